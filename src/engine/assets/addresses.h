@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset_reference.h"
+#include "engine/assets/load_handle.h"
+#include "engine/core/type.h"
+
+/// Content by address. An address is looked up in the installed catalogue and in those loaded since, and the bundles
+/// behind it are downloaded first where needed. Case and a file ending (".prefab", ".wav", ...) make no difference
+/// to an address, and an asset's key serves as one.
+namespace Engine::Addresses {
+
+/// Reads the installed catalogue. Everything else here does so too when it has to.
+LoadHandle Initialize();
+
+/// Adds the addresses of a catalogue file. One that is missing or malformed fails and adds nothing.
+LoadHandle LoadCatalogue(const std::filesystem::path& file);
+
+/// Whether a catalogue loaded so far has the address.
+bool Exists(std::string_view address);
+
+LoadHandle Load(std::string_view address, const TypeInfo& type);
+
+template <class T>
+AssetHandle<T> Load(std::string_view address) {
+    return AssetHandle<T>(Load(address, TypeOf<T>()));
+}
+
+template <class T>
+AssetHandle<T> Load(const AssetReference& reference) {
+    return Load<T>(reference.RuntimeKey());
+}
+
+/// Brings every bundle that the address needs into the cache.
+LoadHandle DownloadDependencies(std::string_view address);
+
+/// Asks how much of that is still to be downloaded (`DownloadSize()`: 0 when cached). Fails for an unknown address.
+LoadHandle QueryDownloadSize(std::string_view address);
+
+/// Where the catalogues that ship with the app are.
+std::filesystem::path RuntimeFolder();
+
+/// Holds a sub-folder for each downloaded bundle, whose name begins with the lower-case name of its catalogue.
+/// Deleting one is safe at any time.
+std::filesystem::path CacheFolder();
+
+/// The setting `content_server`, or else the packed server folder as a "file://" address. It ends with "/".
+std::string ContentServer();
+
+}  // namespace Engine::Addresses
