@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/pixels.h"
+
+namespace Engine {
+
+class Material;
+class Texture;
+
+/// What the last drawing cost.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Sorting and batching, without the time spent inside OpenGL.
+    double cpuMilliseconds = 0;
+};
+
+/// The entry points of drawing. Without `Attach` nothing touches OpenGL: frames are still culled and batched, and
+/// captures come out black.
+namespace Graphics {
+
+/// Says that an OpenGL ES 3 context is current and stays so until the runtime has ended. It needs no depth buffer,
+/// stencil buffer or multisampling.
+void Attach();
+bool IsAttached();
+
+/// Draws every camera and overlay into the window, as they stand. The host swaps buffers afterwards. `corner` is where
+/// the screen's bottom left lies in a window of another shape; the rest of the window is black.
+void DrawFrame(int cornerX = 0, int cornerY = 0);
+/// Sorts and batches a frame without drawing it, so that `Stats` can be read at little cost.
+void MeasureFrame();
+DrawStats Stats();
+
+/// Draws the frame anew, off screen, at `scale` times the screen's size.
+Pixels Capture(int scale = 1);
+
+/// Replaces the render target `target` with `source`, stretched, through `material` if there is one.
+void Blit(Texture& source, Texture& target, const Material* material = nullptr);
+
+}  // namespace Graphics
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/shader.h"
+
+namespace Engine {
+
+/// A shader with values for its properties. Whatever the shader, "_MainTex" is the picture of a mesh or a line and
+/// "_MainTex_ST" its tiling; "_Color" tints, unless the shader declares it for a use of its own.
+class Material : public DataAsset, public PropertyBlock {
+public:
+    static void Describe(Type<Material>& type);
+
+    AssetRef<Material> Copy() const;
+
+    AssetRef<Texture> MainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(AssetRef<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+
+    /// None draws the picture as it is.
+    AssetRef<Shader> shader;
+    BlendMode blend = BlendMode::Normal;
+};
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/math/bounds.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/behaviour.h"
+
+namespace Engine {
+
+enum class MaskInteraction : uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
+ENGINE_ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
+
+/// The base of everything that is drawn. Renderers are drawn by sorting layer, then order, then from far (high z) to
+/// near, and in the order in which they woke where all that is equal.
+///
+/// A subclass gives `LocalBounds` and `Draw`. `Draw` is called only for frames that are really drawn, so it must change
+/// nothing that the game can notice. One that overrides `OnEnable` or `OnDisable` calls this class's too.
+class Renderer : public Behaviour {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    /// Round all that is drawn, in the object's space.
+    virtual Bounds LocalBounds() const = 0;
+    /// Right at any time, also straight after a move and while inactive.
+    virtual Bounds WorldBounds() const;
+    /// Whether a camera saw it at the end of the last frame. A change calls `OnBecameVisible` or `OnBecameInvisible`
+    /// on the object's behaviours.
+    bool IsVisible() const { return m_visible; }
+
+    /// A material of this renderer alone: the first call puts a copy in place of `material`.
+    const AssetRef<Material>& OwnMaterial();
+
+    virtual void Draw(DrawList& list) = 0;
+    /// An overlay is drawn after all cameras, in screen pixels, and is never culled.
+    virtual bool IsOverlay() const { return false; }
+    /// The only camera that draws this, whatever its layer mask. None: every camera whose mask has the object's layer.
+    virtual const Camera* OnlyCamera() const { return nullptr; }
+
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int order = 0;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    /// Shared with whoever else uses it. None draws the picture as it is.
+    AssetRef<Material> material;
+    /// This renderer's values for the shader; they hold over the material's.
+    PropertyBlock properties;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The material and the properties, with a tint.
+    Paint MakePaint(const Color& tint = {}) const { return {tint, material.Get(), &properties}; }
+
+private:
+    friend class RenderWorld;
+
+    Ref<Material> m_ownMaterial;
+    uint32_t m_slot = 0;  ///< in the render world's list, while enabled
+    uint32_t m_wakeNumber = 0;
+    bool m_visible = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/property_block.h"
+
+namespace Engine {
+
+enum class BlendMode : uint8_t { Normal, Additive, Multiply, Screen, Replace };
+ENGINE_ENUM(BlendMode, Normal, Additive, Multiply, Screen, Replace);
+
+/// A few lines of GLSL that the engine wraps into a program. docs/engine/drawing.md lists what they can use.
+class Shader : public DataAsset {
+public:
+    static void Describe(Type<Shader>& type);
+
+    /// What the code reads by name, with the defaults. Drawings that differ only in numbers and colours still batch.
+    PropertyBlock properties;
+    /// Further pictures that the code samples by name. One that is not set is white.
+    std::vector<std::string> textures;
+    /// Colour properties that replace a sprite's replaceable colours, in order. One with no alpha replaces nothing.
+    std::vector<std::string> palette;
+    /// Statements that change `position` and `uv`.
+    std::string vertex;
+    /// Statements that change `color`.
+    std::string pixel;
+    /// Cuts each side of a triangle into this many pieces, so that `vertex` can bend a plain quad.
+    int subdivisions = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/sprite_sheet_format.h"
+#include "engine/render/texture.h"
+#include "engine/render/vertex.h"
+
+namespace Engine {
+
+/// One replacement in a vector picture: whatever is painted `originalColor` is drawn as `newColor`.
+struct ColorSubstitution {
+    static void Describe(Type<ColorSubstitution>& type);
+
+    Color originalColor;
+    Color newColor;
+};
+
+/// A picture with a size and a pivot in the world: a part of a texture, and the triangles that show it. Vector art is
+/// packed into sprites too. Lengths are world units round the pivot.
+class Sprite : public Asset {
+public:
+    static constexpr float kDefaultPixelsPerUnit = 100;
+
+    static void Describe(Type<Sprite>& type);
+
+    /// The whole of a texture. `pivot` is in 0..1 from the bottom left.
+    static AssetRef<Sprite> Create(AssetRef<Texture> texture, Vec2 pivot = Vec2(0.5f),
+                                   float pixelsPerUnit = kDefaultPixelsPerUnit);
+    static AssetRef<Sprite> Create(AssetRef<Texture> page, PackedSprite layout);
+
+    /// The page, shared with other sprites.
+    const AssetRef<Texture>& GetTexture() const { return m_page; }
+    /// This sprite alone, untrimmed, as a repeating texture of its own: for meshes, lines and raw images.
+    AssetRef<Texture> AsTexture();
+
+    /// The untrimmed picture.
+    const Rect& Frame() const { return m_layout.frame; }
+    Vec2 Size() const { return {Frame().width, Frame().height}; }
+    /// In 0..1 from the frame's bottom left.
+    Vec2 Pivot() const { return -Vec2(Frame().x, Frame().y) / Size(); }
+    Bounds GetBounds() const;
+    /// The part of the frame that has pixels. Draw nothing outside it: the page holds other sprites there.
+    const Rect& Trimmed() const { return m_layout.trimmed; }
+    /// Left, bottom, right, top.
+    const Vec4& Border() const { return m_layout.border; }
+    bool IsOpaque() const { return m_layout.opaque; }
+    float PixelsPerUnit() const { return float(m_layout.pixels.width) / Trimmed().width; }
+    const std::vector<std::vector<Vec2>>& Outlines() const { return m_layout.outlines; }
+    const PackedSprite& Layout() const { return m_layout; }
+
+    /// Where a point of the picture is on the page.
+    Vec2 UvAt(Vec2 point) const;
+    /// The picture at its own size, in white.
+    std::span<const Vertex> Vertices() const { return m_vertices; }
+    std::span<const uint16_t> Indices() const { return m_indices; }
+
+    /// Appends the picture fitted to `target`, its border kept at `borderScale` times its own size. With a `tileScale`
+    /// above zero the middle is repeated at that scale instead of stretched.
+    void AppendSliced(const Rect& target, float borderScale, float tileScale, std::vector<Vertex>& vertices,
+                      std::vector<uint16_t>& indices) const;
+
+private:
+    AssetRef<Texture> m_page;
+    AssetRef<Texture> m_ownTexture;
+    PackedSprite m_layout;
+    std::vector<Vertex> m_vertices;
+    std::vector<uint16_t> m_indices;
+};
+
+}  // namespace Engine

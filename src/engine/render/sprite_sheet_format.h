@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/math/vector.h"
+#include "engine/render/pixels.h"
+
+namespace Engine {
+
+/// A sprite has at most this many replaceable colours, three to a weight mask.
+inline constexpr int kMaxReplaceableColors = 12;
+inline constexpr int kColorsPerWeightMask = 3;
+
+/// One sprite of a packed sheet. Lengths are world units round the pivot, y up, unless they say pixels.
+struct PackedSprite {
+    /// The SVG group; empty for a file that is one picture.
+    std::string name;
+    int page = 0;
+    /// The trimmed picture on its page. Pad it by 4 pixels or more: with its own edge pixels where it is cut off
+    /// straight (backdrops, tiles, panels), so that neighbours meet without a seam.
+    PixelRect pixels;
+    /// The untrimmed picture: what bounds and layout go by.
+    Rect frame;
+    /// Where `pixels` lies.
+    Rect trimmed;
+    /// The nine-slice border, from the edges of `frame`: left, bottom, right, top. Zero for none.
+    Vec4 border{0};
+    /// No pixel of `pixels` lets anything through.
+    bool opaque = false;
+    /// A convex polygon inside `trimmed` that holds every visible pixel, drawn in place of the quad. May be empty.
+    std::vector<Vec2> hull;
+    /// The silhouette as closed polygons, for colliders. May be empty.
+    std::vector<std::vector<Vec2>> outlines;
+    /// The colours that can be replaced at run time.
+    std::vector<Rgba8> colors;
+    /// One for every three `colors`: a rectangle as large as `pixels`, on the same page, whose red, green and blue say
+    /// how much of each colour a pixel holds (coverage included: the picture drawn with that colour pure red, green
+    /// or blue and all else black).
+    std::vector<PixelRect> weightMasks;
+};
+
+/// The pixels of a sheet's page, compressed until they are first needed.
+struct PackedPage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> compressed;
+
+    static PackedPage Compress(const Pixels& pixels);
+    /// Gives nothing for damaged data.
+    std::optional<Pixels> Expand() const;
+};
+
+/// What the packer makes of one SVG file.
+struct PackedSheet {
+    std::vector<PackedPage> pages;
+    std::vector<PackedSprite> sprites;
+
+    std::vector<uint8_t> Encode() const;
+    /// Gives nothing for damaged data.
+    static std::optional<PackedSheet> Decode(std::span<const uint8_t> bytes);
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/asset.h"
+#include "engine/math/vector.h"
+#include "engine/render/pixels.h"
+
+namespace Engine {
+
+class GpuTexture;
+
+struct TextureOptions {
+    /// Tiles outside 0..1; otherwise the edge pixels go on.
+    bool repeat = false;
+    bool mipmaps = true;
+};
+
+/// A picture that can be drawn. It reaches the graphics card when it is first drawn. In data, any sprite's name also
+/// names a texture that holds that sprite alone, untrimmed, and repeats.
+class Texture : public Asset {
+public:
+    using PixelSource = std::function<Pixels()>;
+
+    static void Describe(Type<Texture>& type);
+
+    static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
+    /// From a PNG or JPEG file's bytes; empty if they are neither.
+    static AssetRef<Texture> Decode(std::span<const uint8_t> file, TextureOptions options = {});
+    /// A texture that keeps no pixels in memory. `source` is asked whenever they are needed, possibly on a worker.
+    static AssetRef<Texture> CreateLazy(int width, int height, PixelSource source, TextureOptions options = {});
+    /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
+    static AssetRef<Texture> CreateRenderTarget(int width, int height);
+
+    Texture();
+    ~Texture() override;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return {m_width, m_height}; }
+    bool IsRenderTarget() const { return m_isRenderTarget; }
+
+    /// A copy of the picture. Slow for a lazy texture or a render target.
+    Pixels ReadPixels() const;
+    /// Replaces the picture and its size.
+    void SetPixels(Pixels pixels);
+    /// Overwrites a part; `x` and `y` are its top left, from the picture's top left. For growing atlases.
+    void WritePixels(int x, int y, const Pixels& part);
+
+    /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them.
+    void Prefetch();
+    /// For the graphics device: the texture on the card, up to date.
+    GpuTexture& Upload();
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    TextureOptions m_options;
+    bool m_isRenderTarget = false;
+    bool m_needsUpload = true;
+    PixelSource m_source;
+    Pixels m_pixels;
+    std::unique_ptr<GpuTexture> m_gpu;
+};
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/render/pixels.h"
+
+namespace Engine {
+
+/// A corner of a triangle, in the local space of whatever draws it.
+struct Vertex {
+    Vec2 position{0};
+    /// (0, 0) is the texture's bottom left.
+    Vec2 uv{0};
+    /// Not premultiplied.
+    Rgba8 color;
+};
+
+/// The two triangles of four corners that go round a quad.
+inline constexpr uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace Engine
