@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Engine {
+
+class Object;
+class TypeInfo;
+
+/// Names one object for good: the slot is reused after the object's death, the generation never is.
+struct Handle {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+
+    bool Alive() const;
+    Object* Get() const;  ///< null once the object is gone
+    auto operator<=>(const Handle&) const = default;
+};
+
+namespace Detail {
+
+struct Slot {
+    Object* object = nullptr;
+    Object* twin = nullptr;  ///< the object's copy, while its tree is being cloned
+    uint32_t generation = 1;
+    uint32_t uses = 0;  ///< the `AssetRef`s that hold it
+};
+
+/// Outlives every runtime, so that a handle left in a static just tests false.
+extern Slot* g_slots;
+
+}  // namespace Detail
+
+/// Anything that a `Ref` can point to and that can own deferred work. Main thread only.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    /// A component answers with the name of its scene object.
+    virtual const std::string& Name() const;
+    /// How the log refers to it.
+    virtual std::string DebugName() const;
+
+    const TypeInfo& GetType() const;
+    Handle GetHandle() const { return m_handle; }
+
+    /// Routines hosted here end when this number changes.
+    uint32_t RoutineEpoch() const { return m_routineEpoch; }
+
+protected:
+    void EndRoutines() { ++m_routineEpoch; }
+    /// Makes every handle to it test false, ahead of the destructor.
+    void Retire();
+
+private:
+    friend class TypeInfo;
+
+    Handle m_handle;
+    uint32_t m_routineEpoch = 0;
+    const TypeInfo* m_type = nullptr;
+};
+
+inline bool Handle::Alive() const { return Detail::g_slots[index].generation == generation; }
+inline Object* Handle::Get() const { return Alive() ? Detail::g_slots[index].object : nullptr; }
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/core/value.h"
+
+namespace Engine {
+
+/// What reading a `Value` into a field needs from its surroundings. The base class serves plain records.
+class ReadContext {
+public:
+    virtual ~ReadContext() = default;
+
+    /// Reports a mistake at `where`; reading goes on. The base logs an error.
+    virtual void Fail(const Value& where, std::string message);
+    /// The asset of that type, or of a derived one, which `name` stands for. Reports it when there is none.
+    virtual AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type);
+    /// What a path in scene data leads to: the scene object, then its components. With a ":Type" suffix, only that
+    /// component. Empty, and reported, when it leads nowhere.
+    virtual std::vector<Object*> ResolvePath(const Value& path);
+
+    /// Our own content, where an unknown key is a mistake. Otherwise a record from outside, where it is ignored.
+    virtual bool IsAuthored() const { return true; }
+    /// True in the packer alone, which also runs the types' `Check` functions.
+    virtual bool IsChecking() const { return false; }
+
+    void FailExpected(const Value& found, std::string_view expected);
+    /// "unknown `what` 'name'", with the nearest valid name.
+    void FailUnknown(const Value& where, std::string_view what, std::string_view name,
+                     std::span<const std::string> valid);
+};
+
+/// The candidate that takes the fewest edits to reach; empty when there are none.
+std::string NearestName(std::string_view name, std::span<const std::string> candidates);
+
+/// Given to a type's `Check` function, which the packer runs once the whole file has been read.
+class Checker {
+public:
+    Checker(ReadContext& context, const Value& where) : m_context(context), m_where(where) {}
+
+    void Fail(std::string message) { m_context.Fail(m_where, std::move(message)); }
+    /// Fails unless `name` is empty or among `valid`.
+    void ExpectName(std::string_view what, std::string_view name, std::span<const std::string> valid);
+
+    ReadContext& Context() const { return m_context; }
+    const Value& Where() const { return m_where; }
+
+private:
+    ReadContext& m_context;
+    const Value& m_where;
+};
+
+}  // namespace Engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/rotation.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// What re-parenting leaves as it is.
+enum class Keep { World, Local };
+
+/// Is told when a transform's world placement changes, its parents' moves included.
+class TransformWatcher {
+public:
+    /// Comes once, and not again until the world placement has been read. It must only note the fact.
+    virtual void OnTransformMoved() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
+/// A scene object's placement and its place in the hierarchy. Angles are degrees.
+class Transform : public Component {
+public:
+    static void Describe(Type<Transform>& type);
+
+    Vec3 LocalPosition() const { return m_position; }
+    void SetLocalPosition(Vec3 position);
+    Quat LocalRotation() const { return m_rotation; }
+    void SetLocalRotation(Quat rotation);
+    Vec3 LocalEulerAngles() const { return ToEuler(m_rotation); }
+    void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(FromEuler(angles)); }
+    Vec3 LocalScale() const { return m_scale; }
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+
+    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    void SetPosition(Vec3 position);
+    Quat Rotation() const;
+    void SetRotation(Quat rotation);
+    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetEulerAngles(Vec3 angles) { SetRotation(FromEuler(angles)); }
+    /// The world scale along its own axes, signed. Exact unless a turned child sits under an unevenly scaled parent.
+    Vec3 WorldScale() const;
+
+    // These leave the other coordinates as they are.
+    void SetPositionXY(Vec2 position) { SetPosition({position, Position().z}); }
+    void SetLocalPositionXY(Vec2 position) { SetLocalPosition({position, m_position.z}); }
+    void SetPositionX(float x) { SetPositionXY({x, Position().y}); }
+    void SetPositionY(float y) { SetPositionXY({Position().x, y}); }
+    void SetLocalPositionX(float x) { SetLocalPositionXY({x, m_position.y}); }
+    void SetLocalPositionY(float y) { SetLocalPositionXY({m_position.x, y}); }
+
+    Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+    Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+    Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+    void SetRight(Vec3 direction);
+    void SetUp(Vec3 direction);
+
+    /// By a world offset.
+    void Move(Vec3 offset) { SetPosition(Position() + offset); }
+    /// Along its own axes, unscaled.
+    void Translate(Vec3 offset) { Move(Rotation() * offset); }
+    /// About its own axes.
+    void Rotate(Vec3 angles) { SetLocalRotation(m_rotation * FromEuler(angles)); }
+    void RotateAround(Vec3 point, Vec3 axis, float angle);
+
+    const Mat4& LocalToWorld() const {
+        if (m_dirty) Refresh();
+        return m_world;
+    }
+    Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+    Vec3 TransformVector(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 0)); }
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    /// An axis scaled to zero gives 0, never NaN.
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 InverseTransformVector(Vec3 world) const;
+    Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
+
+    /// Differs from its last reading when the world placement may have changed.
+    uint32_t WorldVersion() const {
+        if (m_dirty) Refresh();
+        return m_version;
+    }
+    void Watch(TransformWatcher& watcher);
+    void Unwatch(TransformWatcher& watcher);
+
+    /// Empty for a root.
+    Ref<Transform> Parent() const;
+    /// It becomes the last child, in the parent's scene; with no parent, a root of the scene that it is in.
+    /// Its present parent changes nothing.
+    void SetParent(Ref<Transform> parent, Keep keep = Keep::World);
+    Transform& Root();
+    /// Also true for itself.
+    bool IsChildOf(const Transform& other) const;
+
+    int ChildCount() const;
+    /// Empty when out of range.
+    Ref<Transform> Child(int index) const;
+    /// A copy, so that the loop over it may change the hierarchy.
+    std::vector<Ref<Transform>> Children() const;
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+protected:
+    // For a kind of transform that derives its position from something else. They run on inactive objects too.
+    /// The position was set through the public functions, or kept in the world by re-parenting.
+    virtual void OnPositionSet() {}
+    /// It has a new parent. With `Keep::World` the local position is already the new one, and `OnPositionSet` follows.
+    virtual void OnAttached(Keep) {}
+    /// It was read or cloned, with all its tree, and nothing has woken yet. Parents come first.
+    virtual void OnBuilt() {}
+    /// Sets the local position without `OnPositionSet`.
+    void DrivePosition(Vec3 position);
+
+private:
+    friend class Hierarchy;
+
+    void MarkDirty();
+    void Refresh() const;
+
+    Vec3 m_position{0};
+    Quat m_rotation{1, 0, 0, 0};
+    Vec3 m_scale{1};
+    mutable bool m_dirty = true;
+    mutable uint32_t m_version = 0;
+    mutable Mat4 m_world{1};
+    mutable Quat m_worldRotation{1, 0, 0, 0};
+    std::vector<TransformWatcher*> m_watchers;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// Builds a sleeping tree of scene objects from data, for a `Template` or `Scenes::Open`. Mistakes go to `context`, and
+/// the rest is still built.
+///
+/// An object is a map of `name`, `active`, `layer` (its parent's by default), `tag`, `position`, `rotation`, `scale`,
+/// `components`, `children` and `scope`. `components` maps type names to fields, `enabled` among them; a second
+/// component of one type is written "Type#2". A type derived from `Transform` becomes the object's transform.
+///
+/// A reference is a path from the object that holds the field:
+///
+///     .   ./Arm/Hand   ../Sibling     step by step
+///     Hand   Arm/Hand                 the nearest match: below this object, else below its parent, and so on upwards
+///     /Arm/Hand                       from the nearest object marked `scope` (a nested template's root) or the top
+///     Hand:Collider   .:Collider#2    one particular component; otherwise the first that fits the field
+std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context);
+
+}  // namespace Engine
