@@ -31,7 +31,7 @@ struct Triangles {
     const Sprite* sprite = nullptr;
     /// The rectangle that gradients and reveals run across. Empty: the sprite's frame, else the vertices' extent.
     Rect frame{};
-    /// Edges to be smoothed by a one-pixel fade, as `FindOutline` gives them.
+    /// Edges to be smoothed by a one-pixel fade, as `FindOutline` (mesh_outline.h) gives them.
     std::span<const uint16_t> outline;
 };
 
@@ -61,8 +61,5 @@ public:
 protected:
     ~DrawList() = default;
 };
-
-/// Fills `outline` with the edges that only one triangle has, as pairs of indices with the inside on their left.
-void FindOutline(std::span<const Vertex> vertices, std::span<const uint16_t> indices, std::vector<uint16_t>& outline);
 
 }  // namespace Engine

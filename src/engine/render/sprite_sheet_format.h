@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,7 @@ struct PackedSprite {
     /// The silhouette as closed polygons, for colliders. May be empty.
     std::vector<std::vector<Vec2>> outlines;
     /// The colours that can be replaced at run time.
-    std::vector<Rgba8> colors;
+    std::vector<Color32> colors;
     /// One for every three `colors`: a rectangle as large as `pixels`, on the same page, whose red, green and blue say
     /// how much of each colour a pixel holds (coverage included: the picture drawn with that colour pure red, green
     /// or blue and all else black).
@@ -47,7 +46,7 @@ struct PackedSprite {
 struct PackedPage {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> compressed;
+    std::string compressed;
 
     static PackedPage Compress(const Pixels& pixels);
     /// Gives nothing for damaged data.
@@ -59,9 +58,9 @@ struct PackedSheet {
     std::vector<PackedPage> pages;
     std::vector<PackedSprite> sprites;
 
-    std::vector<uint8_t> Encode() const;
+    std::string Encode() const;
     /// Gives nothing for damaged data.
-    static std::optional<PackedSheet> Decode(std::span<const uint8_t> bytes);
+    static std::optional<PackedSheet> Decode(std::string_view bytes);
 };
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ public:
 
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
     /// From a PNG or JPEG file's bytes; empty if they are neither.
-    static AssetRef<Texture> Decode(std::span<const uint8_t> file, TextureOptions options = {});
+    static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
     /// A texture that keeps no pixels in memory. `source` is asked whenever they are needed, possibly on a worker.
     static AssetRef<Texture> CreateLazy(int width, int height, PixelSource source, TextureOptions options = {});
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.

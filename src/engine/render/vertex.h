@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "engine/render/pixels.h"
 
 namespace Engine {
 
@@ -11,7 +11,7 @@ struct Vertex {
     /// (0, 0) is the texture's bottom left.
     Vec2 uv{0};
     /// Not premultiplied.
-    Rgba8 color;
+    Color32 color;
 };
 
 /// The two triangles of four corners that go round a quad.

@@ -1,0 +1,128 @@
+#include "engine/render/pixels.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) { return {surface, &SDL_FreeSurface}; }
+
+Color32 Premultiplied(Color32 color) {
+    const auto scaled = [&](int channel) { return uint8_t((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+Color32 Straight(Color32 color) {
+    if (color.a == 0 || color.a == 255) return color;
+    const auto scaled = [&](int channel) { return uint8_t(std::min(255, (channel * 255 + color.a / 2) / color.a)); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+/// A stream that SDL's encoders can only write to, and that ends up in `bytes`.
+SDL_RWops StreamInto(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+std::string Encode(Pixels pixels, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+    std::ranges::transform(pixels.data, pixels.data.begin(), Straight);
+    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
+                                                                   pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+    std::string bytes;
+    SDL_RWops stream = StreamInto(bytes);
+    if (!surface || pixels.data.empty() || save(surface.get(), &stream) != 0) return {};
+    return bytes;
+}
+
+/// Only these two decoders ever see bytes, which may come from the network.
+Surface LoadPngOrJpeg(std::string_view file) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
+    if (!stream) return Own(nullptr);
+    Surface surface = Own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                          : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                              : nullptr);
+    SDL_RWclose(stream);
+    return surface;
+}
+
+}  // namespace
+
+Pixels Pixels::Filled(int width, int height, const Color& color) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    return {width, height, std::vector(size_t(width) * height, Premultiplied(ToColor32(color)))};
+}
+
+std::optional<Pixels> Pixels::Decode(std::string_view file) {
+    const Surface loaded = LoadPngOrJpeg(file);
+    if (!loaded || loaded->w > kMaxSide || loaded->h > kMaxSide) return std::nullopt;
+    const Surface rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+
+    Pixels pixels = Filled(rgba->w, rgba->h, Colors::kClear);
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
+        std::transform(row, row + pixels.width, &pixels.At(0, y), Premultiplied);
+    }
+    return pixels;
+}
+
+std::string Pixels::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Pixels::EncodeJpeg(int quality) const {
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+}
+
+void Pixels::Paste(int left, int top, const Pixels& part) {
+    const int first = std::max(left, 0);
+    const int count = std::min(left + part.width, width) - first;
+    if (count <= 0) return;
+    for (int y = std::max(top, 0); y < std::min(top + part.height, height); ++y) {
+        std::copy_n(&part.data[size_t(y - top) * part.width + (first - left)], count, &At(first, y));
+    }
+}
+
+Pixels Pixels::Cropped(const PixelRect& rect) const {
+    Pixels part = Filled(rect.width, rect.height, Colors::kClear);
+    part.Paste(-rect.x, -rect.y, *this);
+    return part;
+}
+
+Pixels Pixels::Resized(int newWidth, int newHeight) const {
+    Pixels resized = Filled(newWidth, newHeight, Colors::kClear);
+    if (data.empty()) return resized;
+    const Vec2 last(width - 1, height - 1);
+    const Vec2 step = Vec2(width, height) / Vec2(newWidth, newHeight);
+    for (int y = 0; y < resized.height; ++y) {
+        for (int x = 0; x < resized.width; ++x) {
+            const Vec2 at = glm::clamp((Vec2(x, y) + 0.5f) * step - 0.5f, Vec2(0), last);
+            const Vec2Int low(at), high(glm::ceil(at));
+            const auto across = [&](int row) {
+                return Lerp(ToColor(At(low.x, row)), ToColor(At(high.x, row)), at.x - float(low.x));
+            };
+            resized.At(x, y) = ToColor32(Lerp(across(low.y), across(high.y), at.y - float(low.y)));
+        }
+    }
+    return resized;
+}
+
+void Pixels::FlipRows() {
+    if (data.empty()) return;
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+}
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/render/sprite_sheet_format.h"
+
+#include <zstd.h>
+
+namespace Engine {
+namespace {
+
+constexpr int kCompressionLevel = 3;
+
+template <class T>
+concept Sequence = requires(T sequence) { sequence.resize(0); };
+
+/// Lists a record's fields once, for both writing and reading.
+template <class Stream, class T>
+void Transfer(Stream& stream, T& value) {
+    using Plain = std::remove_const_t<T>;
+    const auto fields = [&](auto&... field) { (Transfer(stream, field), ...); };
+    if constexpr (std::same_as<Plain, PackedSheet>) {
+        fields(value.pages, value.sprites);
+    } else if constexpr (std::same_as<Plain, PackedPage>) {
+        fields(value.width, value.height, value.compressed);
+    } else if constexpr (std::same_as<Plain, PackedSprite>) {
+        fields(value.name, value.page, value.pixels, value.frame, value.trimmed, value.border, value.opaque, value.hull,
+               value.outlines, value.colors, value.weightMasks);
+    } else if constexpr (Sequence<Plain>) {
+        stream.Count(value);
+        if constexpr (std::same_as<Plain, std::string>) {
+            stream.Bytes(value.data(), value.size());
+        } else {
+            for (auto& element : value) Transfer(stream, element);
+        }
+    } else if constexpr (std::same_as<T, bool>) {
+        uint8_t byte = 0;
+        stream.Bytes(&byte, 1);
+        value = byte != 0;
+    } else {
+        stream.Bytes(&value, sizeof value);
+    }
+}
+
+struct Writer {
+    std::string bytes;
+
+    void Bytes(const void* data, size_t size) { bytes.append(static_cast<const char*>(data), size); }
+    void Count(const auto& sequence) {
+        const auto count = uint32_t(sequence.size());
+        Bytes(&count, sizeof count);
+    }
+};
+
+struct Reader {
+    std::string_view rest;
+    bool failed = false;
+
+    void Bytes(void* data, size_t size) {
+        failed = failed || size > rest.size();
+        if (failed || size == 0) return;
+        std::memcpy(data, rest.data(), size);
+        rest.remove_prefix(size);
+    }
+    void Count(auto& sequence) {
+        uint32_t count = 0;
+        Bytes(&count, sizeof count);
+        failed = failed || count > rest.size();
+        if (!failed) sequence.resize(count);
+    }
+};
+
+bool IsSound(const PackedPage& page) {
+    return page.width > 0 && page.height > 0 && page.width <= Pixels::kMaxSide && page.height <= Pixels::kMaxSide;
+}
+
+bool IsSound(const PackedSprite& sprite, size_t pageCount) {
+    return size_t(sprite.page) < pageCount && sprite.colors.size() <= kMaxReplaceableColors &&
+           sprite.colors.size() <= sprite.weightMasks.size() * kColorsPerWeightMask;
+}
+
+}  // namespace
+
+PackedPage PackedPage::Compress(const Pixels& pixels) {
+    const size_t size = pixels.data.size() * sizeof(Color32);
+    std::string bytes(ZSTD_compressBound(size), '\0');
+    bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), pixels.data.data(), size, kCompressionLevel));
+    bytes.shrink_to_fit();
+    return {pixels.width, pixels.height, std::move(bytes)};
+}
+
+std::optional<Pixels> PackedPage::Expand() const {
+    Pixels pixels = Pixels::Filled(width, height, Colors::kClear);
+    const size_t size = pixels.data.size() * sizeof(Color32);
+    if (ZSTD_decompress(pixels.data.data(), size, compressed.data(), compressed.size()) != size) return std::nullopt;
+    return pixels;
+}
+
+std::string PackedSheet::Encode() const {
+    Writer writer;
+    Transfer(writer, *this);
+    return std::move(writer.bytes);
+}
+
+std::optional<PackedSheet> PackedSheet::Decode(std::string_view bytes) {
+    PackedSheet sheet;
+    Reader reader{bytes};
+    Transfer(reader, sheet);
+    const bool sound = !reader.failed && std::ranges::all_of(sheet.pages, [](const PackedPage& page) {
+        return IsSound(page);
+    }) && std::ranges::all_of(sheet.sprites, [&](const PackedSprite& it) { return IsSound(it, sheet.pages.size()); });
+    return sound ? std::optional(std::move(sheet)) : std::nullopt;
+}
+
+}  // namespace Engine
