@@ -22,6 +22,7 @@ public:
         m_info.base = &TypeOf<B>();
         m_info.toBase = [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); };
         m_info.order = m_info.base->order;
+        m_info.transformType = m_info.base->transformType;
     }
 
     /// A field that data sets, directly and before the component wakes, and that a clone copies.
@@ -51,6 +52,12 @@ public:
 
     /// Lower numbers wake, start and update earlier. The default is 0.
     void Order(int order) { m_info.order = order; }
+
+    /// An object that lists this component in data gets that kind of transform without naming it.
+    template <class Kind>
+    void NeedsTransform() {
+        m_info.transformType = &TypeOf<Kind>();
+    }
 
     /// Lets data write just this field's value in place of the whole map.
     void Shorthand(const char* field) { m_info.shorthand = field; }
