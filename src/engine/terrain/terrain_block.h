@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+/// A stretch of ground under a smooth curve: soil with a deeper layer and pebbles, a strip along the top, and a
+/// `PolygonCollider` on the same object, which it adds if there is none. It is built when it wakes.
+///
+/// The curve is level at both ends and never overshoots its points, so blocks that end at one height join seamlessly.
+/// A material's "_Color" tints it.
+class TerrainBlock : public Renderer {
+public:
+    static void Describe(Type<TerrainBlock>& type);
+
+    /// Makes mesh and collider anew from the fields. Their bounds are right at once, also while inactive.
+    void Build();
+    /// Of the surface, in the object's space.
+    float HeightAt(float x) const;
+
+    Bounds LocalBounds() const override;
+    void Draw(DrawList& list) override;
+
+    std::vector<Vec2> points{{0, 0}, {20, 0}};  ///< from left to right
+    float depth = 20;                           ///< of its flat bottom, below the object's origin
+    int resolution = 1;                         ///< the surface has two segments a unit, times this
+    bool solid = true;                          ///< scenery needs no collider
+
+    Color soilColor = Rgb(0xb9784a);
+    Color deepColor = Rgb(0x9d603b);
+    float deepStart = 4;  ///< below the surface
+    Color pebbleColor = Rgb(0xd19565);
+    float pebbleSpacing = 5;  ///< 0 for none
+    Color edgeColor = Rgb(0x7bd862);
+    Color edgeShadeColor = Rgb(0x43ad62);
+    float edgeWidth = 1.2f;  ///< 0 for bare ground
+    /// Rounds the strip off at an end where no block follows.
+    bool capLeft = false;
+    bool capRight = false;
+
+private:
+    /// Triangles of one colour.
+    struct Patch {
+        std::vector<Vertex> vertices;
+        std::vector<uint16_t> indices;
+        std::vector<uint16_t> outline;
+    };
+
+    void Wake() override { Build(); }
+    void SampleSurface();
+    void BuildCollider();
+    void BuildPatches();
+    void AddBand(const std::vector<Vec2>& top, const std::vector<Vec2>& bottom, Color color);
+    void AddEllipse(Vec2 center, Vec2 radii, Color color);
+    void AddPebbles();
+    void AddStrip(float from, float to, Color color);
+
+    std::vector<Vec2> m_surface;
+    std::vector<Patch> m_patches;  ///< from back to front
+    Rect m_extent;
+};
+
+}  // namespace Engine
