@@ -1,0 +1,129 @@
+#include "pack/steps/pictures/sheet_builder.h"
+
+#include <algorithm>
+
+#include "pack/steps/pictures/atlas_layout.h"
+#include "pack/steps/pictures/outline.h"
+#include "pack/steps/pictures/raster.h"
+
+namespace Pack {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kPadding = 4;    ///< pixels on every side: enough for two smaller mipmap levels
+constexpr int kAlignment = 4;  ///< so that no texel of those levels straddles two sprites
+constexpr int kPageSide = 4096;
+constexpr int kPixelsWorthAHull = 128 * 128;  ///< below this the extra corners cost more than the fill they save
+
+Rect ToUnits(const Rect& area, float pixelsPerUnit) {
+    return {area.x / pixelsPerUnit, -area.Top() / pixelsPerUnit, area.width / pixelsPerUnit,
+            area.height / pixelsPerUnit};
+}
+
+PackedSprite Describe(const Drawing& drawing, const Raster& raster) {
+    const Pixels& pixels = raster.pixels;
+    PackedSprite sprite{.name = drawing.SpriteName(),
+                        .frame = ToUnits(raster.frame, drawing.pixelsPerUnit),
+                        .trimmed = ToUnits(raster.trimmed, drawing.pixelsPerUnit),
+                        .border = drawing.border / drawing.pixelsPerUnit,
+                        .opaque = std::ranges::all_of(pixels.data, [](auto pixel) { return pixel.a == 255; })};
+    const auto toUnits = [&](Polygon polygon) {
+        for (Vec2& corner : polygon) {
+            corner = sprite.trimmed.PointAt({corner.x / pixels.width, 1 - corner.y / pixels.height});
+        }
+        return polygon;
+    };
+    if (!sprite.opaque && pixels.width * pixels.height >= kPixelsWorthAHull) {
+        sprite.hull = toUnits(CoveringHull(pixels));
+    }
+    for (const Polygon& outline : SolidOutlines(pixels)) sprite.outlines.push_back(toUnits(outline));
+    if (!raster.weightMasks.empty()) {
+        for (const Color& color : drawing.replaceableColors) sprite.colors.push_back(ToColor32(color));
+    }
+    return sprite;
+}
+
+/// A sprite with its weight masks, which must share its page, side by side in rows.
+class Block {
+public:
+    explicit Block(const Raster& raster)
+        : m_raster(&raster),
+          m_cell((Vec2Int(raster.pixels.width, raster.pixels.height) + 2 * kPadding + kAlignment - 1) / kAlignment *
+                 kAlignment),
+          m_count(1 + int(raster.weightMasks.size())),
+          m_columns(std::clamp(kPageSide / m_cell.x, 1, m_count)) {}
+
+    Vec2Int Size() const { return m_cell * Vec2Int(m_columns, (m_count + m_columns - 1) / m_columns); }
+
+    void Paste(Pixels& page, Vec2Int corner, PackedSprite& sprite) const {
+        sprite.pixels = PasteCell(page, corner, m_raster->pixels);
+        for (int i = 1; i < m_count; ++i) {
+            const Vec2Int cell = corner + m_cell * Vec2Int(i % m_columns, i / m_columns);
+            sprite.weightMasks.push_back(PasteCell(page, cell, m_raster->weightMasks[i - 1]));
+        }
+    }
+
+private:
+    /// The padding repeats the edge pixels: clear round a trimmed shape, solid where it is cut off straight.
+    PixelRect PasteCell(Pixels& page, Vec2Int corner, const Pixels& source) const {
+        for (int row = 0; row < m_cell.y; ++row) {
+            const auto* from = &source.data[size_t(std::clamp(row - kPadding, 0, source.height - 1)) * source.width];
+            auto* to = std::fill_n(&page.At(corner.x, corner.y + row), kPadding, from[0]);
+            to = std::copy_n(from, source.width, to);
+            std::fill_n(to, m_cell.x - kPadding - source.width, from[source.width - 1]);
+        }
+        return {corner.x + kPadding, corner.y + kPadding, source.width, source.height};
+    }
+
+    const Raster* m_raster;
+    Vec2Int m_cell;
+    int m_count, m_columns;
+};
+
+void AddSharedPages(PackedSheet& sheet, const std::vector<Raster>& rasters, const std::vector<size_t>& sprites) {
+    std::vector<Vec2Int> sizes;
+    for (const size_t sprite : sprites) sizes.push_back(Block(rasters[sprite]).Size());
+    const AtlasLayout layout = AtlasLayout::Of(sizes, kPageSide);
+    for (size_t index = 0; index < layout.pages.size(); ++index) {
+        Pixels page = Pixels::Filled(layout.pages[index].x, layout.pages[index].y, Colors::kClear);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            if (layout.places[i].page != int(index)) continue;
+            sheet.sprites[sprites[i]].page = int(sheet.pages.size());
+            Block(rasters[sprites[i]]).Paste(page, layout.places[i].corner, sheet.sprites[sprites[i]]);
+        }
+        sheet.pages.push_back(PackedPage::Compress(page));
+    }
+}
+
+void AddOwnPage(PackedSheet& sheet, const Pixels& pixels, PackedSprite& sprite) {
+    sprite.page = int(sheet.pages.size());
+    sprite.pixels = {0, 0, pixels.width, pixels.height};
+    sheet.pages.push_back(PackedPage::Compress(pixels));
+}
+
+}  // namespace
+
+PackedSheet BuildSheet(const SvgSheet& source) {
+    PackedSheet sheet;
+    std::vector<Raster> rasters;
+    std::vector<size_t> sharing;
+    for (const Drawing& drawing : source.drawings) {
+        const Raster& raster = rasters.emplace_back(Raster::Of(drawing));
+        PackedSprite& sprite = sheet.sprites.emplace_back(Describe(drawing, raster));
+        const Vec2Int size = Block(raster).Size();
+        const bool isOnlySprite = source.drawings.size() == 1 && raster.weightMasks.empty();
+        if (!drawing.alone && !isOnlySprite && std::max(size.x, size.y) <= kPageSide) {
+            sharing.push_back(rasters.size() - 1);
+        } else if (raster.weightMasks.empty()) {
+            AddOwnPage(sheet, raster.pixels, sprite);
+        } else {
+            throw ArtError(drawing.line, "a tile, or a picture this large, has no room for data-colors");
+        }
+    }
+    AddSharedPages(sheet, rasters, sharing);
+    return sheet;
+}
+
+}  // namespace Pack
