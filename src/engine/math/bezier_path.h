@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/type.h"
 #include "engine/math/rotation.h"
 
 namespace Engine {
@@ -22,6 +23,8 @@ public:
     /// Handles are offsets from the point. With neither, the path flows smoothly through it; one alone is mirrored;
     /// zero handles make a corner.
     struct KeyPoint {
+        static void Describe(Type<KeyPoint>& type);
+
         Vec3 position{0};
         std::optional<Vec3> in;
         std::optional<Vec3> out;

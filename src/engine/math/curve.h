@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/codec.h"
 #include "engine/math/vector.h"
 
 namespace Engine {
@@ -50,5 +51,13 @@ private:
     std::vector<Key> m_keys;
     Wrap m_wrap = Wrap::Clamp;
 };
+
+/// In data:
+///
+///     0.5                                 constant
+///     [0, 1, 0]                           smooth, through values spread evenly over 0..1
+///     [[0, 0], [0.2, 1], [1, 0]]          smooth, through [time, value]; a key may add a slope, or one in and one out
+///     {keys: [0, 1, 0], linear: true, wrap: Loop}
+ENGINE_DECLARE_CODEC(Curve);
 
 }  // namespace Engine

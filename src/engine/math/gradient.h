@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/codec.h"
 #include "engine/math/color.h"
 
 namespace Engine {
@@ -32,5 +33,8 @@ public:
 private:
     std::vector<Stop> m_stops;
 };
+
+/// In data: one colour, colours spread evenly (`["#ffd23f", "#ff6b6b00"]`), or `[time, colour]` pairs.
+ENGINE_DECLARE_CODEC(Gradient);
 
 }  // namespace Engine

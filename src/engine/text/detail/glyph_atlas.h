@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/math/bounds.h"
+#include "engine/render/material.h"
+#include "engine/text/detail/typeface.h"
+
+namespace Engine {
+
+/// One texture with the distance field of every glyph shown so far, and one material for it: whatever their fonts,
+/// sizes and outlines, neighbouring texts share a draw call. Get it with `State<GlyphAtlas>()`.
+class GlyphAtlas {
+public:
+    struct Entry {
+        Rect quad;  ///< in ems from the pen, with the field's margin; empty for a blank
+        Rect uv;
+    };
+
+    GlyphAtlas();
+
+    const Entry& Find(const Typeface& face, unsigned glyph);
+    /// Where to draw an entry, and from where, for its shape to come out `ems` fatter all round.
+    static Entry Fattened(const Entry& entry, float ems);
+
+    const AssetRef<Texture>& GetTexture() const { return m_texture; }
+    const AssetRef<Material>& GetMaterial() const { return m_material; }
+
+private:
+    Entry Add(const DistanceField& field);
+    std::optional<Vec2Int> Reserve(Vec2Int size);
+
+    AssetRef<Texture> m_texture;
+    AssetRef<Material> m_material;
+    std::map<std::string, std::map<unsigned, Entry>> m_entries;  ///< by typeface
+    Vec2Int m_cursor;                                            ///< from the top left
+    int m_shelfHeight = 0;
+};
+
+}  // namespace Engine
