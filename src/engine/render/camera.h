@@ -57,8 +57,8 @@ public:
     /// Whether it starts from `backgroundColor`; if not, it draws over the cameras before it.
     bool clear = true;
     Color backgroundColor{0.208f, 0.188f, 0.290f, 1};
-    /// One bit for each layer of objects that it shows.
-    uint32_t cullingMask = ~0u;
+    /// The layers of objects that it shows.
+    LayerMask cullingMask = LayerMask::All();
     /// A render target to draw into, in place of the screen.
     AssetRef<Texture> target;
 

@@ -10,6 +10,8 @@ class Material : public DataAsset, public PropertyBlock {
 public:
     static void Describe(Type<Material>& type);
 
+    /// Takes the shader's defaults for what the data leaves out.
+    void AfterLoad() override;
     AssetRef<Material> Copy() const;
 
     AssetRef<Texture> MainTexture() const { return GetTexture("_MainTex"); }

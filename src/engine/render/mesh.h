@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/asset.h"
+#include "engine/core/type.h"
 #include "engine/math/bounds.h"
 #include "engine/render/vertex.h"
 
@@ -12,8 +12,6 @@ namespace Engine {
 /// Flat triangles, at most 65,536 vertices. Made with `MakeAsset<Mesh>()`.
 class Mesh : public Asset {
 public:
-    static void Describe(Type<Mesh>& type);
-
     /// Takes new geometry. Triangles that name a missing vertex are dropped.
     void Set(std::span<const Vertex> vertices, std::span<const uint16_t> indices);
     /// Fills a simple polygon. The texture spans `uvFrame`, or the polygon's own extent if that is empty.

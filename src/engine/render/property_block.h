@@ -10,6 +10,7 @@ namespace Engine {
 /// The name of a shader property, looked up once. Keep one in a constant where it is used every frame.
 class PropertyId {
 public:
+    PropertyId() : PropertyId("") {}
     PropertyId(std::string_view name);
     PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
@@ -41,7 +42,7 @@ public:
     void SetTextureScale(PropertyId texture, Vec2 scale);
     void SetTextureOffset(PropertyId texture, Vec2 offset);
 
-    /// A value that is not set reads as zero; a texture's scale as one.
+    /// A value that is not set reads as zero; a colour as white, and a texture's scale as one.
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     Vec4 GetVector(PropertyId id) const;
     Color GetColor(PropertyId id) const;
@@ -55,11 +56,18 @@ public:
     bool IsEmpty() const { return m_entries.empty(); }
     void Clear() { m_entries.clear(); }
 
-private:
-    Entry& Set(PropertyId id, Kind kind);
-    Vec4 Tiling(PropertyId texture) const;
-
+protected:
     std::vector<Entry> m_entries;
+
+private:
+    friend struct Codec<PropertyBlock>;
+
+    void Set(Entry entry);
+    Vec4 Tiling(PropertyId texture) const;
 };
+
+ENGINE_DECLARE_CODEC(PropertyId);
+ENGINE_DECLARE_CODEC(PropertyBlock);
+ENGINE_DECLARE_CODEC(std::vector<PropertyBlock::Entry>);
 
 }  // namespace Engine

@@ -8,7 +8,6 @@
 namespace Engine {
 
 enum class MaskInteraction : uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
-ENGINE_ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
 
 /// The base of everything that is drawn. Renderers are drawn by sorting layer, then order, then from far (high z) to
 /// near, and in the order in which they woke where all that is equal.

@@ -8,25 +8,30 @@
 namespace Engine {
 
 enum class BlendMode : uint8_t { Normal, Additive, Multiply, Screen, Replace };
-ENGINE_ENUM(BlendMode, Normal, Additive, Multiply, Screen, Replace);
 
 /// A few lines of GLSL that the engine wraps into a program. docs/engine/drawing.md lists what they can use.
 class Shader : public DataAsset {
 public:
     static void Describe(Type<Shader>& type);
 
+    /// Equal for shaders that make the same program. The code must not change once this has been asked for.
+    size_t CodeHash() const;
+
     /// What the code reads by name, with the defaults. Drawings that differ only in numbers and colours still batch.
     PropertyBlock properties;
     /// Further pictures that the code samples by name. One that is not set is white.
-    std::vector<std::string> textures;
+    std::vector<PropertyId> textures;
     /// Colour properties that replace a sprite's replaceable colours, in order. One with no alpha replaces nothing.
-    std::vector<std::string> palette;
+    std::vector<PropertyId> palette;
     /// Statements that change `position` and `uv`.
     std::string vertex;
     /// Statements that change `color`.
     std::string pixel;
     /// Cuts each side of a triangle into this many pieces, so that `vertex` can bend a plain quad.
     int subdivisions = 1;
+
+private:
+    mutable size_t m_codeHash = 0;
 };
 
 }  // namespace Engine

@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/type.h"
-
 namespace Engine {
 
 /// The one table of sorting layers, back to front.
 enum class SortingLayer : uint8_t { FarBackground, NearBackground, Default, Hexley, Player, Foreground, Effects };
-ENGINE_ENUM(SortingLayer, FarBackground, NearBackground, Default, Hexley, Player, Foreground, Effects);
 
 /// An unknown name gives `Default`.
 SortingLayer SortingLayerNamed(std::string_view name);

@@ -23,17 +23,19 @@ class Sprite : public Asset {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100;
 
-    static void Describe(Type<Sprite>& type);
-
     /// The whole of a texture. `pivot` is in 0..1 from the bottom left.
     static AssetRef<Sprite> Create(AssetRef<Texture> texture, Vec2 pivot = Vec2(0.5f),
                                    float pixelsPerUnit = kDefaultPixelsPerUnit);
-    static AssetRef<Sprite> Create(AssetRef<Texture> page, PackedSprite layout);
+
+    /// For loaders. `sheet` is whatever must stay loaded with the sprite.
+    void Assign(AssetRef<Texture> page, PackedSprite layout, AssetRef<Asset> sheet = {});
 
     /// The page, shared with other sprites.
     const AssetRef<Texture>& GetTexture() const { return m_page; }
     /// This sprite alone, untrimmed, as a repeating texture of its own: for meshes, lines and raw images.
     AssetRef<Texture> AsTexture();
+    /// Makes `texture` what `AsTexture` describes.
+    void CutOutInto(Texture& texture) const;
 
     /// The untrimmed picture.
     const Rect& Frame() const { return m_layout.frame; }
@@ -62,6 +64,7 @@ public:
                       std::vector<uint16_t>& indices) const;
 
 private:
+    AssetRef<Asset> m_sheet;
     AssetRef<Texture> m_page;
     AssetRef<Texture> m_ownTexture;
     PackedSprite m_layout;

@@ -5,7 +5,6 @@
 namespace Engine {
 
 enum class SpriteDrawMode : uint8_t { Simple, Sliced, Tiled };
-ENGINE_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);
 
 /// Draws a sprite with its pivot at the object's position.
 class SpriteRenderer : public Renderer {

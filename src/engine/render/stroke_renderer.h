@@ -8,7 +8,6 @@ namespace Engine {
 
 /// `Stretch` lays the texture once along the line. `Tile` repeats it every world unit, times the material's tiling.
 enum class LineTextureMode : uint8_t { Stretch, Tile };
-ENGINE_ENUM(LineTextureMode, Stretch, Tile);
 
 /// How a line looks along its length, from 0 at its start to 1 at its end.
 struct StrokeStyle {
@@ -23,7 +22,7 @@ struct StrokeStyle {
 };
 
 /// What lines and trails share: a smooth-edged band through points. Sharp corners are rounded.
-class StrokeRenderer : public Renderer {
+class StrokeRenderer : public Renderer, private StrokeStyle {
 public:
     static void Describe(Type<StrokeRenderer>& type);
 
@@ -31,7 +30,7 @@ public:
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;
 
-    const StrokeStyle& Style() const { return m_style; }
+    const StrokeStyle& Style() const { return *this; }
     /// For changing the style at once; do not keep the reference.
     StrokeStyle& EditStyle();
 
@@ -39,8 +38,8 @@ public:
     float EndWidth() const;
     /// Replaces the width and its curve with a straight taper.
     void SetWidths(float start, float end);
-    Color StartColor() const { return m_style.gradient.Evaluate(0); }
-    Color EndColor() const { return m_style.gradient.Evaluate(1); }
+    Color StartColor() const { return gradient.Evaluate(0); }
+    Color EndColor() const { return gradient.Evaluate(1); }
     /// Replaces the gradient.
     void SetColors(Color start, Color end);
 
@@ -54,14 +53,16 @@ protected:
     std::vector<Vec3>& EditPoints();
     const std::vector<Vec3>& Points() const { return m_points; }
 
+    /// Change them through `EditPoints`; they are open to subclasses only to be described.
     std::vector<Vec3> m_points;
     bool m_useWorldSpace = true;
     bool m_loop = false;
 
 private:
+    friend class Type<StrokeRenderer>;
+
     Mat4 PointsToWorld() const;
 
-    StrokeStyle m_style;
     std::vector<Vertex> m_vertices;  ///< in the world
     std::vector<uint16_t> m_indices;
     std::vector<uint16_t> m_outline;

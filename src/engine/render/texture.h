@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/asset.h"
+#include "engine/core/type.h"
 #include "engine/math/vector.h"
 #include "engine/render/pixels.h"
 
@@ -23,13 +23,9 @@ class Texture : public Asset {
 public:
     using PixelSource = std::function<Pixels()>;
 
-    static void Describe(Type<Texture>& type);
-
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
     /// From a PNG or JPEG file's bytes; empty if they are neither.
     static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
-    /// A texture that keeps no pixels in memory. `source` is asked whenever they are needed, possibly on a worker.
-    static AssetRef<Texture> CreateLazy(int width, int height, PixelSource source, TextureOptions options = {});
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
     static AssetRef<Texture> CreateRenderTarget(int width, int height);
 
@@ -48,6 +44,10 @@ public:
     /// Overwrites a part; `x` and `y` are its top left, from the picture's top left. For growing atlases.
     void WritePixels(int x, int y, const Pixels& part);
 
+    /// Makes it lazy: it keeps no pixels in memory, and asks `source` whenever it needs them, possibly on a worker.
+    void SetSource(Vec2Int size, PixelSource source, TextureOptions options = {});
+    /// What `ReadPixels` gives now, as a function that a worker may call.
+    PixelSource Source() const;
     /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them.
     void Prefetch();
     /// For the graphics device: the texture on the card, up to date.
