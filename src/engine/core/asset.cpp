@@ -1,0 +1,105 @@
+#include "engine/core/asset.h"
+
+#include <map>
+
+#include "engine/core/service.h"
+#include "engine/core/type_info.h"
+
+namespace Engine {
+namespace {
+
+/// Owns every asset.
+class AssetOwner : public Service {
+public:
+    AssetOwner() { Subscribe(Phase::Cleanup); }
+
+    void Step(Phase) override { FreeOrphans(); }
+
+    /// Assets go before any service does: they may hold what a device gave them.
+    void Shutdown() override {
+        cache.clear();
+        while (!assets.empty()) Free(assets.begin()->first);
+    }
+
+    void FreeOrphans() {
+        while (!orphans.empty()) {
+            const Handle orphan = orphans.back();
+            orphans.pop_back();
+            if (IsUnused(orphan) && static_cast<Asset*>(orphan.Get())->CacheKey().empty()) Free(orphan);
+        }
+    }
+
+    static bool IsUnused(Handle asset) { return asset.Alive() && Detail::g_slots[asset.index].uses == 0; }
+
+    std::vector<Handle> orphans;  ///< lost their last user in this frame
+    std::map<std::string, Ref<Asset>, std::less<>> cache;
+    std::map<Handle, std::unique_ptr<Asset>> assets;
+
+private:
+    /// Out of the table first: its destructor lets go of other assets.
+    void Free(Handle asset) { const auto freed = assets.extract(asset); }
+};
+
+AssetOwner& Owner() { return Service::Get<AssetOwner>(); }
+
+}  // namespace
+
+void Detail::OnAssetUnused(Handle asset) {
+    AssetOwner* owner = Service::Find<AssetOwner>();
+    if (owner && !owner->assets.empty()) owner->orphans.push_back(asset);
+}
+
+Handle Detail::AdoptAsset(Asset* asset, const TypeInfo& type) {
+    type.Stamp(*asset);
+    Owner().assets.emplace(asset->GetHandle(), asset);
+    return asset->GetHandle();
+}
+
+AssetRef<Asset> MakeAsset(const TypeInfo& type) {
+    const bool isAsset = type.kind == TypeInfo::Kind::Asset || type.kind == TypeInfo::Kind::DataAsset;
+    if (!isAsset || !type.construct) return nullptr;
+    auto* asset = static_cast<Asset*>(type.construct());
+    return Ref<Asset>(asset, Detail::AdoptAsset(asset, type));
+}
+
+AssetRef<Asset> AssetCache::Find(std::string_view key) {
+    const auto found = Owner().cache.find(key);
+    return found == Owner().cache.end() ? nullptr : found->second;
+}
+
+void AssetCache::Insert(std::string key, const AssetRef<Asset>& asset) {
+    Forget(key);
+    asset->m_cacheKey = key;
+    Owner().cache.emplace(std::move(key), asset.Weak());
+}
+
+void AssetCache::Forget(std::string_view key) {
+    const auto found = Owner().cache.find(key);
+    if (found == Owner().cache.end()) return;
+    const Ref<Asset> asset = found->second;
+    Owner().cache.erase(found);
+    if (!asset) return;
+    asset->m_cacheKey.clear();
+    Owner().orphans.push_back(asset.GetHandle());
+}
+
+void AssetCache::UnloadUnused() {
+    AssetOwner& owner = Owner();
+    for (bool again = true; again;) {
+        owner.FreeOrphans();
+        std::vector<std::string> unused;
+        for (const auto& [key, asset] : owner.cache) {
+            if (!asset || AssetOwner::IsUnused(asset.GetHandle())) unused.push_back(key);
+        }
+        for (const std::string& key : unused) Forget(key);
+        again = !unused.empty();
+    }
+}
+
+std::vector<Ref<Asset>> AssetCache::All() {
+    std::vector<Ref<Asset>> all;
+    for (const auto& [handle, asset] : Owner().assets) all.emplace_back(asset.get());
+    return all;
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#include "engine/core/time.h"
+
+#include <algorithm>
+
+#include "engine/core/service.h"
+
+namespace Engine::Time {
+namespace {
+
+struct FrameClock {
+    int64_t frame = 0;
+    double now = 0;
+    double sceneLoadedAt = 0;
+    float delta = kStep;
+    float scale = 1;
+};
+
+FrameClock& Clock() { return State<FrameClock>(); }
+
+}  // namespace
+
+float Delta() { return Clock().delta; }
+float Now() { return static_cast<float>(Clock().now); }
+double PreciseNow() { return Clock().now; }
+float RealNow() { return static_cast<float>(static_cast<double>(Clock().frame) / kFramesPerSecond); }
+float SinceSceneLoad() { return static_cast<float>(Clock().now - Clock().sceneLoadedAt); }
+int64_t Frame() { return Clock().frame; }
+float Scale() { return Clock().scale; }
+void SetScale(float scale) { Clock().scale = std::max(0.0f, scale); }
+
+void Detail::Advance() {
+    FrameClock& clock = Clock();
+    ++clock.frame;
+    clock.delta = kStep * clock.scale;
+    clock.now += static_cast<double>(clock.scale) / kFramesPerSecond;
+}
+
+void Detail::MarkSceneLoad() { Clock().sceneLoadedAt = Clock().now; }
+
+}  // namespace Engine::Time
