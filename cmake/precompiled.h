@@ -1,7 +1,14 @@
 // The system headers that nearly every source file includes. See precompiled_header.cmake.
+
+// Debian 12's std::stable_sort calls a function that the same library marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#include <memory>
+#pragma clang diagnostic pop
+
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -16,7 +23,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <map>
-#include <memory>
 #include <numbers>
 #include <optional>
 #include <ranges>

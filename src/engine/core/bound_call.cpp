@@ -48,7 +48,8 @@ std::vector<Candidate> FindOperations(const Value& call, std::span<Object* const
 }
 
 /// The operation that takes the most of the event's arguments, from the first on.
-const Candidate* ChooseForEvent(std::span<const Candidate> candidates, std::span<const std::type_info* const> arguments) {
+const Candidate* ChooseForEvent(std::span<const Candidate> candidates,
+                                std::span<const std::type_info* const> arguments) {
     const auto sameType = [](const ParameterInfo& parameter, const std::type_info* argument) {
         return *parameter.codec->type == *argument;
     };

@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 
 /// Reads a list of `least` to `to.size()` numbers. Those left out keep their values.
-bool ReadNumbers(const Value& from, std::span<float> to, size_t least, std::string_view expected, ReadContext& context) {
+bool ReadNumbers(const Value& from, std::span<float> to, size_t least, std::string_view expected,
+                 ReadContext& context) {
     const bool fits = from.IsList() && from.Size() >= least && from.Size() <= to.size();
     if (!fits || !std::ranges::all_of(from.Items(), &Value::IsNumber)) {
         context.FailExpected(from, expected);
@@ -70,7 +71,8 @@ std::string Codec<Quat>::Name() { return "degrees, or [x, y, z] degrees"; }
 Value Codec<Quat>::Write(const Quat& from) { return WriteValue(ToEuler(from)); }
 void Codec<Quat>::Read(const Value& from, Quat& to, ReadContext& context) {
     std::array<float, 3> angles = {0, 0, from.Float()};
-    if (from.IsNumber() || ReadNumbers(from, angles, 3, Name(), context)) to = FromEuler(angles[0], angles[1], angles[2]);
+    if (from.IsNumber() || ReadNumbers(from, angles, 3, Name(), context))
+        to = FromEuler(angles[0], angles[1], angles[2]);
 }
 
 std::string Codec<Color>::Name() { return "a colour such as \"#rrggbb\", in quotes"; }
@@ -111,7 +113,8 @@ namespace Detail {
 
 std::optional<int64_t> ReadInteger(const Value& from, int64_t lowest, uint64_t highest, ReadContext& context) {
     constexpr double kLargestExact = 9e15;
-    const bool wholeNumber = from.IsNumber() && std::abs(from.Number()) < kLargestExact && std::trunc(from.Number()) == from.Number();
+    const bool wholeNumber =
+        from.IsNumber() && std::abs(from.Number()) < kLargestExact && std::trunc(from.Number()) == from.Number();
     if (from.IsInteger() || wholeNumber) {
         const int64_t number = from.IsInteger() ? from.Integer() : static_cast<int64_t>(from.Number());
         if (number >= lowest && std::cmp_less_equal(number, highest)) return number;
@@ -123,7 +126,8 @@ std::optional<int64_t> ReadInteger(const Value& from, int64_t lowest, uint64_t h
 std::optional<int> ReadEnumerator(const Value& from, const std::vector<Enumerator>& enumerators, ReadContext& context) {
     std::vector<std::string> names;
     for (const Enumerator& enumerator : enumerators) {
-        if (from.IsInteger() ? from.Integer() == enumerator.value : from.Text() == enumerator.name) return enumerator.value;
+        if (from.IsInteger() ? from.Integer() == enumerator.value : from.Text() == enumerator.name)
+            return enumerator.value;
         names.push_back(enumerator.name);
     }
     // A newer server may know numbers that this version does not.

@@ -68,7 +68,8 @@ void EventBase::Remove(Lifetime owner) {
 }
 
 void EventBase::RemoveMethod(Lifetime owner, Detail::Bits method) {
-    if (m_listeners) Edit().Drop([&](const Listener& listener) { return listener.owner == owner && listener.method == method; });
+    if (m_listeners)
+        Edit().Drop([&](const Listener& listener) { return listener.owner == owner && listener.method == method; });
 }
 
 void EventBase::Clear() {
@@ -91,7 +92,8 @@ void EventBase::Raise(void* const* arguments) const {
     }
 }
 
-void EventBase::ReadBoundCalls(const Value& from, std::span<const std::type_info* const> arguments, ReadContext& context) {
+void EventBase::ReadBoundCalls(const Value& from, std::span<const std::type_info* const> arguments,
+                               ReadContext& context) {
     Edit().bound.clear();
     for (const Value& item : Detail::ReadItems(from, context)) {
         if (auto call = BoundCall::Read(item, arguments, context)) Edit().bound.push_back(std::move(*call));

@@ -53,8 +53,9 @@ void ReadContext::FailUnknown(const Value& where, std::string_view what, std::st
 
 std::string NearestName(std::string_view name, std::span<const std::string> candidates) {
     const auto distance = [name](std::string_view candidate) -> size_t {
-        const bool lacksOnlyItsPrefix = candidate.size() > name.size() && candidate.ends_with(name) &&
-                                        std::ispunct(static_cast<uint8_t>(candidate[candidate.size() - name.size() - 1]));
+        const bool lacksOnlyItsPrefix =
+            candidate.size() > name.size() && candidate.ends_with(name) &&
+            std::ispunct(static_cast<uint8_t>(candidate[candidate.size() - name.size() - 1]));
         return lacksOnlyItsPrefix ? 0 : EditDistance(name, candidate);
     };
     const auto nearest = std::ranges::min_element(candidates, {}, distance);
@@ -62,7 +63,8 @@ std::string NearestName(std::string_view name, std::span<const std::string> cand
 }
 
 void Checker::ExpectName(std::string_view what, std::string_view name, std::span<const std::string> valid) {
-    if (!name.empty() && std::ranges::find(valid, name) == valid.end()) m_context.FailUnknown(m_where, what, name, valid);
+    if (!name.empty() && std::ranges::find(valid, name) == valid.end())
+        m_context.FailUnknown(m_where, what, name, valid);
 }
 
 void RecordContext::Fail(const Value&, std::string message) {

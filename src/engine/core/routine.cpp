@@ -79,7 +79,10 @@ public:
         for (size_t i = 0, count = fibers.size(); i < count; ++i) {
             Fiber& fiber = *fibers[i];
             if (!fiber.IsRunning()) continue;
-            if (!Guarded(fiber.owner, [&] { if (IsDue(fiber, phase)) Resume(fiber); })) fiber.stopped = true;
+            if (!Guarded(fiber.owner, [&] {
+                    if (IsDue(fiber, phase)) Resume(fiber);
+                }))
+                fiber.stopped = true;
         }
     }
 
@@ -161,7 +164,8 @@ void Routines::Stop(Kind kind, Lifetime owner, std::string_view name) {
 }
 
 bool Routines::IsRunning(Kind kind, Lifetime owner, std::string_view name) {
-    return std::ranges::any_of(Fibers(), [&](const auto& fiber) { return fiber->Matches(kind, owner, name) && fiber->IsRunning(); });
+    return std::ranges::any_of(
+        Fibers(), [&](const auto& fiber) { return fiber->Matches(kind, owner, name) && fiber->IsRunning(); });
 }
 
 size_t Routines::Count() { return std::ranges::count_if(Fibers(), &Fiber::IsRunning); }

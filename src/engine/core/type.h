@@ -108,6 +108,7 @@ template <class T, class Described>
 void DescribeAs(TypeInfo& info, void (*describe)(Type<Described>&)) {
     Type<T> type(info);
     if constexpr (std::is_same_v<T, Described>) {
+        if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>) type.template Base<Component>();
         describe(type);
     } else {
         type.template Base<Described>();

@@ -87,7 +87,8 @@ void TypeInfo::Verify(const Value& where, void* self, ReadContext& context) cons
 
 Value TypeInfo::Write(const void* self) const {
     Value map = Value::Map();
-    VisitFields(*this, self, [&](const FieldInfo& field, void* address) { map.Set(field.name, field.codec->write(address)); });
+    VisitFields(*this, self,
+                [&](const FieldInfo& field, void* address) { map.Set(field.name, field.codec->write(address)); });
     return map;
 }
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace Engine {
 namespace {

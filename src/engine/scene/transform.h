@@ -128,6 +128,7 @@ private:
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};
     mutable bool m_dirty = true;
+    mutable glm::bvec3 m_worldMirror{false};  ///< the axes whose world scale is negative
     mutable uint32_t m_version = 0;
     mutable Mat4 m_world{1};
     mutable Quat m_worldRotation{1, 0, 0, 0};

@@ -1,0 +1,22 @@
+#include "engine/scene/template.h"
+
+#include "engine/scene/hierarchy.h"
+
+namespace Engine {
+
+Template::Template() = default;
+Template::Template(std::unique_ptr<SceneObject> root) { SetRoot(std::move(root)); }
+Template::~Template() = default;
+
+void Template::SetRoot(std::unique_ptr<SceneObject> root) {
+    m_root = std::move(root);
+    if (m_root) SetName(m_root->Name());
+}
+
+Ref<SceneObject> Instantiate(const SceneObject& original, const Placement& placement) {
+    std::unique_ptr<SceneObject> clone = Hierarchy::Clone(original);
+    clone->SetName(original.Name() + "(Clone)");
+    return Hierarchy::Insert(std::move(clone), placement, &original.GetTransform());
+}
+
+}  // namespace Engine

@@ -1,0 +1,217 @@
+#include "engine/scene/tree_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <ranges>
+#include <unordered_set>
+
+#include "engine/scene/hierarchy.h"
+
+namespace Engine {
+namespace {
+
+const std::array<std::string, 10> kObjectKeys = {"name",     "active", "layer",      "tag",      "position",
+                                                 "rotation", "scale",  "components", "children", "scope"};
+
+/// "Collider#2" is the second collider.
+struct NumberedName {
+    explicit NumberedName(std::string_view text) : name(text.substr(0, text.find('#'))) {
+        if (name.size() < text.size())
+            std::from_chars(text.data() + name.size() + 1, text.data() + text.size(), number);
+    }
+
+    std::string_view name;
+    int number = 1;
+};
+
+bool IsTransform(const TypeInfo& type) { return type.IsA(TypeOf<Transform>()); }
+
+const TypeInfo* NeededTransform(const TypeInfo& type) {
+    return type.transformType || !type.base ? type.transformType : NeededTransform(*type.base);
+}
+
+/// Breadth first, so that the shallowest match wins.
+SceneObject* FindInTree(SceneObject& top, std::string_view path) {
+    for (std::deque<SceneObject*> open = {&top}; !open.empty(); open.pop_front()) {
+        if (const Ref<Transform> found = open.front()->FindChild(path)) return &found->Owner();
+        for (const auto& child : open.front()->ChildObjects()) open.push_back(child.get());
+    }
+    return nullptr;
+}
+
+SceneObject* FindNearest(SceneObject& from, std::string_view path) {
+    for (SceneObject* top = &from; top; top = top->ParentObject()) {
+        if (SceneObject* found = FindInTree(*top, path)) return found;
+        if (top->Name() == path) return top;
+    }
+    return nullptr;
+}
+
+SceneObject* Walk(SceneObject* from, std::string_view path) {
+    while (from && !path.empty()) {
+        const std::string_view step = path.substr(0, path.find('/'));
+        if (step != "." && step != "..") {
+            const Ref<Transform> found = from->FindChild(path);
+            return found ? &found->Owner() : nullptr;
+        }
+        if (step == "..") from = from->ParentObject();
+        path.remove_prefix(std::min(step.size() + 1, path.size()));
+    }
+    return from;
+}
+
+void CollectNames(const SceneObject& object, std::vector<std::string>& names) {
+    names.push_back(object.Name());
+    for (const auto& child : object.ChildObjects()) CollectNames(*child, names);
+}
+
+/// Makes all objects and components first and reads their fields after, so that a reference may point forwards.
+class TreeReader : public ReadContext {
+public:
+    explicit TreeReader(ReadContext& outer) : m_outer(outer) {}
+
+    std::unique_ptr<SceneObject> Read(const Value& root) {
+        std::unique_ptr<SceneObject> tree = Build(root, nullptr);
+        for (const auto& [component, fields] : m_unread) {
+            m_current = &component->Owner();
+            component->GetType().Read(*fields, dynamic_cast<void*>(component), *this);
+        }
+        Hierarchy::FinishBuilding(*tree);
+        for (const auto& [component, fields] : m_unread) {
+            m_current = &component->Owner();
+            component->GetType().Verify(*fields, dynamic_cast<void*>(component), *this);
+        }
+        return tree;
+    }
+
+    void Fail(const Value& where, std::string message) override { m_outer.Fail(where, std::move(message)); }
+    AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override {
+        return m_outer.ResolveAsset(name, type);
+    }
+    bool IsChecking() const override { return m_outer.IsChecking(); }
+
+    std::vector<Object*> ResolvePath(const Value& reference) override {
+        const std::string text = reference.ToString();
+        const size_t colon = text.find(':');
+        const std::string_view path = std::string_view(text).substr(0, colon);
+        SceneObject* object = FindObject(path);
+        if (!object) {
+            std::vector<std::string> names;
+            CollectNames(m_current->GetTransform().Root().Owner(), names);
+            FailUnknown(reference, fmt::format("path (from '{}')", m_current->Name()), path, names);
+            return {};
+        }
+        if (colon != std::string::npos)
+            return PickComponent(*object, std::string_view(text).substr(colon + 1), reference);
+
+        std::vector<Object*> candidates = {object};
+        for (const auto& component : Hierarchy::ComponentsOf(*object) | std::views::drop(1))
+            candidates.push_back(component.get());
+        candidates.push_back(&object->GetTransform());  // last: "SetEnabled" is hardly meant for it
+        return candidates;
+    }
+
+private:
+    std::unique_ptr<SceneObject> Build(const Value& node, const SceneObject* parent) {
+        if (!node.IsMap()) FailExpected(node, "a scene object");
+        for (size_t i = 0; i < node.Keys().size(); ++i) {
+            const std::string& key = node.Keys()[i];
+            if (std::ranges::find(kObjectKeys, key) == kObjectKeys.end())
+                FailUnknown(node[i], "key of an object", key, kObjectKeys);
+        }
+
+        const Value& components = node["components"];
+        const std::vector<const TypeInfo*> types = FindTypes(components);
+        auto object = Hierarchy::NewObject(Field<std::string>(node, "name", "Object"), ChooseTransform(types, parent));
+        ReadProperties(node, *object, parent);
+        for (size_t i = 0; i < types.size(); ++i) {
+            if (!types[i]) continue;
+            Component& component =
+                IsTransform(*types[i]) ? object->GetTransform() : Hierarchy::NewComponent(*object, *types[i]);
+            m_unread.emplace_back(&component, &components[i]);
+        }
+        for (const Value& child : Detail::ReadItems(node["children"], *this))
+            Hierarchy::Link(Build(child, object.get()), *object);
+        return object;
+    }
+
+    template <class T>
+    T Field(const Value& node, std::string_view key, T value) {
+        if (const Value* found = node.Find(key)) Codec<T>::Read(*found, value, *this);
+        return value;
+    }
+
+    void ReadProperties(const Value& node, SceneObject& object, const SceneObject* parent) {
+        object.SetActive(Field(node, "active", true));
+        object.SetTag(Field<std::string>(node, "tag", ""));
+        const Value* layer = node.Find("layer");
+        object.SetLayer(layer ? Layers::Read(*layer, *this) : parent ? parent->Layer() : Layers::kDefault);
+        Transform& transform = object.GetTransform();
+        if (node.Find("position")) transform.SetLocalPosition(Field(node, "position", Vec3(0)));
+        transform.SetLocalRotation(Field(node, "rotation", kNoRotation));
+        transform.SetLocalScale(Field(node, "scale", Vec3(1)));
+        if (Field(node, "scope", false)) m_scopes.insert(&object);
+    }
+
+    /// In step with the map's entries; null for a name that is no component.
+    std::vector<const TypeInfo*> FindTypes(const Value& components) {
+        if (!components.IsMap() && !components.IsNull()) FailExpected(components, "a map of components");
+        std::vector<const TypeInfo*> types;
+        for (const std::string& key : components.Keys()) {
+            const TypeInfo* type = FindType(NumberedName(key).name);
+            if (!type || type->kind != TypeInfo::Kind::Component || !type->construct) {
+                FailUnknown(components[key], "component", key, RegisteredTypeNames(TypeInfo::Kind::Component));
+                type = nullptr;
+            }
+            types.push_back(type);
+        }
+        return types;
+    }
+
+    /// The one that is listed, else one that a component needs, else its parent's kind.
+    static const TypeInfo& ChooseTransform(std::span<const TypeInfo* const> types, const SceneObject* parent) {
+        const TypeInfo* chosen = parent ? &parent->GetTransform().GetType() : &TypeOf<Transform>();
+        for (const TypeInfo* type : types) {
+            if (type && IsTransform(*type)) return *type;
+            if (type && NeededTransform(*type)) chosen = NeededTransform(*type);
+        }
+        return *chosen;
+    }
+
+    SceneObject* FindObject(std::string_view path) const {
+        if (path.starts_with('.')) return Walk(m_current, path);
+        if (!path.starts_with('/')) return FindNearest(*m_current, path);
+        for (SceneObject* top = m_current; top; top = top->ParentObject()) {
+            if (!m_scopes.contains(top) && top->ParentObject()) continue;
+            if (SceneObject* found = Walk(top, path.substr(1))) return found;
+        }
+        return nullptr;
+    }
+
+    std::vector<Object*> PickComponent(const SceneObject& object, std::string_view text, const Value& where) {
+        NumberedName wanted(text);
+        std::vector<std::string> present;
+        for (const auto& component : Hierarchy::ComponentsOf(object)) {
+            present.push_back(component->GetType().name);
+            for (const TypeInfo* type = &component->GetType(); type; type = type->base) {
+                if (type->name == wanted.name && --wanted.number == 0) return {component.get()};
+            }
+        }
+        FailUnknown(where, fmt::format("component of '{}'", object.Name()), text, present);
+        return {};
+    }
+
+    ReadContext& m_outer;
+    std::vector<std::pair<Component*, const Value*>> m_unread;
+    std::unordered_set<const SceneObject*> m_scopes;
+    SceneObject* m_current = nullptr;  ///< the object whose fields are being read
+};
+
+}  // namespace
+
+std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context) {
+    return TreeReader(context).Read(root);
+}
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#include "engine/scene/update_loop.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+
+namespace Engine {
+
+UpdateLoop::UpdateLoop() {
+    for (Phase phase : {Phase::FixedUpdate, Phase::Update, Phase::LateUpdate, Phase::Destroy, Phase::Cleanup}) {
+        Subscribe(phase);
+    }
+}
+
+void UpdateLoop::Add(Component& component) {
+    if (component.m_started) return Enlist(component);
+    m_unstarted.emplace_back(component);
+}
+
+void UpdateLoop::Enlist(Component& component) {
+    for (size_t hook = 0; hook < m_lists.size(); ++hook) {
+        if (!(component.GetType().frameHooks >> hook & 1) || component.m_updateSlots[hook] >= 0) continue;
+        component.m_updateSlots[hook] = static_cast<int>(m_lists[hook].components.size());
+        m_lists[hook].components.push_back(&component);
+        m_lists[hook].untidy = true;
+    }
+}
+
+void UpdateLoop::Remove(Component& component) {
+    for (size_t hook = 0; hook < m_lists.size(); ++hook) {
+        const int slot = std::exchange(component.m_updateSlots[hook], -1);
+        if (slot < 0) continue;
+        m_lists[hook].components[slot] = nullptr;
+        m_lists[hook].untidy = true;
+    }
+}
+
+void UpdateLoop::DestroyLater(Ref<Node> target, float delay) {
+    constexpr double kTolerance = 1e-5;  // seconds: the rounding of a delay given as a float
+    m_doomed.push_back({target, Time::PreciseNow() + delay - kTolerance});
+}
+
+void UpdateLoop::Step(Phase phase) {
+    switch (phase) {
+        case Phase::FixedUpdate:
+            return Run(FrameHook::FixedUpdate, &Component::FixedUpdate);
+        case Phase::Update:
+            return Run(FrameHook::Update, &Component::Update);
+        case Phase::LateUpdate:
+            return Run(FrameHook::LateUpdate, &Component::LateUpdate);
+        case Phase::Destroy:
+            return DestroyDue();
+        default:
+            return m_graveyard.clear();
+    }
+}
+
+void UpdateLoop::StartPending() {
+    while (!m_unstarted.empty()) {
+        m_starting.clear();
+        m_starting.swap(m_unstarted);
+        std::erase(m_starting, nullptr);
+        std::ranges::stable_sort(m_starting, {}, [](const auto& component) { return component->GetType().order; });
+        for (const Ref<Component>& component : m_starting) {
+            if (!component || !component->m_running || std::exchange(component->m_started, true)) continue;
+            Enlist(*component);
+            Guarded(*component, [&] { component->Start(); });
+        }
+    }
+}
+
+void UpdateLoop::Run(FrameHook hook, void (Component::*function)()) {
+    StartPending();
+    Tidy(hook);
+    const auto& components = m_lists[static_cast<size_t>(hook)].components;
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (Component* component = components[i]) Guarded(*component, [&] { (component->*function)(); });
+    }
+}
+
+void UpdateLoop::Tidy(FrameHook hook) {
+    const auto index = static_cast<size_t>(hook);
+    auto& [components, untidy] = m_lists[index];
+    if (!std::exchange(untidy, false)) return;
+    std::erase(components, nullptr);
+    const auto order = [](const Component* component) { return component->GetType().order; };
+    if (!std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
+    for (size_t slot = 0; slot < components.size(); ++slot)
+        components[slot]->m_updateSlots[index] = static_cast<int>(slot);
+}
+
+void UpdateLoop::DestroyDue() {
+    // By index: a destroy hook may doom more.
+    for (size_t i = 0; i < m_doomed.size(); ++i) {
+        if (m_doomed[i].at <= Time::PreciseNow()) DestroyImmediate(m_doomed[i].target);
+    }
+    std::erase_if(m_doomed, [](const Doomed& doomed) { return !doomed.target; });
+}
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#include "support/engine_test.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <cstdlib>
+
+#include "engine/scene/tree_reader.h"
+
+using namespace Engine;
+
+namespace {
+
+Value Convert(const YAML::Node& node) {
+    Value value = node.IsMap() ? Value::Map() : node.IsSequence() ? Value::List() : Value();
+    if (node.IsScalar()) {
+        const bool plain = node.Tag() != "!";
+        if (int64_t integer = 0; plain && YAML::convert<int64_t>::decode(node, integer)) return integer;
+        if (double number = 0; plain && YAML::convert<double>::decode(node, number)) return number;
+        if (plain && (node.Scalar() == "true" || node.Scalar() == "false")) return node.Scalar() == "true";
+        return node.Scalar();
+    }
+    for (const auto& entry : node) {
+        node.IsMap() ? value.Set(entry.first.Scalar(), Convert(entry.second)) : value.Append(Convert(entry));
+    }
+    return value;
+}
+
+}  // namespace
+
+EngineTest::EngineTest(RuntimeOptions givenOptions)
+    : options(std::move(givenOptions)), m_capture([this](Log::Level level, std::string_view text) {
+          if (level == Log::Level::Error) m_errors.append(text).append("\n");
+      }) {
+    std::string pattern = std::filesystem::temp_directory_path() / "kestrova-test-XXXXXX";
+    m_temporaryFolder = mkdtemp(pattern.data());
+    if (options.dataFolder.empty()) options.dataFolder = m_temporaryFolder;
+    if (options.contentFolder.empty()) {
+        options.contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    }
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    runtime.reset();
+    EXPECT_EQ(m_errors, "") << "unexpected errors were logged";
+    std::error_code ignored;
+    std::filesystem::remove_all(m_temporaryFolder, ignored);
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        runtime->Settle();
+        runtime->Step();
+    }
+}
+
+void EngineTest::Restart() {
+    runtime.reset();
+    runtime.emplace(options);
+    Scenes::Open("Test");
+}
+
+Ref<SceneObject> EngineTest::Spawn(const std::string& yaml) {
+    const AssetRef<Template> original = MakeTemplate(yaml);
+    const Ref<SceneObject> object = Instantiate(original);
+    if (object) object->SetName(original->Name());
+    return object;
+}
+
+AssetRef<Template> EngineTest::MakeTemplate(const std::string& yaml) {
+    ReadContext context;
+    return MakeAsset<Template>(ReadTree(Yaml(yaml), context));
+}
+
+Value EngineTest::Yaml(const std::string& text) { return Convert(YAML::Load(text)); }
