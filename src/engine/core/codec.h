@@ -116,7 +116,7 @@ struct Codec<T> {
     static void Read(const Value& from, T& to, ReadContext& context) {
         if (auto value = Detail::ReadEnumerator(from, EnumeratorsOf<T>(), context)) to = static_cast<T>(*value);
     }
-    static Value Write(T from) { return EnumName(from); }
+    static Value Write(T from) { return Value::Enumerator(EnumName(from), static_cast<int64_t>(from)); }
 };
 
 template <class T>

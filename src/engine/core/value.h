@@ -34,6 +34,13 @@ public:
     Value(const char* text) : Value(std::string(text)) {}
     static Value List(std::vector<Value> items = {});
     static Value Map();
+    /// A text that remembers its number, which is what JSON writes.
+    static Value Enumerator(std::string_view name, int64_t number) {
+        Value value(name);
+        value.m_integer = number;
+        value.m_isEnumerator = true;
+        return value;
+    }
 
     Kind GetKind() const { return m_kind; }
     bool IsNull() const { return m_kind == Kind::Null; }
@@ -41,6 +48,7 @@ public:
     bool IsInteger() const { return m_kind == Kind::Integer; }
     bool IsNumber() const { return m_kind == Kind::Number || IsInteger(); }
     bool IsText() const { return m_kind == Kind::Text; }
+    bool IsEnumerator() const { return m_isEnumerator; }
     bool IsList() const { return m_kind == Kind::List; }
     bool IsMap() const { return m_kind == Kind::Map; }
 
@@ -83,6 +91,7 @@ private:
     friend class ValueDecoder;
 
     Kind m_kind = Kind::Null;
+    bool m_isEnumerator = false;
     int64_t m_integer = 0;
     double m_number = 0;
     std::string m_text;

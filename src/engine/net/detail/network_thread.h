@@ -1,0 +1,36 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/net/detail/transfer.h"
+
+namespace Engine {
+
+class WebDownload;
+
+/// Runs all transfers side by side on one thread of its own, so that a stalled server holds up no worker.
+class NetworkThread {
+public:
+    NetworkThread();
+    ~NetworkThread();
+
+    void Start(std::shared_ptr<Transfer> transfer);
+
+private:
+    void Run(const std::stop_token& stop);
+    void StartWaiting();
+    void FinishCompleted();
+
+    CURLM* m_multi;
+    std::mutex m_mutex;
+    std::vector<std::shared_ptr<Transfer>> m_waiting;  ///< guarded by m_mutex
+    std::vector<std::unique_ptr<WebDownload>> m_downloads;
+    std::jthread m_thread;
+};
+
+}  // namespace Engine

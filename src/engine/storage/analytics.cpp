@@ -1,0 +1,57 @@
+#include "engine/storage/analytics.h"
+
+#include <fstream>
+
+#include "engine/core/runtime.h"
+#include "engine/device/clock.h"
+#include "engine/storage/json.h"
+
+namespace Engine::Analytics {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLargestFile = 512 << 10;  ///< bytes
+constexpr std::size_t kLargestEvent = 16 << 10;
+
+std::string LineOf(std::string_view eventName, const Parameters& parameters) {
+    Value values = Value::Map();
+    for (const auto& [key, parameter] : parameters) {
+        values.Set(key, std::visit([](const auto& each) { return WriteValue(each); }, parameter));
+    }
+
+    const DateTime now = Clock::Now();
+    Value event;
+    event.Set("time", fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", now.date.year, now.date.month, now.date.day,
+                                  now.hour, now.minute, now.second));
+    event.Set("event", eventName);
+    event.Set("parameters", std::move(values));
+    return WriteJson(event) + '\n';
+}
+
+bool Append(const fs::path& folder, const std::string& line) {
+    const fs::path file = folder / "analytics.jsonl";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (const auto size = fs::file_size(file, error); !error && size + line.size() > kLargestFile) {
+        fs::rename(file, folder / "analytics.old.jsonl", error);
+        if (error) return false;
+    }
+    return static_cast<bool>(std::ofstream(file, std::ios::app) << line << std::flush);
+}
+
+}  // namespace
+
+SendResult Send(std::string_view eventName, const Parameters& parameters) {
+    const std::string line = LineOf(eventName, parameters);
+    if (eventName.empty() || line.size() > kLargestEvent) return SendResult::InvalidData;
+    const fs::path& folder = Runtime::Options().dataFolder;
+    return folder.empty() || Append(folder, line) ? SendResult::Ok : SendResult::WriteFailed;
+}
+
+std::string_view NameOf(SendResult result) {
+    constexpr std::string_view kNames[] = {"Ok", "InvalidData", "WriteFailed"};
+    return kNames[static_cast<int>(result)];
+}
+
+}  // namespace Engine::Analytics
