@@ -21,6 +21,13 @@ Vec3 CubicBezier::DirectionAt(float t) const {
     return Normalized(Lerp(Lerp(startControl - start, middle, t), Lerp(middle, end - endControl, t), t));
 }
 
+void BezierPath::KeyPoint::Describe(Type<KeyPoint>& type) {
+    type.Field("position", &KeyPoint::position);
+    type.Field("in", &KeyPoint::in);
+    type.Field("out", &KeyPoint::out);
+    type.Shorthand("position");
+}
+
 BezierPath::BezierPath(std::vector<KeyPoint> points, bool closed) : m_points(std::move(points)), m_closed(closed) {
     if (m_points.empty()) return;
     const int count = static_cast<int>(m_points.size());

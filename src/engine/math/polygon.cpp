@@ -71,7 +71,7 @@ float SignedArea(std::span<const Vec2> outline) {
 Rect BoundingRect(std::span<const Vec2> points) {
     if (points.empty()) return {};
     Vec2 min = points[0], max = points[0];
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/record.h"
+#include "engine/math/bezier_path.h"
+#include "engine/math/curve.h"
+#include "engine/math/gradient.h"
+#include "engine/math/random_generator.h"
+
+namespace Engine {
+namespace {
+
+TEST(Scalar, RoundsHalvesToEvenAndWraps) {
+    EXPECT_EQ(RoundToInt(0.5f), 0);
+    EXPECT_EQ(RoundToInt(1.5f), 2);
+    EXPECT_EQ(RoundToInt(-2.5f), -2);
+    EXPECT_FLOAT_EQ(Repeat(-1, 3), 2);
+    EXPECT_FLOAT_EQ(PingPong(4, 3), 2);
+    EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
+}
+
+TEST(Scalar, SmoothDampArrivesWithoutOvershootAndSurvivesNoTime) {
+    float value = 0;
+    float velocity = 500;
+    EXPECT_EQ(SmoothDamp(value, 1, velocity, 0, 0), 0);
+    for (int frame = 0; frame < 120; ++frame) {
+        value = SmoothDamp(value, 1, velocity, 0.2f, 1 / 60.0f);
+        ASSERT_LE(value, 1);
+    }
+    EXPECT_NEAR(value, 1, 1e-3);
+    EXPECT_NEAR(SmoothDamp(0, 1, velocity, 0, 1 / 60.0f), 1, 1e-3);
+}
+
+TEST(Rotation, EulerAnglesReadBackInAFullCircle) {
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{0, 0, -30}, {0, 0, 330}}, {{0, 180, 20}, {0, 180, 20}}, {{20, 30, 40}, {20, 30, 40}},
+        {{0, 0, 360}, {0, 0, 0}},   {{90, 25, 0}, {90, 25, 0}},   {{180, 0, 0}, {0, 180, 180}},
+    };
+    for (const auto& [given, read] : cases) EXPECT_LT(Distance(ToEuler(FromEuler(given)), read), 0.01f) << read.z;
+}
+
+TEST(Rotation, DegenerateDirectionsStayInThePlane) {
+    EXPECT_NEAR(ToAngle(FromToRotation(kRight, kLeft)), 180, 0.01);
+    EXPECT_EQ(FromToRotation(kRight, Vec3(0)), kNoRotation);
+    EXPECT_EQ(LookRotation(Vec3(0)), kNoRotation);
+    EXPECT_TRUE(Approximately(LookRotation(kUp) * kForward, kUp));
+    EXPECT_NEAR(ToAngle(LookRotation(kForward, kLeft)), 90, 0.01);
+}
+
+TEST(Color, ParsesHexAndRoundTripsThroughHsv) {
+    EXPECT_EQ(ParseColor("#f80"), ParseColor("#ff8800ff"));
+    for (const char* bad : {"", "ff8800", "#ff880", "#ff88-0", "#gg0000"}) EXPECT_FALSE(ParseColor(bad)) << bad;
+    for (const char* hex : {"#ff8800", "#35304a", "#20c080", "#808080"})
+        EXPECT_EQ(ToHex(FromHsv(ToHsv(*ParseColor(hex)))), hex);
+}
+
+TEST(Curve, ReadsItsSpellingsAndNeverOvershootsSmoothKeys) {
+    Curve curve;
+    ReadContext authored;
+    Codec<Curve>::Read(Value::List({0, 1, 1, 0}), curve, authored);
+    for (float t = -0.5f; t < 1.5f; t += 0.01f) ASSERT_EQ(curve.Evaluate(t), Clamp01(curve.Evaluate(t)));
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1);
+
+    const Curve looped = Curve::Polyline({{0, 0}, {2, 4}}, Curve::Wrap::Loop);
+    ASSERT_TRUE(ReadRecord(WriteValue(looped), curve));
+    EXPECT_FLOAT_EQ(curve.Evaluate(2.5f), 1);
+    EXPECT_FALSE(ReadRecord(Value::List({Value::List({1, 0}), Value::List({0, 1})}), curve));
+}
+
+TEST(Gradient, SpreadsColoursWithoutTimesEvenly) {
+    Gradient gradient;
+    ASSERT_TRUE(ReadRecord(Value::List({"#000000", "#ff0000", Value::List({0.75, "#ffffff"})}), gradient));
+    EXPECT_FLOAT_EQ(gradient.Evaluate(0.25f).r, 0.5f);
+    EXPECT_EQ(gradient.Evaluate(0.8f), Colors::kWhite);
+}
+
+TEST(BezierPath, RunsByLength) {
+    const BezierPath corner({{{0, 0, 0}, Vec3(0)}, {{9, 0, 0}, Vec3(0)}, {{9, 1, 0}, Vec3(0)}});
+    EXPECT_NEAR(corner.Length(), 10, 1e-3);
+    EXPECT_NEAR(corner.PointAt(0.2f).x, 2, 0.02);
+    EXPECT_EQ(corner.PointAt(2), Vec3(9, 1, 0));
+    EXPECT_TRUE(Approximately(corner.DirectionAt(0), kRight));
+    EXPECT_TRUE(Approximately(corner.DirectionAt(1), kUp));
+    EXPECT_EQ(BezierPath({BezierPath::KeyPoint{kUp}}).PointAt(0.5f), kUp);
+}
+
+TEST(RandomGenerator, IsTheSameEverywhereAndKeepsToItsRanges) {
+    RandomGenerator random(0);
+    EXPECT_EQ(random.Bits(), 0xE220A839u);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) seen.insert(random.Range(-1, 2));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+    EXPECT_EQ(random.Range(4, 4), 4);
+    EXPECT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+}  // namespace
+}  // namespace Engine
