@@ -13,6 +13,8 @@ public:
     /// Takes the shader's defaults for what the data leaves out.
     void AfterLoad() override;
     AssetRef<Material> Copy() const;
+    /// For the packer: reports those of `values` that this material's shader would never read.
+    void CheckNames(const PropertyBlock& values, Checker& checker) const;
 
     AssetRef<Texture> MainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(AssetRef<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }

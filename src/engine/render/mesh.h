@@ -26,6 +26,8 @@ public:
     const Bounds& GetBounds() const { return m_bounds; }
 
 private:
+    void OnShapeChanged();
+
     std::vector<Vertex> m_vertices;
     std::vector<uint16_t> m_indices;
     mutable std::vector<uint16_t> m_outline;  ///< found when first asked for

@@ -15,7 +15,7 @@ public:
 
     /// The mesh that is drawn; the first call makes one, from `polygon` or `size` if they are given.
     const AssetRef<Mesh>& GetMesh() const;
-    void SetMesh(AssetRef<Mesh> mesh) { m_mesh = std::move(mesh); }
+    void SetMesh(AssetRef<Mesh> mesh) { m_sharedMesh = std::move(mesh); }
 
     /// None: the material's "_MainTex".
     AssetRef<Texture> texture;
@@ -24,7 +24,8 @@ public:
     bool smoothEdges = true;
 
 private:
-    mutable AssetRef<Mesh> m_mesh;
+    AssetRef<Mesh> m_sharedMesh;
+    mutable AssetRef<Mesh> m_ownMesh;
     std::vector<Vec2> m_polygon;
     Vec2 m_size{0};
     Rect m_uvFrame;

@@ -19,6 +19,8 @@ struct StrokeStyle {
     /// Above zero, the ends are round.
     int capVertices = 0;
     LineTextureMode textureMode = LineTextureMode::Stretch;
+
+    float WidthAt(float fraction) const;
 };
 
 /// What lines and trails share: a smooth-edged band through points. Sharp corners are rounded.
@@ -62,6 +64,7 @@ private:
     friend class Type<StrokeRenderer>;
 
     Mat4 PointsToWorld() const;
+    void Build(const Mat4& toWorld);
 
     std::vector<Vertex> m_vertices;  ///< in the world
     std::vector<uint16_t> m_indices;

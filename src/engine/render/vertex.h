@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 
@@ -16,5 +19,16 @@ struct Vertex {
 
 /// The two triangles of four corners that go round a quad.
 inline constexpr uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+/// The rectangle round the vertices.
+inline Rect Extent(std::span<const Vertex> vertices) {
+    if (vertices.empty()) return {};
+    Vec2 low = vertices.front().position, high = low;
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return Rect::FromMinMax(low, high);
+}
 
 }  // namespace Engine

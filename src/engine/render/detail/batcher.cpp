@@ -1,0 +1,280 @@
+#include "engine/render/detail/batcher.h"
+
+#include "engine/render/detail/extra_geometry.h"
+
+namespace Engine {
+namespace {
+
+/// A software rasteriser samples every picture of a batch for each of its pixels. So only batches that cover less
+/// than this share of the target hold several.
+constexpr float kMaxMixedCoverage = 0.12f;
+/// An opaque sprite that covers more is drawn unblended, which is worth a draw call of its own.
+constexpr float kMinUnblendedCoverage = 0.1f;
+constexpr int kSpriteMaskLayer = 0;
+constexpr Rect kClipSpace{-1, -1, 2, 2};
+/// Keeps points behind a perspective camera from turning up in front of it.
+constexpr float kMinClipW = 1e-4f;
+
+const PropertyId kMainTexture = "_MainTex";
+const PropertyId kMainTiling = "_MainTex_ST";
+const PropertyId kColor = "_Color";
+
+const PropertyBlock::Entry* Lookup(const Paint& paint, PropertyId id) {
+    const PropertyBlock::Entry* entry = paint.properties ? paint.properties->Find(id) : nullptr;
+    return entry || !paint.material ? entry : paint.material->Find(id);
+}
+
+Texture* LookupTexture(const Paint& paint, PropertyId id) {
+    const PropertyBlock::Entry* entry = Lookup(paint, id);
+    return entry ? entry->texture.Get() : nullptr;
+}
+
+Color32 Multiply(Color32 a, Color32 b) {
+    const auto product = [](int x, int y) { return uint8_t((x * y + 255) >> 8); };
+    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
+/// What the sprite's replaceable colour number `index` is drawn as.
+Color32 Replacement(const Sprite& sprite, size_t index, const Paint& paint, const Shader* shader) {
+    const Color32 own = sprite.Layout().colors[index];
+    for (const ColorSubstitution& substitution : paint.substitutions) {
+        const Color32 original = ToColor32(substitution.originalColor);
+        if (original.r == own.r && original.g == own.g && original.b == own.b) return ToColor32(substitution.newColor);
+    }
+    if (!shader || index >= shader->palette.size()) return own;
+    const PropertyBlock::Entry* entry = Lookup(paint, shader->palette[index]);
+    return entry && entry->value.a > 0 ? ToColor32(ToColor(entry->value)) : own;
+}
+
+/// Appends the rows of each weight mask that has a colour to change, and counts those masks.
+int AppendRecoloring(std::vector<Vec4>& records, const Sprite& sprite, const Paint& paint, const Shader* shader) {
+    const PackedSprite& layout = sprite.Layout();
+    int masks = 0;
+    for (size_t first = 0; first < layout.colors.size(); first += kColorsPerWeightMask) {
+        std::array<Vec4, kColorsPerWeightMask> rows{};
+        for (size_t i = first; i < std::min(first + kColorsPerWeightMask, layout.colors.size()); ++i) {
+            const Color change = ToColor(Replacement(sprite, i, paint, shader)) - ToColor(layout.colors[i]);
+            rows[i - first] = {change.r, change.g, change.b, 0};
+        }
+        if (rows == decltype(rows){}) continue;
+        const PixelRect& mask = layout.weightMasks[first / kColorsPerWeightMask];
+        const Vec2 offset = Vec2(mask.x - layout.pixels.x, layout.pixels.y - mask.y) / sprite.GetTexture()->Size();
+        rows[0].w = offset.x;
+        rows[1].w = offset.y;
+        records.insert(records.end(), rows.begin(), rows.end());
+        ++masks;
+    }
+    return masks;
+}
+
+template <class T>
+T* Grow(std::vector<T>& storage, uint32_t& used, size_t more) {
+    if (storage.size() < used + more) storage.resize(2 * (used + more));
+    return storage.data() + std::exchange(used, uint32_t(used + more));
+}
+
+}  // namespace
+
+void Batcher::BeginFrame() {
+    m_frame.vertexCount = 0;
+    m_frame.indexCount = 0;
+    m_frame.records.clear();
+    m_frame.batches.clear();
+    m_frame.passes.clear();
+}
+
+void Batcher::BeginPass(const PassView& view) {
+    m_view = view;
+    m_frame.passes.push_back({view.target, view.clear, m_frame.batches.size()});
+    BeginRenderer(Masking::None);
+}
+
+void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& paint) {
+    if (triangles.vertices.empty() || triangles.indices.empty() || paint.tint.a <= 0) return;
+    Drawing drawing{.projection = Project(matrix),
+                    .picture = triangles.sprite ? triangles.sprite->GetTexture().Get() : triangles.texture,
+                    .tint = ToColor32(paint.tint),
+                    .state = m_state};
+    const Rect seen = ClipSpaceExtent(drawing.projection, Extent(triangles.vertices));
+    if (!(seen.width > 0 && seen.height > 0)) return;
+    const float coverage = seen.width * seen.height / (kClipSpace.width * kClipSpace.height);
+
+    ApplyMaterial(drawing, triangles, paint);
+    if (m_view.target && drawing.picture == m_view.target) return;
+    const Shader* shader = drawing.state.program.shader;
+    if (shader || !paint.substitutions.empty()) WriteRecord(drawing, triangles, paint);
+    if (coverage > kMinUnblendedCoverage && HidesWhatIsBehind(drawing, triangles)) {
+        drawing.state.blend = BlendMode::Replace;
+    }
+
+    const int slot = Join(drawing, coverage);
+    if (shader && AppendSubdivided(triangles, shader->subdivisions, m_scratchVertices, m_scratchIndices)) {
+        AppendScratch(drawing, slot);
+        return;
+    }
+    Append(drawing, triangles.vertices, triangles.indices, slot);
+    if (triangles.outline.empty()) return;
+    const Projection& projection = drawing.projection;
+    const Vec2 pixels = m_view.size / (2 * std::max(projection.origin.z, kMinClipW));
+    AppendFringe(triangles, {Vec2(projection.x) * pixels, Vec2(projection.y) * pixels}, m_scratchVertices,
+                 m_scratchIndices);
+    AppendScratch(drawing, slot);
+}
+
+void Batcher::PushClip(const Rect& rect, const Mat4& matrix) {
+    const Rect seen = ClipSpaceExtent(Project(matrix), rect);
+    const Rect pixels =
+        Rect::FromMinMax((seen.Min() + 1.f) * m_view.size / 2.f, (seen.Max() + 1.f) * m_view.size / 2.f);
+    m_outerClips.push_back(m_state.clip);
+    m_state.clip = m_state.clip ? m_state.clip->Intersection(pixels) : pixels;
+}
+
+void Batcher::PopClip() {
+    if (m_outerClips.empty()) return;
+    m_state.clip = m_outerClips.back();
+    m_outerClips.pop_back();
+}
+
+// The new layer is drawn through the one in force, which makes nested masks intersect.
+void Batcher::BeginMask() { DrawIntoMask(kSpriteMaskLayer + m_maskDepth + 1); }
+
+void Batcher::EndMask() { UseMask(m_maskDepth + 1); }
+
+void Batcher::PopMask() { UseMask(std::max(m_maskDepth - 1, 0)); }
+
+void Batcher::BeginSpriteMasks() {
+    BeginRenderer(Masking::None);
+    DrawIntoMask(kSpriteMaskLayer);
+}
+
+void Batcher::BeginRenderer(Masking masking) {
+    m_outerClips.clear();
+    m_state.clip.reset();
+    m_spriteMasking = masking;
+    UseMask(0);
+}
+
+void Batcher::DrawIntoMask(int layer) {
+    m_state.intoMask = layer;
+    StartBatch(m_state);
+    m_frame.batches.back().clearsMask = true;
+}
+
+void Batcher::UseMask(int depth) {
+    m_maskDepth = depth;
+    m_state.intoMask.reset();
+    m_state.fromMask = kSpriteMaskLayer + depth;
+    m_state.program.masking = depth > 0 ? Masking::Inside : m_spriteMasking;
+}
+
+Batcher::Projection Batcher::Project(const Mat4& matrix) const {
+    const auto project = [&](const Vec4& column) {
+        const Vec4 clip = m_view.viewProjection * column;
+        return Vec3(clip.x, clip.y, clip.w);
+    };
+    return {project(matrix[0]), project(matrix[1]), project(matrix[3])};
+}
+
+Rect Batcher::ClipSpaceExtent(const Projection& projection, const Rect& rect) {
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (const Vec2& corner :
+         {rect.Min(), rect.Max(), Vec2(rect.Left(), rect.Top()), Vec2(rect.Right(), rect.Bottom())}) {
+        const Vec3 clip = projection(corner);
+        const Vec2 point = Vec2(clip) / std::max(clip.z, kMinClipW);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromMinMax(glm::max(low, kClipSpace.Min()), glm::min(high, kClipSpace.Max()));
+}
+
+void Batcher::ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint) {
+    drawing.state.blend = paint.blend == BlendMode::Normal && paint.material ? paint.material->blend : paint.blend;
+    if (!paint.material && (!paint.properties || paint.properties->IsEmpty())) return;
+
+    const Shader* shader = paint.material ? paint.material->shader.Get() : nullptr;
+    drawing.state.program.shader = shader;
+    if (!drawing.picture) drawing.picture = LookupTexture(paint, kMainTexture);
+    if (const auto* tiling = Lookup(paint, kMainTiling); tiling && !triangles.sprite) drawing.tiling = tiling->value;
+    if (const auto* color = Lookup(paint, kColor); color && !(shader && shader->properties.HasProperty(kColor))) {
+        drawing.tint = ToColor32(paint.tint * ToColor(color->value));
+    }
+    for (size_t i = 0; shader && i < std::min<size_t>(shader->textures.size(), kShaderTextures); ++i) {
+        drawing.state.shaderTextures[i] = LookupTexture(paint, shader->textures[i]);
+    }
+}
+
+void Batcher::WriteRecord(Drawing& drawing, const Triangles& triangles, const Paint& paint) {
+    std::vector<Vec4>& records = m_frame.records;
+    ProgramChoice& program = drawing.state.program;
+    const Rect frame = !triangles.frame.IsEmpty() ? triangles.frame
+                       : triangles.sprite         ? triangles.sprite->Frame()
+                                                  : Extent(triangles.vertices);
+    const Projection& projection = drawing.projection;
+    drawing.record = uint32_t(records.size());
+    records.insert(records.end(), {Vec4(projection.x, 0), Vec4(projection.y, 0), Vec4(projection.origin, 0),
+                                   Vec4(frame.Min(), frame.Size())});
+    if (program.shader) {
+        for (const PropertyBlock::Entry& declared : program.shader->properties.Entries()) {
+            const PropertyBlock::Entry* given = Lookup(paint, declared.id);
+            records.push_back(given ? given->value : declared.value);
+        }
+    }
+    if (triangles.sprite) program.weightMasks = AppendRecoloring(records, *triangles.sprite, paint, program.shader);
+}
+
+bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles) {
+    const BatchState& state = drawing.state;
+    return triangles.sprite && triangles.sprite->IsOpaque() && drawing.tint.a == 255 && triangles.outline.empty() &&
+           state.blend == BlendMode::Normal && !state.program.shader && state.program.masking == Masking::None &&
+           std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+int Batcher::Join(const Drawing& drawing, float coverage) {
+    if (m_frame.passes.back().batchCount > 0 && m_frame.batches.back().state == drawing.state) {
+        Batch& batch = m_frame.batches.back();
+        const auto used = std::span(batch.pictures).first(batch.pictureCount);
+        const int slot = int(std::ranges::find(used, drawing.picture) - used.begin());
+        const int pictureCount = std::max(batch.pictureCount, slot + 1);
+        const bool mayMix = pictureCount <= kPicturesPerBatch && batch.coverage + coverage < kMaxMixedCoverage;
+        if (pictureCount == 1 || mayMix) {
+            batch.pictures[slot] = drawing.picture;
+            batch.pictureCount = pictureCount;
+            batch.coverage += coverage;
+            return slot;
+        }
+    }
+    StartBatch(drawing.state);
+    return Join(drawing, coverage);
+}
+
+void Batcher::StartBatch(const BatchState& state) {
+    m_frame.batches.push_back({.state = state, .firstIndex = m_frame.indexCount});
+    ++m_frame.passes.back().batchCount;
+}
+
+void Batcher::Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                     int slot) {
+    const uint32_t base = m_frame.vertexCount;
+    uint32_t* index = Grow(m_frame.indices, m_frame.indexCount, indices.size());
+    for (const uint16_t local : indices) *index++ = base + local;
+    m_frame.batches.back().indexCount += uint32_t(indices.size());
+
+    const Projection projection =
+        drawing.state.program.HasRecords() ? Projection{kRight, kUp, Vec3(0)} : drawing.projection;
+    const uint32_t source = drawing.record * kPicturesPerBatch + slot;
+    const Vec2 uvScale(drawing.tiling.x, drawing.tiling.y), uvOffset(drawing.tiling.z, drawing.tiling.w);
+    const Color32 tint = drawing.tint;
+    BatchVertex* out = Grow(m_frame.vertices, m_frame.vertexCount, vertices.size());
+    for (const Vertex& vertex : vertices) {
+        const Color32 color = std::bit_cast<uint32_t>(vertex.color) == ~0u ? tint : Multiply(vertex.color, tint);
+        *out++ = {projection(vertex.position), vertex.uv * uvScale + uvOffset, color, source};
+    }
+}
+
+void Batcher::AppendScratch(const Drawing& drawing, int slot) {
+    Append(drawing, m_scratchVertices, m_scratchIndices, slot);
+    m_scratchVertices.clear();
+    m_scratchIndices.clear();
+}
+
+}  // namespace Engine

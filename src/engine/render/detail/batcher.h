@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/render/detail/frame_batches.h"
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+/// Where a pass draws, and from which point of view.
+struct PassView {
+    const Camera* camera = nullptr;
+    Mat4 viewProjection{1};
+    /// In pixels.
+    Vec2 size{1};
+    Texture* target = nullptr;
+    std::optional<Color> clear;
+};
+
+/// The draw list: gathers triangles into as few draw calls as their order allows. Touches no OpenGL.
+class Batcher final : public DrawList {
+public:
+    void BeginFrame();
+    void BeginPass(const PassView& view);
+    FrameBatches& Frame() { return m_frame; }
+
+    using DrawList::Add;
+    void Add(const Triangles& triangles, const Mat4& matrix, const Paint& paint) override;
+    void PushClip(const Rect& rect, const Mat4& matrix) override;
+    void PopClip() override;
+    void BeginMask() override;
+    void EndMask() override;
+    void PopMask() override;
+    const Camera* CurrentCamera() const override { return m_view.camera; }
+
+    /// What is added from here to the next `BeginRenderer` is the shape of the sprite masks.
+    void BeginSpriteMasks();
+    /// Drops clips and masks left by the renderer before, and says how the sprite masks affect this one.
+    void BeginRenderer(Masking masking);
+
+private:
+    /// From local x and y to clip-space x, y and w.
+    struct Projection {
+        Vec3 x, y, origin;
+
+        Vec3 operator()(Vec2 point) const { return x * point.x + y * point.y + origin; }
+    };
+
+    /// One call of `Add`, with its paint worked out.
+    struct Drawing {
+        Projection projection;
+        Texture* picture = nullptr;
+        Color32 tint;
+        Vec4 tiling{1, 1, 0, 0};
+        BatchState state;
+        uint32_t record = 0;
+    };
+
+    Projection Project(const Mat4& matrix) const;
+    /// The part of clip space that `rect` reaches; its size is zero or less if there is none.
+    static Rect ClipSpaceExtent(const Projection& projection, const Rect& rect);
+    static void ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint);
+    void WriteRecord(Drawing& drawing, const Triangles& triangles, const Paint& paint);
+    static bool HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles);
+    /// Gives the picture's place in the last batch, which it starts if need be.
+    int Join(const Drawing& drawing, float coverage);
+    void StartBatch(const BatchState& state);
+    void DrawIntoMask(int layer);
+    void UseMask(int depth);
+    void Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices, int slot);
+    void AppendScratch(const Drawing& drawing, int slot);
+
+    FrameBatches m_frame;
+    PassView m_view;
+    /// The clip and the masks in force.
+    BatchState m_state;
+    std::vector<std::optional<Rect>> m_outerClips;
+    Masking m_spriteMasking = Masking::None;
+    int m_maskDepth = 0;
+    std::vector<Vertex> m_scratchVertices;
+    std::vector<uint16_t> m_scratchIndices;
+};
+
+}  // namespace Engine

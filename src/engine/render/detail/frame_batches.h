@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/render/shader.h"
+
+namespace Engine {
+
+inline constexpr int kPicturesPerBatch = 4;
+inline constexpr int kShaderTextures = 2;
+
+/// A vertex as the graphics card gets it.
+struct BatchVertex {
+    /// x, y and w in clip space; or, for a program with records, x and y in local space.
+    Vec3 position;
+    Vec2 uv;
+    Color32 color;
+    /// The picture's place in the batch, plus `kPicturesPerBatch` times the start of the record.
+    uint32_t source;
+};
+
+enum class Masking : uint8_t { None, Inside, Outside };
+
+/// Which program to run, but for the number of pictures.
+struct ProgramChoice {
+    const Shader* shader = nullptr;
+    int weightMasks = 0;
+    Masking masking = Masking::None;
+
+    /// Whether each drawing has a record: three columns of its matrix, its frame, the shader's properties, and for
+    /// each weight mask three rows (a change of colour; in w the mask's u offset, its v offset, nothing).
+    bool HasRecords() const { return shader || weightMasks > 0; }
+    bool operator==(const ProgramChoice&) const = default;
+};
+
+/// What two drawings must agree on to share a draw call.
+struct BatchState {
+    /// Pixels from the bottom left; none for no clipping.
+    std::optional<Rect> clip;
+    /// The mask layer to draw into; none for the pass's target.
+    std::optional<int> intoMask;
+    /// The mask layer that `program.masking` reads.
+    int fromMask = 0;
+    ProgramChoice program;
+    BlendMode blend = BlendMode::Normal;
+    std::array<Texture*, kShaderTextures> shaderTextures{};
+
+    bool operator==(const BatchState&) const = default;
+};
+
+/// One draw call.
+struct Batch {
+    BatchState state;
+    /// Its mask layer is emptied first.
+    bool clearsMask = false;
+    /// Null is white.
+    std::array<Texture*, kPicturesPerBatch> pictures{};
+    int pictureCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    /// How many times it covers the target, roughly.
+    float coverage = 0;
+};
+
+/// What one camera, or the overlays, draw.
+struct Pass {
+    /// None for the frame's own surface.
+    Texture* target = nullptr;
+    std::optional<Color> clear;
+    size_t firstBatch = 0;
+    size_t batchCount = 0;
+};
+
+/// A frame ready for the graphics device. Reused from frame to frame, so that a steady one allocates nothing.
+struct FrameBatches {
+    /// The vectors only ever grow; the counts say how much of them is in use.
+    std::vector<BatchVertex> vertices;
+    std::vector<uint32_t> indices;
+    uint32_t vertexCount = 0;
+    uint32_t indexCount = 0;
+    std::vector<Vec4> records;
+    std::vector<Batch> batches;
+    std::vector<Pass> passes;
+};
+
+}  // namespace Engine

@@ -1,0 +1,141 @@
+#include "engine/render/detail/frame_composer.h"
+
+#include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
+
+namespace Engine {
+namespace {
+
+/// Depths are compared in these steps, so that the rounding noise of mirrored art cannot make equals swap places.
+constexpr float kDepthStepsPerUnit = 4096;
+constexpr float kMaxSortedDistance = 100000;
+
+uint64_t Pack(uint32_t high, uint32_t low) { return uint64_t(high) << 32 | low; }
+
+uint64_t Rank(SortingLayer layer, int order) { return Pack(uint32_t(layer), uint32_t(order) ^ 0x80000000u); }
+
+uint64_t TieBreak(float distance, uint32_t wakeNumber) {
+    const float bounded =
+        std::abs(distance) < kMaxSortedDistance ? distance : std::copysign(kMaxSortedDistance, distance);
+    return Pack(uint32_t((double(kMaxSortedDistance) - bounded) * kDepthStepsPerUnit + 0.5), wakeNumber);
+}
+
+Mat4 ScreenProjection() {
+    Mat4 projection(1);
+    projection[0].x = 2 / Screen::Size().x;
+    projection[1].y = 2 / Screen::Size().y;
+    projection[3] = {-1, -1, 0, 1};
+    return projection;
+}
+
+}  // namespace
+
+void FrameComposer::Compose(Vec2 size) {
+    m_batcher.BeginFrame();
+    OrderCameras();
+    if (std::ranges::none_of(m_cameras, [](const Camera* camera) { return camera->clear && !camera->target; })) {
+        m_batcher.BeginPass({.size = size, .clear = Colors::kBlack});
+    }
+    for (const Camera* camera : m_cameras) ComposeCamera(*camera, size);
+    ComposeOverlays(size);
+}
+
+// Render targets come first, so that whatever shows them shows this frame. Unlike std::stable_sort, inserting
+// allocates nothing.
+void FrameComposer::OrderCameras() {
+    const auto place = [](const Camera* camera) { return std::pair(!camera->target, camera->depth); };
+    m_cameras.clear();
+    for (const Camera* camera : m_world.Cameras()) {
+        m_cameras.insert(std::ranges::upper_bound(m_cameras, place(camera), {}, place), camera);
+    }
+}
+
+void FrameComposer::ComposeCamera(const Camera& camera, Vec2 size) {
+    Texture* target = camera.target.Get();
+    const Color background = target ? camera.backgroundColor : WithAlpha(camera.backgroundColor, 1);
+    m_batcher.BeginPass({.camera = &camera,
+                         .viewProjection = camera.ViewProjection(),
+                         .size = target ? target->Size() : size,
+                         .target = target,
+                         .clear = camera.clear ? std::optional(background) : std::nullopt});
+    Gather(ViewVolume(camera));
+    DrawItems();
+}
+
+void FrameComposer::ComposeOverlays(Vec2 size) {
+    m_batcher.BeginPass({.viewProjection = ScreenProjection(), .size = size});
+    for (const auto& [renderer, wakeNumber, isMask] : m_world.Renderers()) {
+        if (!renderer || !renderer->IsOverlay()) continue;
+        m_items.push_back({nullptr, Rank(renderer->sortingLayer, renderer->order), wakeNumber, renderer});
+    }
+    DrawItems();
+}
+
+void FrameComposer::Gather(const ViewVolume& view) {
+    for (const RenderWorld::Entry& entry : m_world.Renderers()) {
+        Renderer* renderer = entry.renderer;
+        if (!renderer) continue;
+        Guarded(*renderer, [&] {
+            const std::optional<Bounds> bounds = view.Sees(*renderer);
+            if (!bounds) return;
+            const SortingGroup* parent = m_world.GroupOf(&renderer->Owner());
+            if (entry.isMask) return m_masks.push_back({parent, static_cast<SpriteMask*>(renderer)});
+            m_items.push_back({parent, Rank(renderer->sortingLayer, renderer->order),
+                               TieBreak(view.DistanceTo(bounds->center), entry.wakeNumber), renderer});
+        });
+    }
+    for (const auto& [object, entry] : m_world.Groups()) {
+        const SortingGroup& group = *entry.group;
+        m_items.push_back({m_world.GroupOf(object->ParentObject()), Rank(group.sortingLayer, group.order),
+                           TieBreak(view.DistanceTo(group.GetTransform().Position()), entry.wakeNumber), nullptr,
+                           &group});
+    }
+}
+
+void FrameComposer::DrawItems() {
+    const auto before = [](const Item& a, const Item& b) {
+        if (a.parent != b.parent) return std::less()(a.parent, b.parent);
+        return a.rank != b.rank ? a.rank < b.rank : a.tieBreak < b.tieBreak;
+    };
+    if (!std::ranges::is_sorted(m_items, before)) std::ranges::sort(m_items, before);
+    DrawMembers(nullptr);
+    m_items.clear();
+    m_masks.clear();
+    m_masksDrawn.clear();
+}
+
+void FrameComposer::DrawMembers(const SortingGroup* group) {
+    const size_t outerMasks = m_masksInScope.size();
+    for (const Mask& mask : m_masks) {
+        if (mask.parent == group) m_masksInScope.push_back(mask.mask);
+    }
+    for (const Item& item : std::ranges::equal_range(m_items, group, {}, &Item::parent)) {
+        item.renderer ? DrawRenderer(*item.renderer) : DrawMembers(item.group);
+    }
+    m_masksInScope.resize(outerMasks);
+}
+
+void FrameComposer::DrawRenderer(Renderer& renderer) {
+    const Masking masking = PrepareMasks(renderer);
+    if (masking == Masking::None && renderer.maskInteraction == MaskInteraction::VisibleInsideMask) return;
+    m_batcher.BeginRenderer(masking);
+    Guarded(renderer, [&] { renderer.Draw(m_batcher); });
+}
+
+Masking FrameComposer::PrepareMasks(const Renderer& renderer) {
+    if (renderer.maskInteraction == MaskInteraction::None) return Masking::None;
+    m_masksWanted.clear();
+    for (SpriteMask* mask : m_masksInScope) {
+        if (mask->Reaches(renderer.sortingLayer, renderer.order)) m_masksWanted.push_back(mask);
+    }
+    if (m_masksWanted.empty()) return Masking::None;
+
+    if (m_masksWanted != m_masksDrawn) {
+        m_masksDrawn = m_masksWanted;
+        m_batcher.BeginSpriteMasks();
+        for (SpriteMask* mask : m_masksDrawn) mask->Draw(m_batcher);
+    }
+    return renderer.maskInteraction == MaskInteraction::VisibleInsideMask ? Masking::Inside : Masking::Outside;
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#include "engine/render/detail/gpu_texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+/// Coarser levels would mix a sheet's sprites with their neighbours.
+constexpr int kCoarsestSheetLevel = 4;
+
+}  // namespace
+
+GpuTexture::GpuTexture(Vec2Int size, TextureOptions options)
+    : GpuTexture(Pixels::Filled(size.x, size.y, Colors::kClear), options) {}
+
+GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) {
+    if (pixels.data.empty()) pixels = Pixels::Filled(1, 1, Colors::kClear);
+    m_size = {pixels.width, pixels.height};
+    pixels.FlipRows();
+
+    glGenTextures(1, &m_texture);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // Blending two levels would double the cost of every pixel on a software rasteriser.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (!options.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestSheetLevel);
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GpuTexture::~GpuTexture() {
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteTextures(1, &m_texture);
+}
+
+void GpuTexture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+}
+
+unsigned GpuTexture::Framebuffer() {
+    if (m_framebuffer == 0) {
+        glGenFramebuffers(1, &m_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+    }
+    return m_framebuffer;
+}
+
+Pixels GpuTexture::Read() {
+    Pixels pixels = Pixels::Filled(m_size.x, m_size.y, Colors::kClear);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    pixels.FlipRows();
+    return pixels;
+}
+
+}  // namespace Engine

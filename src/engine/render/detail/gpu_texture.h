@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// An OpenGL texture, and the framebuffer to draw into it once one is needed.
+class GpuTexture {
+public:
+    /// Transparent.
+    GpuTexture(Vec2Int size, TextureOptions options);
+    GpuTexture(Pixels pixels, TextureOptions options);
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    Vec2Int Size() const { return m_size; }
+    void Bind(int unit) const;
+    unsigned Framebuffer();
+    Pixels Read();
+
+private:
+    Vec2Int m_size;
+    unsigned m_texture = 0;
+    unsigned m_framebuffer = 0;
+};
+
+}  // namespace Engine

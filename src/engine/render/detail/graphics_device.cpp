@@ -1,0 +1,173 @@
+#include "engine/render/detail/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+#include "engine/render/detail/program_source.h"
+
+namespace Engine {
+namespace {
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DescribeVertices() {
+    constexpr GLsizei kStride = sizeof(BatchVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(BatchVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(BatchVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, Offset(offsetof(BatchVertex, color)));
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, kStride, Offset(offsetof(BatchVertex, source)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+/// For premultiplied colours. Alpha always piles up as it does for `Normal`, so that captures stay opaque.
+void SetBlending(BlendMode mode) {
+    if (mode == BlendMode::Replace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const GLenum source = mode == BlendMode::Multiply ? GL_DST_COLOR : GL_ONE;
+    const GLenum target = mode == BlendMode::Additive ? GL_ONE
+                          : mode == BlendMode::Screen ? GL_ONE_MINUS_SRC_COLOR
+                                                      : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(source, target, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Clear(const Color& color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+DrawSurface SurfaceOf(GpuTexture& texture) { return {texture.Framebuffer(), {}, texture.Size()}; }
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice() : m_white(Pixels::Filled(1, 1, Colors::kWhite), {}) {
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    DescribeVertices();
+
+    glGenTextures(1, &m_recordTexture);
+    glBindTexture(GL_TEXTURE_2D, m_recordTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glDisable(GL_DITHER);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    glDeleteTextures(1, &m_recordTexture);
+    glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteVertexArrays(1, &m_vertexArray);
+}
+
+void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float time) {
+    m_time = time;
+    UploadTextures(frame);
+    UploadGeometry(frame);
+    UploadRecords(frame.records);
+    for (const Pass& pass : frame.passes) {
+        DrawPass(frame, pass, pass.target ? SurfaceOf(pass.target->Upload()) : surface);
+    }
+    Select(surface, std::nullopt);
+}
+
+void GraphicsDevice::ClearWindow() {
+    Select({}, std::nullopt);
+    Clear(Colors::kBlack);
+}
+
+// Making a texture disturbs the bindings, so none is made between draw calls.
+void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
+    for (const Batch& batch : frame.batches) {
+        for (Texture* texture : batch.pictures) OnCard(texture);
+        for (Texture* texture : batch.state.shaderTextures) OnCard(texture);
+    }
+}
+
+void GraphicsDevice::UploadGeometry(const FrameBatches& frame) {
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, frame.vertexCount * sizeof(BatchVertex), frame.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, frame.indexCount * sizeof(uint32_t), frame.indices.data(), GL_STREAM_DRAW);
+}
+
+void GraphicsDevice::UploadRecords(std::vector<Vec4>& records) {
+    if (records.empty()) return;
+    const size_t rows = (records.size() + kRecordTextureWidth - 1) / kRecordTextureWidth;
+    records.resize(rows * kRecordTextureWidth);
+    glActiveTexture(GL_TEXTURE0 + kRecordUnit);
+    glBindTexture(GL_TEXTURE_2D, m_recordTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kRecordTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, records.data());
+    // Textures made later in the frame must not take this unit's place.
+    glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+}
+
+void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface) {
+    if (pass.clear) {
+        Select(surface, Rect::FromMinMax({}, surface.size));
+        Clear(*pass.clear);
+    }
+    for (const Batch& batch : std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount)) {
+        const std::optional<int> intoMask = batch.state.intoMask;
+        DrawBatch(batch, intoMask ? SurfaceOf(MaskLayer(*intoMask, surface.size)) : surface);
+    }
+}
+
+void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
+    if (batch.clearsMask) {
+        Select(surface, std::nullopt);
+        Clear(Colors::kClear);
+    }
+    if (batch.indexCount == 0) return;
+    const GpuProgram& program = ProgramFor(batch);
+    if (!program.Errors().empty()) return;
+
+    BindTextures(batch, surface.size);
+    Select(surface, batch.state.clip);
+    SetBlending(batch.state.blend);
+    const Vec2 size = surface.size;
+    program.Use(m_time, Vec4(1.f / size, -Vec2(surface.corner) / size));
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, Offset(batch.firstIndex * sizeof(uint32_t)));
+}
+
+void GraphicsDevice::BindTextures(const Batch& batch, Vec2Int size) {
+    const BatchState& state = batch.state;
+    if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit);
+    for (int i = 0; i < kPicturesPerBatch; ++i) OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i);
+    for (int i = 0; i < kShaderTextures; ++i) OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i);
+}
+
+void GraphicsDevice::Select(const DrawSurface& surface, const std::optional<Rect>& clip) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(surface.corner.x, surface.corner.y, surface.size.x, surface.size.y);
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const Vec2Int low = glm::round(clip->Min());
+    const Vec2Int size = glm::max(Vec2Int(glm::round(clip->Max())) - low, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(surface.corner.x + low.x, surface.corner.y + low.y, size.x, size.y);
+}
+
+GpuTexture& GraphicsDevice::OnCard(Texture* texture) { return texture ? texture->Upload() : m_white; }
+
+GpuTexture& GraphicsDevice::MaskLayer(int layer, Vec2Int size) {
+    std::optional<GpuTexture>& texture = m_maskLayers[layer];
+    if (!texture || texture->Size() != size) texture.emplace(size, TextureOptions{.mipmaps = false});
+    return *texture;
+}
+
+const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
+    const ProgramChoice& choice = batch.state.program;
+    const bool manyPictures = batch.pictureCount > 1;
+    const ProgramKey key{choice.shader ? choice.shader->CodeHash() : 0, choice.weightMasks, choice.masking,
+                         manyPictures};
+    const auto [found, isNew] = m_programs.try_emplace(key, choice, manyPictures);
+    if (isNew && !found->second.Errors().empty()) {
+        Log::Error("Shader \"{}\" does not compile: {}", choice.shader ? choice.shader->Name() : "plain",
+                   found->second.Errors());
+    }
+    return found->second;
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/render/detail/gpu_program.h"
+#include "engine/render/detail/gpu_texture.h"
+
+namespace Engine {
+
+/// Where a frame goes: a framebuffer, and the rectangle of it to fill.
+struct DrawSurface {
+    unsigned framebuffer = 0;
+    Vec2Int corner{0};
+    Vec2Int size{0};
+};
+
+/// Turns batches into OpenGL calls. Needs a current context for as long as it lives.
+class GraphicsDevice {
+public:
+    GraphicsDevice();
+    ~GraphicsDevice();
+
+    void Draw(FrameBatches& frame, const DrawSurface& surface, float time);
+    /// Makes the whole window black, also where no frame goes.
+    void ClearWindow();
+
+private:
+    void UploadTextures(const FrameBatches& frame);
+    void UploadGeometry(const FrameBatches& frame);
+    void UploadRecords(std::vector<Vec4>& records);
+    void DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface);
+    void DrawBatch(const Batch& batch, const DrawSurface& surface);
+    void BindTextures(const Batch& batch, Vec2Int size);
+    void Select(const DrawSurface& surface, const std::optional<Rect>& clip);
+    /// Null is white.
+    GpuTexture& OnCard(Texture* texture);
+    GpuTexture& MaskLayer(int layer, Vec2Int size);
+    const GpuProgram& ProgramFor(const Batch& batch);
+
+    /// The shader's code, weight masks, masking, and whether there are several pictures.
+    using ProgramKey = std::tuple<size_t, int, Masking, bool>;
+
+    std::map<ProgramKey, GpuProgram> m_programs;
+    std::map<int, std::optional<GpuTexture>> m_maskLayers;
+    GpuTexture m_white;
+    unsigned m_vertexArray = 0;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    unsigned m_recordTexture = 0;
+    float m_time = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#include "engine/render/detail/render_world.h"
+
+#include "engine/render/sprite_mask.h"
+
+namespace Engine {
+
+ViewVolume::ViewVolume(const Camera& camera)
+    : m_camera(&camera), m_position(camera.GetTransform().Position()), m_forward(camera.GetTransform().Forward()) {
+    if (camera.orthographic && Approximately(m_forward, kForward)) m_rect = camera.VisibleRect();
+}
+
+std::optional<Bounds> ViewVolume::Sees(const Renderer& renderer) const {
+    if (renderer.IsOverlay()) return std::nullopt;
+    const Camera* only = renderer.OnlyCamera();
+    if (only ? only != m_camera : !m_camera->cullingMask.Contains(renderer.Owner().Layer())) return std::nullopt;
+
+    const Bounds bounds = renderer.WorldBounds();
+    const Vec3 low = bounds.Min(), high = bounds.Max();
+    if (!m_camera->orthographic && DistanceTo(WithZ(bounds.center, high.z)) < m_camera->nearClip) return std::nullopt;
+    const Rect seen = m_rect ? *m_rect : m_camera->VisibleRect(high.z);
+    const bool overlaps =
+        high.x >= seen.Left() && low.x <= seen.Right() && high.y >= seen.Bottom() && low.y <= seen.Top();
+    return overlaps ? std::optional(bounds) : std::nullopt;
+}
+
+RenderWorld::RenderWorld() { Subscribe(Phase::Draw); }
+
+void RenderWorld::Add(Renderer& renderer) {
+    if (renderer.m_wakeNumber == 0) renderer.m_wakeNumber = ++m_wakeCount;
+    renderer.m_slot = uint32_t(m_renderers.size());
+    m_renderers.push_back({&renderer, renderer.m_wakeNumber, dynamic_cast<SpriteMask*>(&renderer) != nullptr});
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+    if (renderer.m_slot >= m_renderers.size() || m_renderers[renderer.m_slot].renderer != &renderer) return;
+    m_renderers[renderer.m_slot].renderer = nullptr;
+    m_hasGaps = true;
+    SetVisible(renderer, false);
+}
+
+const SortingGroup* RenderWorld::GroupOf(const SceneObject* object) const {
+    if (m_groups.empty()) return nullptr;
+    for (; object; object = object->ParentObject()) {
+        if (const auto found = m_groups.find(object); found != m_groups.end()) return found->second.group;
+    }
+    return nullptr;
+}
+
+void RenderWorld::Step(Phase) {
+    if (std::exchange(m_hasGaps, false)) CloseGaps();
+    UpdateVisibility();
+    AnnounceChanges();
+}
+
+void RenderWorld::CloseGaps() {
+    std::erase_if(m_renderers, [](const Entry& entry) { return !entry.renderer; });
+    for (uint32_t slot = 0; slot < m_renderers.size(); ++slot) m_renderers[slot].renderer->m_slot = slot;
+}
+
+void RenderWorld::UpdateVisibility() {
+    m_views.clear();
+    for (const Camera* camera : m_cameras) m_views.emplace_back(*camera);
+    for (const Entry& entry : m_renderers) {
+        Renderer& renderer = *entry.renderer;
+        Guarded(renderer, [&] {
+            const auto sees = [&](const ViewVolume& view) { return view.Sees(renderer).has_value(); };
+            SetVisible(renderer, std::ranges::any_of(m_views, sees) || renderer.IsOverlay());
+        });
+    }
+}
+
+void RenderWorld::SetVisible(Renderer& renderer, bool visible) {
+    if (std::exchange(renderer.m_visible, visible) != visible) m_changes.push_back({renderer.Owner(), visible});
+}
+
+// Hooks may switch renderers on and off; what they change is announced in the next frame.
+void RenderWorld::AnnounceChanges() {
+    std::swap(m_changes, m_announcing);
+    for (const auto& [object, visible] : m_announcing) {
+        if (!object) continue;
+        object->ForEachComponent<Component>([&](Component& component) {
+            if (!component.HasWoken() || !component.ActiveInHierarchy()) return;
+            visible ? component.OnBecameVisible() : component.OnBecameInvisible();
+        });
+    }
+    m_announcing.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_group.h"
+
+namespace Engine {
+
+/// What a camera sees, worked out once for many renderers.
+class ViewVolume {
+public:
+    explicit ViewVolume(const Camera& camera);
+
+    /// Where the renderer is, if the camera sees it.
+    std::optional<Bounds> Sees(const Renderer& renderer) const;
+    /// Along the camera's line of sight.
+    float DistanceTo(Vec3 point) const { return Dot(point - m_position, m_forward); }
+
+private:
+    const Camera* m_camera;
+    Vec3 m_position;
+    Vec3 m_forward;
+    /// None if what is seen depends on z.
+    std::optional<Rect> m_rect;
+};
+
+/// The enabled renderers, cameras and sorting groups. Keeps the renderers' visibility up to date in every frame.
+class RenderWorld : public Service {
+public:
+    struct Entry {
+        /// Null where one was removed during this frame.
+        Renderer* renderer;
+        uint32_t wakeNumber;
+        bool isMask;
+    };
+
+    struct Group {
+        const SortingGroup* group;
+        uint32_t wakeNumber;
+    };
+
+    RenderWorld();
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Add(Camera& camera) { m_cameras.push_back(&camera); }
+    void Remove(Camera& camera) { std::erase(m_cameras, &camera); }
+    void Add(SortingGroup& group) { m_groups[&group.Owner()] = {&group, ++m_wakeCount}; }
+    void Remove(SortingGroup& group) { m_groups.erase(&group.Owner()); }
+
+    std::span<const Entry> Renderers() const { return m_renderers; }
+    /// In the order in which they were enabled.
+    std::span<Camera* const> Cameras() const { return m_cameras; }
+    const std::unordered_map<const SceneObject*, Group>& Groups() const { return m_groups; }
+    /// The nearest group on or above an object.
+    const SortingGroup* GroupOf(const SceneObject* object) const;
+
+private:
+    struct VisibilityChange {
+        Ref<SceneObject> object;
+        bool visible;
+    };
+
+    void Step(Phase phase) override;
+    void CloseGaps();
+    void UpdateVisibility();
+    void SetVisible(Renderer& renderer, bool visible);
+    void AnnounceChanges();
+
+    std::vector<Entry> m_renderers;
+    bool m_hasGaps = false;
+    std::vector<Camera*> m_cameras;
+    std::unordered_map<const SceneObject*, Group> m_groups;
+    uint32_t m_wakeCount = 0;
+    std::vector<ViewVolume> m_views;
+    std::vector<VisibilityChange> m_changes;
+    std::vector<VisibilityChange> m_announcing;
+};
+
+}  // namespace Engine

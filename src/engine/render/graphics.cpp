@@ -1,0 +1,74 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/detail/frame_composer.h"
+#include "engine/render/detail/graphics_device.h"
+#include "engine/render/screen.h"
+
+namespace Engine::Graphics {
+namespace {
+
+constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 1}}, {{-1, 1}, {0, 1}}};
+
+struct GraphicsState {
+    Batcher batcher;
+    FrameComposer composer{Service::Get<RenderWorld>(), batcher};
+    std::optional<GraphicsDevice> device;
+    DrawStats stats;
+};
+
+FrameBatches& Compose(Vec2 size) {
+    auto& graphics = State<GraphicsState>();
+    const auto start = std::chrono::steady_clock::now();
+    graphics.composer.Compose(size);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+
+    FrameBatches& frame = graphics.batcher.Frame();
+    const auto drawCalls =
+        std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
+    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took.count()};
+    return frame;
+}
+
+void Submit(FrameBatches& frame, const DrawSurface& surface) {
+    if (auto& device = State<GraphicsState>().device) device->Draw(frame, surface, Time::SinceSceneLoad());
+}
+
+}  // namespace
+
+void Attach() { State<GraphicsState>().device.emplace(); }
+
+bool IsAttached() { return State<GraphicsState>().device.has_value(); }
+
+void DrawFrame(int cornerX, int cornerY) {
+    if (IsAttached() && (cornerX != 0 || cornerY != 0)) State<GraphicsState>().device->ClearWindow();
+    Submit(Compose(Screen::Size()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
+}
+
+void MeasureFrame() { Compose(Screen::Size()); }
+
+DrawStats Stats() { return State<GraphicsState>().stats; }
+
+Pixels Capture(int scale) {
+    const int maxScale = std::max(1, Pixels::kMaxSide / std::max(Screen::Width(), Screen::Height()));
+    const Vec2Int size = Vec2Int(Screen::Size()) * std::clamp(scale, 1, maxScale);
+    FrameBatches& frame = Compose(size);
+    if (!IsAttached()) return Pixels::Filled(size.x, size.y, Colors::kBlack);
+
+    GpuTexture picture(size, {.mipmaps = false});
+    Submit(frame, {.framebuffer = picture.Framebuffer(), .size = size});
+    return picture.Read();
+}
+
+void Blit(Texture& source, Texture& target, const Material* material) {
+    if (!target.IsRenderTarget() || &source == &target) {
+        return Log::Error("Blit needs a render target other than its source");
+    }
+    Batcher& batcher = State<GraphicsState>().batcher;
+    batcher.BeginFrame();
+    batcher.BeginPass({.size = target.Size(), .target = &target});
+    batcher.Add({.vertices = kWholeTarget, .indices = kQuadIndices, .texture = &source}, Mat4(1),
+                {.material = material, .blend = BlendMode::Replace});
+    Submit(batcher.Frame(), {});
+}
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,135 @@
+#include "engine/render/sprite.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMaxTilesPerAxis = 100;
+
+/// A stretch of one axis of a sprite, and where it is drawn.
+struct Slice {
+    float from, to;
+    float targetFrom, targetTo;
+};
+
+/// One axis of a nine-slice.
+struct SliceAxis {
+    Slice whole;
+    Vec2 border;
+    Vec2 trimmed;
+};
+
+/// Calls `visit` with the part of `slice` that has pixels.
+void VisitTrimmed(const Slice& slice, Vec2 trimmed, const auto& visit) {
+    const float from = std::max(slice.from, trimmed.x), to = std::min(slice.to, trimmed.y);
+    if (from > to || slice.targetTo <= slice.targetFrom) return;
+    if (slice.from == slice.to) return visit(slice);
+    const float scale = (slice.targetTo - slice.targetFrom) / (slice.to - slice.from);
+    visit(Slice{from, to, slice.targetFrom + (from - slice.from) * scale, slice.targetTo - (slice.to - to) * scale});
+}
+
+void VisitTiles(const Slice& middle, float tileScale, const auto& visit) {
+    const float length = middle.targetTo - middle.targetFrom;
+    const float tile = std::max((middle.to - middle.from) * tileScale, length / kMaxTilesPerAxis);
+    for (int i = 0; float(i) * tile < length; ++i) {
+        const float start = float(i) * tile, end = std::min(float(i + 1) * tile, length);
+        visit(Slice{middle.from, middle.from + (middle.to - middle.from) * (end - start) / tile,
+                    middle.targetFrom + start, middle.targetFrom + end});
+    }
+}
+
+void VisitSlices(const SliceAxis& axis, float borderScale, float tileScale, const auto& visit) {
+    const auto trimmed = [&](const Slice& slice) { VisitTrimmed(slice, axis.trimmed, visit); };
+    const Slice& whole = axis.whole;
+    // Borders that do not fit shrink together.
+    const float borders = axis.border.x + axis.border.y;
+    const float scale = borders > 0 ? std::min(borderScale, (whole.targetTo - whole.targetFrom) / borders) : 0;
+    const float from = whole.from + axis.border.x;
+    const Slice middle{from, std::max(from, whole.to - axis.border.y), whole.targetFrom + axis.border.x * scale,
+                       whole.targetTo - axis.border.y * scale};
+
+    trimmed({whole.from, middle.from, whole.targetFrom, middle.targetFrom});
+    tileScale > 0 ? VisitTiles(middle, tileScale, trimmed) : trimmed(middle);
+    trimmed({middle.to, whole.to, middle.targetTo, whole.targetTo});
+}
+
+}  // namespace
+
+void ColorSubstitution::Describe(Type<ColorSubstitution>& type) {
+    type.Field("originalColor", &ColorSubstitution::originalColor);
+    type.Field("newColor", &ColorSubstitution::newColor);
+}
+
+AssetRef<Sprite> Sprite::Create(AssetRef<Texture> texture, Vec2 pivot, float pixelsPerUnit) {
+    const Vec2 size = texture->Size() / pixelsPerUnit;
+    const Rect frame = Rect::FromMinMax(-pivot * size, (1.f - pivot) * size);
+    AssetRef<Sprite> sprite = MakeAsset<Sprite>();
+    sprite->SetName(texture->Name());
+    sprite->Assign(texture, {.pixels = {0, 0, texture->Width(), texture->Height()}, .frame = frame, .trimmed = frame});
+    return sprite;
+}
+
+void Sprite::Assign(AssetRef<Texture> page, PackedSprite layout, AssetRef<Asset> sheet) {
+    m_sheet = std::move(sheet);
+    m_page = std::move(page);
+    m_layout = std::move(layout);
+    m_ownTexture = nullptr;
+    m_vertices.clear();
+    m_indices.clear();
+    if (Trimmed().IsEmpty()) return;
+
+    const Rect& quad = Trimmed();
+    const std::vector<Vec2> corners = {quad.Min(), quad.PointAt({1, 0}), quad.Max(), quad.PointAt({0, 1})};
+    for (const Vec2& point : m_layout.hull.empty() ? corners : m_layout.hull)
+        m_vertices.push_back({point, UvAt(point)});
+    for (uint16_t i = 2; i < m_vertices.size(); ++i) m_indices.insert(m_indices.end(), {0, uint16_t(i - 1), i});
+}
+
+AssetRef<Texture> Sprite::AsTexture() {
+    if (!m_ownTexture) {
+        m_ownTexture = MakeAsset<Texture>();
+        m_ownTexture->SetName(Name());
+        CutOutInto(*m_ownTexture);
+    }
+    return m_ownTexture;
+}
+
+void Sprite::CutOutInto(Texture& texture) const {
+    const PixelRect onPage = m_layout.pixels;
+    const Vec2 density = Trimmed().IsEmpty() ? Vec2(0) : Vec2(onPage.width, onPage.height) / Trimmed().Size();
+    const Vec2Int size = glm::clamp(Vec2Int(glm::round(Size() * density)), 1, Pixels::kMaxSide);
+    const Vec2Int margin = glm::round(Vec2(Trimmed().x - Frame().x, Frame().Top() - Trimmed().Top()) * density);
+    const auto cutOut = [=, page = m_page->Source()] {
+        return page().Cropped(onPage).Cropped({-margin.x, -margin.y, size.x, size.y});
+    };
+    texture.SetSource(size, cutOut, {.repeat = true});
+}
+
+Bounds Sprite::GetBounds() const { return Bounds::FromRect(Frame()); }
+
+Vec2 Sprite::UvAt(Vec2 point) const {
+    const PixelRect& pixels = m_layout.pixels;
+    const Vec2 corner(pixels.x, m_page->Height() - pixels.y - pixels.height);
+    const Vec2 fraction = (point - Trimmed().Min()) / Trimmed().Size();
+    return (corner + fraction * Vec2(pixels.width, pixels.height)) / m_page->Size();
+}
+
+void Sprite::AppendSliced(const Rect& target, float borderScale, float tileScale, std::vector<Vertex>& vertices,
+                          std::vector<uint16_t>& indices) const {
+    if (Trimmed().IsEmpty() || target.IsEmpty()) return;
+    const auto axis = [&](int i) {
+        return SliceAxis{{Frame().Min()[i], Frame().Max()[i], target.Min()[i], target.Max()[i]},
+                         {Border()[i], Border()[i + 2]},
+                         {Trimmed().Min()[i], Trimmed().Max()[i]}};
+    };
+    VisitSlices(axis(1), borderScale, tileScale, [&](const Slice& y) {
+        VisitSlices(axis(0), borderScale, tileScale, [&](const Slice& x) {
+            for (const uint16_t corner : kQuadIndices) indices.push_back(uint16_t(vertices.size() + corner));
+            vertices.insert(vertices.end(), {{{x.targetFrom, y.targetFrom}, UvAt({x.from, y.from})},
+                                             {{x.targetTo, y.targetFrom}, UvAt({x.to, y.from})},
+                                             {{x.targetTo, y.targetTo}, UvAt({x.to, y.to})},
+                                             {{x.targetFrom, y.targetTo}, UvAt({x.from, y.to})}});
+        });
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#include "engine/render/pixels.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_sheet_format.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(Pixels, SurviveTheirFileFormats) {
+    Pixels pixels = Pixels::Filled(16, 8, Colors::kRed);
+    EXPECT_NEAR(Pixels::Decode(pixels.EncodeJpeg()).value().At(3, 3).r, 255, 3);
+
+    pixels.At(1, 0) = {0, 128, 0, 128};
+    EXPECT_EQ(Pixels::Decode(pixels.EncodePng()).value().data, pixels.data);
+    EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 40)));
+    EXPECT_FALSE(Pixels::Decode("<html>"));
+    EXPECT_FALSE(Pixels::Decode(""));
+}
+
+TEST(PackedSheet, ReadsBackWholeOrNotAtAll) {
+    const Pixels page = Pixels::Filled(4, 2, Colors::kBlue);
+    PackedSheet sheet{{PackedPage::Compress(page)}, {{.name = "fish", .opaque = true, .outlines = {{{1, 2}}}}}};
+    const std::string bytes = sheet.Encode();
+
+    const PackedSheet read = PackedSheet::Decode(bytes).value();
+    EXPECT_EQ(read.Encode(), bytes);
+    EXPECT_EQ(read.pages[0].Expand().value().data, page.data);
+    for (size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(PackedSheet::Decode(bytes.substr(0, size)));
+    sheet.sprites[0].page = 1;
+    EXPECT_FALSE(PackedSheet::Decode(sheet.Encode()));
+}
+
+}  // namespace
