@@ -12,7 +12,7 @@ class Text : public Graphic, public Label {
 public:
     static void Describe(Type<Text>& type);
 
-    Text() : Label(TextStyle().fontSize) {}
+    Text() : Label(Engine::TextStyle().fontSize) {}
 
     float PreferredWidth() const override { return PreferredSize().x; }
     float PreferredHeight() const override { return PreferredSize(TextBox().width).y; }
