@@ -1,0 +1,35 @@
+#include "engine/host/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/runtime.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/window.h"
+
+namespace Engine {
+
+void RunMainLoop(Window& window, Runtime& runtime) {
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+
+    FramePacer pacer;
+    Clock::time_point previous = Clock::now();
+    for (window.PumpEvents(runtime); !runtime.QuitRequested(); window.PumpEvents(runtime)) {
+        if (runtime.IsPaused()) {
+            Window::WaitForEvent();
+            previous = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const int frames = pacer.FramesDue(Duration(now - std::exchange(previous, now)).count());
+        if (frames == 0) {
+            std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame()));
+            continue;
+        }
+        for (int frame = 1; frame <= frames && !runtime.QuitRequested(); ++frame) runtime.Step(frame == frames);
+        window.Present();
+    }
+}
+
+}  // namespace Engine
