@@ -1,0 +1,59 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+
+#include "engine/audio/detail/sample_reader.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kLongestDecodedSeconds = 3;  ///< decoding this much takes a few milliseconds
+constexpr std::size_t kDecodeChunk = 8192;
+
+}  // namespace
+
+AssetRef<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<float>& samples, int rate) {
+    Decoded decoded{.rate = rate};
+    for (const float sample : samples) decoded.samples.push_back(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX);
+
+    AssetRef<AudioClip> clip = MakeAsset<AudioClip>();
+    clip->SetName(std::move(name));
+    clip->m_length = static_cast<float>(samples.size()) / rate;
+    clip->m_decoded = std::make_shared<Decoded>(std::move(decoded));
+    return clip;
+}
+
+void AudioClip::Fill(AudioClip& clip, PackedAsset& packed, ReadContext&) {
+    clip.SetName(packed.key.substr(packed.key.find_last_of("/#") + 1));
+    clip.m_length = packed.data["seconds"].Float();
+    clip.m_encoded = std::move(packed.bytes);
+}
+
+bool AudioClip::IsStreamed() const { return m_length > kLongestDecodedSeconds && !m_encoded.view.empty(); }
+
+void AudioClip::LoadData() {
+    if (m_decoded || IsStreamed()) return;
+    const std::unique_ptr<SampleReader> reader = SampleReader::OfEncoded(m_encoded, Name());
+    if (!reader) return;
+
+    Decoded decoded{.channels = reader->Channels(), .rate = reader->Rate()};
+    const auto most = static_cast<std::size_t>(kLongestDecodedSeconds * decoded.rate * decoded.channels);
+    std::array<std::int16_t, kDecodeChunk> chunk;
+    for (std::size_t count = 1; count > 0 && decoded.samples.size() < most;) {
+        count = reader->Read(chunk);
+        decoded.samples.insert(decoded.samples.end(), chunk.begin(), chunk.begin() + count);
+    }
+    m_decoded = std::make_shared<Decoded>(std::move(decoded));
+}
+
+void AudioClip::UnloadData() {
+    if (!m_encoded.view.empty()) m_decoded.reset();
+}
+
+std::unique_ptr<SampleReader> AudioClip::Open() {
+    if (IsStreamed()) return SampleReader::OfEncoded(m_encoded, Name());
+    LoadData();
+    return m_decoded ? SampleReader::OfDecoded(m_decoded) : nullptr;
+}
+
+}  // namespace Engine

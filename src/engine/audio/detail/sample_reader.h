@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/audio/audio_clip.h"
+
+namespace Engine {
+
+/// A place in a clip's samples, which it keeps alive.
+class SampleReader {
+public:
+    /// Null, with an error logged, when the bytes are no sound of one or two channels.
+    static std::unique_ptr<SampleReader> OfEncoded(PackedBytes bytes, std::string_view clipName);
+    static std::unique_ptr<SampleReader> OfDecoded(std::shared_ptr<const AudioClip::Decoded> decoded);
+
+    virtual ~SampleReader() = default;
+
+    virtual int Channels() const = 0;
+    virtual int Rate() const = 0;
+    /// Gives the number of samples read, the channels in turn; 0 at the end.
+    virtual std::size_t Read(std::span<std::int16_t> samples) = 0;
+    virtual void Seek(double seconds) = 0;
+};
+
+}  // namespace Engine
