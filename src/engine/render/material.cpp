@@ -17,6 +17,14 @@ void Material::AfterLoad() {
     }
 }
 
+const AssetRef<Material>& Material::Unshare(AssetRef<Material>& material, Ref<Material>& own) {
+    if (!material || material.Weak() != own) {
+        material = material ? material->Copy() : MakeAsset<Material>();
+        own = material.Weak();
+    }
+    return material;
+}
+
 AssetRef<Material> Material::Copy() const {
     AssetRef<Material> copy = MakeAsset<Material>();
     copy->SetName(Name());

@@ -13,6 +13,8 @@ public:
     /// Takes the shader's defaults for what the data leaves out.
     void AfterLoad() override;
     AssetRef<Material> Copy() const;
+    /// Replaces `material` with a copy, unless it is the copy that `own` remembers.
+    static const AssetRef<Material>& Unshare(AssetRef<Material>& material, Ref<Material>& own);
     /// For the packer: reports those of `values` that this material's shader would never read.
     void CheckNames(const PropertyBlock& values, Checker& checker) const;
 

@@ -20,13 +20,9 @@ void Renderer::Describe(Type<Renderer>& type) {
 
 Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
 
-const AssetRef<Material>& Renderer::OwnMaterial() {
-    if (!material || material.Weak() != m_ownMaterial) {
-        material = material ? material->Copy() : MakeAsset<Material>();
-        m_ownMaterial = material.Weak();
-    }
-    return material;
-}
+const AssetRef<Material>& Renderer::OwnMaterial() { return Material::Unshare(material, m_ownMaterial); }
+
+void Renderer::DrawAfterEquals() { Service::Get<RenderWorld>().Renumber(*this); }
 
 void Renderer::OnEnable() { Service::Get<RenderWorld>().Add(*this); }
 

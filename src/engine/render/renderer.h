@@ -29,6 +29,9 @@ public:
     /// A material of this renderer alone: the first call puts a copy in place of `material`.
     const AssetRef<Material>& OwnMaterial();
 
+    /// Puts it in front of the renderers that sort equal to it, as if it had woken last.
+    void DrawAfterEquals();
+
     virtual void Draw(DrawList& list) = 0;
     /// An overlay is drawn after all cameras, in screen pixels, and is never culled.
     virtual bool IsOverlay() const { return false; }

@@ -121,6 +121,7 @@ private:
     void ChooseMissingSize();
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
+    Rect MeasureRect() const;
     void UpdatePosition();
     void UpdateRect();
     void Place();

@@ -31,6 +31,11 @@ void RenderWorld::Add(Renderer& renderer) {
     m_renderers.push_back({&renderer, renderer.m_wakeNumber, dynamic_cast<SpriteMask*>(&renderer) != nullptr});
 }
 
+void RenderWorld::Renumber(Renderer& renderer) {
+    renderer.m_wakeNumber = ++m_wakeCount;
+    if (renderer.ActiveAndEnabled()) m_renderers[renderer.m_slot].wakeNumber = renderer.m_wakeNumber;
+}
+
 void RenderWorld::Remove(Renderer& renderer) {
     if (renderer.m_slot >= m_renderers.size() || m_renderers[renderer.m_slot].renderer != &renderer) return;
     m_renderers[renderer.m_slot].renderer = nullptr;

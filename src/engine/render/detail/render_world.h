@@ -45,6 +45,7 @@ public:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    void Renumber(Renderer& renderer);
     void Add(Camera& camera) { m_cameras.push_back(&camera); }
     void Remove(Camera& camera) { std::erase(m_cameras, &camera); }
     void Add(SortingGroup& group) { m_groups[&group.Owner()] = {&group, ++m_wakeCount}; }
