@@ -21,7 +21,7 @@ void Shader::Describe(Type<Shader>& type) {
 ENGINE_REGISTER(Shader);
 
 size_t Shader::CodeHash() const {
-    if (m_codeHash == 0) m_codeHash = std::hash<std::string>()(ComposeProgram({.shader = this}, false).fragment);
+    if (m_codeHash == 0) m_codeHash = std::hash<std::string>()(ComposeProgram({.shader = this}, {}).fragment);
     return m_codeHash;
 }
 

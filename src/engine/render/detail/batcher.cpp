@@ -10,6 +10,9 @@ namespace {
 constexpr float kMaxMixedCoverage = 0.12f;
 /// An opaque sprite that covers more is drawn unblended, which is worth a draw call of its own.
 constexpr float kMinUnblendedCoverage = 0.1f;
+/// Up to this density the programs read the finest mipmap level alone.
+constexpr float kMaxTexelsPerPixel = 2.07f;
+constexpr size_t kMaxSimpleShapeVertices = 8;
 constexpr int kSpriteMaskLayer = 0;
 constexpr Rect kClipSpace{-1, -1, 2, 2};
 /// Keeps points behind a perspective camera from turning up in front of it.
@@ -28,6 +31,8 @@ Texture* LookupTexture(const Paint& paint, PropertyId id) {
     const PropertyBlock::Entry* entry = Lookup(paint, id);
     return entry ? entry->texture.Get() : nullptr;
 }
+
+bool IsWhite(Color32 color) { return std::bit_cast<uint32_t>(color) == ~0u; }
 
 Color32 Multiply(Color32 a, Color32 b) {
     const auto product = [](int x, int y) { return uint8_t((x * y + 255) >> 8); };
@@ -108,16 +113,15 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     }
 
     const int slot = Join(drawing, coverage);
+    Batch& batch = m_frame.batches.back();
+    batch.minified = batch.minified || MayBeMinified(drawing, triangles);
     if (shader && AppendSubdivided(triangles, shader->subdivisions, m_scratchVertices, m_scratchIndices)) {
         AppendScratch(drawing, slot);
         return;
     }
     Append(drawing, triangles.vertices, triangles.indices, slot);
     if (triangles.outline.empty()) return;
-    const Projection& projection = drawing.projection;
-    const Vec2 pixels = m_view.size / (2 * std::max(projection.origin.z, kMinClipW));
-    AppendFringe(triangles, {Vec2(projection.x) * pixels, Vec2(projection.y) * pixels}, m_scratchVertices,
-                 m_scratchIndices);
+    AppendFringe(triangles, ToPixels(drawing.projection), m_scratchVertices, m_scratchIndices);
     AppendScratch(drawing, slot);
 }
 
@@ -229,6 +233,25 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
            std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+// A simple shape is taken to be as dense all over as in its first triangle.
+bool Batcher::MayBeMinified(const Drawing& drawing, const Triangles& triangles) const {
+    if (!drawing.picture) return false;
+    if (triangles.vertices.size() > kMaxSimpleShapeVertices || triangles.indices.size() < 3) return true;
+    const glm::mat2 toPixels = ToPixels(drawing.projection);
+    const Vec2 toTexels = drawing.picture->Size() * Vec2(drawing.tiling);
+    const Vertex& middle = triangles.vertices[triangles.indices[1]];
+    const auto isDense = [&](const Vertex& end) {
+        return SquaredLength((end.uv - middle.uv) * toTexels) >
+               SquaredLength(toPixels * (end.position - middle.position) * kMaxTexelsPerPixel);
+    };
+    return isDense(triangles.vertices[triangles.indices[0]]) || isDense(triangles.vertices[triangles.indices[2]]);
+}
+
+glm::mat2 Batcher::ToPixels(const Projection& projection) const {
+    const Vec2 scale = m_view.size / (2 * std::max(projection.origin.z, kMinClipW));
+    return {Vec2(projection.x) * scale, Vec2(projection.y) * scale};
+}
+
 int Batcher::Join(const Drawing& drawing, float coverage) {
     if (m_frame.passes.back().batchCount > 0 && m_frame.batches.back().state == drawing.state) {
         Batch& batch = m_frame.batches.back();
@@ -265,10 +288,13 @@ void Batcher::Append(const Drawing& drawing, std::span<const Vertex> vertices, s
     const Vec2 uvScale(drawing.tiling.x, drawing.tiling.y), uvOffset(drawing.tiling.z, drawing.tiling.w);
     const Color32 tint = drawing.tint;
     BatchVertex* out = Grow(m_frame.vertices, m_frame.vertexCount, vertices.size());
+    bool tinted = false;
     for (const Vertex& vertex : vertices) {
-        const Color32 color = std::bit_cast<uint32_t>(vertex.color) == ~0u ? tint : Multiply(vertex.color, tint);
+        const Color32 color = IsWhite(vertex.color) ? tint : Multiply(vertex.color, tint);
+        tinted |= !IsWhite(color);
         *out++ = {projection(vertex.position), vertex.uv * uvScale + uvOffset, color, source};
     }
+    m_frame.batches.back().tinted |= tinted;
 }
 
 void Batcher::AppendScratch(const Drawing& drawing, int slot) {

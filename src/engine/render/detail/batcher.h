@@ -60,6 +60,9 @@ private:
     static void ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     void WriteRecord(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     static bool HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles);
+    bool MayBeMinified(const Drawing& drawing, const Triangles& triangles) const;
+    /// From local offsets to pixels.
+    glm::mat2 ToPixels(const Projection& projection) const;
     /// Gives the picture's place in the last batch, which it starts if need be.
     int Join(const Drawing& drawing, float coverage);
     void StartBatch(const BatchState& state);

@@ -23,7 +23,13 @@ struct BatchVertex {
 
 enum class Masking : uint8_t { None, Inside, Outside };
 
-/// Which program to run, but for the number of pictures.
+/// What a program does only if something in its batch needs it.
+struct ProgramExtras {
+    bool manyPictures = false;
+    bool tint = true;
+};
+
+/// Which program to run, but for its extras.
 struct ProgramChoice {
     const Shader* shader = nullptr;
     int weightMasks = 0;
@@ -62,6 +68,12 @@ struct Batch {
     uint32_t indexCount = 0;
     /// How many times it covers the target, roughly.
     float coverage = 0;
+    /// Whether any of it needs mipmaps, or has a colour other than white. A software rasteriser is a third faster
+    /// without the two.
+    bool minified = false;
+    bool tinted = false;
+
+    ProgramExtras Extras() const { return {pictureCount > 1, tinted || state.program.shader}; }
 };
 
 /// What one camera, or the overlays, draw.

@@ -15,8 +15,8 @@ std::string InfoLog(GLuint object, decltype(glGetShaderInfoLog)* read) {
 
 }  // namespace
 
-GpuProgram::GpuProgram(const ProgramChoice& choice, bool manyPictures) : m_program(glCreateProgram()) {
-    const ProgramSource source = ComposeProgram(choice, manyPictures);
+GpuProgram::GpuProgram(const ProgramChoice& choice, ProgramExtras extras) : m_program(glCreateProgram()) {
+    const ProgramSource source = ComposeProgram(choice, extras);
     Compile(GL_VERTEX_SHADER, source.vertex);
     Compile(GL_FRAGMENT_SHADER, source.fragment);
     if (m_errors.empty()) Link();

@@ -15,7 +15,7 @@ inline constexpr int kFirstShaderTextureUnit = kRecordUnit + 1;
 /// A compiled OpenGL program.
 class GpuProgram {
 public:
-    GpuProgram(const ProgramChoice& choice, bool manyPictures);
+    GpuProgram(const ProgramChoice& choice, ProgramExtras extras);
     ~GpuProgram();
     GpuProgram(const GpuProgram&) = delete;
     GpuProgram& operator=(const GpuProgram&) = delete;

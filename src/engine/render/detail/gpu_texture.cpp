@@ -24,10 +24,9 @@ GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) {
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    // Blending two levels would double the cost of every pixel on a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (!options.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestSheetLevel);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    m_mayUseMipmaps = options.mipmaps && m_size != Vec2Int(1);
 }
 
 GpuTexture::~GpuTexture() {
@@ -35,9 +34,13 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &m_texture);
 }
 
-void GpuTexture::Bind(int unit) const {
+void GpuTexture::Bind(int unit, bool minified) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (!m_mayUseMipmaps || std::exchange(m_usingMipmaps, minified) == minified) return;
+    if (!std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost of every pixel on a software rasteriser.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 unsigned GpuTexture::Framebuffer() {

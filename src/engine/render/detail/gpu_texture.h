@@ -15,12 +15,16 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     Vec2Int Size() const { return m_size; }
-    void Bind(int unit) const;
+    /// Mipmaps, if its options allow them, are made when it is first `minified`.
+    void Bind(int unit, bool minified);
     unsigned Framebuffer();
     Pixels Read();
 
 private:
     Vec2Int m_size;
+    bool m_mayUseMipmaps = false;
+    bool m_hasMipmaps = false;
+    bool m_usingMipmaps = false;
     unsigned m_texture = 0;
     unsigned m_framebuffer = 0;
 };

@@ -134,9 +134,9 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
 
 void GraphicsDevice::BindTextures(const Batch& batch, Vec2Int size) {
     const BatchState& state = batch.state;
-    if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit);
-    for (int i = 0; i < kPicturesPerBatch; ++i) OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i);
-    for (int i = 0; i < kShaderTextures; ++i) OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i);
+    if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit, false);
+    for (int i = 0; i < kPicturesPerBatch; ++i) OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i, batch.minified);
+    for (int i = 0; i < kShaderTextures; ++i) OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i, true);
 }
 
 void GraphicsDevice::Select(const DrawSurface& surface, const std::optional<Rect>& clip) {
@@ -159,10 +159,10 @@ GpuTexture& GraphicsDevice::MaskLayer(int layer, Vec2Int size) {
 
 const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
     const ProgramChoice& choice = batch.state.program;
-    const bool manyPictures = batch.pictureCount > 1;
+    const ProgramExtras extras = batch.Extras();
     const ProgramKey key{choice.shader ? choice.shader->CodeHash() : 0, choice.weightMasks, choice.masking,
-                         manyPictures};
-    const auto [found, isNew] = m_programs.try_emplace(key, choice, manyPictures);
+                         extras.manyPictures, extras.tint};
+    const auto [found, isNew] = m_programs.try_emplace(key, choice, extras);
     if (isNew && !found->second.Errors().empty()) {
         Log::Error("Shader \"{}\" does not compile: {}", choice.shader ? choice.shader->Name() : "plain",
                    found->second.Errors());

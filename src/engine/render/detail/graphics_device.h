@@ -38,8 +38,8 @@ private:
     GpuTexture& MaskLayer(int layer, Vec2Int size);
     const GpuProgram& ProgramFor(const Batch& batch);
 
-    /// The shader's code, weight masks, masking, and whether there are several pictures.
-    using ProgramKey = std::tuple<size_t, int, Masking, bool>;
+    /// The shader's code, weight masks, masking, and the two extras.
+    using ProgramKey = std::tuple<size_t, int, Masking, bool, bool>;
 
     std::map<ProgramKey, GpuProgram> m_programs;
     std::map<int, std::optional<GpuTexture>> m_maskLayers;

@@ -89,7 +89,7 @@ uniform sampler2D uPicture0, uPicture1, uPicture2, uPicture3, uMask;
 uniform vec4 uMaskMapping;
 out vec4 oColor;
 
-// Leans to the finer mipmap level, which keeps art sharp.
+// Leans to the finer mipmap level, which keeps art sharp: the finest serves up to two texels a pixel.
 const float kLevelBias = -0.55;
 
 vec4 Page(vec2 uv) {
@@ -128,8 +128,10 @@ void main() {
     }
     color = clamp(color, 0.0, 1.0);
     oColor = vec4(color.rgb * color.a, color.a);
-#else
+#elif TINT
     oColor = Premultiplied(vUv) * vTint;
+#else
+    oColor = Premultiplied(vUv);
 #endif
 #if MASKING != 0
     float cover = texture(uMask, gl_FragCoord.xy * uMaskMapping.xy + uMaskMapping.zw).a;
@@ -165,11 +167,11 @@ std::string WithShader(const Shader* shader) {
 
 }  // namespace
 
-ProgramSource ComposeProgram(const ProgramChoice& choice, bool manyPictures) {
+ProgramSource ComposeProgram(const ProgramChoice& choice, ProgramExtras extras) {
     const std::string switches = fmt::format(
         "#version 300 es\n#define PICTURES {}\n#define RECORD_WIDTH {}\n#define MANY_PICTURES {:d}\n"
-        "#define SHADER {:d}\n#define PROPERTIES {}\n#define WEIGHT_MASKS {}\n#define MASKING {}\n",
-        kPicturesPerBatch, kRecordTextureWidth, manyPictures, choice.shader != nullptr,
+        "#define TINT {:d}\n#define SHADER {:d}\n#define PROPERTIES {}\n#define WEIGHT_MASKS {}\n#define MASKING {}\n",
+        kPicturesPerBatch, kRecordTextureWidth, extras.manyPictures, extras.tint, choice.shader != nullptr,
         choice.shader ? choice.shader->properties.Entries().size() : 0, choice.weightMasks, int(choice.masking));
     const std::string text = WithShader(choice.shader);
     return {switches + "#define VERTEX\n" + text, switches + text};

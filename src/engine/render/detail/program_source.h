@@ -15,6 +15,6 @@ struct ProgramSource {
 };
 
 /// Wraps a shader's statements, if there is a shader, in the prelude that all programs share.
-ProgramSource ComposeProgram(const ProgramChoice& choice, bool manyPictures);
+ProgramSource ComposeProgram(const ProgramChoice& choice, ProgramExtras extras);
 
 }  // namespace Engine
