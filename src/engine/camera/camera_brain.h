@@ -33,6 +33,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Forget();
     void Direct();
     void SwitchTo(VirtualCamera& camera);
     CameraState Blended(const CameraState& to);

@@ -25,9 +25,7 @@ public:
     float maxGroupSize = 100;
 
 private:
-    void Zoom(Vec2 groupSize, float aspect, CameraState& shot, float deltaTime) const;
-
-    float m_lastSize = 0;
+    float SizeToShow(Vec2 groupSize, float aspect) const;
 };
 
 }  // namespace Engine

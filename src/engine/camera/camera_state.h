@@ -8,7 +8,7 @@ namespace Engine {
 struct CameraState {
     Vec3 Position() const { return rawPosition + correction; }
 
-    /// Is written back to the virtual camera's transform, and carried into the next frame.
+    /// While the virtual camera follows something, this is written to its transform and carried into the next frame.
     Vec3 rawPosition{0};
     /// Counts for this frame only: confining and shaking.
     Vec3 correction{0};

@@ -35,6 +35,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    CameraState PlainShot() const;
     void Shoot();
 
     CameraState m_shot;

@@ -19,35 +19,31 @@ class ContactListener {
 public:
     /// Grows with every listener that is made, so that a collider can remember that nobody listens to it.
     static uint32_t Generation();
+    static bool AnyExist();
 
 protected:
     ContactListener();
-    ~ContactListener() = default;
+    ContactListener(const ContactListener&) = delete;
+    virtual ~ContactListener();
 };
 
 /// For a component that hears of solid contacts. One of the two sides has to be dynamic.
-class ICollisionListener : ContactListener {
+class ICollisionListener : public virtual ContactListener {
 public:
     virtual void OnCollisionEnter(const Collision&) {}
     /// In every later step, also at rest.
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
-
-protected:
-    ~ICollisionListener() = default;
 };
 
 /// For a component that hears of overlaps in which at least one side is a trigger. Neither side needs a body.
-class ITriggerListener : ContactListener {
+class ITriggerListener : public virtual ContactListener {
 public:
     /// Also when an overlapping collider is enabled, or moves to a layer that meets this one.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     /// Also when either is disabled or the other is destroyed.
     virtual void OnTriggerExit(Collider& /*other*/) {}
-
-protected:
-    ~ITriggerListener() = default;
 };
 
 }  // namespace Engine

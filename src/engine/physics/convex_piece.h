@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/math/bounds.h"
@@ -13,6 +14,10 @@ struct ConvexPiece {
 
     static ConvexPiece Circle(Vec2 center, float radius) { return {{center}, 1, radius}; }
     static ConvexPiece Line(Vec2 from, Vec2 to) { return {{from, to}, 2}; }
+    /// A line that is solid only on its left, and knows the points before and after it so that nothing catches there.
+    static ConvexPiece Ground(Vec2 before, Vec2 from, Vec2 to, Vec2 after) {
+        return {.corners = {from, to}, .count = 2, .neighbours = std::array{before, after}};
+    }
     static ConvexPiece Box(const Rect& rect);
     /// Of at most `kMaxCorners`, in either winding.
     static ConvexPiece Polygon(std::span<const Vec2> corners);
@@ -25,6 +30,7 @@ struct ConvexPiece {
     std::array<Vec2, kMaxCorners> corners;
     size_t count = 0;
     float radius = 0;
+    std::optional<std::array<Vec2, 2>> neighbours;  ///< of `Ground`
 };
 
 }  // namespace Engine

@@ -40,12 +40,9 @@ public:
     HingeJoint3D() : Hinge(PhysicsSpace::Second) {}
 };
 
-class ICollisionListener3D : ContactListener {
+class ICollisionListener3D : public virtual ContactListener {
 public:
     virtual void OnCollisionEnter3D(BoxCollider3D& other) = 0;
-
-protected:
-    ~ICollisionListener3D() = default;
 };
 
 namespace Physics3D {

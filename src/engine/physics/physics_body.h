@@ -92,7 +92,6 @@ protected:
 
 private:
     friend class NativeBody;
-    friend class NativeJoint;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -101,7 +100,8 @@ private:
     NativeBody* Native();
     /// Likewise, but also null while it cannot move: static or not simulated.
     NativeBody* Movable();
-    void ApplySettings();
+    template <class T>
+    void Change(T& setting, T value);
 
     PhysicsSpace m_space;
     BodyType m_type = BodyType::Dynamic;

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "engine/math/curve.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
 
-/// A stretch of ground under a smooth curve: soil with a deeper layer and pebbles, a strip along the top, and a
-/// `PolygonCollider` on the same object, which it adds if there is none. It is built when it wakes.
+/// A stretch of ground under a smooth curve: soil with a deeper layer and pebbles, a strip along the top, and an
+/// `EdgeCollider` on the same object, which it adds if there is none. It is built when it wakes.
 ///
 /// The curve is level at both ends and never overshoots its points, so blocks that end at one height join seamlessly.
 /// A material's "_Color" tints it.
@@ -18,7 +19,7 @@ public:
     /// Makes mesh and collider anew from the fields. Their bounds are right at once, also while inactive.
     void Build();
     /// Of the surface, in the object's space.
-    float HeightAt(float x) const;
+    float HeightAt(float x) const { return m_curve.Evaluate(x); }
 
     Bounds LocalBounds() const override;
     void Draw(DrawList& list) override;
@@ -36,7 +37,7 @@ public:
     Color edgeColor = Rgb(0x7bd862);
     Color edgeShadeColor = Rgb(0x43ad62);
     float edgeWidth = 1.2f;  ///< 0 for bare ground
-    /// Rounds the strip off at an end where no block follows.
+    /// At an end where no block follows: rounds the strip off, and makes the cliff solid.
     bool capLeft = false;
     bool capRight = false;
 
@@ -49,17 +50,19 @@ private:
     };
 
     void Wake() override { Build(); }
+    bool HasValidPoints() const;
     void SampleSurface();
     void BuildCollider();
     void BuildPatches();
+    std::vector<Vec2> DeepLine() const;
     void AddBand(const std::vector<Vec2>& top, const std::vector<Vec2>& bottom, Color color);
     void AddEllipse(Vec2 center, Vec2 radii, Color color);
     void AddPebbles();
-    void AddStrip(float from, float to, Color color);
+    void AddStrip(float top, float bottom, Color color);
 
+    Curve m_curve;
     std::vector<Vec2> m_surface;
     std::vector<Patch> m_patches;  ///< from back to front
-    Rect m_extent;
 };
 
 }  // namespace Engine

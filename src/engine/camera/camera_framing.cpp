@@ -1,0 +1,49 @@
+#include "engine/camera/camera_framing.h"
+
+#include "engine/camera/camera_target_group.h"
+
+namespace Engine {
+
+namespace {
+
+/// The share of a distance that is made up in a frame, so that a hundredth of it is left after `seconds`.
+float CatchUp(float seconds, float deltaTime) {
+    return deltaTime < 0 || seconds <= 0 ? 1 : 1 - std::pow(0.01f, deltaTime / seconds);
+}
+
+}  // namespace
+
+void CameraFraming::Describe(Type<CameraFraming>& type) {
+    type.Base<Behaviour>();
+    type.Field("offset", &CameraFraming::offset);
+    type.Field("screenPosition", &CameraFraming::screenPosition);
+    type.Field("deadZone", &CameraFraming::deadZone);
+    type.Field("damping", &CameraFraming::damping);
+    type.Field("groupFill", &CameraFraming::groupFill);
+    type.Field("minGroupSize", &CameraFraming::minGroupSize);
+    type.Field("maxGroupSize", &CameraFraming::maxGroupSize);
+}
+ENGINE_REGISTER(CameraFraming);
+
+void CameraFraming::Frame(const VirtualCamera& camera, CameraState& shot, float deltaTime) {
+    Vec2 target = camera.follow->Position();
+    if (const Ref<CameraTargetGroup> group = camera.follow->GetComponent<CameraTargetGroup>()) {
+        const Rect extent = group->Extent();
+        target = extent.Center();
+        shot.orthographicSize = Lerp(camera.Shot().orthographicSize, SizeToShow(extent.Size(), camera.Aspect()),
+                                     CatchUp(damping.x, deltaTime));
+    }
+
+    const Vec2 half = camera.HalfSize(shot);
+    const Vec2 error = target + offset - (Vec2(shot.rawPosition) + (2.f * screenPosition - 1.f) * half);
+    const Vec2 slack = deltaTime < 0 ? Vec2(0) : glm::abs(deadZone * half);
+    const Vec2 excess = error - glm::clamp(error, -slack, slack);
+    shot.rawPosition += Vec3(excess * Vec2(CatchUp(damping.x, deltaTime), CatchUp(damping.y, deltaTime)), 0);
+}
+
+float CameraFraming::SizeToShow(Vec2 groupSize, float aspect) const {
+    const float needed = std::max(groupSize.y, groupSize.x / aspect) / 2 / std::max(groupFill, 0.01f);
+    return std::max(minGroupSize, std::min(needed, maxGroupSize));
+}
+
+}  // namespace Engine
