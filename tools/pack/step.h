@@ -30,6 +30,8 @@ public:
     /// "pack/stem", or a bare stem of this pack or else of `global`. This job is redone when that source changes.
     /// Fails at `line` of this file, with the nearest name, if there is no such source.
     virtual std::string ReadSource(std::string_view folder, std::string_view name, int line) = 0;
+    /// The same, read as YAML.
+    virtual Engine::Value ReadYaml(std::string_view folder, std::string_view name, int line) = 0;
     /// The "pack/stem" that `ReadSource` takes `name` to mean.
     virtual std::string SourceKey(std::string_view folder, std::string_view name, int line) = 0;
 
@@ -61,6 +63,8 @@ struct Step {
     std::function<void(Job&)> pack;
     /// For `--preview`: writes a PNG of the source. Optional.
     std::function<void(Job&, const std::filesystem::path& png)> preview;
+    /// The file only gathers its parts: a folder's address rule leaves its stem out of their addresses.
+    bool isCollection = false;
     int version = 1;  ///< raise it when code outside the step's folder changes what the step emits
 };
 

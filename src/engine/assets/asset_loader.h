@@ -39,6 +39,8 @@ struct AssetLoader {
 };
 
 void RegisterLoader(AssetLoader loader);
+/// Null when the kind has none.
+const AssetLoader* FindLoader(std::string_view kind);
 
 /// Registers the loader of a kind of asset, from a constant in its source file:
 ///

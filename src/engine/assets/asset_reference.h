@@ -27,4 +27,6 @@ private:
     std::string m_address;
 };
 
+ENGINE_DECLARE_CODEC(AssetReference);
+
 }  // namespace Engine

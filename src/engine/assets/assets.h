@@ -20,26 +20,28 @@ std::vector<AssetRef<Asset>> FindResources(std::string_view folder, const TypeIn
 /// quietly, if there is none of this type. A fixture pack's key mounts that pack.
 template <class T>
 AssetRef<T> Find(std::string_view key) {
-    return AssetCast<T>(Find(key, TypeOf<T>()));
+    return Find(key, TypeOf<T>()).template As<T>();
 }
 
 /// As `Find`, but a missing asset is logged as an error.
 template <class T>
 AssetRef<T> Load(std::string_view key) {
-    return AssetCast<T>(Load(key, TypeOf<T>()));
+    return Load(key, TypeOf<T>()).template As<T>();
 }
 
 /// The installed resource at a path such as "Prefabs/UI/Popup", or nothing. Paths and addresses are one table.
 template <class T>
 AssetRef<T> FindResource(std::string_view path) {
-    return AssetCast<T>(FindResource(path, TypeOf<T>()));
+    return FindResource(path, TypeOf<T>()).template As<T>();
 }
 
 /// Every resource of a type below a path, in order of their paths.
 template <class T>
 std::vector<AssetRef<T>> FindResources(std::string_view folder) {
     std::vector<AssetRef<T>> found;
-    for (const AssetRef<Asset>& asset : FindResources(folder, TypeOf<T>())) found.push_back(AssetCast<T>(asset));
+    for (const AssetRef<Asset>& asset : FindResources(folder, TypeOf<T>())) {
+        if (AssetRef<T> typed = asset.template As<T>()) found.push_back(std::move(typed));
+    }
     return found;
 }
 

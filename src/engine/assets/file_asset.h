@@ -10,8 +10,6 @@ namespace Engine {
 /// Any file of a pack's files/ folder, byte for byte: JSON, plain text, a video.
 class FileAsset : public Asset {
 public:
-    static void Describe(Engine::Type<FileAsset>& type);
-
     std::string_view Text() const { return bytes.view; }
 
     PackedBytes bytes;

@@ -60,7 +60,7 @@ public:
     explicit AssetHandle(LoadHandle handle) : LoadHandle(std::move(handle)) {}
 
     /// Nothing until the load has succeeded, and after `Release`.
-    AssetRef<T> Result() const { return AssetCast<T>(LoadedAsset()); }
+    AssetRef<T> Result() const { return LoadedAsset().template As<T>(); }
 };
 
 }  // namespace Engine

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/assets/load_handle.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 

@@ -1,0 +1,107 @@
+#include "engine/assets/asset_reader.h"
+
+#include "engine/assets/content_index.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/scene/tree_reader.h"
+
+namespace Engine {
+namespace {
+
+struct Readers {
+    AssetReader::Factory factory = [](const BundleEntry& entry) { return std::make_unique<AssetReader>(entry); };
+    AssetReader* current = nullptr;
+};
+
+std::string CacheKeyOf(const AssetId& id) { return fmt::format("{}:{}", id.kind, id.key); }
+
+bool LoaderGives(std::string_view kind, const TypeInfo& type) {
+    const AssetLoader* loader = FindLoader(kind);
+    return loader && (loader->type->IsA(type) || &type == &TypeOf<Asset>());
+}
+
+}  // namespace
+
+AssetReader* AssetReader::Current() { return State<Readers>().current; }
+
+void AssetReader::SetFactory(Factory factory) { State<Readers>().factory = std::move(factory); }
+
+void AssetReader::Read(const BundleEntry& entry, std::optional<PackedAsset> unpacked,
+                       const std::function<void(PackedAsset&, AssetReader&)>& read) {
+    auto& readers = State<Readers>();
+    const std::unique_ptr<AssetReader> reader = readers.factory(entry);
+    AssetReader* outer = std::exchange(readers.current, reader.get());
+    try {
+        if (!unpacked) unpacked = reader->UnpackEntry();
+        read(*unpacked, *reader);
+        reader->Finish(*unpacked);
+    } catch (const std::exception& error) {
+        reader->Fail({}, error.what());
+    }
+    readers.current = outer;
+}
+
+AssetRef<Asset> AssetReader::FindLoaded(const AssetId& id) { return AssetCache::Find(CacheKeyOf(id)); }
+
+AssetRef<Asset> AssetReader::Load(const BundleEntry& entry, std::optional<PackedAsset> unpacked) {
+    AssetRef<Asset> loaded = FindLoaded(entry.id);
+    if (loaded) return loaded;
+    Read(entry, std::move(unpacked), [&](PackedAsset& packed, AssetReader& reader) {
+        const AssetLoader* loader = FindLoader(entry.id.kind);
+        if (!loader) return reader.Fail({}, fmt::format("nothing loads assets of the kind '{}'", entry.id.kind));
+        const AssetRef<Asset> asset = loader->make(packed, reader);
+        if (!asset) return;
+        asset->SetName(entry.name);
+        AssetCache::Insert(CacheKeyOf(entry.id), asset);
+        loader->fill(*asset, packed, reader);
+        asset->AfterLoad();
+        loaded = asset;
+    });
+    if (!loaded) AssetCache::Forget(CacheKeyOf(entry.id));
+    return loaded;
+}
+
+std::unique_ptr<SceneObject> AssetReader::ReadScene(const BundleEntry& entry, std::optional<PackedAsset> unpacked) {
+    std::unique_ptr<SceneObject> tree;
+    Read(entry, std::move(unpacked),
+         [&](PackedAsset& packed, AssetReader& reader) { tree = ReadTree(packed.data, reader); });
+    return tree;
+}
+
+const BundleEntry* AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& type) {
+    for (const AssetId& id : ids) {
+        const BundleEntry* data = nullptr;
+        for (const BundleEntry& entry : ContentIndex::Get().Entries(id.key)) {
+            if (!id.kind.empty() && id.kind != entry.id.kind) continue;
+            if (LoaderGives(entry.id.kind, type)) return &entry;
+            if (entry.id.kind == kDataKind) data = &entry;
+        }
+        // A data asset's class shows only when it is loaded.
+        if (data && type.kind == TypeInfo::Kind::DataAsset) return data;
+    }
+    return nullptr;
+}
+
+const BundleEntry* AssetReader::Lookup(std::string_view name, std::string_view pack, const TypeInfo& type) {
+    if (name.find('/') != std::string_view::npos) return Choose({{AssetId{.key = std::string(name)}}}, type);
+    const std::array<AssetId, 2> ids = {AssetId{.key = fmt::format("{}/{}", pack, name)},
+                                        AssetId{.key = fmt::format("{}/{}", kGlobalPack, name)}};
+    return Choose(ids, type);
+}
+
+const BundleEntry* AssetReader::ResolveEntry(const Value& name, const TypeInfo& type) {
+    const BundleEntry* entry = Lookup(name.Text(), PackOfKey(m_entry.id.key), type);
+    if (!entry) Fail(name, fmt::format("there is no {} '{}'", type.name, name.Text()));
+    return entry;
+}
+
+AssetRef<Asset> AssetReader::ResolveAsset(const Value& name, const TypeInfo& type) {
+    const BundleEntry* entry = ResolveEntry(name, type);
+    return entry ? Load(*entry) : nullptr;
+}
+
+void AssetReader::Fail(const Value&, std::string message) {
+    Log::Error("Loading the {} {}: {}", m_entry.id.kind, m_entry.id.key, message);
+}
+
+}  // namespace Engine

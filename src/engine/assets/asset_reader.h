@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/bundle.h"
+#include "engine/core/read_context.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// Reads one bundle entry into an asset or a scene's tree, loading what it refers to on the way. The packer puts a
+/// subclass in its place, and so checks content by the very code that loads it.
+class AssetReader : public ReadContext {
+public:
+    using Factory = std::function<std::unique_ptr<AssetReader>(const BundleEntry&)>;
+
+    explicit AssetReader(const BundleEntry& entry) : m_entry(entry) {}
+
+    /// The shared asset of an entry, read now unless it is loaded. Empty, and reported, when it cannot be made.
+    /// `unpacked` saves the decoding when a worker has done it.
+    static AssetRef<Asset> Load(const BundleEntry& entry, std::optional<PackedAsset> unpacked = {});
+    static AssetRef<Asset> FindLoaded(const AssetId& id);
+    /// The sleeping objects of a scene's entry; null, and reported, when it is damaged.
+    static std::unique_ptr<SceneObject> ReadScene(const BundleEntry& entry, std::optional<PackedAsset> unpacked = {});
+
+    /// The entry that can give an asset of `type`, among those that `ids` name and that are on the device.
+    static const BundleEntry* Choose(std::span<const AssetId> ids, const TypeInfo& type);
+
+    /// The reader at work, if any.
+    static AssetReader* Current();
+    static void SetFactory(Factory factory);
+
+    void Fail(const Value& where, std::string message) override;
+    AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override;
+    /// What an `AssetReference` is to hold for the address or asset name written in it.
+    virtual std::string ResolveAddress(const Value& written) { return written.Text(); }
+
+protected:
+    const BundleEntry& Entry() const { return m_entry; }
+    /// The entry that a name means when `pack` writes it.
+    static const BundleEntry* Lookup(std::string_view name, std::string_view pack, const TypeInfo& type);
+
+    virtual PackedAsset UnpackEntry() { return Unpack(m_entry); }
+    /// The entry that a field's asset name means; reported when there is none.
+    virtual const BundleEntry* ResolveEntry(const Value& name, const TypeInfo& type);
+    virtual void Finish(PackedAsset&) {}
+
+private:
+    static void Read(const BundleEntry& entry, std::optional<PackedAsset> unpacked,
+                     const std::function<void(PackedAsset&, AssetReader&)>& read);
+
+    const BundleEntry& m_entry;
+};
+
+}  // namespace Engine

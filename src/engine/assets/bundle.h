@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_id.h"
+#include "engine/assets/asset_loader.h"
+
+namespace Engine {
+
+struct BundleEntry {
+    AssetId id;
+    std::string name;
+    std::vector<AssetId> dependencies;  ///< what loading it loads too
+    std::string_view data;              ///< an encoded `Value`
+    PackedBytes bytes;
+};
+
+/// The packed assets of one pack. It is data only, and no name in it is ever used as a path.
+class Bundle {
+public:
+    explicit Bundle(std::vector<BundleEntry> entries);
+
+    /// Maps a bundle file. With `sha256`, it reads the whole file to compare. Throws if it is missing or damaged.
+    static std::shared_ptr<const Bundle> Open(const std::filesystem::path& file, std::string_view sha256 = {});
+    static std::string Encode(std::span<const BundleEntry> entries);
+
+    std::span<const BundleEntry> Entries() const { return m_entries; }
+    /// One for each kind that has the key.
+    std::span<const BundleEntry> WithKey(std::string_view key) const;
+
+private:
+    std::vector<BundleEntry> m_entries;  ///< in order of their keys
+};
+
+/// Decodes an entry and lets its loader prepare it. Safe on any thread. Throws if the entry is damaged.
+PackedAsset Unpack(const BundleEntry& entry);
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#include "engine/assets/bundle_cache.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/addresses.h"
+#include "engine/assets/content_index.h"
+#include "engine/core/service.h"
+#include "engine/net/http_request.h"
+#include "engine/net/url.h"
+#include "engine/storage/files.h"
+#include "engine/storage/sha256.h"
+
+namespace Engine::BundleCache {
+namespace {
+
+using SharedBundle = std::shared_ptr<const Bundle>;
+
+/// The newest download of each pack: loads that want the same bundle share one.
+struct Downloads {
+    std::map<const KnownPack*, LoadHandle> byPack;
+};
+
+std::filesystem::path CachedFile(const KnownPack& pack) {
+    return Addresses::CacheFolder() / fmt::format("{}_{}", LowerCase(pack.catalogue), pack.info.pack) / "bundle";
+}
+
+std::vector<KnownPack*> MissingPacks(const std::vector<AssetId>& ids) {
+    std::vector<KnownPack*> missing = ContentIndex::Get().WithNeeds(PackOfKey(ids.front().key));
+    std::erase_if(missing, [](const KnownPack* pack) { return pack->bundle != nullptr; });
+    return missing;
+}
+
+Task<> MountCached(KnownPack* pack) {
+    try {
+        SharedBundle bundle = co_await InBackground<SharedBundle>(
+            [file = CachedFile(*pack), sha256 = pack->info.sha256] { return Bundle::Open(file, sha256); });
+        ContentIndex::Get().Mount(*pack, std::move(bundle));
+    } catch (const std::runtime_error&) {
+        // Missing, out of date or damaged: a download replaces it.
+    }
+}
+
+Task<> Download(KnownPack* pack, LoadOperation::Shared operation) {
+    const BundleInfo& info = pack->info;
+    const std::string url = Addresses::ContentServer() + info.serverFolder;
+    auto request = HttpRequest::Get(url + (IsWebUrl(url) ? EscapeUrl(info.file) : info.file), {.maxBytes = info.size});
+    while (!request.IsDone()) {
+        operation->downloadedBytes = request.DownloadedBytes();
+        co_await NextFrame{};
+    }
+    if (!request.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", info.file, request.Error()));
+
+    const auto body = std::make_shared<std::string>(request.TakeBody());
+    SharedBundle bundle =
+        co_await InBackground<SharedBundle>([body, file = CachedFile(*pack), size = info.size, sha256 = info.sha256] {
+            const std::string bytes = std::move(*body);
+            if (bytes.size() != size || Sha256(bytes) != sha256) {
+                throw std::runtime_error("the downloaded bundle is not the one that the catalogue describes");
+            }
+            WriteFileAtomically(file, bytes);
+            return Bundle::Open(file);
+        });
+    ContentIndex::Get().Mount(*pack, std::move(bundle));
+}
+
+LoadHandle JoinDownload(KnownPack* pack) {
+    LoadHandle& download = State<Downloads>().byPack[pack];
+    if (download.IsDone() && !pack->bundle) {
+        const auto operation = std::make_shared<LoadOperation>();
+        download = LoadOperation::Start(operation, Download(pack, operation));
+    }
+    return download;
+}
+
+}  // namespace
+
+Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared operation) {
+    std::vector<AssetId> ids = ContentIndex::Get().Resolve(address);
+    if (ids.empty()) throw std::runtime_error(fmt::format("no catalogue has the address '{}'", address));
+    for (KnownPack* pack : MissingPacks(ids)) co_await MountCached(pack);
+    for (const KnownPack* pack : MissingPacks(ids)) operation->downloadSize += pack->info.size;
+    co_return ids;
+}
+
+Task<std::vector<AssetId>> Fetch(std::string address, LoadOperation::Shared operation, float share) {
+    std::vector<AssetId> ids = co_await Survey(std::move(address), operation);
+    std::uint64_t finishedBytes = 0;
+    for (KnownPack* pack : MissingPacks(ids)) {
+        const LoadHandle download = JoinDownload(pack);
+        while (!download.IsDone()) {
+            operation->downloadedBytes = finishedBytes + download.DownloadedBytes();
+            operation->Advance(share * operation->downloadedBytes /
+                               std::max<std::uint64_t>(1, operation->downloadSize));
+            co_await NextFrame{};
+        }
+        if (!pack->bundle) throw std::runtime_error(download.Error());
+        finishedBytes += pack->info.size;
+        operation->downloadedBytes = finishedBytes;
+    }
+    co_return ids;
+}
+
+}  // namespace Engine::BundleCache

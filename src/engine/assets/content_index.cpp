@@ -1,0 +1,124 @@
+#include "engine/assets/content_index.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/service.h"
+#include "engine/storage/files.h"
+
+namespace Engine {
+namespace {
+
+std::filesystem::path CatalogueFile(std::string_view folder, std::string_view name) {
+    return Runtime::Options().contentFolder / folder / fmt::format("{}.json", name);
+}
+
+}  // namespace
+
+ContentIndex& ContentIndex::Get() {
+    auto& index = State<ContentIndex>();
+    if (!std::exchange(index.m_started, true)) index.AddInstalledContent();
+    return index;
+}
+
+void ContentIndex::AddInstalledContent() {
+    AddFile(CatalogueFile(kAppFolder, kInstalledCatalogue));
+    const std::string fixtures = Settings::Get("fixtures");
+    for (const auto word : std::views::split(fixtures, ',')) {
+        const std::string_view name(word.begin(), word.end());
+        if (!MountFixture(name)) Log::Error("There is no fixture pack '{}'", name);
+    }
+}
+
+bool ContentIndex::AddFile(const std::filesystem::path& file) {
+    if (Runtime::Options().contentFolder.empty()) return false;
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) return false;
+    try {
+        Add(Catalogue::FromJson(*text), file.parent_path());
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read {}: {}", file.string(), error.what());
+        return false;
+    }
+}
+
+bool ContentIndex::MountFixture(std::string_view pack) {
+    return m_packs.contains(pack) || (IsPlainFileName(pack) && AddFile(CatalogueFile(kFixturesFolder, pack)));
+}
+
+void ContentIndex::Add(const Catalogue& catalogue, const std::filesystem::path& folder) {
+    std::map<std::string, std::shared_ptr<const Bundle>> local;
+    for (const BundleInfo& info : catalogue.bundles) {
+        if (!info.IsRemote()) local[info.pack] = Bundle::Open(folder / info.file);
+    }
+    for (const BundleInfo& info : catalogue.bundles) AddPack(info, catalogue.name, local[info.pack]);
+}
+
+void ContentIndex::AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle) {
+    KnownPack& pack = m_packs[info.pack];
+    if (pack.bundle) return;  // Its assets may be in use: the first version stays for this run.
+    pack = {.info = info, .catalogue = std::move(catalogue)};
+    for (const auto& [address, asset] : info.addresses) {
+        std::vector<AssetId>& assets = m_addresses[NormalizeAddress(address)];
+        std::erase(assets, asset);
+        assets.insert(assets.begin(), asset);
+    }
+    if (bundle) Mount(pack, std::move(bundle));
+}
+
+void ContentIndex::Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle) {
+    if (pack.bundle) return;
+    pack.bundle = std::move(bundle);
+    m_mounted.push_back(&pack);
+}
+
+KnownPack* ContentIndex::FindPack(std::string_view name) {
+    return MountFixture(name) && m_packs.contains(name) ? &m_packs.find(name)->second : nullptr;
+}
+
+std::vector<KnownPack*> ContentIndex::WithNeeds(std::string_view name) {
+    std::vector<KnownPack*> packs;
+    const auto add = [&](std::string_view wanted) {
+        KnownPack* pack = FindPack(wanted);
+        if (!pack) throw std::runtime_error(fmt::format("no catalogue has the pack '{}'", wanted));
+        if (std::ranges::find(packs, pack) == packs.end()) packs.push_back(pack);
+    };
+    add(name);
+    for (size_t next = 0; next < packs.size(); ++next) std::ranges::for_each(packs[next]->info.needs, add);
+    return packs;
+}
+
+std::span<const BundleEntry> ContentIndex::Entries(std::string_view key) {
+    const KnownPack* pack = FindPack(PackOfKey(key));
+    return pack && pack->bundle ? pack->bundle->WithKey(key) : std::span<const BundleEntry>();
+}
+
+const BundleEntry* ContentIndex::Entry(const AssetId& id) {
+    const std::span<const BundleEntry> entries = Entries(id.key);
+    const auto found = std::ranges::find(entries, id, &BundleEntry::id);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::vector<AssetId> ContentIndex::Resolve(std::string_view address) {
+    if (const auto found = m_addresses.find(NormalizeAddress(address)); found != m_addresses.end()) {
+        return found->second;
+    }
+    const KnownPack* pack = std::ranges::count(address, '/') == 1 ? FindPack(PackOfKey(address)) : nullptr;
+    if (!pack || (pack->bundle && pack->bundle->WithKey(address).empty())) return {};
+    return {AssetId{.key = std::string(address)}};
+}
+
+std::vector<AssetId> ContentIndex::ResolveBelow(std::string_view folder) const {
+    std::string prefix = LowerCase(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    std::vector<AssetId> assets;
+    for (auto at = m_addresses.lower_bound(prefix); at != m_addresses.end() && at->first.starts_with(prefix); ++at) {
+        assets.insert(assets.end(), at->second.begin(), at->second.end());
+    }
+    return assets;
+}
+
+}  // namespace Engine

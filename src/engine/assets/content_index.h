@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/catalogue.h"
+
+namespace Engine {
+
+/// A pack that some catalogue has announced.
+struct KnownPack {
+    BundleInfo info;
+    std::string catalogue;
+    std::shared_ptr<const Bundle> bundle;  ///< null until it is on the device and mounted
+};
+
+/// Which packs and addresses there are, and which bundles are mounted. It loads no asset. Nothing is ever taken out
+/// of it, so pointers into it last as long as the runtime.
+class ContentIndex {
+public:
+    /// The runtime's index, which knows the installed packs.
+    static ContentIndex& Get();
+
+    /// Mounts the bundles that lie in `folder`, beside the catalogue. Throws, and adds nothing, if one cannot be read.
+    void Add(const Catalogue& catalogue, const std::filesystem::path& folder);
+    /// `bundle` is null for a pack that is still to be fetched.
+    void AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle);
+    bool MountFixture(std::string_view pack);
+    void Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle);
+
+    KnownPack* FindPack(std::string_view name);
+    /// The pack and, in turn, every pack that it needs. Throws if one is unknown.
+    std::vector<KnownPack*> WithNeeds(std::string_view name);
+    const std::vector<const KnownPack*>& Mounted() const { return m_mounted; }
+
+    /// The entries of every kind with this key, if its pack is mounted.
+    std::span<const BundleEntry> Entries(std::string_view key);
+    const BundleEntry* Entry(const AssetId& id);
+
+    /// What the address stands for, from the newest catalogue to the oldest. For a key, the kind is left empty.
+    std::vector<AssetId> Resolve(std::string_view address);
+    /// The same for every address below a folder.
+    std::vector<AssetId> ResolveBelow(std::string_view folder) const;
+
+private:
+    void AddInstalledContent();
+    bool AddFile(const std::filesystem::path& file);
+
+    std::map<std::string, KnownPack, std::less<>> m_packs;
+    std::vector<const KnownPack*> m_mounted;
+    std::map<std::string, std::vector<AssetId>> m_addresses;
+    bool m_started = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/assets/load_operation.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/content_index.h"
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kLastFractionInFlight = 0.99f;
+/// A few milliseconds of reading. It is counted in bytes, not time, so that every run takes the same frames.
+constexpr size_t kDataBytesPerFrame = 96 << 10;
+/// What an asset costs besides its data, in the same unit.
+constexpr size_t kBytesPerAsset = 256;
+
+Task<> Run(LoadOperation::Shared operation, Task<> work) {
+    co_await NextFrame{};
+    try {
+        co_await std::move(work);
+        operation->status = LoadStatus::Succeeded;
+    } catch (const std::exception& error) {
+        operation->status = LoadStatus::Failed;
+        operation->error = error.what();
+    }
+    operation->fraction = 1;
+    const LoadHandle handle(operation);
+    for (const auto& callback : std::exchange(operation->callbacks, {})) {
+        Guarded(callback.Owner().GetHandle(), [&] { callback(handle); });
+    }
+    if (operation->releaseWanted) handle.Release();
+}
+
+/// Lists what an entry needs and is not loaded yet, each after its own needs, and holds the rest.
+struct Needs {
+    void Visit(const BundleEntry& entry) {
+        for (const AssetId& id : entry.dependencies) {
+            const BundleEntry* needed = ContentIndex::Get().Entry(id);
+            if (!needed || !seen.insert(needed).second) continue;
+            if (AssetRef<Asset> asset = AssetReader::FindLoaded(id)) {
+                loaded.push_back(std::move(asset));
+            } else {
+                Visit(*needed);
+            }
+        }
+        missing.push_back(&entry);
+    }
+
+    std::set<const BundleEntry*> seen;
+    std::vector<const BundleEntry*> missing;
+    std::vector<AssetRef<Asset>> loaded;
+};
+
+}  // namespace
+
+LoadHandle LoadOperation::Start(Shared operation, Task<> work) {
+    StartTask(Lifetime::OfRuntime(), Run(operation, std::move(work)));
+    return LoadHandle(std::move(operation));
+}
+
+void LoadOperation::Advance(float reached) { fraction = std::clamp(reached, fraction, kLastFractionInFlight); }
+
+Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared operation) {
+    Needs needs{.seen = {entry}};
+    needs.Visit(*entry);
+
+    std::vector<BundleEntry> copies;  // The worker may outlast the index.
+    for (const BundleEntry* missing : needs.missing) copies.push_back(*missing);
+    auto unpacked = co_await InBackground<std::vector<PackedAsset>>([copies = std::move(copies)] {
+        std::vector<PackedAsset> assets;
+        std::ranges::transform(copies, std::back_inserter(assets), Unpack);
+        return assets;
+    });
+
+    const float start = operation->fraction;
+    size_t bytesThisFrame = 0;
+    for (size_t i = 0; i < needs.missing.size(); ++i) {
+        const size_t cost = needs.missing[i]->data.size() + kBytesPerAsset;
+        if (bytesThisFrame > 0 && bytesThisFrame + cost > kDataBytesPerFrame) {
+            operation->Advance(std::lerp(start, 1.f, static_cast<float>(i) / needs.missing.size()));
+            co_await NextFrame{};
+            bytesThisFrame = 0;
+        }
+        bytesThisFrame += cost;
+        if (needs.missing[i] == entry) break;
+        needs.loaded.push_back(AssetReader::Load(*needs.missing[i], std::move(unpacked[i])));
+    }
+    co_return PreloadedEntry{std::move(unpacked.back()), std::move(needs.loaded)};
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/load_handle.h"
+#include "engine/core/routine.h"
+#include "engine/core/workers.h"
+
+namespace Engine {
+
+class Scene;
+
+/// What the copies of a `LoadHandle` share.
+struct LoadOperation {
+    using Shared = std::shared_ptr<LoadOperation>;
+
+    /// Runs `work` from the next frame on. The operation succeeds when that returns, and fails with what it throws.
+    static LoadHandle Start(Shared operation, Task<> work);
+
+    void Advance(float reached);
+
+    LoadStatus status = LoadStatus::None;
+    float fraction = 0;
+    std::string error;
+    std::uint64_t downloadSize = 0;
+    std::uint64_t downloadedBytes = 0;
+    AssetRef<Asset> asset;
+    Ref<Scene> scene;
+    std::vector<Callback<const LoadHandle&>> callbacks;
+    bool releaseWanted = false;
+    bool released = false;
+};
+
+/// Runs `work` on a worker, and gives its result or throws what it threw.
+template <class T>
+Task<T> InBackground(std::function<T()> work) {
+    struct Outcome {
+        T result{};
+        std::exception_ptr failure;
+        bool delivered = false;
+
+        bool IsDone() const { return delivered; }
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    const auto attempt = [outcome, work = std::move(work)] {
+        try {
+            outcome->result = work();
+        } catch (...) {
+            outcome->failure = std::current_exception();
+        }
+    };
+    Workers::Run(attempt, {Lifetime::OfRuntime(), [outcome] { outcome->delivered = true; }});
+    co_await *outcome;
+    if (outcome->failure) std::rethrow_exception(outcome->failure);
+    co_return std::move(outcome->result);
+}
+
+/// An entry that is ready to be read without delay.
+struct PreloadedEntry {
+    PackedAsset unpacked;
+    std::vector<AssetRef<Asset>> dependencies;  ///< held, so that no scene switch frees them meanwhile
+};
+
+/// Decodes an entry and all that it needs on a worker, and loads those others, a frame's share at a time.
+Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared operation);
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/assets/scene_loading.h"
+
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/bundle_cache.h"
+#include "engine/assets/content_index.h"
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+/// How much of a scene's load its download stands for.
+constexpr float kDownloadShare = 0.5f;
+
+const BundleEntry* SceneAmong(const std::vector<AssetId>& ids) {
+    for (const AssetId& id : ids) {
+        if (!id.kind.empty() && id.kind != kSceneKind) continue;
+        if (const BundleEntry* entry = ContentIndex::Get().Entry({std::string(kSceneKind), id.key})) return entry;
+    }
+    return nullptr;
+}
+
+Ref<Scene> Open(const BundleEntry& entry, std::optional<PackedAsset> unpacked, SceneLoadMode mode) {
+    std::unique_ptr<SceneObject> tree = AssetReader::ReadScene(entry, std::move(unpacked));
+    if (!tree) return nullptr;
+    const bool replaces = mode == SceneLoadMode::Single;
+    if (replaces) {
+        for (const Ref<Scene>& scene : Scenes::Loaded()) Scenes::Unload(scene);
+        AssetCache::UnloadUnused();
+    }
+    return Scenes::Open(entry.name, std::move(tree), replaces);
+}
+
+Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared operation) {
+    const BundleEntry* entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
+    if (entry) {
+        PreloadedEntry preloaded = co_await Preload(entry, operation);
+        operation->scene = Open(*entry, std::move(preloaded.unpacked), mode);
+    }
+    if (!operation->scene) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
+}
+
+Task<> UnloadScene(Ref<Scene> scene) {
+    if (!scene) throw std::runtime_error("the scene is not loaded");
+    Scenes::Unload(scene);
+    co_return;
+}
+
+}  // namespace
+
+Ref<Scene> SceneHandle::Result() const { return m_operation ? m_operation->scene : nullptr; }
+
+namespace SceneLoading {
+
+bool IsInstalled(std::string_view scene) {
+    ContentIndex& index = ContentIndex::Get();
+    const BundleEntry* entry = SceneAmong(index.Resolve(scene));
+    return entry && !index.FindPack(PackOfKey(entry->id.key))->info.IsRemote();
+}
+
+Ref<Scene> LoadNow(std::string_view scene, SceneLoadMode mode) {
+    if (const BundleEntry* entry = SceneAmong(ContentIndex::Get().Resolve(scene))) return Open(*entry, {}, mode);
+    Log::Error("Cannot load the scene '{}'", scene);
+    return nullptr;
+}
+
+SceneHandle Load(std::string_view scene, SceneLoadMode mode) {
+    const auto operation = std::make_shared<LoadOperation>();
+    return SceneHandle(LoadOperation::Start(operation, LoadScene(std::string(scene), mode, operation)));
+}
+
+LoadHandle Unload(Ref<Scene> scene) {
+    return LoadOperation::Start(std::make_shared<LoadOperation>(), UnloadScene(scene));
+}
+
+}  // namespace SceneLoading
+}  // namespace Engine
