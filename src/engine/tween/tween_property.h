@@ -25,6 +25,12 @@ struct TweenProperty {
             kind, sizeof(T) / sizeof(float)};
     }
 
+    /// From a public field.
+    template <class Subject, class T>
+    static TweenProperty Of(T Subject::* field, TweenKind kind = TweenKind::Value) {
+        return Of<Subject>(field, [field](Subject& subject, T value) { subject.*field = value; }, kind);
+    }
+
     /// `count` of its channels from `first` on. The others keep whatever value they have at the time.
     TweenProperty Part(int first, int count, TweenKind partKind) const;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/tween/appearance_tweens.h"
+#include "engine/tween/sound_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_property.h"
 

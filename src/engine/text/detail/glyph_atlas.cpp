@@ -1,0 +1,86 @@
+#include "engine/text/detail/glyph_atlas.h"
+
+#include "engine/core/log.h"
+#include "engine/core/type.h"
+
+namespace Engine {
+namespace {
+
+constexpr Vec2Int kAtlasSize(2048, 1024);  // room for some 600 glyphs
+constexpr float kTexelsPerEm = 64;
+constexpr float kSpread = DistanceField::kSpread;
+/// Left round a shape, so that its soft edge is not cut off when the text is small.
+constexpr float kSoftEdgeTexels = 3;
+constexpr float kMostFatteningTexels = kSpread - 2;
+
+/// A vertex has no room for the fattening, so it rides in the whole part of u, in steps of a quarter texel.
+constexpr float kStepsPerTexel = 4;
+constexpr const char* kPixelShader = R"(
+    float depth = (Picture(vec2(fract(uv.x), uv.y)).a - 0.5) * _FieldRange + floor(uv.x) / _StepsPerTexel;
+    vec2 texels = uv * _AtlasSize.xy;
+    float texelsPerPixel = max(0.5 * (length(dFdx(texels)) + length(dFdy(texels))), 0.001);
+    color = vec4(tint.rgb, tint.a * clamp(depth / texelsPerPixel + 0.5, 0.0, 1.0));
+)";
+
+AssetRef<Material> MakeMaterial() {
+    const AssetRef<Material> material = MakeAsset<Material>();
+    material->shader = MakeAsset<Shader>();
+    material->shader->SetName("text");
+    material->shader->properties.SetFloat("_FieldRange", 2 * kSpread);
+    material->shader->properties.SetFloat("_StepsPerTexel", kStepsPerTexel);
+    material->shader->properties.SetVector("_AtlasSize", Vec4(kAtlasSize, 0, 0));
+    material->shader->pixel = kPixelShader;
+    return material;
+}
+
+Pixels ToPixels(const DistanceField& field) {
+    Pixels pixels{field.size.x, field.size.y};
+    for (uint8_t depth : field.texels) pixels.data.push_back({depth, depth, depth, depth});
+    pixels.FlipRows();
+    return pixels;
+}
+
+Rect Divided(const Rect& rect, Vec2 divisor) { return Rect::FromMinMax(rect.Min() / divisor, rect.Max() / divisor); }
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas()
+    : m_texture(Texture::Create(Pixels::Filled(kAtlasSize.x, kAtlasSize.y, Colors::kClear), {.mipmaps = false})),
+      m_material(MakeMaterial()) {}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, unsigned glyph) {
+    const auto [place, isNew] = m_entries[face.Name()].try_emplace(glyph);
+    if (isNew) place->second = Add(DistanceField::Of(face.Outline(glyph, kTexelsPerEm)));
+    return place->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Fattened(const Entry& entry, float ems) {
+    const float texels = Clamp(ems * kTexelsPerEm, 0, kMostFatteningTexels);
+    const float unused = std::max(1.0f, kSpread - texels - kSoftEdgeTexels);  // trimmed, to save on overdraw
+    const Vec2 uvInset = unused / Vec2(kAtlasSize);
+    Rect uv = Rect::FromMinMax(entry.uv.Min() + uvInset, entry.uv.Max() - uvInset);
+    uv.x += Round(texels * kStepsPerTexel);
+    return {entry.quad.Expanded(-unused / kTexelsPerEm), uv};
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const DistanceField& field) {
+    if (field.texels.empty()) return {};
+    const std::optional<Vec2Int> topLeft = Reserve(field.size);
+    if (!topLeft) {
+        Log::Warning("The glyph atlas is full: a character is left out.");
+        return {};
+    }
+    m_texture->WritePixels(topLeft->x, topLeft->y, ToPixels(field));
+    const Vec2Int bottomLeft(topLeft->x, kAtlasSize.y - topLeft->y - field.size.y);
+    return {Divided(Rect::FromMinMax(field.origin, field.origin + field.size), Vec2(kTexelsPerEm)),
+            Divided(Rect::FromMinMax(bottomLeft, bottomLeft + field.size), kAtlasSize)};
+}
+
+std::optional<Vec2Int> GlyphAtlas::Reserve(Vec2Int size) {
+    if (m_cursor.x + size.x > kAtlasSize.x) m_cursor = {0, m_cursor.y + std::exchange(m_shelfHeight, 0)};
+    if (size.x > kAtlasSize.x || m_cursor.y + size.y > kAtlasSize.y) return std::nullopt;
+    m_shelfHeight = std::max(m_shelfHeight, size.y);
+    return std::exchange(m_cursor, {m_cursor.x + size.x, m_cursor.y});
+}
+
+}  // namespace Engine

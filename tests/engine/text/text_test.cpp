@@ -1,0 +1,98 @@
+#include "engine/assets/assets.h"
+#include "engine/text/detail/distance_field.h"
+#include "engine/text/localization.h"
+#include "engine/text/localized_text.h"
+#include "engine/text/text_renderer.h"
+#include "engine/text/text_table.h"
+#include "engine/text/utf8.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using TextTest = EngineTest;
+
+constexpr Rect kNoBox{};
+
+float WidthOf(std::string_view text) { return TextLayout::Of(text, {}, kNoBox).extent.width; }
+
+TEST(Utf8, RoundTripsAndReplacesDamage) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé€😀")), "aé€😀");
+    EXPECT_EQ(DecodeUtf8("\xC3z\xC0\xAF\xE2\x82"), U"\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(ToUpper("œuf à l'été ÿ"), "ŒUF À L'ÉTÉ Ÿ");
+}
+
+TEST(DistanceField, OverlappingStrokesLeaveNoSeam) {
+    std::vector<OutlineEdge> outline;
+    for (Vec2 pen : {Vec2(0, 0), Vec2(10, 0)}) {
+        for (Vec2 step : {kRight, kUp, kLeft, kDown}) {
+            for (int i = 0; i < 20; ++i, pen += step) outline.push_back({pen, pen + step});
+        }
+    }
+    const DistanceField field = DistanceField::Of(outline);
+    const auto at = [&](int x, int y) {
+        return field.texels[(y - field.origin.y) * field.size.x + x - field.origin.x];
+    };
+    EXPECT_GT(at(10, 10), 240);
+    EXPECT_EQ(at(-1, 10) + at(0, 10), 255);
+}
+
+TEST_F(TextTest, BreaksLinesWhereItMay) {
+    const Rect box{0, 0, WidthOf("mmm mmm"), 0};
+    const std::pair<const char*, int> cases[] = {
+        {"mmm mmm", 1}, {"mmm mmm   ", 1}, {"mmm mmm m", 2}, {"a\n\nb", 3}, {"a<br>b", 2}, {"mmmmmmmmmm", 2}, {"", 0},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(TextLayout::Of(text, {}, box).lineCount, lines) << text;
+
+    const TextLayout french = TextLayout::Of("mmm mmm !", {}, box);
+    EXPECT_EQ(french.glyphs[3].position.y, french.glyphs.back().position.y);
+    EXPECT_EQ(TextLayout::Of("mmm mmm m", {.wrap = false}, box).lineCount, 1);
+}
+
+TEST_F(TextTest, AlignsAndShrinksIntoItsBox) {
+    const Rect box{10, 20, 90, 200};
+    const Rect aligned = TextLayout::Of("a", {.align = TextAlign::TopRight}, box).extent;
+    EXPECT_LT(Distance(aligned.Max(), box.Max()), 0.01f);
+
+    const TextLayout fitted = TextLayout::Of("extraordinaire", {.fit = true}, box);
+    EXPECT_EQ(fitted.lineCount, 1);
+    EXPECT_NEAR(fitted.extent.width, 89, 1.1);
+}
+
+TEST_F(TextTest, ReadsKnownTagsOnly) {
+    const TextLayout layout = TextLayout::Of("a<color=#f00><size=200%>b</color><b>c</b></size><x>", {}, kNoBox);
+    ASSERT_EQ(layout.glyphs.size(), 6u);
+    EXPECT_EQ(layout.glyphs[1].color, Colors::kRed);
+    EXPECT_FALSE(layout.glyphs[2].color);
+    EXPECT_EQ(layout.glyphs[2].size, 2 * layout.glyphs[3].size);
+    EXPECT_NE(layout.glyphs[2].face, layout.glyphs[3].face);
+    EXPECT_EQ(TextLayout::Of("<b>", {.rich = false}, kNoBox).glyphs.size(), 3u);
+}
+
+TEST(TextTable, ListsMistakesByLine) {
+    const TextTable table = TextTable::Parse("key\tEnglish\tFrnech\r\nA\ta\r\nA\tagain\nB\t1\t2\t3\n");
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].texts.at(Language::English), "a");
+    ASSERT_EQ(table.mistakes.size(), 3u);
+    EXPECT_EQ(table.mistakes[1].line, 3);
+}
+
+TEST_F(TextTest, LocalisesAndFallsBackToEnglishThenTheKey) {
+    EXPECT_FALSE(Localization::Has("SAMPLE_LINES"));
+    Assets::MountFixture("text");
+    const auto label = SceneObject::Create("Label")->AddComponent<TextRenderer>();
+    label->AddComponent<LocalizedText>()->SetKey("SAMPLE_LINES");
+    Localization::Select(Language::French);
+    EXPECT_EQ(label->GetText(), "un\ndeux");
+
+    Localization::Import("key\tBasque\nSAMPLE_TITLE\tKaixo");
+    Localization::SelectAt(static_cast<int>(Localization::Supported().size()) - 1);
+    EXPECT_EQ(Localization::Get("SAMPLE_TITLE"), "Kaixo");
+    EXPECT_EQ(label->GetText(), "one\ntwo");
+    EXPECT_EQ(Localization::Get("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    Localization::Select(Language::Faroese);
+    EXPECT_EQ(Localization::Selected(), Language::English);
+}
+
+}  // namespace
+}  // namespace Engine
