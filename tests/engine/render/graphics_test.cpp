@@ -1,0 +1,193 @@
+#include "engine/render/graphics.h"
+
+#include "engine/assets/assets.h"
+#include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/vector_renderer.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kSide = 100;  ///< pixels; the camera shows ten units
+
+struct Context {
+    Window window{"test", {kSide, kSide}, WindowMode::OffScreen};
+};
+
+/// Draws whatever a test tells it to, over the whole view.
+struct Sketch : Renderer {
+    Bounds LocalBounds() const override { return Bounds::FromSize({}, Vec3(10)); }
+    void Draw(DrawList& list) override { draw(list); }
+
+    std::function<void(DrawList&)> draw;
+};
+
+Mat4 Shifted(float x) {
+    Mat4 matrix(1);
+    matrix[3].x = x;
+    return matrix;
+}
+
+class GraphicsTest : private Context, public EngineTest {
+protected:
+    GraphicsTest() {
+        window.Attach();
+        camera = Add<Camera>();
+        camera->backgroundColor = Colors::kBlack;
+    }
+
+    /// Two units wide.
+    static AssetRef<Sprite> Square(Color color = {}) {
+        return Sprite::Create(Texture::Create(Pixels::Filled(8, 8, color)), Vec2(0.5f), 4);
+    }
+
+    Ref<SpriteRenderer> Place(Color color, Vec3 position = {}, Ref<Transform> parent = {}) {
+        const auto renderer = Add<SpriteRenderer>("Square", parent);
+        renderer->sprite = Square(color);
+        renderer->GetTransform().SetPosition(position);
+        return renderer;
+    }
+
+    static std::string Seen(float x = 0, float y = 0) {
+        return ToHex(ToColor(Graphics::Capture().At(int(kSide / 2 + x * 10), int(kSide / 2 - y * 10))));
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(GraphicsTest, SortsByLayerThenOrderThenDepthThenAge) {
+    const auto red = Place(Colors::kRed);
+    Place(Colors::kGreen);
+    EXPECT_EQ(Seen(), "#00ff00");
+    red->GetTransform().SetPosition({0, 0, -0.01f});
+    EXPECT_EQ(Seen(), "#ff0000");
+    red->order = -1;
+    EXPECT_EQ(Seen(), "#00ff00");
+    red->sortingLayer = SortingLayer::Foreground;
+    EXPECT_EQ(Seen(), "#ff0000");
+    red->AddComponent<SortingGroup>()->order = -1;
+    EXPECT_EQ(Seen(), "#00ff00");
+}
+
+TEST_F(GraphicsTest, TurnedAndFlattenedArtIsStillSound) {
+    Pixels pixels = Pixels::Filled(8, 8, Colors::kBlue);
+    pixels.Paste(0, 0, Pixels::Filled(4, 4, Colors::kRed));
+    const auto renderer = Place({});
+    renderer->sprite = Sprite::Create(Texture::Create(pixels), Vec2(0.5f), 4);
+    EXPECT_EQ(Seen(-0.5f, 0.5f), "#ff0000");
+    renderer->GetTransform().SetEulerAngles({0, 180, 0});
+    renderer->GetTransform().SetLocalScale({1, 1, 0});
+    EXPECT_EQ(Seen(0.5f, 0.5f), "#ff0000");
+    renderer->GetTransform().SetLocalScale(0);
+    EXPECT_EQ(Seen(), "#000000");
+}
+
+TEST_F(GraphicsTest, SpriteMasksShowInsideOrOutsideWithinTheirReach) {
+    const auto square = Place(Colors::kRed);
+    square->maskInteraction = MaskInteraction::VisibleInsideMask;
+    EXPECT_EQ(Seen(), "#000000");
+
+    const auto mask = Add<SpriteMask>();
+    mask->sprite = Square();
+    mask->GetTransform().SetPositionX(1);
+    EXPECT_EQ(Seen(-0.5f) + Seen(0.5f), "#000000#ff0000");
+    square->maskInteraction = MaskInteraction::VisibleOutsideMask;
+    EXPECT_EQ(Seen(-0.5f) + Seen(0.5f), "#ff0000#000000");
+    mask->AddComponent<SortingGroup>();
+    EXPECT_EQ(Seen(0.5f), "#ff0000");
+}
+
+TEST_F(GraphicsTest, ClipsAndNestedMasksIntersect) {
+    const AssetRef<Sprite> square = Square();
+    Add<Sketch>()->draw = [&](DrawList& list) {
+        list.PushClip({-5, 0, 10, 5}, Mat4(1));
+        for (const float x : {-0.5f, 0.5f}) {
+            list.BeginMask();
+            list.Add(*square, Shifted(x));
+            list.EndMask();
+        }
+        list.Add(*square, Mat4(1), {.tint = Colors::kRed});
+        list.PopMask();
+        list.Add(*square, Shifted(-2), {.tint = Colors::kGreen});
+    };
+    EXPECT_EQ(Seen(0, 0.5f), "#ff0000");
+    EXPECT_EQ(Seen(0, -0.5f) + Seen(0.8f, 0.5f) + Seen(-0.8f, 0.5f), "#000000#000000#000000");
+    EXPECT_EQ(Seen(-1.3f, 0.5f) + Seen(-2, 0.5f), "#00ff00#000000");
+}
+
+TEST_F(GraphicsTest, TintsPropertiesAndSmallPicturesShareADrawCall) {
+    const AssetRef<Material> fill = Assets::Load<Material>("fill_color");
+    const Color colors[] = {Colors::kRed, Colors::kGreen, Colors::kBlue};
+    for (int i = 0; i < 3; ++i) {
+        const auto square = Place(colors[i], {float(i) * 2, 0, 0});
+        square->GetTransform().SetLocalScale(0.5f);
+        square->material = fill;
+        square->properties.SetFloat("_FillPhase", i == 1 ? 1 : 0);
+        if (i == 2) square->color.a = 0.2f;
+    }
+    EXPECT_EQ(Seen(0) + Seen(2) + Seen(4), "#ff0000#ffffff#000033");
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+TEST_F(GraphicsTest, AnOwnMaterialLeavesTheSharedOneAlone) {
+    const auto own = Place({}), shared = Place({}, {3, 0, 0});
+    own->material = shared->material = MakeAsset<Material>();
+    own->OwnMaterial()->SetColor("_Color", Colors::kRed);
+    const AssetRef<Material> copy = own->material;
+    EXPECT_EQ(own->OwnMaterial(), copy);
+    EXPECT_EQ(Seen(0) + Seen(3), "#ff0000#ffffff");
+}
+
+TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
+    const auto fish = Add<VectorRenderer>();
+    fish->sprite = Assets::Load<Sprite>("drawing/samples#fish");
+    fish->GetTransform().SetLocalScale(6);
+    EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
+    fish->substitutions = {{Rgb(0xff7a59), Rgb(0x2040c0)}, {Rgb(0x35304a), Colors::kGreen}};
+    EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
+}
+
+TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {
+    Place(Colors::kRed, {0, 4, 0});
+    camera->target = Texture::CreateRenderTarget(10, 10);
+    Graphics::DrawFrame();
+
+    const AssetRef<Texture> copy = Texture::CreateRenderTarget(10, 10);
+    Graphics::Blit(*camera->target, *copy);
+    EXPECT_EQ(copy->ReadPixels().At(5, 0), ToColor32(Colors::kRed));
+    EXPECT_EQ(copy->ReadPixels().At(5, 9), ToColor32(Colors::kBlack));
+}
+
+TEST_F(GraphicsTest, MeshesAndLinesHaveSoftEdges) {
+    for (const char* shape : {"MeshRenderer: {polygon: [[-4, 0], [4, -1], [0, -4]]}",
+                              "LineRenderer: {positions: [[-4, 0], [4, -1]], width: 1}"}) {
+        const auto object = Spawn(fmt::format("{{components: {{{}}}}}", shape));
+        const Pixels frame = Graphics::Capture();
+        EXPECT_GT(std::ranges::count_if(frame.data, [](Color32 c) { return c.r > 40 && c.r < 215; }), 40) << shape;
+        DestroyImmediate(object);
+    }
+}
+
+TEST_F(GraphicsTest, EveryInstalledShaderCompiles) {
+    const auto square = Place({});
+    square->OwnMaterial();
+    const std::vector<std::string> keys = Assets::KeysOfKind("shader");
+    EXPECT_FALSE(keys.empty());
+    for (const std::string& key : keys) {
+        square->material->shader = Assets::Load<Shader>(key);
+        Graphics::DrawFrame();
+    }
+    EXPECT_EQ(TakeErrors(), "");
+
+    square->material->shader = MakeAsset<Shader>();
+    square->material->shader->pixel = "color = nonsense;";
+    Graphics::DrawFrame();
+    EXPECT_NE(TakeErrors().find("nonsense"), std::string::npos);
+}
+
+}  // namespace
