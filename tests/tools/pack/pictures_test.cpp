@@ -1,0 +1,96 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "pack/steps/pictures/atlas_layout.h"
+#include "pack/steps/pictures/sheet_builder.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Pack;
+
+SvgSheet Parse(const std::string& body, const std::string& settings = "") {
+    return SvgSheet::Parse(fmt::format("<svg viewBox='0 0 400 200' {}>\n{}</svg>", settings, body));
+}
+
+Color32 Middle(const PackedSheet& sheet, const PixelRect& rect) {
+    return sheet.pages[0].Expand()->At(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+void ExpectRect(const Rect& found, const Rect& wanted) {
+    EXPECT_TRUE(Approximately(found.Min(), wanted.Min()) && Approximately(found.Max(), wanted.Max()))
+        << found.x << " " << found.y << " " << found.width << " " << found.height;
+}
+
+TEST(PicturesTest, AGroupIsCutOutRoundItsOwnOriginWithWhatItRefersTo) {
+    const PackedSheet sheet = BuildSheet(Parse(R"svg(
+        <defs><linearGradient id="red"><stop stop-color="#f00"/></linearGradient><clipPath id="cut"><rect y="-80" width="50" height="80"/></clipPath>
+              <circle id="disc" r="300" fill="url(#red)"/></defs>
+        <g id="post" transform="translate(900 700)" clip-path="url(#cut)"><use href="#disc"/></g>
+        <g id="framed" data-frame="-100 -100 200 200" data-unit="50"><circle r="10"/></g>)svg"));
+    ExpectRect(sheet.sprites[0].frame, {0, 0, 0.5f, 0.8f});
+    EXPECT_EQ(Middle(sheet, sheet.sprites[0].pixels), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(sheet.sprites[0].outlines.at(0).size(), 4u);
+    ExpectRect(sheet.sprites[1].frame, {-2, -2, 4, 4});
+    EXPECT_LT(sheet.sprites[1].trimmed.width, 0.5f);
+}
+
+TEST(PicturesTest, ASinglePictureFillsItsViewBoxRoundItsMiddle) {
+    const PackedSprite sprite =
+        BuildSheet(Parse("<rect width='100%' height='100%'/>", "data-scale='0.5'")).sprites.at(0);
+    ExpectRect(sprite.frame, {-2, -1, 4, 2});
+    EXPECT_EQ(sprite.pixels.width, 200);
+    EXPECT_TRUE(sprite.opaque);
+}
+
+TEST(PicturesTest, AWeightMaskHoldsHowMuchOfItsColourShows) {
+    const PackedSheet sheet =
+        BuildSheet(Parse("<g id='a' data-colors='#111 #ffcc00'><circle r='20' fill='#FC0'/><circle r='10' fill='#fff' "
+                         "opacity='.25'/></g>"));
+    const Color32 weights = Middle(sheet, sheet.sprites[0].weightMasks.at(0));
+    EXPECT_EQ(weights.r, 0);
+    EXPECT_NEAR(weights.g, 191, 2);
+}
+
+TEST(PicturesTest, ARigIsCutAtEveryNamedGroupInDrawingOrder) {
+    const SvgSheet sheet =
+        Parse(R"svg(<g id="body" transform="scale(2)"><g id="tail" transform="translate(5 1)"><circle r="1"/></g>
+        <circle r="1" fill="#f00"/><g id="eye"><circle r="1"/></g><circle r="1"/></g>)svg",
+              "data-rig='' data-skins='#f00; blue #00f'");
+    std::string names;
+    for (const Drawing& drawing : sheet.drawings) names += drawing.SpriteName() + " ";
+    EXPECT_EQ(names, "tail body eye body~2 body@blue body@blue~2 ");
+    EXPECT_EQ(sheet.groups[1].pivot, Vec2(10, 2));
+    EXPECT_EQ(sheet.groups[1].parent, 0);
+}
+
+TEST(PicturesTest, MistakesNameTheirLine) {
+    for (const char* body :
+         {"<g id='a'><use href='#gone'/></g>", "<g id='a'><circle r='1'/></g><circle r='1'/>", "<g id='a'/>",
+          "<g id='a' data-scael='1'><circle r='1'/></g>", "<g id='a'><circle r='9000'/></g>",
+          "<g id='a' transform='move(1)'><circle r='1'/></g>", "<g id='a'><circle></g>"}) {
+        try {
+            BuildSheet(Parse(body));
+            ADD_FAILURE() << body;
+        } catch (const ArtError& error) {
+            EXPECT_EQ(error.line, 2) << body;
+        }
+    }
+}
+
+TEST(PicturesTest, AnAtlasKeepsItsRectanglesApartAndOnTheirPages) {
+    std::vector<glm::ivec2> sizes;
+    for (int i = 0; i < 150; ++i) sizes.emplace_back(8 + i * 37 % 120, 8 + i * 53 % 90);
+    const AtlasLayout layout = AtlasLayout::Of(sizes, 512);
+    const auto rectOf = [&](size_t i) {
+        return Rect::FromMinMax(layout.places[i].corner, layout.places[i].corner + sizes[i]);
+    };
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int page = layout.places[i].page;
+        EXPECT_TRUE(rectOf(i).Right() <= layout.pages[page].x && rectOf(i).Top() <= layout.pages[page].y);
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(layout.places[j].page == page && rectOf(i).Overlaps(rectOf(j)));
+    }
+    EXPECT_LE(layout.pages.size(), 3u);
+}
+
+}  // namespace
