@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kFramesInStrip = 9;  ///< odd, so that waves of 2, 4 or 8 cycles are not caught at rest in every frame
 constexpr float kWidth = 1500, kGap = 4, kLabelHeight = 18;
-constexpr float kTallestSkin = 340, kTallestFrame = 150;
+constexpr float kTallestSkin = 340, kTallestFrame = 200;
 constexpr int kSkinsInRow = 4;
+constexpr float kTellingPhase = 0.3f;  ///< where a lone frame is taken
 
 struct Frame {
     std::string label;
@@ -36,8 +37,8 @@ struct Grid {
 
 class RigPreview {
 public:
-    RigPreview(const Rig& rig, const SvgSheet& art) : m_rig(rig) {
-        for (const Drawing& drawing : art.drawings) m_rasters.push_back(Raster::Of(drawing));
+    RigPreview(const Rig& rig, const RigSource& source) : m_rig(rig), m_source(source) {
+        for (const Drawing& drawing : source.art.drawings) m_rasters.push_back(Raster::Of(drawing));
     }
 
     void Write(const std::filesystem::path& png) const {
@@ -71,11 +72,15 @@ private:
     std::vector<Frame> AnimationFrames() const {
         std::vector<Frame> frames;
         for (const Clip& animation : m_rig.animations) {
+            if (!m_source.Keys(animation.name)) continue;
             for (int i = 0; i < kFramesInStrip; ++i) {
                 const float phase = float(i) / kFramesInStrip;
                 const std::string label = i == 0 ? animation.name : fmt::format("{:.2f}", phase * animation.duration);
                 frames.push_back(Posed(label, &animation, phase));
             }
+        }
+        for (const Clip& animation : m_rig.animations) {
+            if (!m_source.Keys(animation.name)) frames.push_back(Posed(animation.name, &animation, kTellingPhase));
         }
         return frames;
     }
@@ -125,13 +130,14 @@ private:
     }
 
     const Rig& m_rig;
+    const RigSource& m_source;
     std::vector<Raster> m_rasters;
 };
 
 }  // namespace
 
-void WriteRigPreview(const Rig& rig, const SvgSheet& art, const std::filesystem::path& png) {
-    RigPreview(rig, art).Write(png);
+void WriteRigPreview(const Rig& rig, const RigSource& source, const std::filesystem::path& png) {
+    RigPreview(rig, source).Write(png);
 }
 
 }  // namespace Pack

@@ -60,4 +60,10 @@ RigSource RigSource::Read(Job& job) {
     return rig;
 }
 
+bool RigSource::Keys(std::string_view animation) const {
+    return std::ranges::any_of(animations.Items(), [&](const Value& written) {
+        return written["name"].Text() == animation && !written["inherited"].Bool();
+    });
+}
+
 }  // namespace Pack

@@ -16,6 +16,9 @@ struct RigSource {
 
     static RigSource Read(Job& job);
 
+    /// The file keys this animation itself, and does not only inherit it.
+    bool Keys(std::string_view animation) const;
+
     std::string artKey;
     SvgSheet art;  ///< empty for a rig that only lends its animations
     std::map<std::string, Parent> parents;

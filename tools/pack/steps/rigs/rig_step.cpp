@@ -20,7 +20,7 @@ void PackRig(Job& job) { job.Emit("rig", "", AssembleRig(job, RigSource::Read(jo
 void PreviewRig(Job& job, const std::filesystem::path& png) {
     const RigSource source = RigSource::Read(job);
     JobContext context(job);
-    WriteRigPreview(Engine::Rig::Read(AssembleRig(job, source), context), source.art, png);
+    WriteRigPreview(Engine::Rig::Read(AssembleRig(job, source), context), source, png);
 }
 
 const StepRegistration kStep({.folder = "rigs", .endings = {".yaml"}, .pack = PackRig, .preview = PreviewRig});
