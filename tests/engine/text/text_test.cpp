@@ -33,8 +33,8 @@ TEST(DistanceField, OverlappingStrokesLeaveNoSeam) {
     const auto at = [&](int x, int y) {
         return field.texels[(y - field.origin.y) * field.size.x + x - field.origin.x];
     };
-    EXPECT_GT(at(10, 10), 240);
-    EXPECT_EQ(at(-1, 10) + at(0, 10), 255);
+    EXPECT_GT(at(10, 10), 0.95f);
+    EXPECT_FLOAT_EQ(at(-1, 10) + at(0, 10), 1);
 }
 
 TEST_F(TextTest, BreaksLinesWhereItMay) {

@@ -85,7 +85,7 @@ DistanceField DistanceField::Of(const std::vector<OutlineEdge>& outline) {
         for (int x = 0; x < field.size.x; ++x) {
             const float distance = std::sqrt(squaredDistances[y * field.size.x + x]);
             const float depth = line.IsInside(TexelCenter(field, x, y).x) ? distance : -distance;
-            field.texels.push_back(static_cast<uint8_t>(RoundToInt(Remap(depth, -kSpread, kSpread, 0, 255))));
+            field.texels.push_back(InverseLerp(-kSpread, kSpread, depth));
         }
     }
     return field;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -15,7 +14,7 @@ struct OutlineEdge {
 /// For each texel, how far its centre lies inside a shape: half way is on the edge. Blending such texels keeps the
 /// edge sharp at any size, and a lower threshold gives an outline.
 struct DistanceField {
-    /// The distance in texels at which the values reach 0 and 255, and the margin left round the shape.
+    /// The distance in texels at which the values reach 0 and 1, and the margin left round the shape.
     static constexpr int kSpread = 10;
 
     /// Contours may overlap; their edges should be no longer than a few texels.
@@ -23,7 +22,7 @@ struct DistanceField {
 
     Vec2Int origin;  ///< the lower left corner, in the outline's space
     Vec2Int size;
-    std::vector<uint8_t> texels;  ///< bottom row first
+    std::vector<float> texels;  ///< bottom row first
 };
 
 }  // namespace Engine

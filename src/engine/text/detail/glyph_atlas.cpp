@@ -16,7 +16,8 @@ constexpr float kMostFatteningTexels = kSpread - 2;
 /// A vertex has no room for the fattening, so it rides in the whole part of u, in steps of a quarter texel.
 constexpr float kStepsPerTexel = 4;
 constexpr const char* kPixelShader = R"(
-    float depth = (Picture(vec2(fract(uv.x), uv.y)).a - 0.5) * _FieldRange + floor(uv.x) / _StepsPerTexel;
+    float field = dot(Premultiplied(vec2(fract(uv.x), uv.y)), vec4(0.25));
+    float depth = (field - 0.5) * _FieldRange + floor(uv.x) / _StepsPerTexel;
     vec2 texels = uv * _AtlasSize.xy;
     float texelsPerPixel = max(0.5 * (length(dFdx(texels)) + length(dFdy(texels))), 0.001);
     color = vec4(tint.rgb, tint.a * clamp(depth / texelsPerPixel + 0.5, 0.0, 1.0));
@@ -33,9 +34,10 @@ AssetRef<Material> MakeMaterial() {
     return material;
 }
 
+/// Eight bits would make large letters ragged, so a value fills the four channels in turn and the shader adds them up.
 Pixels ToPixels(const DistanceField& field) {
     Pixels pixels{field.size.x, field.size.y};
-    for (uint8_t depth : field.texels) pixels.data.push_back({depth, depth, depth, depth});
+    for (float texel : field.texels) pixels.data.push_back(ToColor32(ToColor(4 * texel - Vec4(3, 2, 1, 0))));
     pixels.FlipRows();
     return pixels;
 }
