@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/stroke_renderer.h"
 #include "engine/render/vector_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -23,8 +24,8 @@ Tween StartOnFirst(const Node& object, Start start) {
 
 template <class Start>
 Tween StartOnColored(const Node& object, Start start) {
-    return StartOnFirst<SpriteRenderer, Graphic, VectorRenderer, TextRenderer, MeshRenderer, StrokeRenderer>(object,
-                                                                                                             start);
+    return StartOnFirst<SpriteRenderer, Graphic, VectorRenderer, TextRenderer, SkeletonAnimation, MeshRenderer,
+                        StrokeRenderer>(object, start);
 }
 
 template <class Get, class Set>
