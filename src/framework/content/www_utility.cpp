@@ -1,0 +1,214 @@
+#include "framework/content/www_utility.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/runtime.h"
+#include "engine/storage/files.h"
+#include "framework/core/constants.h"
+#include "framework/core/data_manager.h"
+#include "framework/core/game_manager.h"
+#include "framework/core/logger.h"
+#include "framework/scenes/scenes_manager.h"
+
+using namespace Engine;
+
+namespace QY::Functions::WWWUtility {
+namespace {
+
+constexpr float kWaitSeconds = 0.2f;
+constexpr float kProgressSeconds = 0.1f;
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+bool IsImage(std::string_view extension) {
+    return Contains(extension, "jpg") || Contains(extension, "jpeg") || Contains(extension, "png");
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+/// Without the managers, as in a scene opened on its own, the runtime is the owner.
+void RunOn(Ref<Behaviour> host, Ref<Behaviour> fallback, Routine routine) {
+    if (!host) host = fallback;
+    host ? host->StartRoutine(std::move(routine)) : StartTask(Lifetime::OfRuntime(), std::move(routine));
+}
+
+std::string PathOf(const CachedFile& file) {
+    const std::string data = Constants::LocalUrls::PersistentDataPath();
+    const std::string folder = Contains(file.folderName, data) ? file.folderName : data + file.folderName;
+    return CreateOrGetLocalDataPath(folder) + file.filename + "." + file.extension;
+}
+
+/// False when it cannot be read: the copy is then deleted.
+Task<bool> ServeLocalCopy(CachedFile file, std::string path) {
+    FileRequest request(GetLocalFilePath(path), IsImage(file.extension));
+    co_await request.Send();
+    if (request.Succeeded()) {
+        file.onSucceed(path, request);
+        co_return true;
+    }
+    Log::Error("ERROL: {}", request.Error());
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    co_return false;
+}
+
+bool Store(const CachedFile& file, const std::string& path, const FileRequest& request) {
+    const bool isImage = IsImage(file.extension);
+    try {
+        if (!isImage) {
+            WriteFileAtomically(path, request.Body());
+        } else {
+            const Pixels pixels = request.Picture()->ReadPixels();
+            WriteFileAtomically(path, Contains(file.extension, "png") ? pixels.EncodePng() : pixels.EncodeJpeg());
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{}{}",
+                   isImage ? "File Request: Error transforming file to jpg. Url: "
+                           : "File Request: Error writing file to disk. Url: ",
+                   file.url);
+        Log::Error("some error while getting file: {}", error.what());
+        return false;
+    }
+}
+
+Routine Download(CachedFile file, std::string path) {
+    FileRequest request(file.url, IsImage(file.extension));
+    RoutineHandle progress;
+    if (file.onDownload && DataManager::Instance()) {
+        progress = DataManager::Instance()->StartRoutine(ShowProgress(request, file.onDownload));
+        DataManager::AddActiveRoutine(progress);
+    }
+    co_await request.Send();
+    progress.Stop();
+    if (!request.Succeeded()) {
+        Log::Error("File Request: Error downloading file from url: {}", file.url);
+        Log::Error("some error while getting file: {}", request.Error());
+    }
+    request.Succeeded() && Store(file, path, request) ? file.onSucceed(path, request) : file.onError();
+}
+
+HttpOptions Decoding(std::shared_ptr<AssetRef<Texture>> picture) {
+    return {
+        .decode = [picture](const std::string& body) { return static_cast<bool>(*picture = Texture::Decode(body)); }};
+}
+
+}  // namespace
+
+FileRequest::FileRequest(std::string url, bool asPicture)
+    : FileRequest(std::move(url), asPicture, std::make_shared<AssetRef<Texture>>()) {}
+
+FileRequest::FileRequest(std::string url, bool asPicture, PictureSlot picture)
+    : HttpRequest(std::move(url), asPicture ? Decoding(picture) : HttpOptions{}), m_picture(std::move(picture)) {}
+
+std::string BuildUrl(std::string_view path, std::string_view fileName) {
+    return CreateOrGetLocalDataPath(fmt::format("{}/{}", Runtime::Options().dataFolder.string(), path))
+        .append(fileName);
+}
+
+std::string CreateOrGetLocalDataPath(std::string folderName, bool) {
+    if (folderName.empty()) return folderName;
+    std::error_code ignored;  // whoever writes there reports it
+    std::filesystem::create_directories(folderName, ignored);
+    return folderName + "/";
+}
+
+std::string GetLocalFilePath(std::string_view url) { return fmt::format("file://{}", url); }
+
+std::string GetLocalPersistentFilePath(std::string_view path) {
+    return GetLocalFilePath(Constants::LocalUrls::PersistentDataPath()).append(path);
+}
+
+std::string FilenameFromURL(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
+
+FileRequest GetFromLocalUrl(std::string_view url) { return {GetLocalFilePath(url), false}; }
+FileRequest GetTextureFromLocalUrl(std::string_view url) { return {GetLocalFilePath(url), true}; }
+
+FileRequest GetFromLocalUrlUsingWWW(std::string_view url) {
+    FileRequest request = GetFromLocalUrl(url);
+    request.Send();
+    return request;
+}
+
+void DownloadTextAsync(std::string uri, TextCallback onTextDownloaded, Action onFailed,
+                       Ref<Behaviour> behaviourToCoroutine) {
+    RunOn(behaviourToCoroutine, GameManager::Instance(),
+          DownloadTextCR(std::move(uri), std::move(onTextDownloaded), std::move(onFailed)));
+}
+
+Routine DownloadTextCR(std::string uri, TextCallback onTextDownloaded, Action onFailed) {
+    HttpRequest request = HttpRequest::Get(uri);
+    co_await request;
+    if (request.Succeeded()) co_return onTextDownloaded(request.TakeBody());
+    Trace("Network", "Error while downloading from {} - Message  {}", uri, request.Error());
+    onFailed();
+}
+
+void DownloadTextureAsync(std::string uri, TextureCallback onTextureDownloaded, Action onFailed,
+                          Ref<Behaviour> behaviourToCoroutine) {
+    RunOn(behaviourToCoroutine, ScenesManager::Instance(),
+          DownloadTextureCR(std::move(uri), std::move(onTextureDownloaded), std::move(onFailed)));
+}
+
+Routine DownloadTextureCR(std::string uri, TextureCallback onTextureDownloaded, Action onFailed) {
+    FileRequest request(std::move(uri), true);
+    co_await request.Send();
+    if (request.Succeeded()) co_return onTextureDownloaded(request.Picture());
+    Log::Error("{}", request.Error());
+    onFailed();
+}
+
+void RequestFileAndDownloadIfNotInLocal(CachedFile file) {
+    RunOn({}, GameManager::Instance(), RequestFileAndDownloadIfNotInLocalCR(std::move(file)));
+}
+
+Routine RequestFileAndDownloadIfNotInLocalCR(CachedFile file) {
+    if (file.wait) co_await Seconds(kWaitSeconds);
+    std::ranges::replace(file.filename, ' ', '_');
+    if (!IsPlainFileName(file.filename + "." + file.extension)) co_return file.onError();  // the name may be a server's
+
+    const std::string path = PathOf(file);
+    if (!file.forceDownload && FileExists(path) && co_await ServeLocalCopy(file, path)) co_return;
+    if (!file.url.empty() && file.url != "false") co_return co_await Download(std::move(file), path);
+    Trace("Network", "no local or remote found for {}", path);
+    file.onError();
+}
+
+Routine ShowProgress(HttpRequest www, ProgressCallback onDownload) {
+    while (!www.IsDone()) {
+        onDownload(www.Progress());
+        co_await Seconds(kProgressSeconds);
+    }
+}
+
+Routine RequestLocalFile(std::string path, bool fromPersistenData, FileCallback onSucceed, Action onFailed) {
+    Trace("NotImplemented", "RequestLocalFile should move to the newer request type");
+    if (fromPersistenData) path.insert(0, Runtime::Options().dataFolder.string());
+    Trace("Network", "local path: {}", path);
+    if (!FileExists(path)) {
+        if (onFailed) Trace("Network", "file doesnt exist");
+        co_return onFailed();
+    }
+    Trace("Network", "file exists!");
+    const FileRequest request = GetFromLocalUrlUsingWWW(path);
+    co_await request;
+    onSucceed(path, request);
+}
+
+AssetRef<Texture> CreateTextureFromRequest(const FileRequest& request, AssetRef<Texture> fallbackTexture,
+                                           std::string_view filepath, int width, int height) {
+    if (request.DownloadedBytes() == 0) {
+        Trace("Network", "texture recuperation failed: {}", filepath);
+        return fallbackTexture;
+    }
+    if (request.Picture()) return request.Picture();
+    Trace("Network", "first method didnt work");
+    Trace("Network", "Done loading image from :{}", filepath);
+    return Texture::Create(Pixels::Filled(width, height, Colors::kClear), {.mipmaps = false});
+}
+
+}  // namespace QY::Functions::WWWUtility
