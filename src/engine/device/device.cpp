@@ -17,6 +17,8 @@
 namespace Engine::Device {
 namespace {
 
+constexpr double kUsualDpi = 160;
+
 constexpr std::string_view kDefaultLocale = "en_US";
 constexpr std::string_view kLinkSchemes[] = {"http", "https", "mailto", "market", "amzn"};
 
@@ -76,6 +78,7 @@ std::string ProcessorType() {
 std::string AppVersion() { return KESTROVA_VERSION; }
 std::string AppIdentifier() { return Settings::Get("app_identifier", "com.quillory.kestrova"); }
 std::string InstallerName() { return Settings::Get("installer"); }
+float ScreenDpi() { return static_cast<float>(Settings::GetNumber("screen_dpi", kUsualDpi)); }
 
 bool IsNetworkReachable() {
     ifaddrs* interfaces = nullptr;

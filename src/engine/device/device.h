@@ -33,6 +33,8 @@ std::string AppVersion();
 std::string AppIdentifier();
 /// The package that installed the app: the `installer` setting, empty by default.
 std::string InstallerName();
+/// Pixels to the inch: the `screen_dpi` setting, 160 by default. What desktops report cannot be relied on.
+float ScreenDpi();
 
 /// Whether any network interface, loopback included, is up. Only a request tells whether a server can be reached.
 bool IsNetworkReachable();

@@ -1,0 +1,49 @@
+#include "app/launch.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/assets/scene_loading.h"
+
+namespace App {
+
+namespace fs = std::filesystem;
+
+Engine::PixelSize ParseSize(std::string_view text) {
+    constexpr int kShortestSide = 160, kLongestSide = 8192;
+    const auto fits = [](int side) { return side >= kShortestSide && side <= kLongestSide; };
+
+    Engine::PixelSize size;
+    char cross = 0;
+    std::istringstream stream{std::string(text)};
+    if (stream >> size.width >> cross >> size.height && stream.eof() && cross == 'x' && fits(size.width) &&
+        fits(size.height)) {
+        return size;
+    }
+    throw std::runtime_error(
+        fmt::format("--size expects WxH, each from {} to {}, not '{}'", kShortestSide, kLongestSide, text));
+}
+
+fs::path FindContentFolder() {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    if (!fs::is_directory(folder / "app")) {
+        throw std::runtime_error(fmt::format("no packed content in {}: run kestrova-pack", folder.string()));
+    }
+    return folder;
+}
+
+fs::path PrepareDataFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+    return fs::absolute(folder);
+}
+
+void OpenFirstScene(std::string_view scene) {
+    if (!Engine::SceneLoading::LoadNow(scene)) throw std::runtime_error(fmt::format("cannot open the scene {}", scene));
+}
+
+}  // namespace App

@@ -1,0 +1,85 @@
+#include <CLI/CLI.hpp>
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "app/launch.h"
+#include "app/settings_file.h"
+#include "engine/host/main_loop.h"
+#include "engine/host/window.h"
+#include "engine/storage/files.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+struct Arguments {
+    std::string size = "1280x720";
+    bool fullscreen = false;
+    std::string dataFolder;
+    std::string settingsFile;
+    std::vector<std::string> assignments;
+};
+
+void Declare(CLI::App& parser, Arguments& arguments) {
+    parser.add_option("--size", arguments.size, "The window's size")->type_name("WxH")->capture_default_str();
+    parser.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");
+    parser
+        .add_option("--data", arguments.dataFolder, "Where progress and downloads are kept (~/.local/share/kestrova)")
+        ->type_name("DIR");
+    parser.add_option("--settings", arguments.settingsFile, "KEY=VALUE lines (~/.config/kestrova/settings.conf)")
+        ->type_name("FILE");
+    parser.add_option("--set", arguments.assignments, "One setting, over the file's; may be repeated")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+}
+
+App::SettingsMap GatherSettings(const Arguments& arguments) {
+    App::SettingsMap settings;
+    if (arguments.settingsFile.empty()) {
+        App::ReadUserSettingsFile(settings);
+    } else {
+        App::ReadSettingsFile(arguments.settingsFile, settings);
+    }
+    App::ReadSecretsFromEnvironment(settings);
+    for (const std::string& assignment : arguments.assignments) App::ApplyAssignment(assignment, settings);
+    return settings;
+}
+
+void Run(const Arguments& arguments) {
+    using namespace Engine;
+
+    const PixelSize size = App::ParseSize(arguments.size);
+    RuntimeOptions options{.settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false};
+    options.contentFolder = App::FindContentFolder();
+    options.dataFolder =
+        App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
+
+    Window window(App::kTitle, size, arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed);
+    Runtime runtime(std::move(options));
+    window.Attach();
+    App::OpenFirstScene();
+    RunMainLoop(window, runtime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App parser("Kestrova: a carousel of little worlds, for children of two to six.", "kestrova");
+    Arguments arguments;
+    Declare(parser, arguments);
+    try {
+        parser.parse(argc, argv);
+        Run(arguments);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return parser.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "kestrova: {} (see --help)\n", error.what());
+        return kBadArguments;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kestrova: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,17 @@
+#include "support/app_test.h"
+
+AppTest::~AppTest() {
+    if (m_player) EXPECT_EQ(m_player->Finish(), std::nullopt);
+}
+
+testing::AssertionResult AppTest::Play(const std::string& lines) {
+    const auto script = ::Play::Script::Parse(lines, KESTROVA_PLAYS_FOLDER "/test");
+    if (!m_player) {
+        options.script = testing::UnitTest::GetInstance()->current_test_info()->name();
+        options.shotsFolder = KESTROVA_SHOTS_FOLDER;
+        options.Apply(script.options);
+        m_player.emplace(options);
+    }
+    const std::optional<std::string> failure = m_player->Run(script);
+    return failure ? testing::AssertionFailure() << *failure : testing::AssertionSuccess();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Play {
+
+/// One command, split into words.
+struct Line {
+    std::string place;  ///< "file:number"
+    std::string text;
+    std::vector<std::string> words;
+    std::vector<Line> body;  ///< of `repeat` and `if`
+};
+
+/// A script with its includes in place. Reading one throws `Failure`.
+struct Script {
+    std::vector<Line> lines;
+    std::vector<std::string> options;  ///< the words of every `options` line, those of included files first
+    std::vector<std::string> allowedErrors;
+
+    /// "-" is standard input.
+    static Script Load(const std::filesystem::path& file);
+    /// Includes are looked for beside `file`, then in the folders above it, then in the working folder.
+    static Script Parse(std::string_view text, const std::filesystem::path& file = "script");
+};
+
+}  // namespace Play
