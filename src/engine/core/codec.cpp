@@ -28,7 +28,9 @@ void ReadVector(const Value& from, Vector& to, size_t least, ReadContext& contex
     for (int i = 0; i < Vector::length(); ++i) to[i] = numbers[i];
 }
 
-Value WriteNumbers(std::initializer_list<double> numbers) { return Value::List({numbers.begin(), numbers.end()}); }
+Value WriteNumbers(std::initializer_list<double> numbers) {
+    return Value::List(std::vector<Value>(numbers.begin(), numbers.end()));
+}
 
 }  // namespace
 
