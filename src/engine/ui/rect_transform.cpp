@@ -34,7 +34,7 @@ ENGINE_REGISTER(RectTransform);
 
 Ref<RectTransform> RectTransform::Create(std::string name, Ref<Transform> parent) {
     const Ref<RectTransform> rect = Of(*SceneObject::Create(std::move(name), parent, TypeOf<RectTransform>()));
-    rect->m_anchoredPosition = {0, 0};
+    rect->m_anchors = {};
     rect->SetSizeDelta(kDefaultSize);
     return rect;
 }
