@@ -58,6 +58,23 @@ void CastAtCanvases(Vec2 point, RankedHits& hits) {
     }
 }
 
+void CastAtColliders(Vec2 point, RankedHits& hits) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 onPlane = camera->ScreenToPlane(point);
+    const std::vector<Ref<Collider>> colliders = Physics::OverlapPointAll(onPlane);
+    for (auto collider = colliders.rbegin(); collider != colliders.rend(); ++collider) {
+        SceneObject& object = (*collider)->Owner();
+        if (!camera->cullingMask.Contains(object.Layer())) continue;
+        const Vec3 position = WithZ(onPlane, object.GetTransform().Position().z);
+        const float distance = DistanceFrom(*camera, position);
+        const Ref<Renderer> look = object.GetComponent<Renderer>();
+        hits.push_back({{object, position, distance, false},
+                        {camera->depth, look ? look->sortingLayer : SortingLayer::Default, look ? look->order : 0,
+                         Nearness(distance)}});
+    }
+}
+
 std::vector<PointerHit> ForemostFirst(RankedHits hits) {
     std::ranges::stable_sort(hits, {}, &RankedHit::rank);
     std::vector<PointerHit> sorted;
@@ -78,6 +95,7 @@ const TouchProbe kProbe{&FindTouchHits};
 
 std::vector<PointerHit> RaycastScreen(Vec2 screenPoint) {
     RankedHits hits;
+    CastAtColliders(screenPoint, hits);
     CastAtCanvases(screenPoint, hits);
     return ForemostFirst(std::move(hits));
 }

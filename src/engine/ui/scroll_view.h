@@ -48,7 +48,9 @@ private:
     };
 
     bool Scrolls(Axis axis) const { return axis == kHorizontal ? horizontal : vertical; }
-    Ref<Scrollbar> ScrollbarOf(Axis axis) const { return axis == kHorizontal ? horizontalScrollbar : verticalScrollbar; }
+    Ref<Scrollbar> ScrollbarOf(Axis axis) const {
+        return axis == kHorizontal ? horizontalScrollbar : verticalScrollbar;
+    }
     const RectTransform& View() const { return viewport ? *viewport : GetRectTransform(); }
     Range RangeOf(Axis axis) const;
     /// The nearest position that the movement allows at rest.
