@@ -10,6 +10,8 @@ namespace {
 constexpr float kLongestDecodedSeconds = 3;  ///< decoding this much takes a few milliseconds
 constexpr std::size_t kDecodeChunk = 8192;
 
+const LoaderRegistration<AudioClip> kLoader(std::string(AudioClip::kKind), AudioClip::Fill);
+
 }  // namespace
 
 AssetRef<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<float>& samples, int rate) {

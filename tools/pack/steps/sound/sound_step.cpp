@@ -1,0 +1,76 @@
+// Packs sounds/*.yaml, and the ambiances in music/*.yaml: one clip for each named recipe.
+
+#include <fmt/format.h>
+
+#include "pack/step.h"
+#include "pack/steps/sound/recipe_book.h"
+#include "pack/steps/sound/recipe_renderer.h"
+
+namespace Pack::Sound {
+namespace {
+
+constexpr double kPreviewGapSeconds = 0.15;
+
+/// The recipe files that one job has opened.
+class Shelf {
+public:
+    explicit Shelf(Job& job) : m_job(job) {}
+
+    RecipeBook::Opener Opener() {
+        return [this](const std::string& file, int line) -> RecipeBook& { return Open(file, line); };
+    }
+
+private:
+    RecipeBook& Open(const std::string& file, int line) {
+        const std::string key = m_job.SourceKey("sounds", file, line);
+        if (!m_books.contains(key)) m_books.try_emplace(key, m_job.ReadYaml("sounds", key, line), Opener());
+        return m_books.at(key);
+    }
+
+    Job& m_job;
+    std::map<std::string, RecipeBook> m_books;
+};
+
+/// A name that starts with "_" is only there for others to be like.
+void RenderEach(Job& job, const std::function<void(const std::string& name, const Samples&)>& use) {
+    const Engine::Value sounds = job.Yaml();
+    if (!sounds.IsMap()) job.Fail(sounds, "expected sounds by name, as in 'tap: {like: pop, pitch: 3}'");
+    Shelf shelf(job);
+    RecipeBook book(sounds, shelf.Opener());
+    Studio studio(job);
+    RecipeRenderer renderer(studio);
+
+    for (const std::string& name : sounds.Keys()) {
+        try {
+            if (name.find_first_of(".#") != name.npos) throw std::runtime_error("a name has no '#' and no file ending");
+            if (!name.starts_with('_')) use(name, renderer.Render(*book.Get(name)));
+        } catch (const RecipeError& error) {
+            job.Error(error.line, fmt::format("sound {}: {}", name, error.what()));
+        } catch (const std::runtime_error& error) {
+            job.Error(sounds[name].source.line, fmt::format("sound {}: {}", name, error.what()));
+        }
+    }
+}
+
+void PackSounds(Job& job) {
+    RenderEach(job, [&](const std::string& name, const Samples& samples) { Studio(job).EmitClip(name, samples, 1); });
+}
+
+/// Draws the sounds one after the other, and prints where each starts.
+void PreviewSounds(Job& job, const std::filesystem::path& png) {
+    Samples all;
+    RenderEach(job, [&](const std::string& name, const Samples& samples) {
+        MixInto(all, samples, all.size() + SampleCount(kPreviewGapSeconds));
+        fmt::print("at {:6.2f} s  lasts {:5.2f} s  peak {:.2f}  {}\n", double(all.size() - samples.size()) / kRate,
+                   double(samples.size()) / kRate, Peak(samples), name);
+    });
+    Studio(job).DrawSpectrogram(all, png);
+}
+
+const StepRegistration kSounds(
+    {.folder = "sounds", .endings = {".yaml"}, .pack = PackSounds, .preview = PreviewSounds, .isCollection = true});
+const StepRegistration kAmbiances(
+    {.folder = "music", .endings = {".yaml"}, .pack = PackSounds, .preview = PreviewSounds, .isCollection = true});
+
+}  // namespace
+}  // namespace Pack::Sound
