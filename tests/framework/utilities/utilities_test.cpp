@@ -86,6 +86,18 @@ TEST_F(UtilitiesTest, AJumpSquashesOnceAtATimeAndEndsAtRest) {
     EXPECT_EQ(frog.Position(), Vec3(0));
 }
 
+TEST_F(UtilitiesTest, AnObjectPopsInAndFadesOut) {
+    const auto sprite = Add<SpriteRenderer>();
+    sprite->SetActive(false);
+    TweenQYExtensions::DOMakeObjectAppear(sprite, Vec3(2), sprite, 1, {nullptr});
+    Wait(1);
+    EXPECT_TRUE(sprite->ActiveSelf());
+    EXPECT_EQ(sprite->GetTransform().LocalScale(), Vec3(2));
+    EXPECT_EQ(sprite->GetTransform().EulerAngles(), Vec3(0));
+    TweenQYExtensions::DOMakeObjectDisappear(sprite, nullptr, 1, {sprite}).Complete();
+    EXPECT_EQ(sprite->color.a, 0);
+}
+
 TEST_F(UtilitiesTest, ListsLoseTheirDeadEntriesAndCopiesKeepTheirs) {
     const Ref<Transform> kept = Make("Kept");
     std::vector<Ref<Transform>> list = {nullptr, Make("Gone"), kept, kept};
