@@ -35,6 +35,18 @@ TEST(PicturesTest, AGroupIsCutOutRoundItsOwnOriginWithWhatItRefersTo) {
     EXPECT_LT(sheet.sprites[1].trimmed.width, 0.5f);
 }
 
+TEST(PicturesTest, EffectsAreNotCutOffOutsideTheViewBox) {
+    const PackedSheet sheet = BuildSheet(Parse(R"svg(
+        <defs><mask id="all"><circle r="90" fill="#fff"/></mask><filter id="soft"><feGaussianBlur stdDeviation="1"/></filter></defs>
+        <g id="faint"><circle r="50" opacity=".5"/></g>
+        <g id="masked" transform="translate(-900 5000)"><circle r="50" mask="url(#all)"/></g>
+        <g id="blurred"><circle r="50" filter="url(#soft)"/></g>)svg"));
+    for (const PackedSprite& sprite : sheet.sprites) {
+        EXPECT_NEAR(sprite.frame.x, -0.5, 0.04) << sprite.name;
+        EXPECT_NEAR(sprite.frame.height, 1, 0.08) << sprite.name;
+    }
+}
+
 TEST(PicturesTest, ASinglePictureFillsItsViewBoxRoundItsMiddle) {
     const PackedSprite sprite =
         BuildSheet(Parse("<rect width='100%' height='100%'/>", "data-scale='0.5'")).sprites.at(0);

@@ -35,50 +35,53 @@ struct Grid {
     }
 };
 
-class SvgRenderer {
-public:
-    SvgRenderer(const Drawing& drawing, std::string_view svg)
-        : m_line(drawing.line), m_viewport{0, 0, drawing.viewport.x, drawing.viewport.y} {
-        m_handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &m_error));
-        CheckError();
-    }
+using Document = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 
-    /// Holds all that is drawn, and may hold more: clipping is not taken into account.
-    Rect Reach() {
-        RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(m_handle.get(), nullptr, &m_viewport, &ink, nullptr, &m_error);
-        CheckError();
-        return {float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
-    }
+void ThrowIfSet(GError* error, const Drawing& drawing) {
+    if (!error) return;
+    const std::string message = error->message;
+    g_error_free(error);
+    throw ArtError(drawing.line, message);
+}
 
-    Pixels Render(const Grid& grid) {
-        Pixels pixels = Pixels::Filled(grid.size.x, grid.size.y, Colors::kClear);
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(&pixels.data[0].r, CAIRO_FORMAT_ARGB32,
-                                                                       pixels.width, pixels.height, pixels.width * 4);
-        cairo_t* cairo = cairo_create(surface);
-        cairo_scale(cairo, grid.size.x / double(grid.area.width), grid.size.y / double(grid.area.height));
-        cairo_translate(cairo, -grid.area.x, -grid.area.y);
-        rsvg_handle_render_document(m_handle.get(), cairo, &m_viewport, &m_error);
-        cairo_destroy(cairo);
-        cairo_surface_destroy(surface);
-        CheckError();
-        for (auto& pixel : pixels.data) std::swap(pixel.r, pixel.b);
-        return pixels;
-    }
+Document Open(const Drawing& drawing, std::string_view svg) {
+    GError* error = nullptr;
+    Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                      g_object_unref);
+    ThrowIfSet(error, drawing);
+    return document;
+}
 
-private:
-    void CheckError() {
-        if (!m_error) return;
-        const std::string message = m_error->message;
-        g_clear_error(&m_error);
-        throw ArtError(m_line, message);
-    }
+/// Holds all that is drawn, and may hold more: clipping is not taken into account.
+Rect ReachOf(const Drawing& drawing) {
+    const RsvgRectangle viewport{0, 0, drawing.viewport.x, drawing.viewport.y};
+    RsvgRectangle ink{};
+    GError* error = nullptr;
+    rsvg_handle_get_geometry_for_layer(Open(drawing, drawing.svg).get(), nullptr, &viewport, &ink, nullptr, &error);
+    ThrowIfSet(error, drawing);
+    return {float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
+}
 
-    int m_line;
-    RsvgRectangle m_viewport;
-    GError* m_error = nullptr;
-    std::unique_ptr<RsvgHandle, void (*)(gpointer)> m_handle{nullptr, g_object_unref};
-};
+/// The grid is made the viewport of an outer document, because the renderer cuts whatever is translucent, masked or
+/// filtered off at the outermost viewport.
+Pixels Render(const Drawing& drawing, std::string_view svg, const Grid& grid) {
+    const Document document =
+        Open(drawing, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" )"
+                                  R"(preserveAspectRatio="none">{}</svg>)",
+                                  grid.area.x, grid.area.y, grid.area.width, grid.area.height, svg));
+    Pixels pixels = Pixels::Filled(grid.size.x, grid.size.y, Colors::kClear);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(&pixels.data[0].r, CAIRO_FORMAT_ARGB32, pixels.width,
+                                                                   pixels.height, pixels.width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, double(pixels.width), double(pixels.height)};
+    GError* error = nullptr;
+    rsvg_handle_render_document(document.get(), cairo, &viewport, &error);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    ThrowIfSet(error, drawing);
+    for (Color32& pixel : pixels.data) std::swap(pixel.r, pixel.b);
+    return pixels;
+}
 
 void CheckSize(const Drawing& drawing, Vec2 size, float longest) {
     if (size.x <= longest && size.y <= longest) return;
@@ -88,14 +91,14 @@ void CheckSize(const Drawing& drawing, Vec2 size, float longest) {
 }
 
 /// A frame is covered exactly; otherwise the pivot lies on a pixel's corner.
-Grid GridToSearch(const Drawing& drawing, SvgRenderer& renderer) {
+Grid GridToSearch(const Drawing& drawing) {
     const float scale = drawing.rasterScale;
     if (drawing.frame) {
         const Vec2 size = glm::max(glm::round(drawing.frame->Size() * scale), Vec2(1));
         CheckSize(drawing, size, kLongestSearch);
         return {*drawing.frame, size};
     }
-    Rect reach = renderer.Reach();
+    Rect reach = ReachOf(drawing);
     const bool filtered = drawing.svg.find("filter") != std::string::npos;
     reach = reach.Expanded(kInkMargin + kSoftEdgePixels / scale +
                            (filtered ? kFilterMargin * std::max(reach.width, reach.height) : 0));
@@ -134,7 +137,7 @@ std::vector<Pixels> WeightMasks(const Drawing& drawing, const Grid& grid) {
     for (const Color& color : drawing.replaceableColors) toBlack.push_back({color, Colors::kBlack});
     const std::string blackened = Recolored(drawing.svg, toBlack);
     if (blackened == drawing.svg) return {};
-    const Pixels rest = SvgRenderer(drawing, blackened).Render(grid);
+    const Pixels rest = Render(drawing, blackened, grid);
 
     std::vector<Pixels> masks;
     for (size_t first = 0; first < toBlack.size(); first += kColorsPerWeightMask) {
@@ -142,10 +145,10 @@ std::vector<Pixels> WeightMasks(const Drawing& drawing, const Grid& grid) {
         for (size_t i = first; i < std::min(swaps.size(), first + kColorsPerWeightMask); ++i) {
             swaps[i].to = kChannels[i - first];
         }
-        Pixels& mask = masks.emplace_back(SvgRenderer(drawing, Recolored(drawing.svg, swaps)).Render(grid));
+        Pixels& mask = masks.emplace_back(Render(drawing, Recolored(drawing.svg, swaps), grid));
         const auto excess = [](uint8_t value, uint8_t base) { return uint8_t(std::max(0, value - base)); };
-        std::ranges::transform(mask.data, rest.data, mask.data.begin(), [&](auto lit, auto base) {
-            return decltype(lit){excess(lit.r, base.r), excess(lit.g, base.g), excess(lit.b, base.b), lit.a};
+        std::ranges::transform(mask.data, rest.data, mask.data.begin(), [&](Color32 lit, Color32 base) {
+            return Color32{excess(lit.r, base.r), excess(lit.g, base.g), excess(lit.b, base.b), lit.a};
         });
     }
     return masks;
@@ -154,9 +157,8 @@ std::vector<Pixels> WeightMasks(const Drawing& drawing, const Grid& grid) {
 }  // namespace
 
 Raster Raster::Of(const Drawing& drawing) {
-    SvgRenderer renderer(drawing, drawing.svg);
-    const Grid grid = GridToSearch(drawing, renderer);
-    const Pixels whole = renderer.Render(grid);
+    const Grid grid = GridToSearch(drawing);
+    const Pixels whole = Render(drawing, drawing.svg, grid);
 
     PixelRect ink = InkOf(whole);
     if (ink.width == 0 && !drawing.frame) throw ArtError(drawing.line, "nothing of this group shows");

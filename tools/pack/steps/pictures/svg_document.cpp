@@ -120,6 +120,7 @@ std::string SvgDocument::Extract(std::span<const Node> shapes) const {
     root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
     root.append_attribute("width") = m_viewBox.width;
     root.append_attribute("height") = m_viewBox.height;
+    root.append_attribute("overflow") = "visible";
     Node definitions = root.append_child("defs");
 
     std::vector<Node> copied;
