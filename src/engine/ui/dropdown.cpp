@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_element.h"
 
 namespace Engine {
 namespace {
@@ -94,6 +95,7 @@ void Dropdown::AddBlocker() {
     const Ref<RectTransform> rect =
         RectTransform::Create("Dropdown blocker", GetRectTransform().GetCanvas()->RootCanvas().GetTransform());
     rect->Stretch();
+    rect->AddComponent<LayoutElement>()->ignoreLayout = true;
     Raise(*rect, kOpenListOrder - 1);
     rect->AddComponent<Button>()->onClick.Add(this, &Dropdown::Close);
     m_blocker = rect->Owner();
