@@ -99,6 +99,14 @@ TEST_F(SkeletonTest, AnimationsHoldOverAttachmentsSetByCodeAndSkinsAddPictures) 
     EXPECT_GT(fox->WorldBounds().Max().y, bareheaded);
 }
 
+TEST_F(SkeletonTest, ARigInheritsAnimationsAndMayReplaceThemAndItsHierarchy) {
+    const Vec3 arm = *fox->BoneWorldPosition("arm_l");
+    fox->SetData(Assets::Load<SkeletonData>("puppets/fox_with_paws_on_head"));
+    EXPECT_TRUE(fox->HasAnimation("slide") && fox->HasAnimation("idle"));
+    fox->SetAnimation(0, "lift", true);
+    EXPECT_TRUE(Approximately(*fox->BoneWorldPosition("arm_l"), arm + Vec3(0, 0.5f, 0)));
+}
+
 TEST_F(SkeletonTest, UnknownNamesAreReportedAndChangeNothing) {
     fox->SetAnimation(0, "idle", true);
     EXPECT_FALSE(fox->SetAnimation(0, "juggle", true));

@@ -19,8 +19,9 @@ void Gather(Job& job, const Value& file, const std::string& pack, int depth, boo
     if (depth > kDeepestInheritance) job.Fail(0, "this rig inherits from itself");
     for (const Value& base : from.IsText() ? std::span(&from, 1) : from.Items()) {
         const int line = depth == 0 ? base.source.line : 0;
-        const bool isForeign = pack != job.PackName() && base.Text().find('/') == std::string::npos;
-        const std::string key = job.SourceKey("rigs", isForeign ? pack + "/" + base.Text() : base.Text(), line);
+        // A global rig's base must not be hidden by a namesake in the pack that inherits from it.
+        const bool isGlobal = pack == "global" && base.Text().find('/') == std::string::npos;
+        const std::string key = job.SourceKey("rigs", isGlobal ? pack + "/" + base.Text() : base.Text(), line);
         Gather(job, job.ReadYaml("rigs", key, line), key.substr(0, key.find('/')), depth + 1, true, rig);
     }
     for (const std::string& part : file["parents"].Keys()) rig.parents[part] = {file["parents"][part], lenient};
