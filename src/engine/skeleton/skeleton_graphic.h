@@ -12,6 +12,7 @@ public:
 
     SkeletonGraphic() { raycastTarget = false; }
 
+    bool KeepsToRectangle() const override { return false; }
     void Draw(DrawList& list, const Mat4& matrix, const Paint& paint) override;
 
     /// Scales and centres the set-up pose to fit the rectangle instead.

@@ -20,15 +20,23 @@ void DrawGraphic(Graphic& graphic, DrawList& list, Color tint) {
     graphic.Draw(list, graphic.GetTransform().LocalToWorld(), {tint, graphic.material.Get(), &graphic.properties});
 }
 
-void DrawRect(RectTransform& rect, DrawList& list, const CanvasGroup::Effect& outer) {
+Rect WorldRect(const RectTransform& rect) {
+    return Bounds::FromRect(rect.LocalRect()).Transformed(rect.LocalToWorld()).ToRect();
+}
+
+/// `window` is the world rectangle of the nearest mask above. Most of a long list lies outside it.
+void DrawRect(RectTransform& rect, DrawList& list, const CanvasGroup::Effect& outer,
+              const std::optional<Rect>& window) {
     const RectTransform::Parts& parts = rect.GetParts();
     const CanvasGroup::Effect effect = EffectInside(rect, outer);
     const auto drawChildren = [&] {
-        ForEachDrawnChild(rect.Owner(), [&](RectTransform& child) { DrawRect(child, list, effect); });
+        const std::optional<Rect> inner = parts.mask ? WorldRect(rect) : window;
+        ForEachDrawnChild(rect.Owner(), [&](RectTransform& child) { DrawRect(child, list, effect, inner); });
     };
 
     if (!parts.mask || parts.mask->showGraphic) {
         for (Graphic* graphic : parts.graphics) {
+            if (window && graphic->KeepsToRectangle() && !window->Overlaps(WorldRect(rect))) continue;
             DrawGraphic(*graphic, list, graphic->ShownColor() * Color{1, 1, 1, effect.alpha});
         }
     }
@@ -122,7 +130,7 @@ Bounds Canvas::LocalBounds() const {
 }
 
 void Canvas::Draw(DrawList& list) {
-    if (StandsAlone()) DrawRect(GetRectTransform(), list, EffectAbove(*this));
+    if (StandsAlone()) DrawRect(GetRectTransform(), list, EffectAbove(*this), std::nullopt);
 }
 
 bool Canvas::IsOverlay() const { return RootCanvas().mode != CanvasMode::World && !ViewCamera(); }

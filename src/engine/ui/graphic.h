@@ -25,6 +25,8 @@ public:
     std::optional<Vec2> NaturalSize() const override { return std::nullopt; }
     /// Whether it covers exactly its rectangle, so that a mask made of it can be a cheap clip.
     virtual bool IsPlainRectangle() const { return false; }
+    /// If so, it is not drawn while its rectangle lies outside a mask above it.
+    virtual bool KeepsToRectangle() const { return true; }
 
     /// Up to date: it is rebuilt here if it was marked dirty, is stale or the rectangle has changed.
     const GraphicMesh& CurrentMesh();
