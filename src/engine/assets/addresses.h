@@ -22,13 +22,17 @@ LoadHandle LoadCatalogue(const std::filesystem::path& file);
 /// Whether a catalogue loaded so far has the address.
 bool Exists(std::string_view address);
 
+template <class T>
+bool IsOfClass(const Asset& asset) {
+    return dynamic_cast<const T*>(&asset) != nullptr;
+}
+
 /// `accepts` has the last word on the loaded asset's class.
 LoadHandle Load(std::string_view address, const TypeInfo& type, bool (*accepts)(const Asset&));
 
 template <class T>
 AssetHandle<T> Load(std::string_view address) {
-    const auto accepts = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
-    return AssetHandle<T>(Load(address, TypeOf<T>(), accepts));
+    return AssetHandle<T>(Load(address, TypeOf<T>(), IsOfClass<T>));
 }
 
 template <class T>

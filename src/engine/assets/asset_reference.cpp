@@ -16,6 +16,12 @@ AssetRef<Asset> AssetReference::LoadedAsset() const {
     return nullptr;
 }
 
+void CheckAddress(std::string_view address, Checker& checker) {
+    Value written = address;
+    written.source = checker.Where().source;
+    if (AssetReader* reader = AssetReader::Current()) reader->ResolveAddress(written);
+}
+
 std::string Codec<AssetReference>::Name() { return "address or asset, loaded later"; }
 
 void Codec<AssetReference>::Read(const Value& from, AssetReference& to, ReadContext& context) {

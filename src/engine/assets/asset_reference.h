@@ -29,4 +29,7 @@ private:
 
 ENGINE_DECLARE_CODEC(AssetReference);
 
+/// For a type's `Check`: fails, with the nearest address, unless some pack has this one.
+void CheckAddress(std::string_view address, Checker& checker);
+
 }  // namespace Engine
