@@ -1,31 +1,11 @@
 #include "support/engine_test.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <cstdlib>
 
 #include "engine/scene/tree_reader.h"
+#include "pack/yaml.h"
 
 using namespace Engine;
-
-namespace {
-
-Value Convert(const YAML::Node& node) {
-    Value value = node.IsMap() ? Value::Map() : node.IsSequence() ? Value::List() : Value();
-    if (node.IsScalar()) {
-        const bool plain = node.Tag() != "!";
-        if (int64_t integer = 0; plain && YAML::convert<int64_t>::decode(node, integer)) return integer;
-        if (double number = 0; plain && YAML::convert<double>::decode(node, number)) return number;
-        if (plain && (node.Scalar() == "true" || node.Scalar() == "false")) return node.Scalar() == "true";
-        return node.Scalar();
-    }
-    for (const auto& entry : node) {
-        node.IsMap() ? value.Set(entry.first.Scalar(), Convert(entry.second)) : value.Append(Convert(entry));
-    }
-    return value;
-}
-
-}  // namespace
 
 EngineTest::EngineTest(RuntimeOptions givenOptions)
     : options(std::move(givenOptions)), m_capture([this](Log::Level level, std::string_view text) {
@@ -72,4 +52,4 @@ AssetRef<Template> EngineTest::MakeTemplate(const std::string& yaml) {
     return MakeAsset<Template>(ReadTree(Yaml(yaml), context));
 }
 
-Value EngineTest::Yaml(const std::string& text) { return Convert(YAML::Load(text)); }
+Value EngineTest::Yaml(const std::string& text) { return Pack::ParseYaml(text, "test"); }

@@ -1,0 +1,115 @@
+#include "engine/assets/addresses.h"
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/catalogue.h"
+#include "engine/assets/scene_loading.h"
+#include "pack/step.h"
+#include "support/packed_project_test.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class AddressesTest : public PackedProjectTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(
+            PackWith({{"far/pack.yaml", "catalogue: Far"},
+                      {"far/data/note.yaml", "{type: Probe.Note, text: hello, address: Far/Note.asset}"},
+                      {"far/scenes/Beach.yaml", "children: [{name: Sand, components: {Probe.Holder: {note: note}}}]"}}),
+            "");
+        LoadCatalogue();
+    }
+
+    void LoadCatalogue() { ASSERT_TRUE(Await(Addresses::LoadCatalogue(ServerCatalogues() / "Far.json")).Succeeded()); }
+    std::uint64_t SizeInANewRun() {
+        Restart();
+        LoadCatalogue();
+        return Await(Addresses::QueryDownloadSize("Beach")).DownloadSize();
+    }
+    fs::path ServedBundle() const {
+        return ServerCatalogues() /
+               Catalogue::FromJson(Pack::ReadFile(ServerCatalogues() / "Far.json")).bundles[0].file;
+    }
+    static void Damage(const fs::path& file) {
+        std::string bytes = Pack::ReadFile(file);
+        bytes[bytes.find("hello")] = 'j';
+        Pack::WriteFile(file, bytes);
+    }
+};
+
+TEST_F(AddressesTest, DownloadsOnceAndFetchesADamagedBundleAgain) {
+    EXPECT_EQ(SizeInANewRun(), fs::file_size(ServedBundle()));
+    const auto note = Addresses::Load<Probe::Note>("Far/Note");
+    const SceneHandle scene = SceneLoading::Load("Beach");
+    Await(note);
+    Await(scene);
+    EXPECT_EQ(scene.Result()->Roots()[0]->GetComponent<Probe::Holder>()->note, note.Result());
+    EXPECT_EQ(SizeInANewRun(), 0u);
+
+    Damage(Addresses::CacheFolder() / "far_far/bundle");
+    EXPECT_GT(SizeInANewRun(), 0u);
+    EXPECT_EQ(Await(Addresses::Load<Probe::Note>("Far/Note")).LoadedAsset().As<Probe::Note>()->text, "hello");
+}
+
+TEST_F(AddressesTest, RefusesABundleThatIsNotTheCataloguesAndCanTryAgain) {
+    const std::string sound = Pack::ReadFile(ServedBundle());
+    Damage(ServedBundle());
+    EXPECT_EQ(Await(Addresses::DownloadDependencies("Beach")).Status(), LoadStatus::Failed);
+    EXPECT_FALSE(fs::exists(Addresses::CacheFolder()));
+
+    Pack::WriteFile(ServedBundle(), sound);
+    EXPECT_TRUE(Await(Addresses::DownloadDependencies("Beach")).Succeeded());
+}
+
+TEST_F(AddressesTest, FailsOnALaterFrameForAWrongAddressOrClass) {
+    for (const LoadHandle& load :
+         std::initializer_list<LoadHandle>{Addresses::Load<Probe::Note>("Far/None"), Addresses::Load<Probe::Note>(""),
+                                           SceneLoading::Load("Far/Note")}) {
+        EXPECT_EQ(Await(load).Status(), LoadStatus::Failed);
+    }
+    const LoadHandle wrongClass = Addresses::Load<Template>("Far/Note");
+    EXPECT_FALSE(wrongClass.IsDone());
+    EXPECT_EQ(Await(wrongClass).Status(), LoadStatus::Failed);
+}
+
+TEST_F(AddressesTest, AReleaseOnlyDropsACount) {
+    AssetRef<Asset> kept;
+    const LoadHandle load = Addresses::Load<Probe::Note>("Far/Note");
+    load.OnCompleted({Lifetime::OfRuntime(), [&](const LoadHandle& done) { kept = done.LoadedAsset(); }});
+    load.Release();
+    Await(load).Release();
+    AssetCache::UnloadUnused();
+    ASSERT_TRUE(kept);
+
+    const Ref<Asset> weak = std::exchange(kept, nullptr).Weak();
+    AssetCache::UnloadUnused();
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(AddressesTest, RejectsHostileCataloguesAndCutBundles) {
+    const Catalogue sound = Catalogue::FromJson(Pack::ReadFile(ServerCatalogues() / "Far.json"));
+    const std::function<void(Catalogue&)> attacks[] = {
+        [](Catalogue& c) { c.name = "../up"; },
+        [](Catalogue& c) { c.bundles[0].pack = "a/b"; },
+        [](Catalogue& c) { c.bundles[0].file = "/etc/passwd"; },
+        [](Catalogue& c) { c.bundles[0].serverFolder = "a/../../"; },
+        [](Catalogue& c) { c.bundles[0].size = ~0ull; },
+    };
+    for (const auto& attack : attacks) {
+        Catalogue hostile = sound;
+        attack(hostile);
+        EXPECT_THROW(Catalogue::FromJson(hostile.ToJson()), std::runtime_error);
+    }
+    for (const char* text : {"", "[]", "<html>", R"({"format": 1, "name": "a", "bundles": 3})"}) {
+        EXPECT_THROW(Catalogue::FromJson(text), std::runtime_error) << text;
+    }
+    const std::string bytes = Pack::ReadFile(ServedBundle());
+    for (const size_t length : {size_t{0}, size_t{30}, bytes.size() - 1}) {
+        Pack::WriteFile(Project() / "cut", bytes.substr(0, length));
+        EXPECT_THROW(Bundle::Open(Project() / "cut"), std::runtime_error);
+    }
+}
+
+}  // namespace
