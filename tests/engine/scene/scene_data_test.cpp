@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/record.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+enum class Mood { calm, default_, wild = 40 };
+
+struct Stage {
+    static void Describe(Type<Stage>& type) {
+        type.Field("count", &Stage::count);
+        type.Field("target", &Stage::target);
+        type.Shorthand("count");
+    }
+
+    int count = 7;
+    Ref<Transform> target;
+};
+
+class Gadget : public Behaviour {
+public:
+    static void Describe(Type<Gadget>& type) {
+        type.Field("mood", &Gadget::mood);
+        type.Field("steps", &Gadget::steps);
+        type.Field("target", &Gadget::target);
+        type.Field("peer", &Gadget::peer);
+        type.Field("onTurn", &Gadget::onTurn);
+        type.Operation("Add", &Gadget::Add);
+        type.Operation("Aim", [](Gadget& self, Ref<Transform> aim) { self.target = aim; });
+    }
+
+    void Add(int amount) { total += amount; }
+
+    Mood mood = Mood::calm;
+    std::vector<Stage> steps;
+    Ref<Transform> target;
+    Ref<Gadget> peer;
+    Event<int> onTurn;
+    int total = 0;
+};
+ENGINE_REGISTER(Gadget);
+
+using SceneData = EngineTest;
+
+TEST_F(SceneData, PathsFindTheNearestObject) {
+    const std::pair<std::string, std::string> cases[] = {
+        {".", "Top/In/Self"},      {"./X", "Top/In/Self/X"}, {"../X", "Top/In/X"},   {"X", "Top/In/Self/X"},
+        {"/X", "Top/In/X"},        {"/Far", "Top/Far"},      {"Deep", "Top/Far/Deep"}, {"Far/Deep", "Top/Far/Deep"},
+    };
+    for (const auto& [path, expected] : cases) {
+        const auto top = Spawn("{name: Top, children: [{name: X}, {name: Far, children: [{name: Deep}]},"
+                               "{name: In, scope: true, children: [{name: X},"
+                               "{name: Self, children: [{name: X}], components: {Gadget: {target: " + path + "}}}]}]}");
+        EXPECT_EQ(top->GetComponentInChildren<Gadget>()->target->Path(), expected) << path;
+    }
+}
+
+TEST_F(SceneData, BoundCallsTakeConstantsOrTheEventsArgumentsAndFollowTheClone) {
+    const auto gadgets = Spawn(R"(
+name: Top
+children: [{name: Lamp}]
+components:
+  Gadget:
+    mood: default
+    steps: [3, {target: Lamp}]
+    peer: .:Gadget#2
+    onTurn:
+      - {call: Add}
+      - {target: ".:Gadget#2", call: Gadget.Add, arg: 100}
+      - {call: Aim, arg: Lamp}
+      - {target: Lamp, call: SetActive, arg: false}
+  Gadget#2: {mood: wild}
+)")->GetComponents<Gadget>();
+    Gadget& gadget = *gadgets[0];
+    gadget.onTurn.Add(gadget, [&] { gadget.total = -1; });
+    gadget.onTurn.Clear();
+    gadget.onTurn.Invoke(5);
+
+    EXPECT_EQ(gadget.total, 5);
+    EXPECT_EQ(gadget.peer->total, 100);
+    EXPECT_EQ(gadget.target, gadget.FindChild("Lamp"));
+    EXPECT_FALSE(gadget.target->ActiveSelf());
+    EXPECT_EQ(gadget.steps[0].count, 3);
+    EXPECT_EQ(gadget.steps[1].target, gadget.target);
+    EXPECT_EQ(gadget.mood, Mood::default_);
+    EXPECT_EQ(gadget.peer->mood, Mood::wild);
+}
+
+TEST_F(SceneData, MistakesAreReportedWithTheNearestName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{components: {Gadgit: }}", "did you mean 'Gadget'"},
+        {"{components: {Gadget: {mod: calm}}}", "did you mean 'mood'"},
+        {"{components: {Gadget: {mood: wilde}}}", "did you mean 'wild'"},
+        {"{components: {Gadget: {steps: [1.5]}}}", "expected a whole number"},
+        {"{children: [{name: Lamp}], components: {Gadget: {target: Lump}}}", "did you mean 'Lamp'"},
+        {"{children: [{name: Lamp}], components: {Gadget: {peer: Lamp}}}", "'Lamp' has no Gadget"},
+        {"{components: {Gadget: {onTurn: {call: Gadget.Ad}}}}", "did you mean 'Gadget.Add'"},
+        {"{components: {Gadget: {onTurn: {call: Aim}}}}", "do not fit"},
+        {"{positon: [1, 2]}", "did you mean 'position'"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        MakeTemplate(yaml);
+        EXPECT_THAT(TakeErrors(), HasSubstr(message)) << yaml;
+    }
+}
+
+TEST_F(SceneData, RecordsFromOutsideIgnoreUnknownKeysButNotWrongTypes) {
+    Stage record;
+    EXPECT_TRUE(ReadRecord(Yaml("{colour: red, count: null}"), record));
+    EXPECT_EQ(record.count, 7);
+    EXPECT_FALSE(ReadRecord(Yaml("{count: many}"), record));
+    EXPECT_FALSE(ReadRecord(Yaml("{count: 99999999999}"), record));
+}
+
+TEST_F(SceneData, ThePackedFormRoundTripsAndRejectsCutBytes) {
+    const Value value = Yaml("{a: [1, -2, 0.5, true, null], b: {c: text}}");
+    const std::string bytes = value.Encode();
+    EXPECT_EQ(Value::Decode(bytes), value);
+    for (size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(Value::Decode(bytes.substr(0, size))) << size;
+}
+
+}  // namespace
