@@ -80,7 +80,8 @@ bool ReadsAsPlainData(const OperationInfo& operation, std::span<const Value> con
     return !trial.failed;
 }
 
-/// Among the first target's overloads of the right length, the first whose parameters the constants plainly are; else the last.
+/// Among the first target's overloads of the right length, the first whose parameters the constants plainly are; else
+/// the last.
 const Candidate* ChooseForConstants(std::vector<Candidate>& candidates, std::span<const Value> constants) {
     std::erase_if(candidates, [&](const Candidate& c) { return c.operation->parameters.size() != constants.size(); });
     if (candidates.empty()) return nullptr;

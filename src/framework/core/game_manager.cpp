@@ -4,10 +4,13 @@
 #include "engine/device/device.h"
 #include "framework/analytics/engine_analytics_manager.h"
 #include "framework/analytics/ga_manager.h"
+#include "framework/content/addressables_manager.h"
 #include "framework/core/app_shell_link.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/debug_manager.h"
 #include "framework/core/logger.h"
+#include "framework/input/touch_manager.h"
+#include "framework/input/update_on_player_distance_manager.h"
 #include "framework/scenes/scenes_manager.h"
 
 using namespace Engine;
@@ -56,12 +59,15 @@ void GameManager::OnCreated() {
 void GameManager::CreateManagers() {
     const Ref<Transform> parent = GetTransform();
     const Ref<Interfaces::IAppShell> shell = Interfaces::IAppShell::Find();
+    AddressablesManager::Init(parent);
     ScenesManager::Init(parent);
     DebugManager::Init(parent);
     if (shell) shell->InitUIManager(parent);
     DataManager::Init(parent);
     if (shell) shell->InitMessageNotificationsManager(parent);
     EngineAnalyticsManager::Init(parent);
+    UpdateOnPlayerDistanceManager::Init(parent);
+    TouchManager::Init(parent);
     if (shell) shell->InitNewsManager(parent);
 }
 
@@ -71,6 +77,11 @@ void GameManager::InitializeLocalGameManager() {
     if (code.empty()) return Log::Error("App is not defined! Could not load game!");
     const std::string address = code + "_GameManager";
     Trace("Player", "Looking for manager: {}", address);
+    if (Settings::Has("first_scene") && !Addresses::Exists(address)) {
+        CallAfter(0, [this] { LoadFirstScene(); });
+        return;
+    }
+    AddressablesManager::LoadAssetPersistentAsync<Template>(address, {this, &GameManager::OnMainAppLoadedGO}, {}, true);
 }
 
 void GameManager::OnMainAppLoadedGO(AssetRef<Template> result) {

@@ -7,7 +7,9 @@ using namespace Engine;
 
 namespace QY::Modular {
 
-void GameEventWithCollider2D::Describe(Type<GameEventWithCollider2D>& type) { type.Operation("Raise", &GameEventWithCollider2D::Raise); }
+void GameEventWithCollider2D::Describe(Type<GameEventWithCollider2D>& type) {
+    type.Operation("Raise", &GameEventWithCollider2D::Raise);
+}
 ENGINE_REGISTER(GameEventWithCollider2D);
 
 void GameEventWithCollider2D::Raise(Ref<Collider> originCollider, Ref<Collider> listenerCollider) {
@@ -77,7 +79,8 @@ void GameEventWithCollider2DTriggerer::Start() {
     }
 }
 
-void GameEventWithCollider2DTriggerer::Raise(const AssetRef<GameEventWithCollider2D>& event, Collider& other, bool isCollision) {
+void GameEventWithCollider2DTriggerer::Raise(const AssetRef<GameEventWithCollider2D>& event, Collider& other,
+                                             bool isCollision) {
     if (event && isCollision == launchOnCollisionInstead) event->Raise(m_thisCollider, other);
 }
 

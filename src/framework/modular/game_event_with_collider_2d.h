@@ -44,7 +44,9 @@ private:
 };
 
 /// Raises events when its collider meets and leaves another. It adds the body and collider that its object lacks.
-class GameEventWithCollider2DTriggerer : public Engine::Behaviour, public Engine::ITriggerListener, public Engine::ICollisionListener {
+class GameEventWithCollider2DTriggerer : public Engine::Behaviour,
+                                         public Engine::ITriggerListener,
+                                         public Engine::ICollisionListener {
 public:
     static void Describe(Engine::Type<GameEventWithCollider2DTriggerer>& type);
 

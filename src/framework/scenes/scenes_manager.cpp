@@ -3,6 +3,7 @@
 #include "engine/assets/scene_loading.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "framework/content/addressables_manager.h"
 #include "framework/core/constants.h"
 #include "framework/utilities/tween_registry.h"
 
@@ -86,7 +87,10 @@ void ScenesManager::StopLoadingAnimation() {
 
 void ScenesManager::ForceInvokeBeforeSceneUnloaded() { OnBeforeSceneUnloaded().Invoke(Scenes::Active()->Name()); }
 
-void ScenesManager::ForceInvokeOnSceneLoaded(std::string) { OnSceneLoaded().Invoke(Scenes::Active()->Name()); }
+void ScenesManager::ForceInvokeOnSceneLoaded(std::string name) {
+    AddressablesManager::UnloadDataOnSceneLoaded(name);
+    OnSceneLoaded().Invoke(Scenes::Active()->Name());
+}
 
 void ScenesManager::LoadSceneAdditive(std::string sceneName, bool isAddressable, bool fadeOut) {
     if (!sceneName.empty() && !m_isLoadingScene)
@@ -104,6 +108,7 @@ Task<> ScenesManager::LoadFirstScene(std::string sceneName, bool isAddressable, 
     m_isLoadingScene = true;
     const Ref<Camera> camera = Constants::Cam::Main();
     if (!camera || !camera->ActiveInHierarchy()) m_fadeCam->SetActive(true);
+    AddressablesManager::UnloadDataOnSceneLoaded(sceneName);
 
     co_await LoadSceneAndSetActiveAsync(sceneName, isAddressable);
     m_fadeCam->SetActive(false);
@@ -130,6 +135,7 @@ Task<> ScenesManager::RunSwitch(Switch request) {
     AssetCache::UnloadUnused();
     Constants::Cam::SetMain(nullptr);
     Tween::ClearDictionary();
+    if (request.unloadAllAddressables) AddressablesManager::UnloadAllAddressableScenes();
 
     if (!co_await LoadWithInstalledRetry(request.sceneName, request.isAddressable)) {
         // The old scene is gone, so the child is taken home.
@@ -150,7 +156,9 @@ Task<> ScenesManager::UnloadActiveScene() {
     OnBeforeSceneUnloaded().Invoke(scene->Name());
     co_await NextFrame{};
     if (!scene || scene == Owner().GetScene()) co_return;
-    co_await SceneLoading::Unload(scene);
+    const bool byAddress =
+        AddressablesManager::Instance() && std::ranges::count(AddressablesManager::Instance()->loadedScenes, scene) > 0;
+    co_await (byAddress ? AddressablesManager::UnloadScene(scene) : SceneLoading::Unload(scene));
 }
 
 Task<bool> ScenesManager::LoadWithInstalledRetry(std::string sceneName, bool isAddressable) {
@@ -163,7 +171,9 @@ Task<bool> ScenesManager::LoadWithInstalledRetry(std::string sceneName, bool isA
 }
 
 Task<bool> ScenesManager::LoadSceneAndSetActiveAsync(std::string sceneName, bool isAddressable) {
-    const SceneHandle load = SceneLoading::Load(sceneName);
+    if (isAddressable) AddressablesManager::UnloadDataOnSceneLoaded(sceneName);
+    const SceneHandle load = isAddressable ? AddressablesManager::LoadScene(sceneName, SceneLoadMode::Additive)
+                                           : SceneLoading::Load(sceneName);
     co_await load;
     if (!load.Succeeded()) {
         Log::Error("{}: {}", isAddressable ? "Could not load addressable scene" : "Could not load scene", load.Error());

@@ -105,7 +105,8 @@ TEST_F(LifeCycle, UnloadingSparesWhatIsKeptAndHooksStillReachTheirParents) {
     const auto kept = SceneObject::Create("Kept");
     kept->KeepAcrossScenes();
     std::string parentName;
-    const auto witness = AddActing("destroy", [&](Witness& self) { parentName = self.GetTransform().Parent()->Name(); });
+    const auto witness =
+        AddActing("destroy", [&](Witness& self) { parentName = self.GetTransform().Parent()->Name(); });
     witness->GetTransform().SetParent(SceneObject::Create("Parent")->GetTransform());
 
     Scenes::Unload(Scenes::Active());
@@ -116,7 +117,8 @@ TEST_F(LifeCycle, UnloadingSparesWhatIsKeptAndHooksStillReachTheirParents) {
 
 TEST_F(LifeCycle, ACloneRefersToItsOwnPartsAndKeepsOuterReferences) {
     const auto outside = Add<Witness>("Outside");
-    const auto original = Spawn("{name: A, components: {Witness: {other: B}}, children: [{name: B, components: {Witness: }}]}");
+    const auto original =
+        Spawn("{name: A, components: {Witness: {other: B}}, children: [{name: B, components: {Witness: }}]}");
     original->GetComponent<Witness>()->other->other = outside;
 
     const Ref<Witness> clone = Instantiate(original->GetComponent<Witness>());

@@ -48,13 +48,15 @@ using SceneData = EngineTest;
 
 TEST_F(SceneData, PathsFindTheNearestObject) {
     const std::pair<std::string, std::string> cases[] = {
-        {".", "Top/In/Self"},      {"./X", "Top/In/Self/X"}, {"../X", "Top/In/X"},   {"X", "Top/In/Self/X"},
-        {"/X", "Top/In/X"},        {"/Far", "Top/Far"},      {"Deep", "Top/Far/Deep"}, {"Far/Deep", "Top/Far/Deep"},
+        {".", "Top/In/Self"}, {"./X", "Top/In/Self/X"}, {"../X", "Top/In/X"},     {"X", "Top/In/Self/X"},
+        {"/X", "Top/In/X"},   {"/Far", "Top/Far"},      {"Deep", "Top/Far/Deep"}, {"Far/Deep", "Top/Far/Deep"},
     };
     for (const auto& [path, expected] : cases) {
-        const auto top = Spawn("{name: Top, children: [{name: X}, {name: Far, children: [{name: Deep}]},"
-                               "{name: In, scope: true, children: [{name: X},"
-                               "{name: Self, children: [{name: X}], components: {Gadget: {target: " + path + "}}}]}]}");
+        const auto top = Spawn(
+            "{name: Top, children: [{name: X}, {name: Far, children: [{name: Deep}]},"
+            "{name: In, scope: true, children: [{name: X},"
+            "{name: Self, children: [{name: X}], components: {Gadget: {target: " +
+            path + "}}}]}]}");
         EXPECT_EQ(top->GetComponentInChildren<Gadget>()->target->Path(), expected) << path;
     }
 }
@@ -74,7 +76,8 @@ components:
       - {call: Aim, arg: Lamp}
       - {target: Lamp, call: SetActive, arg: false}
   Gadget#2: {mood: wild}
-)")->GetComponents<Gadget>();
+)")
+                             ->GetComponents<Gadget>();
     Gadget& gadget = *gadgets[0];
     gadget.onTurn.Add(gadget, [&] { gadget.total = -1; });
     gadget.onTurn.Clear();
