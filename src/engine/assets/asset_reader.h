@@ -34,6 +34,9 @@ public:
     static AssetReader* Current();
     static void SetFactory(Factory factory);
 
+    /// The pack whose asset is being read.
+    std::string_view PackName() const { return PackOfKey(m_entry.id.key); }
+
     void Fail(const Value& where, std::string message) override;
     AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override;
     /// What an `AssetReference` is to hold for the address or asset name written in it.

@@ -20,7 +20,7 @@ constexpr int kSketchRate = 11025;  ///< enough to tell how loud a part is
 
 // How loud each part is beside the melody.
 constexpr float kSecondVoiceShare = 0.6f;
-constexpr float kBassShare = 0.5f;
+constexpr float kBassShare = 0.36f;
 constexpr float kChordShare = 0.45f;
 constexpr float kDrumShare = 0.22f;
 

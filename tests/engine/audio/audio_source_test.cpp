@@ -1,0 +1,109 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_listener.h"
+#include "support/engine_test.h"
+#include "support/listening.h"
+
+using namespace Engine;
+using Testing::Heard;
+
+namespace {
+
+class AudioSourceTest : public EngineTest {
+protected:
+    Ref<AudioSource> Play(const std::string& key, bool loop = false) {
+        const Ref<AudioSource> source = Add<AudioSource>();
+        source->clip = Assets::Load<AudioClip>(key);
+        source->loop = loop;
+        source->Play();
+        return source;
+    }
+
+    /// Lets a change take hold first.
+    Heard Listen(float seconds = 0.25f) {
+        Wait(0.1f);
+        Audio::TakeRecording();
+        Wait(seconds);
+        return {};
+    }
+};
+
+TEST_F(AudioSourceTest, WithoutADeviceASoundLastsItsLengthAndHoldsItsClip) {
+    const auto source = Play("sounds/tones#SFX/long_beep");
+    source->clip = nullptr;
+    source->pitch = 2;
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(Audio::TimesPlayed("Other/Long_Beep.wav"), 1);
+    AssetCache::UnloadUnused();
+    Time::SetScale(0);
+    Wait(0.45f);
+    EXPECT_NEAR(source->PlayPosition(), 0.9f, 0.01f);
+    EXPECT_TRUE(Audio::IsPlaying("long_beep"));
+    Wait(0.1f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, EveryControlIsHeard) {
+    Audio::StartRecording();
+    const auto source = Play("sounds/tones#hum", true);
+    const Heard plain = Listen();
+    EXPECT_GT(plain.Level(), 0.02f);
+    EXPECT_NEAR(plain.Hertz(), 330, 5);
+
+    source->pitch = 2;
+    source->volume = 0.5f;
+    source->group = MakeAsset<MixerGroup>();
+    source->group->volume = 0.5f;
+    const Heard changed = Listen();
+    EXPECT_NEAR(changed.Level() / plain.Level(), 0.25f, 0.01f);
+    EXPECT_NEAR(changed.Hertz(), 660, 5);
+
+    Audio::SetListenerPaused(true);
+    const float held = source->PlayPosition();
+    EXPECT_LT(Listen().Level(), 1e-4f);
+    EXPECT_EQ(source->PlayPosition(), held);
+    source->ignoreListenerPause = true;
+    EXPECT_NEAR(Listen().Level(), changed.Level(), 1e-3f);
+
+    Add<AudioListener>()->GetTransform().SetPositionX(-50);
+    source->spatialBlend = 1;
+    EXPECT_LT(Listen().Level(), changed.Level() / 10) << "far off, and to the right";
+    source->spatialBlend = 0;
+    source->mute = true;
+    EXPECT_LT(Listen().Level(), 1e-4f);
+}
+
+TEST_F(AudioSourceTest, LoopsGoRoundAndStopWithoutAClick) {
+    Audio::StartRecording();
+    for (const char* key : {"sounds/tones#hum", "sounds/beds#map_2"}) {
+        const auto source = Play(key, true);
+        const float ownStep = Listen().LargestStep();
+        Wait(2.5f * source->clip->Length());
+        EXPECT_NEAR(source->PlayPosition(), 0.35f + source->clip->Length() / 2, 0.01f);
+        Destroy(source->Owner());
+        Wait(0.2f);
+        EXPECT_LT(Heard().LargestStep(), 1.5f * ownStep) << key;
+        EXPECT_LT(Listen().Level(), 1e-4f);
+    }
+}
+
+TEST_F(AudioSourceTest, TheMostImportantAreHeardWhenVoicesRunOut) {
+    Audio::StartRecording();
+    for (int i = 0; i < 60; ++i) Play("sounds/tones#hum", true)->mute = true;
+    const auto late = Play("sounds/tones#hum", true);
+    EXPECT_LT(Listen().Level(), 1e-4f);
+    late->priority = 0;
+    EXPECT_GT(Listen().Level(), 0.02f);
+}
+
+TEST_F(AudioSourceTest, ATuneIsStreamedAndLastsExactlyItsBars) {
+    Audio::StartRecording();
+    const auto source = Play("sounds/map", true);
+    EXPECT_EQ(source->clip->Length(), 32);
+    source->SetPlayPosition(31);
+    EXPECT_GT(Listen(2).Level(), 0.02f);
+    EXPECT_FALSE(source->clip->IsDataLoaded());
+}
+
+}  // namespace

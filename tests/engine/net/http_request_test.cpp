@@ -1,0 +1,115 @@
+#include "engine/net/http_request.h"
+
+#include <thread>
+
+#include "engine/net/url.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+#include "support/test_server.h"
+
+using namespace Engine;
+using Testing::Reply;
+using Testing::TestServer;
+using enum Reply::Fault;
+using enum HttpResult;
+
+namespace {
+
+class HttpTest : public EngineTest {
+protected:
+    HttpRequest Fetch(const std::string& url, HttpOptions limits = {}) {
+        const HttpRequest request = HttpRequest::Get(url, std::move(limits));
+        runtime->Settle();
+        EXPECT_FALSE(request.IsDone()) << "it changes only between frames";
+        Step();
+        return request;
+    }
+
+    TestServer server;
+};
+
+TEST_F(HttpTest, TellsTheWaysOfFailingApart) {
+    const std::string secret = (options.dataFolder / "secret").string();
+    WriteFileAtomically(secret, "secret");
+    const struct {
+        std::string path;
+        Reply reply;
+        HttpResult result;
+        int status;
+        std::string body;
+    } cases[] = {
+        {"/ok", {"hello"}, Success, 200, "hello"},
+        {"/empty", {""}, Success, 200, ""},
+        {"/moved", {.redirectTo = "/ok"}, Success, 200, "hello"},
+        {"/broken", {"sorry", 500}, ProtocolError, 500, "sorry"},
+        {"/circle", {.redirectTo = "/circle"}, ProtocolError, 302, ""},
+        {"/to_file", {.redirectTo = FileUrl(secret)}, ProtocolError, 302, ""},
+        {"/cut", {.body = "0123456789", .fault = CutShort}, ConnectionError, 0, ""},
+        {"/large", {std::string(2000, 'x')}, DataError, 200, ""},
+        {"/endless", {.body = "0123456789", .fault = Endless}, DataError, 200, ""},
+        {"/not_gzip", {.body = "plain text", .contentEncoding = "gzip"}, DataError, 200, ""},
+        {"/undecodable", {"junk"}, DataError, 200, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        server.Serve(each.path, each.reply);
+        const HttpRequest request =
+            Fetch(server.Url(each.path + "?token=hush"),
+                  {.maxBytes = 1000, .decode = [](const auto& body) { return body != "junk"; }});
+        EXPECT_EQ(request.Result(), each.result);
+        EXPECT_EQ(request.Status(), each.status);
+        EXPECT_EQ(request.Body(), each.body);
+        EXPECT_EQ(request.Error().empty(), each.result == Success);
+        EXPECT_EQ(request.Error().find("hush"), std::string::npos);
+    }
+}
+
+TEST_F(HttpTest, GivesAConnectionErrorWithoutAUsableServer) {
+    server.Serve("/stall", {.body = "0123456789", .fault = Stall});
+    server.Serve("/silence", {.fault = Silence});
+    TestServer impostor(TestServer::Tls::SelfSigned);
+    impostor.Serve("/", {"trust me"});
+    TestServer gone;
+    gone.Stop();
+    for (const std::string& url : {server.Url("/stall"), server.Url("/silence"), impostor.Url(), gone.Url(),
+                                   std::string(), std::string("ftp://127.0.0.1/")}) {
+        EXPECT_EQ(Fetch(url, {.stallSeconds = 0.2f}).Result(), ConnectionError) << url;
+    }
+    EXPECT_TRUE(impostor.Requests().empty());
+}
+
+TEST_F(HttpTest, ReportsProgressWhileAnotherRequestHangs) {
+    server.Serve("/silence", {.fault = Silence});
+    server.Serve("/slow", {.body = std::string(5000, 'x'), .fault = Trickle});
+    HttpRequest hanging = HttpRequest::Get(server.Url("/silence"));
+    const HttpRequest slow = HttpRequest::Get(server.Url("/slow"));
+    std::vector<float> progress;
+    while (!slow.IsDone()) {
+        runtime->Step();
+        progress.push_back(slow.Progress());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(slow.DownloadedBytes(), 5000u);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_TRUE(std::ranges::any_of(progress, [](float part) { return part > 0 && part < 1; }));
+
+    hanging.Abort();
+    EXPECT_EQ(hanging.Result(), ConnectionError);
+    HttpRequest::Get(server.Url("/silence"));
+    runtime->Settle();  // waits for neither the aborted request nor the dropped one
+}
+
+TEST_F(HttpTest, AFolderAnswersLikeAServer) {
+    const auto file = options.dataFolder / "100% a name?.txt";
+    WriteFileAtomically(file, "hello");
+    EXPECT_EQ(Fetch(FileUrl(file)).Body(), "hello");
+    EXPECT_EQ(Fetch(FileUrl(file)).Status(), 200);
+    EXPECT_EQ(Fetch(FileUrl(file), {.maxBytes = 4}).Result(), DataError);
+    for (const auto& path : {options.dataFolder / "missing", options.dataFolder, std::filesystem::path("/dev/zero")}) {
+        EXPECT_EQ(Fetch(FileUrl(path)).Status(), 404) << path;
+    }
+}
+
+TEST(UrlTest, EscapesAllButUnreservedBytes) { EXPECT_EQ(EscapeUrl("a b+c&é\n-_.~"), "a%20b%2Bc%26%C3%A9%0A-_.~"); }
+
+}  // namespace
