@@ -12,6 +12,7 @@
 #include "framework/input/touch_manager.h"
 #include "framework/input/update_on_player_distance_manager.h"
 #include "framework/scenes/scenes_manager.h"
+#include "framework/sound/sound_manager.h"
 
 using namespace Engine;
 
@@ -62,6 +63,7 @@ void GameManager::CreateManagers() {
     AddressablesManager::Init(parent);
     ScenesManager::Init(parent);
     DebugManager::Init(parent);
+    SoundManager::Init(parent);
     if (shell) shell->InitUIManager(parent);
     DataManager::Init(parent);
     if (shell) shell->InitMessageNotificationsManager(parent);
