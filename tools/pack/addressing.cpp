@@ -44,12 +44,19 @@ void GiveName(Draft& draft) {
     }
 }
 
+/// What only one asset may have: a kind and an address. Case counts, since "Letter_a" is not "Letter_A".
+using Slot = std::pair<std::string, std::string>;
+
+Slot SlotOf(const std::string& kind, std::string_view address) {
+    return {kind, std::string(WithoutAssetEnding(address))};
+}
+
 class AddressBook {
 public:
     explicit AddressBook(PackBuild& build) : m_build(build) {}
 
     void Add(const std::string& address, const Draft& draft) {
-        const auto [entry, isNew] = m_owners.try_emplace({draft.kind, NormalizeAddress(address)}, &draft);
+        const auto [entry, isNew] = m_owners.try_emplace(SlotOf(draft.kind, address), &draft);
         if (isNew) {
             m_build.info.addresses.push_back({address, draft.Id()});
         } else if (entry->second != &draft) {
@@ -60,7 +67,7 @@ public:
 
 private:
     PackBuild& m_build;
-    std::map<std::pair<std::string, std::string>, const Draft*> m_owners;
+    std::map<Slot, const Draft*> m_owners;
 };
 
 void ApplyRule(const AddressRule& rule, PackBuild& build, const PackBuild& target, AddressBook& book) {
@@ -92,6 +99,19 @@ void AssignAddresses(PackBuild& build, const PackBuilds& builds) {
     for (Draft& draft : build.drafts) {
         GiveName(draft);
         for (const std::string& address : draft.addresses) book.Add(address, draft);
+    }
+}
+
+void CheckAddressesAcrossPacks(PackBuilds& builds) {
+    std::map<Slot, std::string> owners;
+    for (PackBuild& build : builds) {
+        if (build.sources.isFixture) continue;
+        for (const auto& [address, asset] : build.info.addresses) {
+            const std::string& owner = owners.try_emplace(SlotOf(asset.kind, address), asset.key).first->second;
+            if (owner == asset.key) continue;
+            build.diagnostics.Error({build.sources.label}, fmt::format("the address '{}' of {} already belongs to {}",
+                                                                       address, asset.key, owner));
+        }
     }
 }
 

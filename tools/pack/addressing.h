@@ -8,4 +8,7 @@ namespace Pack {
 /// into must be stale too, so that their drafts are at hand.
 void AssignAddresses(PackBuild& build, const PackBuilds& builds);
 
+/// Reports each address that two shipped packs give to different assets of one kind: one would hide the other.
+void CheckAddressesAcrossPacks(PackBuilds& builds);
+
 }  // namespace Pack

@@ -1,6 +1,7 @@
 #include "pack/content_check.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/content_index.h"
@@ -135,12 +136,9 @@ std::shared_ptr<const Bundle> BundleOfDrafts(const PackBuild& build) {
     return std::make_shared<Bundle>(std::move(entries));
 }
 
-void MountAll(const PackBuilds& builds, const Output& output) {
-    ContentIndex& index = ContentIndex::Get();
-    for (const PackBuild& build : builds) {
-        index.AddPack(build.info, build.manifest.catalogue,
-                      build.isStale ? BundleOfDrafts(build) : Bundle::Open(output.BundleFile(build)));
-    }
+void Mount(const PackBuild& build, const Output& output) {
+    ContentIndex::Get().AddPack(build.info, build.manifest.catalogue,
+                                build.isStale ? BundleOfDrafts(build) : Bundle::Open(output.BundleFile(build)));
 }
 
 void Load(const Draft& draft, Diagnostics& diagnostics) {
@@ -163,14 +161,19 @@ void CheckContent(PackBuilds& builds, const SourceTree& tree, const Output& outp
         for (Draft& draft : build.drafts) drafts[draft.Id()] = &draft;
     }
     const Runtime runtime;
-    MountAll(builds, output);
     AssetReader::SetFactory([&](const BundleEntry& entry) -> std::unique_ptr<AssetReader> {
         const auto found = drafts.find(entry.id);
         if (found == drafts.end()) return std::make_unique<TrustingReader>(entry);
         return std::make_unique<CheckingReader>(entry, *found->second, builds, tree);
     });
-    for (PackBuild& build : builds) {
-        for (const Draft& draft : build.drafts) Load(draft, build.diagnostics);
+    // The fixtures come last, so that nothing that ships can lean on their addresses.
+    for (const bool fixtures : {false, true}) {
+        auto group =
+            builds | std::views::filter([=](const PackBuild& build) { return build.sources.isFixture == fixtures; });
+        for (const PackBuild& build : group) Mount(build, output);
+        for (PackBuild& build : group) {
+            for (const Draft& draft : build.drafts) Load(draft, build.diagnostics);
+        }
     }
 }
 

@@ -67,6 +67,7 @@ size_t Packer::Run(std::ostream& errors) {
     for (PackBuild& build : m_builds) {
         if (build.isStale) Link(build);
     }
+    CheckAddressesAcrossPacks(m_builds);
     if (std::ranges::any_of(m_builds, &PackBuild::isStale)) CheckContent(m_builds, m_tree, m_output);
     ForEachInParallel(m_builds, [&](PackBuild& build) {
         if (build.isStale) build.diagnostics.Attempt(build.sources.label, [&] { m_output.WriteBundle(build); });
@@ -123,7 +124,7 @@ void Packer::CompileSources() {
 }
 
 void Packer::Link(PackBuild& build) {
-    build.info.addresses.clear();
+    build.info.addresses.clear();  // Those of the last run, when only another pack's rule made it stale.
     AssignAddresses(build, m_builds);
     build.needs.insert(build.manifest.needs.begin(), build.manifest.needs.end());
     for (const std::string& name : build.needs) {

@@ -9,8 +9,8 @@
 #include "engine/core/type.h"
 
 /// Content by address. An address is looked up in the installed catalogue and in those loaded since, and the bundles
-/// behind it are downloaded first where needed. Case and a file ending (".prefab", ".wav", ...) make no difference
-/// to an address, and an asset's key serves as one.
+/// behind it are downloaded first where needed. A file ending (".prefab", ".wav", ...) makes no difference to an
+/// address, case only breaks a tie, and an asset's key serves as one.
 namespace Engine::Addresses {
 
 /// Reads the installed catalogue. Everything else here does so too when it has to.

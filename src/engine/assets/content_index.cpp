@@ -62,9 +62,8 @@ void ContentIndex::AddPack(const BundleInfo& info, std::string catalogue, std::s
     if (pack.bundle) return;  // Its assets may be in use: the first version stays for this run.
     pack = {.info = info, .catalogue = std::move(catalogue)};
     for (const auto& [address, asset] : info.addresses) {
-        std::vector<AssetId>& assets = m_addresses[NormalizeAddress(address)];
-        std::erase(assets, asset);
-        assets.insert(assets.begin(), asset);
+        std::vector<AddressEntry>& entries = m_addresses[NormalizeAddress(address)];
+        entries.insert(entries.begin(), {std::string(WithoutAssetEnding(address)), asset});
     }
     if (bundle) Mount(pack, std::move(bundle));
 }
@@ -104,7 +103,13 @@ const BundleEntry* ContentIndex::Entry(const AssetId& id) {
 
 std::vector<AssetId> ContentIndex::Resolve(std::string_view address) {
     if (const auto found = m_addresses.find(NormalizeAddress(address)); found != m_addresses.end()) {
-        return found->second;
+        std::vector<AssetId> sameCase;
+        std::vector<AssetId> anyCase;
+        for (const auto& [spelling, asset] : found->second) {
+            (spelling == WithoutAssetEnding(address) ? sameCase : anyCase).push_back(asset);
+        }
+        sameCase.insert(sameCase.end(), anyCase.begin(), anyCase.end());
+        return sameCase;
     }
     const KnownPack* pack = std::ranges::count(address, '/') == 1 ? FindPack(PackOfKey(address)) : nullptr;
     if (!pack || (pack->bundle && pack->bundle->WithKey(address).empty())) return {};
@@ -116,7 +121,9 @@ std::vector<AssetId> ContentIndex::ResolveBelow(std::string_view folder) const {
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
     std::vector<AssetId> assets;
     for (auto at = m_addresses.lower_bound(prefix); at != m_addresses.end() && at->first.starts_with(prefix); ++at) {
-        assets.insert(assets.end(), at->second.begin(), at->second.end());
+        for (const AddressEntry& entry : at->second) {
+            if (std::ranges::count(assets, entry.asset) == 0) assets.push_back(entry.asset);
+        }
     }
     return assets;
 }

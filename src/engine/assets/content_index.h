@@ -41,7 +41,8 @@ public:
     std::span<const BundleEntry> Entries(std::string_view key);
     const BundleEntry* Entry(const AssetId& id);
 
-    /// What the address stands for, from the newest catalogue to the oldest. For a key, the kind is left empty.
+    /// What the address stands for, the same case first and then the newest catalogue. For a key,
+    /// the kind is left empty.
     std::vector<AssetId> Resolve(std::string_view address);
     /// The same for every address below a folder.
     std::vector<AssetId> ResolveBelow(std::string_view folder) const;
@@ -52,7 +53,7 @@ private:
 
     std::map<std::string, KnownPack, std::less<>> m_packs;
     std::vector<const KnownPack*> m_mounted;
-    std::map<std::string, std::vector<AssetId>> m_addresses;
+    std::map<std::string, std::vector<AddressEntry>> m_addresses;
     bool m_started = false;
 };
 

@@ -105,21 +105,23 @@ TEST_F(PackerTest, GivesAddressesAndSceneNames) {
         PackWith({{"global/files/tune.txt", "la"},
                   {"w/pack.yaml", "addresses: {templates/roads: W/Roads, global/files/tune: W/Tune.mp3}"},
                   {"w/templates/roads/hill/steep.yaml", ""},
-                  {"w/templates/letters.yaml", "{each: [A, B], name: L$item, address: W/$item.prefab}"},
+                  {"w/templates/letters.yaml", "{each: [A, B, b], name: L$item, address: W/$item.prefab}"},
                   {"w/data/notes.yaml", "{type: Probe.Note, assets: {one: {next: notes#two}, two: {next: notes#one}}}"},
                   {"w/scenes/_sky.yaml", "children: [{name: Sky}]"},
                   {"w/scenes/road.yaml", "{name: W_Road, include: _sky, children: [{name: Car}]}"}}),
         "");
     EXPECT_TRUE(Assets::FindResource<Template>("w/roads/hill/Steep.template"));
     EXPECT_EQ(Assets::FindResource<Template>("W/B")->Name(), "LB");
+    EXPECT_EQ(Assets::FindResource<Template>("W/b")->Name(), "Lb");
     EXPECT_EQ(Assets::FindResource<FileAsset>("W/Tune.wav")->Text(), "la");
-    EXPECT_EQ(Assets::FindResources<Template>("W").size(), 3u);
+    EXPECT_EQ(Assets::FindResources<Template>("W").size(), 4u);
     const auto one = Assets::Load<Probe::Note>("w/notes#one");
     EXPECT_EQ(one->next->next, one);
     EXPECT_EQ(SceneLoading::LoadNow("W_Road")->Roots()[0]->Name(), "Sky");
     EXPECT_FALSE(SceneLoading::IsInstalled("_sky"));
 
-    EXPECT_THAT(PackWith({{"w/templates/twin.yaml", "address: w/a"}}), HasSubstr("already belongs to w/letters#LA"));
+    EXPECT_THAT(PackWith({{"w/templates/twin.yaml", "address: W/A"}}), HasSubstr("already belongs to w/letters#LA"));
+    EXPECT_THAT(PackWith({{"x/templates/twin.yaml", "address: W/B"}}), HasSubstr("already belongs to w/letters#LB"));
 }
 
 TEST_F(PackerTest, RedoesOnlyWhatChangedAndGivesTheSameBytes) {
