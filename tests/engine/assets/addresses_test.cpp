@@ -5,6 +5,7 @@
 #include "engine/assets/scene_loading.h"
 #include "pack/step.h"
 #include "support/packed_project_test.h"
+#include "support/test_server.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -61,6 +62,22 @@ TEST_F(AddressesTest, RefusesABundleThatIsNotTheCataloguesAndCanTryAgain) {
 
     Pack::WriteFile(ServedBundle(), sound);
     EXPECT_TRUE(Await(Addresses::DownloadDependencies("Beach")).Succeeded());
+}
+
+TEST_F(AddressesTest, SharesOneHttpDownloadAndSurvivesACutConnection) {
+    Testing::TestServer server;
+    options.settings["content_server"] = server.Url();
+    const std::string path = "/kestrova-bundles-v2/Android/" + ServedBundle().filename().string();
+    const std::string bytes = Pack::ReadFile(ServedBundle());
+    server.Serve(path, {.body = bytes, .fault = Testing::Reply::Fault::CutShort});
+    EXPECT_EQ(SizeInANewRun(), bytes.size());
+    EXPECT_EQ(Await(SceneLoading::Load("Beach")).Status(), LoadStatus::Failed);
+
+    server.Serve(path, {.body = bytes});
+    const LoadHandle note = Addresses::Load<Probe::Note>("Far/Note");
+    EXPECT_EQ(Await(Addresses::DownloadDependencies("Beach")).DownloadedBytes(), bytes.size());
+    EXPECT_TRUE(Await(note).Succeeded());
+    EXPECT_THAT(server.Requests(), testing::ElementsAre(path, path));
 }
 
 TEST_F(AddressesTest, FailsOnALaterFrameForAWrongAddressOrClass) {
