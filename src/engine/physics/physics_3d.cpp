@@ -4,7 +4,10 @@
 
 namespace Engine {
 
-void RigidBody3D::Describe(Type<RigidBody3D>& type) { type.Base<PhysicsBody>(); }
+void RigidBody3D::Describe(Type<RigidBody3D>& type) {
+    type.Base<PhysicsBody>();
+    type.Shorthand("type");
+}
 ENGINE_REGISTER(RigidBody3D);
 
 void BoxCollider3D::Describe(Type<BoxCollider3D>& type) {

@@ -147,6 +147,17 @@ TEST_F(BodyTest, AHingeKeepsToItsLimitsAndFollowsItsBodyWhenThatIsMoved) {
     EXPECT_NEAR(flap->Rotation(), 30, 3);
 }
 
+TEST_F(BodyTest, ASprungHingeHoldsItsArmUp) {
+    const auto post =
+        Spawn(R"({name: Post, components: {RigidBody3D: Kinematic}, children: [{name: Arm, position: [1, 0],
+        components: {RigidBody3D: {}, BoxCollider3D: {size: [2, 0.2]}, HingeJoint3D: {anchor: [-1, 0], springStiffness: 60}}}]})");
+    const auto hinge = post->GetComponentInChildren<HingeJoint3D>();
+    hinge->SetConnectedBody(post->GetComponent<RigidBody3D>());
+    hinge->useSpring = true;
+    Wait(3);
+    EXPECT_NEAR(hinge->GetComponent<RigidBody3D>()->Rotation(), -9.3, 2);
+}
+
 TEST_F(BodyTest, AnExplosionThrowsOnlyWhatIsInTheSecondSpace) {
     Floor();
     const auto brick = Spawn("{name: Brick, position: [1, 0], components: {RigidBody3D: {}, BoxCollider3D: {}}}");

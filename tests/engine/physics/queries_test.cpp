@@ -64,6 +64,9 @@ TEST_F(QueriesTest, ABoxWithoutASizeCoversItsArt) {
     const auto box = Spawn("{name: Art, components: {BoxCollider: {}, MeshRenderer: {size: [6, 2]}}}");
     EXPECT_EQ(box->GetComponent<BoxCollider>()->Size(), Vec2(6, 2));
     EXPECT_TRUE(Physics::OverlapPoint({2.9f, 0.9f}));
+
+    const auto panel = Spawn("{name: Panel, components: {RectTransform: {size: [40, 20]}, BoxCollider: {}}}");
+    EXPECT_EQ(panel->GetComponent<Collider>()->WorldBounds().Size(), Vec3(40, 20, 0));
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ TEST_F(VehicleTest, RollsOverSeamsWithoutABumpAndBrakesAlsoFarOut) {
         transform->SetPositionX(start + 10);
         Drive(0, 1);
         highestHop = 0;
-        Drive(35, 12);
-        EXPECT_NEAR(chassis->Velocity().x, 35, 0.5);
+        Drive(52, 9);
+        EXPECT_NEAR(chassis->Velocity().x, 52, 0.5);
         EXPECT_LT(highestHop, 0.05);
-        Drive(0, 4);
+        Drive(0, 5);
         EXPECT_NEAR(chassis->Velocity().x, 0, 0.05);
         EXPECT_LT(steepestTilt, 4);
         ExpectWheelsInPlace();
