@@ -20,11 +20,17 @@ constexpr float kCeiling = 0.7f;  ///< leaves room for the encoder's overshoot, 
 constexpr double kDefaultSeconds = 0.2;
 constexpr double kLongestSeconds = 40;
 constexpr double kRoomTailSeconds = 1.5;
+constexpr double kLongestRingSeconds = 1;  ///< after a phrase's last note: bells would ring for five
+constexpr double kPhraseFadeSeconds = 0.05;
 constexpr float kMuffleDamping = 1.4f;
 constexpr float kScatterOfTime = 0.4f;  ///< of the interval between repeats
 
 float Level(const Samples& samples, float wantedLoudness) {
     return LevellingGain(samples, Loudness(samples, kLoudnessSeconds), wantedLoudness, kCeiling);
+}
+
+void RequireBearableLength(double sampleCount) {
+    if (sampleCount > SampleCount(kLongestSeconds)) throw std::runtime_error("it is longer than 40 seconds");
 }
 
 void ApplyTremolo(Samples& samples, float hertz, float depth) {
@@ -47,6 +53,7 @@ Samples Repeat(const Samples& samples, const Recipe& recipe, std::size_t period)
     double interval = recipe.every > 0 ? SampleCount(recipe.every) : samples.size();
     const int count = recipe.repeat > 0 ? recipe.repeat : std::max<int>(std::lround(period / interval), 1);
     if (recipe.repeat == 0) interval = double(period) / count;
+    RequireBearableLength(interval * (count - 1));
 
     Engine::RandomGenerator random(static_cast<int>(samples.size()) + count);
     const bool scattered = recipe.scatter > 0;
@@ -65,7 +72,10 @@ Samples Repeat(const Samples& samples, const Recipe& recipe, std::size_t period)
 std::string AbcNote(int key) {
     static constexpr std::string_view kNames[] = {"C", "^C", "D", "^D", "E", "F", "^F", "G", "^G", "A", "^A", "B"};
     const int octave = key / 12 - 5;
-    return std::string(kNames[key % 12]) + std::string(std::abs(octave), octave < 0 ? ',' : '\'');
+    std::string note(kNames[key % 12]);
+    if (octave <= 0) return note + std::string(-octave, ',');
+    note.back() += 'a' - 'A';
+    return note + std::string(octave - 1, '\'');
 }
 
 }  // namespace
@@ -106,7 +116,7 @@ RecipeRenderer::Take RecipeRenderer::RenderLayer(const Recipe& recipe, std::size
         if (std::exchange(take.loops, false)) ApplyShape(samples, Shape::Hold);
         samples = Repeat(samples, recipe, period);
     }
-    if (samples.size() > SampleCount(kLongestSeconds)) throw std::runtime_error("it is longer than 40 seconds");
+    RequireBearableLength(samples.size());
     take.volume *= recipe.volume;
     return take;
 }
@@ -122,7 +132,7 @@ RecipeRenderer::Take RecipeRenderer::RenderSource(const Recipe& recipe, std::siz
         case Source::Notes:
             return {PlayPhrase(fmt::format("program {}", InstrumentProgram(recipe.on)), recipe.text, recipe.tempo)};
         case Source::Drum:
-            return {PlayPhrase("channel 10", AbcNote(DrumKey(recipe.text)) + "8", recipe.tempo)};
+            return {PlayPhrase("channel 10", AbcNote(DrumKey(recipe.text)) + "4", recipe.tempo)};
         case Source::Sox: {
             Samples samples = m_studio.Synthesize(recipe.text + " gain -6 highpass 30");
             ApplyShape(samples, Shape::Hold);
@@ -161,7 +171,10 @@ Samples RecipeRenderer::PlayPhrase(std::string_view directive, std::string_view 
         "X:1\nM:none\nL:1/8\nQ:1/4={:.0f}\nK:C\n%%MIDI {}\n%%MIDI nobeataccents\n{}\n", tempo, directive, notes));
     Samples samples = ToMono(m_studio.Perform(midi.Bytes(), false));
     TrimTail(samples);
-    FadeEnds(samples, 0, 0.05);
+    const std::size_t longest = SampleCount(midi.Seconds() + kLongestRingSeconds);
+    const bool ringsOn = samples.size() > longest;
+    if (ringsOn) samples.resize(longest);
+    FadeEnds(samples, 0, ringsOn ? kLongestRingSeconds : kPhraseFadeSeconds);
     return samples;
 }
 

@@ -1,0 +1,155 @@
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/detail/sample_reader.h"
+#include "pack/step.h"
+#include "support/packed_project_test.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+using SoundPackingTest = PackedProjectTest;
+using SoundLibraryTest = EngineTest;
+
+/// As the app decodes them, in -1..1.
+std::vector<float> SamplesOf(AudioClip& clip) {
+    std::vector<float> samples;
+    std::array<std::int16_t, 4096> chunk;
+    const auto reader = clip.Open();
+    while (const std::size_t count = reader->Read(chunk)) {
+        for (std::size_t i = 0; i < count; ++i) samples.push_back(chunk[i] / 32768.0f);
+    }
+    return samples;
+}
+
+std::string Tune(const std::string& header, const std::string& bars) {
+    return "X:1\nL:1/8\nQ:1/4=20\n" + header + "\nK:C\n" + bars + "\n";
+}
+
+TEST_F(SoundLibraryTest, EverySoundIsAudibleUnclippedAndEndsOrLoopsCleanly) {
+    const std::vector<std::string> keys = Assets::KeysOfKind(AudioClip::kKind);
+    ASSERT_GT(keys.size(), 100u);
+    for (const std::string& key : keys) {
+        if (!key.starts_with("global/") || key.find('#') == key.npos) continue;
+        SCOPED_TRACE(key);
+        const auto clip = Assets::Load<AudioClip>(key);
+        const std::vector<float> samples = SamplesOf(*clip);
+        EXPECT_NEAR(samples.size(), clip->Length() * 44100, 1);
+        EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.85f)));
+
+        float ownStep = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            ownStep = std::max(ownStep, std::abs(samples[i] - samples[i - 1]));
+        if (key.ends_with("_loop")) {
+            EXPECT_LT(std::abs(samples.front() - samples.back()), 1.5f * ownStep);
+        } else {
+            EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.03f);
+        }
+    }
+}
+
+TEST_F(SoundPackingTest, RecipesBuildOnEachOtherAndPackToTheSameBytes) {
+    const Files files = {
+        {"global/sounds/base.yaml", "yes: {sine: A4, length: 1, shape: hold}\nhum: {saw: 100, loop: 2}"},
+        {"farm/sounds/other.yaml", "_part: {noise: [300, 900], length: 0.5, shape: hold}"},
+        {"farm/sounds/all.yaml", R"(
+yes: yes
+SFX/high: {like: yes, pitch: 12}
+slow: {like: high, speed: 0.5}
+late: [yes, {like: other#_part, at: 1}]
+thrice: {like: high, repeat: 3, every: 1}
+low_hum: {like: hum, pitch: -12}
+cut_hum: {like: hum, length: 5}
+high_drum: {drum: castanets}
+string: {sox: synth 0.5 square 200}
+)"}};
+    ASSERT_EQ(PackWith(files), "");
+    const std::map<std::string, float> lengths = {{"yes", 1},     {"SFX/high", 0.5f}, {"slow", 1},
+                                                  {"late", 1.5f}, {"thrice", 2.5f},   {"low_hum", 4},
+                                                  {"cut_hum", 5}, {"string", 0.5f}};
+    for (const auto& [name, seconds] : lengths) {
+        EXPECT_NEAR(Assets::Load<AudioClip>("farm/all#" + name)->Length(), seconds, 0.03f) << name;
+    }
+    EXPECT_FALSE(Assets::Find<AudioClip>("farm/other#_part"));
+
+    const auto catalogue = options.contentFolder / "app/installed.json";
+    const std::string checksums = Pack::ReadFile(catalogue);
+    for (const char* folder : {"cache", "out"}) std::filesystem::remove_all(Project() / folder);
+    PackWith(files);
+    EXPECT_EQ(Pack::ReadFile(catalogue), checksums);
+}
+
+TEST_F(SoundPackingTest, EachMistakeInARecipeIsReportedAtItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{like: popp}", "nearest: pop"},
+        {"{sine: 300, lenght: 1}", "no option 'lenght'"},
+        {"{sine: 300, noise: 300}", "exactly one of"},
+        {"{sine: 3}", "neither a note"},
+        {"{like: pop, pitch: 100}", "from -24 to 24"},
+        {"{like: pop, who: bear}", "goes only with 'voice'"},
+        {"{like: pop, every: 0.1}", "needs 'repeat'"},
+        {"{voice: xyz}", "cannot sing 'xyz'"},
+        {"{notes: C E, on: kazoo}", "no instrument 'kazoo'"},
+        {"{notes: z2}", "silent"},
+        {"{like: pop, fx: fuzz}", "sox"},
+        {"{like: pop, repeat: 400, every: 30}", "longer than"},
+    };
+    std::string file;
+    for (std::size_t i = 0; i < std::size(cases); ++i) file += fmt::format("s{}: {}\n", i, cases[i].first);
+    const std::string mistakes =
+        PackWith({{"global/sounds/base.yaml", "pop: {sine: 500}"}, {"farm/sounds/bad.yaml", file + "a: b\nb: a"}});
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(mistakes, testing::ContainsRegex(fmt::format("bad.yaml:{}:[^\n]*{}", i + 1, cases[i].second)));
+    }
+    EXPECT_THAT(mistakes, HasSubstr("no other sound 'a'"));
+}
+
+TEST_F(SoundPackingTest, ATuneLastsItsBarsInEveryMetre) {
+    const std::tuple<std::string, std::string, float> cases[] = {
+        {"M:3/4\n%%style gentle\n%%drums march", R"(|: "C"C2 E2 G2 | "G7"D2 z4 :|)", 36},
+        {"M:6/8\n%%style calm\n%%drums bongo\n%%melody harp oboe", "\"Am\"A3 c3 |\n\n\"F\"A6 |]", 36},
+        {"M:2/4\n%%style island\n%%drums clop", R"(|: "C"CDEF | "F"A4 |1 "G"G4 :|2 "C"C4 |])", 36},
+        {"M:4/4", "V:1\n\"C\"c8 | \"F\"c8 | \"G\"d8 |]\nV:2\n%%instrument cello\nE8 | F8 | G8 |]", 36},
+    };
+    Files files;
+    for (const auto& [header, bars, seconds] : cases)
+        files[fmt::format("farm/music/t{}.abc", files.size())] = Tune(header, bars);
+    ASSERT_EQ(PackWith(files), "");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(Assets::Load<AudioClip>(fmt::format("farm/t{}", i))->Length(), std::get<2>(cases[i])) << i;
+    }
+}
+
+TEST_F(SoundPackingTest, AFaultyTuneIsRefused) {
+    const std::string mistakes = PackWith({{"farm/music/bar.abc", Tune("M:4/4", "\"C\"C8 | C8 |\nC7 | C8 |]")},
+                                           {"farm/music/end.abc", Tune("M:4/4", "\"C\"C8 | C8 | C4")},
+                                           {"farm/music/bare.abc", Tune("M:4/4", "C8 | C8 | C8 |]")},
+                                           {"farm/music/short.abc", Tune("M:4/4", "\"C\"C8 |]")},
+                                           {"farm/music/style.abc", Tune("%%style polka", "")}});
+    for (const char* expected : {"bar.abc:7:[^\n]*time units", "end.abc[^\n]*stumble", "bare.abc[^\n]*chord names",
+                                 "short.abc[^\n]*less than 30", "style.abc:4:[^\n]*no style 'polka'"}) {
+        EXPECT_THAT(mistakes, testing::ContainsRegex(expected));
+    }
+}
+
+TEST_F(SoundPackingTest, ANameMustMatchASoundOfTheAppOrAGlobalOne) {
+    const std::string mistakes = PackWith({{"global/pack.yaml", "addresses: {sounds: ''}"},
+                                           {"global/sounds/base.yaml", "pop: {sine: 500}"},
+                                           {"sea/pack.yaml", "catalogue: sea\naddresses: {sounds: Sea/Sounds}"},
+                                           {"sea/sounds/all.yaml", "wave: pop"},
+                                           {"farm/pack.yaml", "catalogue: farm\naddresses: {sounds: Farm/Sounds}"},
+                                           {"farm/sounds/all.yaml", "VOX/moo: pop"},
+                                           {"farm/templates/cow.yaml", R"(children:
+  - {name: A, components: {SoundLauncher: vox/moo.wav}}
+  - {name: B, components: {SoundLauncher: {sound: {ConstantValue: pop, Volume: 0.5}}}}
+  - {name: C, components: {SoundLauncher: {sound: VOX/mooo}}}
+  - {name: D, components: {SoundLauncher: wave}}
+  - {name: E, components: {SetMusicAndAmbianceSounds: {musicClipName: jig}}}
+)"}});
+    EXPECT_THAT(mistakes, testing::ContainsRegex("cow.yaml:4:[^\n]*unknown sound 'VOX/mooo'[^\n]*VOX/moo"));
+    EXPECT_THAT(mistakes, testing::AllOf(HasSubstr("unknown sound 'wave'"), HasSubstr("unknown music 'jig'")));
+    EXPECT_THAT(mistakes, testing::Not(testing::ContainsRegex("cow.yaml:[23]:")));
+}
+
+}  // namespace
