@@ -1,10 +1,13 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input_feed.h"
@@ -38,6 +41,21 @@ void RefuseUnaskedOffScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+}
+
+/// Mesa does not free all that it holds when it is unloaded, which a leak checker then cannot trace to anybody.
+/// Staying loaded also makes a second window open sooner.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& path : libraries) {
+        if (path.find("_dri.so") != path.npos || path.find("_mesa.so") != path.npos)
+            dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
     }
 }
 
@@ -103,6 +121,7 @@ struct Window::Native {
                                   size.height, WindowFlags(mode));
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) ThrowSdlError("OpenGL ES 3.0 is not available");
+        KeepGraphicsDriverLoaded();
 
         SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
         SDL_GL_SetSwapInterval(mode == WindowMode::OffScreen ? 0 : 1);
