@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "pack/filming.h"
 #include "pack/inspection.h"
 #include "pack/packer.h"
 #include "pack/step_cache.h"
@@ -61,6 +62,7 @@ bool Run(const Arguments& arguments) {
     Pack::Packer packer(arguments.packer);
     const size_t mistakes = packer.Run(std::cerr);
     if (mistakes > 0) std::cerr << "kestrova-pack: mistakes in the content: " << mistakes << '\n';
+    if (mistakes == 0) Pack::FilmCartoons(packer.Builds(), arguments.packer);
     if (arguments.listUnused) {
         for (const std::string& type : packer.UnusedComponents()) std::cout << type << '\n';
     }

@@ -25,6 +25,14 @@ AssetRef<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<f
     return clip;
 }
 
+AssetRef<AudioClip> AudioClip::FromReaders(std::string name, std::function<std::unique_ptr<SampleReader>()> open) {
+    AssetRef<AudioClip> clip = MakeAsset<AudioClip>();
+    clip->SetName(std::move(name));
+    clip->m_length = std::numeric_limits<float>::max();
+    clip->m_open = std::move(open);
+    return clip;
+}
+
 void AudioClip::Fill(AudioClip& clip, PackedAsset& packed, ReadContext&) {
     clip.SetName(packed.key.substr(packed.key.find_last_of("/#") + 1));
     clip.m_length = packed.data["seconds"].Float();
@@ -34,7 +42,7 @@ void AudioClip::Fill(AudioClip& clip, PackedAsset& packed, ReadContext&) {
 bool AudioClip::IsStreamed() const { return m_length > kLongestDecodedSeconds && !m_encoded.view.empty(); }
 
 void AudioClip::LoadData() {
-    if (m_decoded || IsStreamed()) return;
+    if (m_decoded || m_open || IsStreamed()) return;
     const std::unique_ptr<SampleReader> reader = SampleReader::OfEncoded(m_encoded, Name());
     if (!reader) return;
 
@@ -53,6 +61,7 @@ void AudioClip::UnloadData() {
 }
 
 std::unique_ptr<SampleReader> AudioClip::Open() {
+    if (m_open) return m_open();
     if (IsStreamed()) return SampleReader::OfEncoded(m_encoded, Name());
     LoadData();
     return m_decoded ? SampleReader::OfDecoded(m_decoded) : nullptr;

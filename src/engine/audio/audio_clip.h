@@ -18,6 +18,8 @@ public:
 
     /// A clip of samples made in code: one channel, in -1..1.
     static AssetRef<AudioClip> FromSamples(std::string name, const std::vector<float>& samples, int rate);
+    /// A clip without an end, whose samples come from a new reader each time that it is played.
+    static AssetRef<AudioClip> FromReaders(std::string name, std::function<std::unique_ptr<SampleReader>()> open);
     static void Fill(AudioClip& clip, PackedAsset& packed, ReadContext& context);
 
     /// Seconds.
@@ -43,6 +45,7 @@ public:
 private:
     float m_length = 0;
     PackedBytes m_encoded;
+    std::function<std::unique_ptr<SampleReader>()> m_open;
     std::shared_ptr<const Decoded> m_decoded;
 };
 

@@ -99,7 +99,8 @@ void AddressablesManager::ReportFailure(const Request& request, std::string_view
     request.onError();
 }
 
-// In both kinds of load the completion hangs on the handle, so that it runs even if the awaiting routine is stopped.
+// In both kinds of load the callbacks belong to `waiter`, which goes with the routine: they may point into the locals
+// of a caller that has been stopped meanwhile.
 
 Routine AddressablesManager::LoadForCallback(Request request) {
     co_await WaitForInitialization();
@@ -107,7 +108,8 @@ Routine AddressablesManager::LoadForCallback(Request request) {
     if (request.byReference && (request.address.empty() || (!Instance() && !request.onHandle))) co_return;
 
     const LoadHandle load = Addresses::Load(request.address, *request.type, request.accepts);
-    load.OnCompleted({Lifetime::OfRuntime(), [request](const LoadHandle& done) {
+    const Object waiter;
+    load.OnCompleted({waiter, [request](const LoadHandle& done) {
                           if (!done.Succeeded())
                               return ReportFailure(request, "Could not load asset from bundle. Address: ");
                           request.onHandle ? request.onHandle(done) : request.onLoaded(done.LoadedAsset());
@@ -125,7 +127,8 @@ Routine AddressablesManager::LoadPersistent(Request request, bool keepBetweenSce
     co_await WaitForInitialization();
 
     const LoadHandle load = Addresses::Load(request.address, *request.type, request.accepts);
-    load.OnCompleted({Lifetime::OfRuntime(), [request, keepBetweenScenes](const LoadHandle& done) {
+    const Object waiter;
+    load.OnCompleted({waiter, [request, keepBetweenScenes](const LoadHandle& done) {
                           if (!done.Succeeded()) {
                               return ReportFailure(
                                   request, "Error on operation finished. persistent asset not loaded! Address: ");

@@ -1,0 +1,39 @@
+#include "engine/video/video_image.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/material.h"
+
+namespace Engine {
+
+void VideoImage::Describe(Type<VideoImage>& type) {
+    type.Base<Graphic>();
+    type.Field("player", &VideoImage::player);
+    type.Field("transition", &VideoImage::transition);
+}
+ENGINE_REGISTER(VideoImage);
+
+void VideoImage::LateUpdate() {
+    const AssetRef<Texture> incoming = player ? player->Picture() : nullptr;
+    const bool blending = blend < 1 && transition != VideoTransition::None;
+    const AssetRef<Texture> previous = outgoing && (blending || !incoming) ? outgoing->Picture() : nullptr;
+    const AssetRef<Texture> shown = incoming ? incoming : previous;
+    if (std::exchange(m_picture, shown) != shown) MarkMeshDirty();
+    material = nullptr;
+    if (!incoming || !previous) return;
+
+    if (!m_blendMaterial) m_blendMaterial = Assets::Load<Material>("video_blend")->Copy();
+    material = m_blendMaterial;
+    material->SetTexture("_Previous", previous);
+    material->SetFloat("_Blend", blend);
+    material->SetFloat("_Circle", transition == VideoTransition::Circle ? 1 : 0);
+    material->SetFloat("_Aspect", incoming->Size().x / incoming->Size().y);
+}
+
+void VideoImage::BuildMesh(GraphicMesh& mesh) {
+    if (!m_picture) return;
+    const Vec2 room = LocalRect().Size() / m_picture->Size();
+    mesh.SetTexture(m_picture);
+    mesh.AddQuad(Rect::FromCenter(LocalRect().Center(), m_picture->Size() * std::min(room.x, room.y)), {0, 0, 1, 1});
+}
+
+}  // namespace Engine

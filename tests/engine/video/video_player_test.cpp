@@ -1,0 +1,162 @@
+#include "engine/video/video_player.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "engine/storage/files.h"
+#include "engine/video/hls_playlist.h"
+#include "pack/process.h"
+#include "support/engine_test.h"
+#include "support/test_server.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using Fault = Testing::Reply::Fault;
+
+namespace {
+
+class Video : public EngineTest {
+protected:
+    Video() {
+        server.ServeFolder(options.dataFolder);
+        player->onEvent.Add(player, [this](VideoEvent event) { events.push_back(event); });
+    }
+
+    /// Three seconds, in segments of one: red and silent for 1.5 s, then blue with a tone.
+    void MakeStream(std::vector<std::string> more = {}) {
+        std::vector<std::string> command = {
+            "ffmpeg",
+            "-nostdin",
+            "-v",
+            "error",
+            "-f",
+            "lavfi",
+            "-i",
+            "color=red:s=100x60:r=30:d=1.5[a];color=blue:s=100x60:r=30:d=1.5[b];[a][b]concat",
+            "-f",
+            "lavfi",
+            "-i",
+            "aevalsrc=gte(t\\,1.5)*0.5*sin(3000*t):d=3",
+            "-c:v",
+            "libx264",
+            "-g",
+            "30",
+            "-sc_threshold",
+            "0",
+            "-f",
+            "hls",
+            "-hls_time",
+            "1",
+            "-hls_playlist_type",
+            "vod",
+            "-master_pl_name",
+            "master.m3u8",
+            "-b:v",
+            "100k"};
+        std::ranges::copy(more, std::back_inserter(command));
+        command.push_back(options.dataFolder / (more.empty() ? "v.m3u8" : "v%v.m3u8"));
+        Pack::RunProgram(command);
+    }
+
+    bool StepUntil(VideoEvent event) {
+        for (int frame = 0; frame < 400 && std::ranges::count(events, event) == 0; ++frame) Step();
+        return std::ranges::count(events, event) > 0;
+    }
+
+    bool ShowsBlue() const {
+        const Color32 pixel = player->Picture()->ReadPixels().At(99, 30);
+        return pixel.b > 200 && pixel.r < 50;
+    }
+
+    /// Plays it through, and checks that picture and sound change together.
+    void ExpectPlaysInStep() {
+        Audio::StartRecording();
+        player->Open(server.Url("/master.m3u8"));
+        ASSERT_TRUE(StepUntil(VideoEvent::Started)) << player->Failure();
+        EXPECT_NEAR(player->Duration(), 3, 0.05f);
+
+        int blueFrame = 0, loudFrame = 0, frames = 0;
+        for (; player->IsPlaying() && frames < 400; ++frames) {
+            Step();
+            if (!blueFrame && ShowsBlue()) blueFrame = frames;
+            if (!loudFrame && std::ranges::max(Audio::TakeRecording()) > 0.1f) loudFrame = frames;
+        }
+        EXPECT_NEAR(blueFrame, 90, 2);
+        EXPECT_NEAR(loudFrame, blueFrame, 3);
+        EXPECT_NEAR(frames, 180, 2) << "it must not stall between segments";
+        EXPECT_THAT(events, ElementsAre(VideoEvent::FirstPicture, VideoEvent::Started, VideoEvent::Finished));
+    }
+
+    Testing::TestServer server;
+    Ref<VideoPlayer> player = Add<VideoPlayer>();
+    std::vector<VideoEvent> events;
+};
+
+TEST_F(Video, PlaysATransportStream) {
+    MakeStream();
+    ExpectPlaysInStep();
+}
+
+TEST_F(Video, PlaysFragmentedMp4WithSeparateSound) {
+    MakeStream({"-hls_segment_type", "fmp4", "-map", "0", "-map", "1", "-var_stream_map", "v:0,agroup:s a:0,agroup:s"});
+    ExpectPlaysInStep();
+}
+
+TEST_F(Video, SeeksWhilePausedAndStaysPaused) {
+    MakeStream();
+    player->Open(server.Url("/v.m3u8"), false);
+    ASSERT_TRUE(StepUntil(VideoEvent::FirstPicture));
+    for (const float target : {1.7f, 1.2f, 3.0f, 0.0f}) {
+        player->Seek(2);
+        Step();
+        player->Seek(target);
+        Step(60);
+        EXPECT_EQ(ShowsBlue(), target > 1.5f) << target;
+        EXPECT_FLOAT_EQ(player->CurrentTime(), target);
+    }
+    EXPECT_THAT(events, ElementsAre(VideoEvent::FirstPicture));
+}
+
+TEST_F(Video, ABrokenStreamIsAnErrorEvent) {
+    MakeStream();
+    const std::string segment = *ReadFile(options.dataFolder / "v1.ts");
+    const Testing::Reply replies[] = {{.status = 500},
+                                      {.body = "<html>Log in</html>"},
+                                      {.body = std::string(9000, 'G')},
+                                      {.body = segment, .fault = Fault::CutShort}};
+    for (const char* path : {"/v1.ts", "/v.m3u8"}) {
+        for (const Testing::Reply& reply : replies) {
+            server.Serve(path, reply);
+            events.clear();
+            player->Open(server.Url("/master.m3u8"));
+            EXPECT_TRUE(StepUntil(VideoEvent::Error)) << path << reply.body.substr(0, 8);
+            EXPECT_EQ(player->Address(), "");
+        }
+    }
+}
+
+TEST_F(Video, OnlyTheWebAndInstalledVideosCanBeOpened) {
+    MakeStream();
+    const std::string local = options.dataFolder / "v.m3u8";
+    server.Serve("/sly.m3u8", {.body = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nfile://" + local});
+    for (const std::string& address :
+         {local, "file://" + local, "../../../../../.." + local, server.Url("/sly.m3u8")}) {
+        events.clear();
+        player->Open(address);
+        StepUntil(VideoEvent::Error);
+        EXPECT_THAT(events, ElementsAre(VideoEvent::Error)) << address;
+    }
+}
+
+TEST(HlsPlaylists, TheBestVariantThatFitsIsTakenAndAddressesAreResolved) {
+    const HlsPlaylist master = HlsPlaylist::Parse(
+        "#EXTM3U\r\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"en\",URI=\"/sound/en.m3u8\"\r\n"
+        "#EXT-X-STREAM-INF:BANDWIDTH=9,RESOLUTION=1920x1080\r\nbig.m3u8\r\n"
+        "#EXT-X-STREAM-INF:CODECS=\"a,b\",RESOLUTION=1280x720,AUDIO=\"en\"\r\nfit.m3u8\r\n"
+        "#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=640x360\r\nsmall.m3u8\r\n",
+        "https://host/show/master.m3u8?token=a/b");
+    EXPECT_EQ(master.variantUrl, "https://host/show/fit.m3u8");
+    EXPECT_EQ(master.soundUrl, "https://host/sound/en.m3u8");
+}
+
+}  // namespace
