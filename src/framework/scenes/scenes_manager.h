@@ -48,6 +48,10 @@ public:
     // For code that changes scenes itself. Both announce the active scene.
     void ForceInvokeBeforeSceneUnloaded();
     void ForceInvokeOnSceneLoaded(std::string name);
+    /// Raises `OnBeforeSceneUnloaded` first.
+    Engine::Task<> UnloadActiveScene();
+    /// False, with an error in the log, when it could not be loaded.
+    Engine::Task<bool> LoadSceneAndSetActiveAsync(std::string sceneName, bool isAddressable);
 
     /// The white camera that fills the screen while no scene has one.
     Engine::Ref<Engine::SceneObject> GetFadeCam() const;
@@ -75,9 +79,7 @@ private:
 
     Engine::Task<> LoadFirstScene(std::string sceneName, bool isAddressable, bool fadeOut);
     Engine::Task<> RunSwitch(Switch request);
-    Engine::Task<> UnloadActiveScene();
     Engine::Task<bool> LoadWithInstalledRetry(std::string sceneName, bool isAddressable);
-    Engine::Task<bool> LoadSceneAndSetActiveAsync(std::string sceneName, bool isAddressable);
     Engine::Task<> FadeOut();
 
     Engine::Ref<Engine::Camera> m_fadeCam;

@@ -1,0 +1,39 @@
+#include "worlds/dunmarrow/driving/vehicle/tool_arm.h"
+
+#include "engine/render/sprite_renderer.h"
+
+using namespace Engine;
+
+namespace DM {
+
+void ToolStrut::Describe(Type<ToolStrut>& type) {
+    type.Field("end", &ToolStrut::end).Required();
+    type.Shorthand("end");
+    type.Order(1);  // after the elbows
+}
+ENGINE_REGISTER(ToolStrut);
+
+void ToolStrut::Wake() { m_picture = GetComponent<SpriteRenderer>(); }
+
+void ToolStrut::LateUpdate() {
+    Transform& own = GetTransform();
+    const Vec2 way = own.Parent()->InverseTransformPoint(end->Position()) - own.LocalPosition();
+    own.SetLocalRotation(FromAngle(Heading(way)));
+    m_picture->size.x = glm::length(way);
+}
+
+void ToolElbow::Describe(Type<ToolElbow>& type) {
+    type.Field("shoulder", &ToolElbow::shoulder).Required();
+    type.Field("hand", &ToolElbow::hand).Required();
+    type.Field("length", &ToolElbow::length);
+    type.Field("leastBend", &ToolElbow::leastBend);
+}
+ENGINE_REGISTER(ToolElbow);
+
+void ToolElbow::LateUpdate() {
+    const Vec2 half = (hand->LocalPosition() - shoulder->LocalPosition()) / 2.f;
+    const float bend = std::sqrt(std::max(length * length - glm::dot(half, half), leastBend * leastBend));
+    GetTransform().SetLocalPositionXY(Vec2(shoulder->LocalPosition()) + half + Rotated(Normalized(half), 90) * bend);
+}
+
+}  // namespace DM

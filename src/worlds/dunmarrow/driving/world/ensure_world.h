@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace DM {
+
+/// Lets a developer play one of the world's scenes without going through the hub: it opens the world if nobody has.
+/// The settings `dunmarrow_car` and `dunmarrow_map` then stand for the child's choice in the garage.
+class EnsureWorld : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Type<EnsureWorld>& type);
+
+private:
+    void Wake() override;
+};
+
+}  // namespace DM
