@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+
+/// The hub's top bar: the ways into the parents' area and the rate-us popup, and a badge while there is unread news.
+class TopCanvasController : public Engine::Behaviour {
+public:
+    static constexpr char kStoredSettingsLastIconSaved[] = "kNewsIconName";
+
+    static void Describe(Engine::Type<TopCanvasController>& type);
+
+    void OpenAboutMenu();
+    void OpenNewsMenu();
+    void SetNewsRead();
+
+    // Any of these may be left out.
+    Engine::Ref<Engine::Button> aboutGameButton, newsButton, likeButton;
+    Engine::Ref<Engine::RectTransform> notificationsParent;  ///< the badge
+
+private:
+    void Start() override;
+    void SetUpBadge();
+    void SetNewNewsActiveOrNot();
+    void BumpBadge();
+    void SetUpNewsIcon();
+    void DownloadAndAssignNewsButton();
+    void OnNewsButtonDownloadedSucceeded(const std::string& iconName, Engine::AssetRef<Engine::Texture> icon);
+    void ShowBuiltInIcon();
+
+    float m_timeToBump = 4;    ///< seconds between pulses
+    float m_bumpTime = 0.15f;  ///< seconds for a quarter of one
+    float m_targetBumpScale = 1.33f;
+    bool m_useRemoteNewsIcon = true;
+    Engine::Ref<Engine::RawImage> m_newsRawImage;
+};
