@@ -10,6 +10,7 @@ void ColorBlock::Describe(Type<ColorBlock>& type) {
     type.Field("pressed", &ColorBlock::pressed);
     type.Field("selected", &ColorBlock::selected);
     type.Field("disabled", &ColorBlock::disabled);
+    type.Field("colorMultiplier", &ColorBlock::colorMultiplier);
     type.Field("fadeDuration", &ColorBlock::fadeDuration);
 }
 
@@ -64,7 +65,7 @@ void Control::LateUpdate() {
         m_fadeProgress = 0;
     }
     m_fadeProgress = Clamp01(m_fadeProgress + Time::kStep / std::max(colors.fadeDuration, Time::kStep));
-    targetGraphic->SetStateTint(Lerp(m_fadeFrom, m_fadeTo, m_fadeProgress));
+    targetGraphic->SetStateTint(Lerp(m_fadeFrom, m_fadeTo, m_fadeProgress) * colors.colorMultiplier);
 }
 
 void Control::OnDisable() {

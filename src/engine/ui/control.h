@@ -14,6 +14,7 @@ struct ColorBlock {
     Color pressed{0.8f, 0.8f, 0.84f, 1};
     Color selected;
     Color disabled{0.8f, 0.8f, 0.8f, 0.5f};
+    float colorMultiplier = 1;   ///< scales whichever of them shows
     float fadeDuration = 0.08f;  ///< real seconds
 };
 
