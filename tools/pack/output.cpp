@@ -9,6 +9,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/sha256.h"
 #include "pack/step.h"
+#include "pack/steps/pictures/raster.h"
+#include "pack/steps/pictures/svg_sheet.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -22,6 +24,24 @@ constexpr std::string_view kServerCatalogues = "kestrova-bundles-v2/Android/";
 constexpr std::string_view kStateFolder = "state";
 /// A remote bundle's name holds this much of its hash, so that no web cache can serve an old one for a new one.
 constexpr size_t kHashDigitsInName = 16;
+
+struct ServerFile {
+    fs::path path;
+    std::string bytes;
+};
+
+/// As it is, but for a drawing, which is served as a PNG of its frame.
+ServerFile ToServerFile(const fs::path& source, fs::path below) {
+    std::string bytes = Pack::ReadFile(source);
+    if (source.extension() != ".svg") return {std::move(below), std::move(bytes)};
+    try {
+        Drawing drawing = SvgSheet::Parse(bytes).drawings.at(0);
+        drawing.alone = true;
+        return {below.replace_extension(".png"), Raster::Of(drawing).pixels.EncodePng()};
+    } catch (const ArtError& mistake) {
+        throw std::runtime_error(fmt::format("{}:{}: {}", source.string(), mistake.line, mistake.what()));
+    }
+}
 
 std::string EncodeBundle(const std::vector<Draft>& drafts) {
     std::deque<std::string> encoded;
@@ -168,7 +188,8 @@ void Output::Publish(const PackBuilds& builds) const {
         for (const Source& source : build.sources.sources) {
             if (source.folder != kServerFolder || isFixture) continue;
             const fs::path below = source.path.lexically_relative(build.sources.folder / kServerFolder);
-            inventory.Write(m_folder / kServerFolder / kServerRoot / below, Pack::ReadFile(source.path));
+            const ServerFile file = ToServerFile(source.path, below);
+            inventory.Write(m_folder / kServerFolder / kServerRoot / file.path, file.bytes);
         }
     }
     for (const auto& [file, catalogue] : catalogues) {

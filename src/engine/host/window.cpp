@@ -80,6 +80,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
         default:
             return std::nullopt;
     }

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The keys that the app listens to. A device's back button is Escape.
-enum class Key { Escape, Tab, Left, Right, Up, Down };
+enum class Key { Escape, Tab, Left, Right, Up, Down, LeftControl };
 
 /// This frame's fingers and keys. The answers stay the same for the whole frame, whoever asks and in whichever phase.
 namespace Input {
