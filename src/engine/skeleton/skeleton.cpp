@@ -205,9 +205,18 @@ void Skeleton::DrawParts(DrawList& list, const Mat4& matrix, Paint paint) const 
     const std::vector<Pose::Placement>& placements = Placements();
     const Color tint = paint.tint;
     paint.substitutions = substitutions;
+    const bool shaded = paint.material && paint.material->shader;
+    const Rect frame = shaded ? PosedBounds() : Rect{};
+    std::vector<Vertex> posed;
     ForEachSprite(placements, [&](const Sprite& sprite, Vec2 offset, int part) {
         paint.tint = tint * placements[part].color * m_slots[part].color;
-        list.Add(sprite, matrix * ToMatrix(placements[part], offset), paint);
+        const Mat4 toSkeleton = ToMatrix(placements[part], offset);
+        if (!shaded) return list.Add(sprite, matrix * toSkeleton, paint);
+
+        // A shader's gradient, wipe or wave runs across the whole character, and not across each part.
+        posed.assign(sprite.Vertices().begin(), sprite.Vertices().end());
+        for (Vertex& vertex : posed) vertex.position = MultiplyPoint(toSkeleton, ToVec3(vertex.position));
+        list.Add({.vertices = posed, .indices = sprite.Indices(), .sprite = &sprite, .frame = frame}, matrix, paint);
     });
 }
 
