@@ -1,0 +1,67 @@
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/app_test.h"
+#include "worlds/dunmarrow/driving/camera/fill_screenspace.h"
+#include "worlds/dunmarrow/driving/camera/follow_camera_dm.h"
+#include "worlds/dunmarrow/driving/camera/menu_map_generator.h"
+#include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
+#include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
+
+using namespace Engine;
+
+namespace DM {
+namespace {
+
+using DunmarrowCameraTest = AppTest;
+
+constexpr char kOpenRoad[] = "options --scene proving_ground/proving_crane --managers\n until visible Truck\n wait 2";
+
+TEST_F(DunmarrowCameraTest, LooksAheadAndWidensWithSpeedButStopsAtTheLeftLimit) {
+    ASSERT_TRUE(Play(kOpenRoad));
+    const Ref<FollowCameraDM> follow = FollowCameraDM::Main();
+    const auto truckOnScreen = [&] { return follow->mainCam->WorldToViewport(follow->target->Position()).x; };
+    const float atRest = truckOnScreen();
+    EXPECT_NEAR(follow->mainCam->orthographicSize, 12, 0.1f);
+
+    ASSERT_TRUE(Play("hold 0.9,0.5 3"));
+    EXPECT_LT(truckOnScreen(), atRest - 0.05f);
+    EXPECT_GT(follow->mainCam->orthographicSize, 13);
+
+    follow->camMinPos = SceneObject::Create("CamMinPos");
+    ASSERT_TRUE(Play("hold 0.05,0.5 7"));
+    EXPECT_EQ(follow->GetTransform().Position().x, 0);
+}
+
+TEST_F(DunmarrowCameraTest, StaysAtASavedPlaceForAMomentAndForgetsIt) {
+    ASSERT_TRUE(Play(kOpenRoad));
+    const auto data = Managers::DataDunmarrow::Instance();
+    data->cameraPos = {70, 9, -10};
+    const Ref<SceneObject> camera = Instantiate(Assets::Load<Template>("dunmarrow/road_camera"));
+    camera->GetComponent<FollowCameraDM>()->OnCarInitialized(data->selectedCar->GetTransform());
+    ASSERT_TRUE(Play("wait 0.4"));
+    EXPECT_EQ(camera->GetTransform().Position().x, 70);
+    ASSERT_TRUE(Play("wait 0.3"));
+    EXPECT_LT(camera->GetTransform().Position().x, 60);
+    EXPECT_EQ(data->cameraPos, Vec3(0));
+}
+
+TEST_F(DunmarrowCameraTest, ABackdropFillsTheView) {
+    ASSERT_TRUE(Play(kOpenRoad));
+    const auto picture = SceneObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
+    picture->sprite = Assets::Load<Sprite>("dunmarrow/trucks#wheel");
+    picture->AddComponent<FillScreenspace>();
+    ASSERT_TRUE(Play("wait 0.1"));
+    EXPECT_NEAR(picture->WorldBounds().Size().x, Camera::Main()->VisibleRect().width, 0.1f);
+    EXPECT_NEAR(picture->WorldBounds().Size().y, Camera::Main()->VisibleRect().height, 0.1f);
+}
+
+TEST_F(DunmarrowCameraTest, TheMenuStripNeverRunsOut) {
+    ASSERT_TRUE(Play("options --scene proving_ground/proving_strip --managers\n until visible Truck\n wait 70"));
+    const Vec3 place = FindComponent<WheelJointCarMovement>()->GetTransform().Position();
+    EXPECT_GT(place.x, 650);
+    EXPECT_GT(place.y, 2);
+}
+
+}  // namespace
+}  // namespace DM
