@@ -8,6 +8,7 @@
 #include "framework/input/screen_info.h"
 #include "framework/scenes/scenes_manager.h"
 #include "worlds/dunmarrow/driving/camera/end_game_animation_controller.h"
+#include "worlds/dunmarrow/driving/events/car_event_trigger.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
 #include "worlds/dunmarrow/driving/world/constants.h"
 #include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
@@ -105,9 +106,11 @@ void FollowCameraDM::FixedUpdate() {
     if (HoldSavedPosition() || !target || !carScript) return;
     if (isInEnding) {
         if (endingController) Frame(endingController->screenZoom, *endingController->screenPosTransform);
-        return;
+    } else if (const Ref<CarEventTrigger> site = carScript->currentEvent; site && site->eventEnabled) {
+        Frame(site->screenZoom, *site->screenPosTransform);
+    } else {
+        Follow();
     }
-    Follow();
 }
 
 bool FollowCameraDM::HoldSavedPosition() {

@@ -21,6 +21,7 @@ constexpr float kRampGravity = 0.5f;
 constexpr float kRampGravitySeconds = 2;
 constexpr float kRampTopSqrSpeed = 500;
 constexpr float kRampBodyImpulse = 200;
+constexpr float kSteepestRampDegrees = 45;  // a vehicle that leans further has fallen over
 
 /// The tilt that a vehicle in the air is eased into, and how long that takes for each degree that it is off.
 struct Levelling {
@@ -122,10 +123,17 @@ void CarBodyCollision::PlayLandingSound() const {
     QY::SoundManager::PlayRandomSound(car->onGroundedSounds);
 }
 
+bool CarBodyCollision::IsOverturned() const {
+    return std::abs(DeltaAngle(0, car->carRigidbody2D->Rotation())) > kSteepestRampDegrees;
+}
+
+// Only then does a ramp fix its tilt. Otherwise it would stay on its tail or its roof there for good.
+bool CarBodyCollision::IsClimbing() const { return car->moveDir != 0 && !IsOverturned(); }
+
 void CarBodyCollision::PushUpRamp() {
     if (!m_now.touchingRampWithWheels || car->isLifted || car->velocitySqrMagnitude >= kRampTopSqrSpeed) return;
     const auto touches = Managers::TouchManagerDM::Instance();
-    if (!touches || touches->NumberOfTouches() == 0) return;
+    if (!touches || touches->NumberOfTouches() == 0 || IsOverturned()) return;
     CancelCalls(kRestoreGravity);
     car->ChangeGravity(kRampGravity);
     car->carRigidbody2D->AddImpulse(GetTransform().Right() * rampAccelerationForce);
@@ -133,7 +141,7 @@ void CarBodyCollision::PushUpRamp() {
 
 void CarBodyCollision::RecoverWithoutWheels() {
     RigidBody& chassis = *car->carRigidbody2D;
-    if (m_now.touchingRampWithBody) {
+    if (m_now.touchingRampWithBody && IsClimbing()) {
         chassis.SetRotationFrozen(true);
         if (car->carMove && car->carMove->touchFound)
             chassis.AddImpulse(car->GetTransform().Right() * kRampBodyImpulse);
@@ -149,9 +157,9 @@ void CarBodyCollision::RecoverOnBackWheel() {
     chassis.SetAngularVelocity(std::min(chassis.AngularVelocity(), 0.f));
     if (m_now.bodyColliding) IdleOtherWheels(0);
     if (car->isLifted && waitToReposition) return;
-    if (!m_now.touchingRampWithWheels && !m_now.touchingRampWithBody) {
+    if (!IsClimbing() || (!m_now.touchingRampWithWheels && !m_now.touchingRampWithBody)) {
         Turn(-(car->isLifted ? liftedAngleRepositionSpeed : groundedAngleRepositionSpeed));
-    } else if (car->isLifted || m_now.touchingRampWithWheels) {
+    } else if (m_now.touchingRampWithWheels) {
         chassis.SetRotationFrozen(true);
     }
 }

@@ -45,6 +45,8 @@ private:
     void ReadWheels();
     void OnContactsChanged();
     void PlayLandingSound() const;
+    bool IsOverturned() const;
+    bool IsClimbing() const;
     void PushUpRamp();
     void RecoverWithoutWheels();
     void RecoverOnBackWheel();

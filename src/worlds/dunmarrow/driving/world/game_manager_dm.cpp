@@ -1,5 +1,8 @@
 #include "worlds/dunmarrow/driving/world/game_manager_dm.h"
 
+#include "app_shell/parents/for_parents_multimenu.h"
+#include "app_shell/ui/popups/popup_panel.h"
+#include "app_shell/ui/ui_manager.h"
 #include "framework/analytics/engine_analytics_manager.h"
 #include "framework/core/game_manager.h"
 #include "worlds/dunmarrow/driving/input/blocking_canvas_dunmarrow_manager.h"
@@ -13,6 +16,13 @@ namespace {
 
 constexpr auto kApp = QY::Constants::Apps::CurrentAppName::Dunmarrow;
 
+/// Touches on the parents' area and on popups must not reach the scene below.
+void RegisterShellPanels() {
+    using Blocking = Managers::BlockingCanvasDunmarrowManager;
+    if (const auto parents = QY::UIManager::ForParentsTools()) Blocking::AddPanel(parents->canvasGroup);
+    if (QY::UIManager::PopupTools()) Blocking::AddPanel(QY::UIManager::Instance()->PopupPanel->parentCanvasGroup);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(GameManagerDM);
@@ -25,6 +35,7 @@ void GameManagerDM::InitializeGame() {
     Managers::TouchManagerDM::Init(GetTransform());
     Managers::BlockingCanvasDunmarrowManager::Init(GetTransform());
     Managers::DataDunmarrow::Init(GetTransform());
+    RegisterShellPanels();
 }
 
 void GameManagerDM::UnloadGame() {

@@ -1,5 +1,5 @@
-#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/assets/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/app_test.h"
 #include "worlds/dunmarrow/driving/camera/fill_screenspace.h"

@@ -47,10 +47,14 @@ TEST_F(DunmarrowWorldTest, ALoadThatOutlastsItsSceneIsDropped) {
 
 TEST_F(DunmarrowWorldTest, TheCollisionMatrixIsInForce) {
     using namespace Constants::Layers;
-    const std::tuple<int, int, bool> cases[] = {
-        {MainCar, PNJ, false},           {MainCar, Ramp, false},           {CarBody, Ramp, true},
-        {CarBody, GroundForWheels, false}, {Onlygroundcollide, GroundForWheels, true}, {UI, Minigame, true},
-        {UI, 3, true},                   {Minigame, HexleyTriggerLayer, false}};
+    const std::tuple<int, int, bool> cases[] = {{MainCar, PNJ, false},
+                                                {MainCar, Ramp, false},
+                                                {CarBody, Ramp, true},
+                                                {CarBody, GroundForWheels, false},
+                                                {Onlygroundcollide, GroundForWheels, true},
+                                                {UI, Minigame, true},
+                                                {UI, 3, true},
+                                                {Minigame, HexleyTriggerLayer, false}};
     for (const auto& [first, second, meet] : cases) {
         EXPECT_EQ(Physics::CollisionMask(first).Contains(second), meet) << first << " " << second;
     }
