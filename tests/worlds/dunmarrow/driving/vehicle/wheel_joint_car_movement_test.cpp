@@ -1,5 +1,6 @@
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
 
+#include "engine/assets/assets.h"
 #include "support/app_test.h"
 #include "worlds/dunmarrow/driving/camera/follow_camera_dm.h"
 #include "worlds/dunmarrow/driving/input/touch_manager_dm.h"
@@ -108,6 +109,25 @@ TEST_F(TruckTest, TheDrillTurnsRoundInTheSoilAndLeavesFacingRight) {
     EXPECT_FLOAT_EQ(truck->GetTransform().LocalScale().x, 1);
     EXPECT_NEAR(Place().y, 3.1f, 0.5f);
     EXPECT_TRUE(HoldsUntilPast({0.9f, 0.5f}, kHillX + kHillLength, 20));
+}
+
+TEST_F(TruckTest, AFriendFollowsTheDrillThroughTheHill) {
+    Open("drill");
+    Put({kHillX - 15, 3.3f});
+    truck->digZoneWithPNJ = true;
+    const auto follower =
+        Instantiate(Assets::Load<Template>("proving_ground/follower"), {.position = Vec3(kHillX - 30, 3.3f, 0)})
+            ->GetComponent<WheelJointCarMovement>();
+    follower->SetAutomaticDrive(true, 0.8f);
+    ASSERT_TRUE(HoldsUntilPast({0.9f, 0.35f}, kHillX + 35, 10));
+    ASSERT_TRUE(Play("wait 3"));
+    EXPECT_TRUE(follower->isDigging);
+    EXPECT_NEAR(follower->GetTransform().Position().x, Place().x - 9, 4) << "it waits close behind";
+
+    ASSERT_TRUE(HoldsUntilPast({0.9f, 0.35f}, kHillX + kHillLength + 30, 15));
+    ASSERT_TRUE(Play("until field Follower DM.WheelJointCarMovement.isDigging == false 10\n wait 3"));
+    EXPECT_GT(follower->GetTransform().Position().x, kHillX + kHillLength - 2);
+    EXPECT_TRUE(follower->isGrounded);
 }
 
 TEST_F(TruckTest, NoMischiefKeepsItFromGettingOn) {
