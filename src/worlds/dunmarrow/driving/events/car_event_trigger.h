@@ -5,9 +5,9 @@
 
 #include "engine/physics/contacts.h"
 #include "engine/tween/tween.h"
+#include "framework/sound/sound_loader.h"
 #include "framework/sound/sound_string.h"
 #include "worlds/dunmarrow/driving/input/interactable.h"
-#include "worlds/dunmarrow/driving/world/sound_loader.h"
 
 namespace Engine {
 class DistanceJoint;

@@ -5,8 +5,8 @@
 
 #include "engine/physics/contacts.h"
 #include "engine/tween/tween.h"
+#include "framework/sound/sound_loader.h"
 #include "framework/sound/sound_string.h"
-#include "worlds/dunmarrow/driving/world/sound_loader.h"
 
 namespace Engine {
 class Sprite;

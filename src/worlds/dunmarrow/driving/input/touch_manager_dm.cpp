@@ -68,6 +68,7 @@ void TouchManagerDM::Update() {
             continue;
         }
         if (touch.phase == TouchPhase::Began) BeginTouch(touch.id, WorldPoint(touch, *camera));
+        AdoptIfUnknown(touch);
         if (!KeepUpRecord(touch, *camera)) return;
     }
 }
@@ -151,6 +152,12 @@ void TouchManagerDM::BeginTouch(int finger, Vec3 point) {
     } else {
         Hold(finger);
     }
+}
+
+void TouchManagerDM::AdoptIfUnknown(const Touch& touch) {
+    if (usingTouch[touch.id] || std::ranges::count(currentTouches, touch.id, &TouchInfoDM::touchID) > 0) return;
+    usingTouch.set(touch.id);
+    currentTouches.push_back(AssignTouchInfoToInteractable(touch.id));
 }
 
 bool TouchManagerDM::KeepUpRecord(const Touch& touch, const Camera& camera) {

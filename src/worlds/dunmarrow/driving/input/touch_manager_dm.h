@@ -69,6 +69,8 @@ private:
     /// Looks under the point. Gives the foremost collider if something there accepts touches.
     Engine::Ref<Engine::Collider> SelectAt(Engine::Vec3 point, Engine::Ref<Engine::Transform>& reachedBy);
     void Hold(int finger);
+    /// A finger that was already down when the scene opened touches nothing, but it can drive.
+    void AdoptIfUnknown(const Engine::Touch& touch);
     /// False when the records did not match the fingers, which ends this frame's work.
     bool KeepUpRecord(const Engine::Touch& touch, const Engine::Camera& camera);
     Engine::Vec3 WorldPoint(const Engine::Touch& touch, const Engine::Camera& camera) const;

@@ -6,10 +6,10 @@
 
 #include "engine/physics/contacts.h"
 #include "engine/tween/tween.h"
+#include "framework/sound/sound_loader.h"
 #include "framework/sound/sound_string.h"
 #include "worlds/dunmarrow/driving/input/touch_info_dm.h"
 #include "worlds/dunmarrow/driving/vehicle/car_wheel.h"
-#include "worlds/dunmarrow/driving/world/sound_loader.h"
 
 namespace Engine {
 class PolygonCollider;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/physics/contacts.h"
+#include "framework/sound/sound_loader.h"
 #include "framework/sound/sound_string.h"
-#include "worlds/dunmarrow/driving/world/sound_loader.h"
 
 namespace DM {
 

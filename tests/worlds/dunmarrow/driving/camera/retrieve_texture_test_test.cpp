@@ -21,6 +21,7 @@ TEST_F(DunmarrowPictureTest, OnlyAGoodDownloadReplacesTheSprite) {
 
     for (const auto& [file, shown] : {std::pair{"missing.png", false}, {"broken.png", false}, {"good.png", true}}) {
         retriever->AssignTexture(FileUrl(folder / file));
+        runtime->Settle();
         Step(3);
         EXPECT_EQ(static_cast<bool>(picture->sprite), shown) << file;
     }

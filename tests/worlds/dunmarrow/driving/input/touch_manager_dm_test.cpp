@@ -77,6 +77,16 @@ TEST_F(DunmarrowTouchTest, AFreeFingerCanBeClaimedAndHandedOn) {
     EXPECT_EQ(second->heard, "BFE");
 }
 
+TEST_F(DunmarrowTouchTest, AFingerHeldThroughASceneChangeBecomesFree) {
+    const Ref<Toy> toy = AddToy({3, 0});
+    Press({3, 0});
+    Scenes::Open("Next");
+    Step(3);
+    EXPECT_TRUE(toy->heard.ends_with('E'));
+    ASSERT_EQ(manager->NumberOfTouches(), 1);
+    EXPECT_FALSE(manager->currentTouches[0]->isUsingTouch);
+}
+
 TEST_F(DunmarrowTouchTest, SingleTouchModeOnlyBeginsAndHoldsOneObject) {
     manager->allowMultitouch = false;
     const Ref<Toy> first = AddToy({3, 0}), second = AddToy({-3, 0});
