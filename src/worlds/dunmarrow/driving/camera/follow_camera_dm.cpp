@@ -189,7 +189,11 @@ void FollowCameraDM::ChangeCar() {
     RestartLevel();
 }
 
-void FollowCameraDM::ToolMode() {}
+void FollowCameraDM::ToolMode() {
+    if (!carScript || !carScript->currentEvent) return;
+    if (carScript->isUsingTool) return carScript->currentEvent->ToolInitiateStop();
+    carScript->currentEvent->ToolStart();
+}
 
 void FollowCameraDM::SetGroundCams(bool mainLiquidCam) {
     if (liquidCam) liquidCam->SetActive(mainLiquidCam);

@@ -51,6 +51,7 @@ public:
     void ToolStop();
     void SetToolStartTrue();
 
+    void TurnTool(float degrees, float seconds, Engine::Ease ease = Engine::Ease::InOutCirc);
     /// Turns the claw's jaws outwards by that many degrees; negative closes them.
     void TurnJaws(float degrees, float seconds, Engine::Ease ease = Engine::Ease::InOutCirc);
     /// Makes `bumpFeedbackTransform2`, where the load has to go, pulse.
@@ -67,6 +68,11 @@ public:
     void AllowLiftingTrue();
     void AllowBrakeSound();
     void IncrementEventState() { ++eventState; }
+    /// The tool is out, and the drill has not been sent in yet.
+    bool IsWaitingForChild() const { return isPlaced && !isFinished && !(spin && cleanFirstTouch); }
+    bool IsDigging() const { return isPelleteuseCreuse || isGrueCreuse; }
+    /// With mud, or with the object to place.
+    bool IsToolFull() const { return eventState % 2 == 1; }
 
     void OnTouchBegan() override;
     void OnTouchFixedUpdate() override;
@@ -146,6 +152,8 @@ public:
 
 private:
     static constexpr int kStateOfLastLoad = 7;
+    static constexpr float kParkingTolerance = 1;
+    static constexpr float kToolSeconds = 0.5f;  ///< of the tool's own moves
 
     void Start() override;
     void Update() override;
@@ -161,7 +169,8 @@ private:
     void TakeToolParts();
     bool HasCameraAndCar();
     void Invite();
-    void ReturnTweenToPosition(float animTime);
+    /// Along the road; negative before it.
+    float DistanceTo(const Engine::Transform& place) const;
     void Approach();
     void Park();
     void HandTouchToCar();
@@ -169,34 +178,41 @@ private:
     void StartNextEvent();
     void GiveDrivingBack();
 
-    bool IsDigging() const { return isPelleteuseCreuse || isGrueCreuse; }
-    bool IsToolFull() const { return eventState % 2 == 1; }
     void Work();
-    void Finish(float secondsBeforeStop);
+    void Finish();
+    void PutToolAway();
     void PlayMainActionSound() const;
-    Engine::Tween Pulse(Engine::Ref<Engine::Transform> what, Engine::Vec3 scale) const;
-    void EndPulse(Engine::Tween& pulse, Engine::Ref<Engine::Transform> what, Engine::Vec3 scale);
-    void TurnTool(float degrees, float seconds, Engine::Ease ease = Engine::Ease::InOutCirc);
-    void MoveTool(Engine::Vec2 localPosition);
-    void AimAtTruck();
+    static Engine::Tween Pulse(Engine::Ref<Engine::Transform> what, Engine::Vec3 scale);
+    static void EndPulse(Engine::Tween& pulse, Engine::Ref<Engine::Transform> what, Engine::Vec3 scale);
+    void EndSourcePulse() { EndPulse(bumpFeedbackTween, bumpFeedbackTransform, bumpFeedbackStartScale); }
+    void MoveTool(Engine::Vec2 localPosition, float seconds = kToolSeconds,
+                  Engine::Ease ease = Engine::Ease::InOutCirc);
+    template <class Shape>
+    void SetToolCollider(bool enabled) {
+        if (const auto shape = toolTransform->GetComponent<Shape>()) shape->SetEnabled(enabled);
+    }
     Engine::Ref<DynamicGroundMesh> TruckBed() const;
     void TipIntoTruck(Engine::Ref<Engine::SceneObject> load);
-    void EnableRock();
+    Engine::Ref<Engine::Collider> RockCollider() const;
+    void WatchRock();
     void SetRockTriggerEnabled(bool enabled);
     void DriveDrillTo(const char* place);
     void StopDrill();
 
     void StartShovel();
+    /// Both are measured from the vehicle.
+    Engine::Vec2 LimitShovel(Engine::Vec2 wish) const;
     void MoveShovel(Engine::Vec2 finger);
     void WatchGutter();
     void WatchShovelLoad();
-    /// Lets the mud in the shovel fall, and gives it.
-    Engine::Ref<Engine::SceneObject> ReleaseShovelLoad();
+    Engine::Ref<Engine::SceneObject> ShovelLoad() const;
+    void ReleaseShovelLoad();
     void StopShovel();
 
     void StartClaw();
     void MoveClaw(Engine::Vec2 finger);
     void ReleaseClaw();
+    void HangClaw();
     void FollowClawWithArm();
     void WatchWall();
     void WatchPlacing();
@@ -204,8 +220,9 @@ private:
     void Carry();
     void Place(const Engine::Transform& outline);
     void RecolorTarget();
+    void PutObjectBack();
     void WatchClawLoad();
-    Engine::Ref<Engine::SceneObject> DropClawLoad();
+    Engine::Ref<Engine::SceneObject> DropClawLoad(Engine::Vec2 place) const;
     void StopClaw();
 
     Engine::Ref<FollowCameraDM> cameraScript;

@@ -100,7 +100,6 @@ private:
     void Jolt();
 
     void StartShaking();
-    void ResetFirstCollision();
     void SetDrillRunning(bool running);
     void StopToolAnim() { SetDrillRunning(false); }
 

@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/input/screen_info.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/utilities/tween_registry.h"
 #include "worlds/dunmarrow/driving/events/car_event_trigger.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
 #include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
@@ -32,22 +31,9 @@ constexpr float kClosedJawDegrees = 42;
 constexpr float kJawSeconds = 0.5f;
 constexpr float kFullShovelDegrees = -123;
 constexpr float kShovelSeconds = 0.3f;
-constexpr float kTruckPulseSeconds = 0.5f;
 
 constexpr LayerMask kMudLayers =
     Constants::Layers::MudMask | Constants::Layers::MudNoColMask | Constants::Layers::MudNoColNoBlurMask;
-
-/// With the first load, shows the child where it goes.
-void PulseTruck(CarEventTrigger& event) {
-    if (!event.bumpFeedbackTransform2 || event.eventState != 0) return;
-    const Vec3 scale = event.bumpFeedbackStartScale2 * event.bumpFeedbackForce;
-    event.bumpFeedbackTween2 = QY::Tween::Launch(
-        Tweens::Scale(event.bumpFeedbackTransform2, scale, kTruckPulseSeconds).Easing(Ease::InOutCirc).PingPong());
-}
-
-void Turn(const Ref<Transform>& part, float degrees, float seconds) {
-    if (part) QY::Tween::Launch(Tweens::Rotate(part, degrees, seconds).Easing(Ease::InOutCirc));
-}
 
 }  // namespace
 
@@ -218,25 +204,23 @@ void DynamicGroundMesh::OnTriggerEnter(Collider& other) {
     const Ref<WheelJointCarMovement> car = DataDunmarrow::GetCar();
     if (!car || !car->currentEvent) return;
     CarEventTrigger& event = *car->currentEvent;
-    const bool toolIsFull = event.eventState % 2 != 0;
-    if (toolIsFull) return;
+    if (event.IsToolFull()) return;
 
     if (other.Name() == "Pince") DigWithClaw(other.GetTransform(), event);
     if (other.Name() == "BoutDePelle") DigWithShovel(other.GetTransform(), event);
 }
 
 void DynamicGroundMesh::DigWithClaw(Transform& claw, CarEventTrigger& event) {
-    Turn(claw.FindChild("Pince_right"), -kClosedJawDegrees, kJawSeconds);
-    Turn(claw.FindChild("Pince_left"), kClosedJawDegrees, kJawSeconds);
-    PulseTruck(event);
+    event.TurnJaws(-kClosedJawDegrees, kJawSeconds);
+    if (event.eventState == 0) event.PulseDestination();
     EatGround(claw.Position(), false);
     ++event.eventState;
 }
 
 void DynamicGroundMesh::DigWithShovel(Transform& tip, CarEventTrigger& event) {
-    PulseTruck(event);
+    if (event.eventState == 0) event.PulseDestination();
     EatGround(Vec2(tip.Position()) - Vec2(1, 0), false);
-    if (event.toolRB) Turn(event.toolRB->GetTransform(), kFullShovelDegrees, kShovelSeconds);
+    event.TurnTool(kFullShovelDegrees, kShovelSeconds);
     ++event.eventState;
     if (!throwMudTemplate) return;
 
