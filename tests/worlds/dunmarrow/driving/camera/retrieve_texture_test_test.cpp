@@ -15,7 +15,7 @@ using DunmarrowPictureTest = EngineTest;
 TEST_F(DunmarrowPictureTest, OnlyAGoodDownloadReplacesTheSprite) {
     const std::filesystem::path folder = Runtime::Options().dataFolder;
     WriteFileAtomically(folder / "broken.png", "no picture");
-    WriteFileAtomically(folder / "good.png", Pixels(4, 2).EncodePng());
+    WriteFileAtomically(folder / "good.png", Pixels::Filled(4, 2, Color{}).EncodePng());
     const Ref<SpriteRenderer> picture = Add<SpriteRenderer>();
     const Ref<RetrieveTextureTest> retriever = picture->AddComponent<RetrieveTextureTest>();
 
