@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "framework/core/constants.h"
+#include "framework/input/view_fitting.h"
 #include "worlds/dunmarrow/garage_and_minigames/screen_fitting/ratio_class.h"
 
 using namespace Engine;
@@ -11,7 +12,7 @@ namespace {
 
 void PlaceInView(Transform& transform, Vec2 fractions, float z) {
     if (const Ref<Camera> camera = QY::Constants::Cam::Main()) {
-        transform.SetPosition({Vec2(camera->ViewportToWorld({fractions, 0})), z});
+        transform.SetPosition({QY::Functions::ViewFitting::PointAt(*camera, fractions), z});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_renderer.h"
 #include "framework/core/constants.h"
+#include "framework/input/view_fitting.h"
 #include "worlds/dunmarrow/garage_and_minigames/screen_fitting/ratio_class.h"
 
 using namespace Engine;
@@ -69,9 +70,8 @@ bool ScaleObjectInScreenSpace::UpdateScale() {
     if (!camera || size.x == 0 || size.y == 0) return false;
     useSmallRatioProportion = DM::IsSmallRatio();
 
-    const Vec2 fitted = camera->VisibleRect().Size() / size * Shares();
-    const float x = scaleX ? fitted.x : fitted.y;
-    GetTransform().SetLocalScale({Vec2(x, scaleY ? fitted.y : x) * Multipliers(), 1});
+    const Vec2 fitted = QY::Functions::ViewFitting::ScaleToSpan(*camera, size, Shares(), scaleX, scaleY);
+    GetTransform().SetLocalScale({fitted * Multipliers(), 1});
     return true;
 }
 
