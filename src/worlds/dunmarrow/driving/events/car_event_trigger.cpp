@@ -69,6 +69,8 @@ void CarEventTrigger::Describe(Type<CarEventTrigger>& type) {
     type.Field("delayBeforeStop", &CarEventTrigger::delayBeforeStop);
     type.Field("goToNextEventWhenFinish", &CarEventTrigger::goToNextEventWhenFinish);
     type.Field("mainActionRandomSounds", &CarEventTrigger::mainActionRandomSounds);
+    type.Field("onFinished", &CarEventTrigger::onFinished);
+    type.Field("clawLoad", &CarEventTrigger::clawLoad);
     type.Field("pnjGenerator", &CarEventTrigger::pnjGenerator);
     type.Field("assignGeneratorOnStart", &CarEventTrigger::assignGeneratorOnStart);
     type.Field("triggerMoveOnEventFinish", &CarEventTrigger::triggerMoveOnEventFinish);
@@ -288,6 +290,7 @@ void CarEventTrigger::ClaimRockTouch() {
 }
 
 void CarEventTrigger::ToolInitiateStop() {
+    if (isFinished) onFinished.Invoke();
     if (toolTransform && restToolPosTransform) MoveTool(restToolPosTransform->LocalPosition());
     if (carScript->isUsingTool) CallAfter("ToolStop", kToolStopDelay, [this] { ToolStop(); });
 }

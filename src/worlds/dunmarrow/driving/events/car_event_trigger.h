@@ -96,6 +96,7 @@ public:
     float delayBeforeStop = 0;             ///< seconds from the end of the tool to the end of the event
     bool goToNextEventWhenFinish = false;  ///< then the next sibling's trigger is switched on
     std::vector<SoundString> mainActionRandomSounds;
+    Engine::Event<> onFinished;  ///< for the site's celebration
 
     Engine::Ref<GeneratePNJ> pnjGenerator;  ///< by default the first below its parent
     bool assignGeneratorOnStart = false;    ///< looks for it from one level higher
@@ -116,6 +117,7 @@ public:
     Engine::Ref<Engine::Transform> objectToChange;  ///< takes the colours of what was placed
     Engine::Ref<Engine::Transform> goutiere2;
     Engine::Ref<MultistateObject> rock;
+    Engine::Ref<Engine::Transform> clawLoad;  ///< the picture of the mud in a full claw
 
     // What pulses: the site itself, where to act, and where to bring the load.
     Engine::Ref<Engine::Transform> bumpTransform;
@@ -157,6 +159,7 @@ private:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override { ShowClawLoad(); }
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
@@ -222,6 +225,7 @@ private:
     void RecolorTarget();
     void PutObjectBack();
     void WatchClawLoad();
+    void ShowClawLoad() const;
     Engine::Ref<Engine::SceneObject> DropClawLoad(Engine::Vec2 place) const;
     void StopClaw();
 

@@ -196,6 +196,12 @@ void CarEventTrigger::WatchClawLoad() {
     TipIntoTruck(DropClawLoad(toolTargetJoint->Target()));
 }
 
+void CarEventTrigger::ShowClawLoad() const {
+    if (!clawLoad) return;
+    clawLoad->SetActive(IsToolFull());
+    if (IsToolFull()) clawLoad->SetPositionXY(toolTransform->Position());
+}
+
 Ref<SceneObject> CarEventTrigger::DropClawLoad(Vec2 place) const {
     const Ref<DynamicGroundMesh> heap = bumpFeedbackTransform->GetComponentInChildren<DynamicGroundMesh>();
     return Instantiate(heap->throwMudTemplate, {.position = Vec3(place, 0), .rotation = kNoRotation});

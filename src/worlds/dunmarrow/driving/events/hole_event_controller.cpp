@@ -39,6 +39,7 @@ void HoleEventController::Describe(Type<HoleEventController>& type) {
     type.Field("colline", &HoleEventController::colline);
     type.Field("groundRenderers", &HoleEventController::groundRenderers);
     type.Field("movePNJ", &HoleEventController::movePNJ);
+    type.Field("onFinished", &HoleEventController::onFinished);
     type.Field("effect", &HoleEventController::effect);
     type.Field("sumEffect", &HoleEventController::sumEffect);
     type.Field("sumTime", &HoleEventController::sumTime);
@@ -93,6 +94,7 @@ void HoleEventController::FinishEvent() {
     m_rise.Kill();
     ShowLevel();
     if (movePNJ) movePNJ->TriggerMove();
+    onFinished.Invoke();
 }
 
 void ResetHoleEffect::Describe(Type<ResetHoleEffect>& type) {

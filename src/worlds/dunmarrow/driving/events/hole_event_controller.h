@@ -33,6 +33,7 @@ public:
     Engine::Ref<Engine::Transform> colline;                      ///< the terrain, which is moved behind the mud
     std::vector<Engine::Ref<Engine::Renderer>> groundRenderers;  ///< get the world's ground colour
     Engine::Ref<PNJMoveTrigger> movePNJ;
+    Engine::Event<> onFinished;
     float effect = 0;  ///< how full it is, 0 to 1
     float sumEffect = 0.01f;
     float sumTime = 0.2f;

@@ -29,6 +29,9 @@ void WorkHint::Update() {
     const bool waiting = IsWaiting();
     if (waiting == m_hand->updating) return;
     if (waiting) {
+        // The block has been moved into the road since the hand woke.
+        const Transform& goal = m_hand->startToPosTransform ? *m_hand->startToPosTransform : GetTransform();
+        m_hand->SetFromAndToPositions(GetTransform().Position(), goal.Position());
         m_hand->StartTutorial();
     } else {
         m_hand->StopTutorial();
