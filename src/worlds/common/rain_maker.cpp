@@ -48,6 +48,7 @@ void RainMaker::Update() {
 }
 
 void RainMaker::Release(SpawnedDrop& drop) {
+    QY::Functions::ScreenInfo::Calculate();  // the drops go by this, and the camera may have moved on
     Transform& transform = drop.GetTransform();
     drop.SetActive(true);
     transform.SetPosition(GetTransform().Position() + Random::OnUnitSphere() * randomPosForce);

@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-constexpr float kMinMass = 1e-3f;
+constexpr float kMinMass = 1e-4f;
 constexpr float kMaxMass = 1e6f;
 constexpr float kAngleTolerance = 1e-4f;  // radians
 /// Inertia for each unit of mass, of a body without solid shapes.

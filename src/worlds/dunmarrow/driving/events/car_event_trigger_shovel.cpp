@@ -39,7 +39,6 @@ void CarEventTrigger::StartShovel() {
     if (isPelleteuseCasserRocher) {
         MoveTool(pelleRockBreaker->LocalPosition(), kWindUpSeconds, Ease::InOutQuad);
         pellePos = pelleRockBreaker->Position();
-        toolTargetJoint->SetTarget(pellePos);
         CallAfter(kWindUpSeconds, [this] { SetToolStartTrue(); });
     } else {
         MoveTool(restToolPosTransform->LocalPosition());

@@ -137,7 +137,11 @@ void CarEventTrigger::TurnTool(float degrees, float seconds, Ease ease) {
 }
 
 void CarEventTrigger::MoveTool(Vec2 localPosition, float seconds, Ease ease) {
-    QY::Tween::Launch(Tweens::MoveLocal(toolTransform, localPosition, seconds).Easing(ease));
+    const Tween move = QY::Tween::Launch(Tweens::MoveLocal(toolTransform, localPosition, seconds).Easing(ease));
+    if (!toolRB || !toolTargetJoint) return;
+    // Or its joints would pull it straight back, and fling it when the move ends.
+    toolTargetJoint->SetTarget(toolTransform->Parent()->TransformPoint({localPosition, 0}));
+    move.OnUpdate(toolRB, [body = toolRB] { body->Stop(); });
 }
 
 Ref<DynamicGroundMesh> CarEventTrigger::TruckBed() const {

@@ -17,7 +17,7 @@ constexpr Vec2 kLooseningShift{4, 1.8f};
 constexpr float kLostDistance = 45;
 constexpr float kLooseGravity = 2;
 constexpr Vec2 kLeapForce{0.07f, 0.1f};  // from, to
-constexpr float kLeapTorque = 100;
+constexpr float kLeapSpin = 300;         // degrees a second. A torque would spin so light a body into a blur.
 constexpr float kCheerDelay = 1;
 
 }  // namespace
@@ -80,7 +80,7 @@ void DeleteBricks::ComeLoose() {
 void DeleteBricks::KillWithJump() {
     ComeLoose();
     rb->AddForce({0, Random::Range(kLeapForce.x, kLeapForce.y)});
-    rb->AddTorque(Random::Range(-kLeapTorque, kLeapTorque));
+    rb->SetAngularVelocity(Random::Range(-kLeapSpin, kLeapSpin));
 }
 
 }  // namespace DM

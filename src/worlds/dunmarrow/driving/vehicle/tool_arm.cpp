@@ -36,4 +36,18 @@ void ToolElbow::LateUpdate() {
     GetTransform().SetLocalPositionXY(Vec2(shoulder->LocalPosition()) + half + Rotated(Normalized(half), 90) * bend);
 }
 
+void ToolJibEnd::Describe(Type<ToolJibEnd>& type) {
+    type.Field("trolley", &ToolJibEnd::trolley).Required();
+    type.Field("hook", &ToolJibEnd::hook).Required();
+    type.Field("swing", &ToolJibEnd::swing);
+    type.Field("leastRope", &ToolJibEnd::leastRope);
+    type.Order(-1);  // before the struts that end here
+}
+ENGINE_REGISTER(ToolJibEnd);
+
+void ToolJibEnd::LateUpdate() {
+    const Vec2 aboveHook = Vec2(hook->LocalPosition()) + Vec2(-swing, leastRope);
+    GetTransform().SetLocalPositionXY(glm::max(Vec2(trolley->LocalPosition()), aboveHook));
+}
+
 }  // namespace DM

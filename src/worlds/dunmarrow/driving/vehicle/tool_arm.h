@@ -38,4 +38,19 @@ private:
     void LateUpdate() override;
 };
 
+/// Keeps the end of a jib above its hook: at the trolley, or farther out and up when the hook has left the trolley's
+/// reach. All three objects share a parent.
+class ToolJibEnd : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Type<ToolJibEnd>& type);
+
+    Engine::Ref<Engine::Transform> trolley;
+    Engine::Ref<Engine::Transform> hook;
+    float swing = 1;      ///< how far the hook may be ahead of it
+    float leastRope = 2;  ///< how near the hook may come from below
+
+private:
+    void LateUpdate() override;
+};
+
 }  // namespace DM
