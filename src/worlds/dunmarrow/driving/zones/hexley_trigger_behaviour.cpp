@@ -254,6 +254,7 @@ void HexleyTriggerBehaviour::ChangeCar() {
     car->carMove->allowCarMovement = allowCarMovement;
     car->allowLifting = allowLifting;
     car->autoMove = autoMove;
+    if (autoMove && car->moveDir == 0) car->moveDir = 1;  // one that coasts in would stand there for ever
     car->isSlowed = slowCar;
     SlowTo(slowedSpeed);
 }

@@ -185,7 +185,7 @@ void Physicstouch::OnHitByCar(const Collider& part) {
 }
 
 void Physicstouch::OnTriggerEnter(Collider& other) {
-    if (other.Layer() != Constants::Layers::Ignore_Raycast) return;
+    if (!GetComponentInAll<CarEventTrigger>(other)) return;
     VBTouchInfo::ForceTouchEnd(*this);
     MakeDisappearFromScreen();
 }
