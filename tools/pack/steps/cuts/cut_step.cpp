@@ -56,8 +56,17 @@ Value CutTemplate(Job& job, const Value& file, const std::string& name, const Va
     return root;
 }
 
+/// The file's keys, over those of the file that it is `like`.
+Value ReadCuts(Job& job) {
+    const Value own = job.Yaml();
+    if (!own.Find("like")) return own;
+    Value file = job.ReadYaml("cuts", own["like"].Text(), own["like"].source.line);
+    for (const std::string& key : own.Keys()) file.Set(key, own[key]);
+    return file;
+}
+
 void PackCuts(Job& job) {
-    const Value file = job.Yaml();
+    const Value file = ReadCuts(job);
     const Value& variants = file["templates"];
     if (!variants.IsMap()) job.Fail(file, "expected a map of `templates`");
     for (const std::string& name : variants.Keys()) job.Emit("template", name, CutTemplate(job, file, name, variants[name]));

@@ -1,6 +1,6 @@
 #include "worlds/scrivel_tanzor/tanzor/game/jigsaw_piece.h"
 
-#include "components/tutorial/tutorial_controller_base.h"
+#include "components/hints/tutorial_controller_base.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/tween/tweens.h"

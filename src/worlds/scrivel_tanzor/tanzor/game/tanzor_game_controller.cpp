@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "components/tutorial/tutorial_controller_base.h"
+#include "components/hints/tutorial_controller_base.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -265,7 +265,7 @@ Task<> TanzorGameController::PlayEnding() {
     if (endingMask) Tweens::Fade(endingMask, m_endingMaskAlpha, kMaskFadeSeconds).Easing(Ease::InOutSine);
     QY::SoundManager::PlaySoundWithDelay(tanzorCompletionSound, kCheerDelay);
     Tween dance = DataManager::GetRandomRange(0, 2) == 1
-                      ? Tweens::Spiral(tanzorInstance, kDanceSeconds, SPIRAL)
+                      ? Tweens::Spiral(tanzorInstance, kDanceSeconds)
                       : Tweens::ShakeScale(tanzorInstance, 0.75f, kDanceSeconds, {.vibrato = 5});
     dance.Easing(Ease::InOutSine).Delay(kDanceDelay);
 
