@@ -1,6 +1,6 @@
 #include "worlds/scrivel_tanzor/catalogue/catalogue_world_manager.h"
 
-#include "app_shell/ui/popup_panel_tools.h"
+#include "app_shell/ui/popups/popup_panel_tools.h"
 #include "app_shell/ui/ui_manager.h"
 #include "framework/scenes/scenes_manager.h"
 

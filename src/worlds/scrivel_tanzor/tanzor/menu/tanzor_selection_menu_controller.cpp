@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/logger.h"
 #include "framework/scenes/scenes_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -28,7 +28,10 @@ struct RunState {
     bool m_firstSelection = true;
 };
 
-Ref<Transform> ContentOf(const Ref<UIScrollLooper>& scroller) { return scroller->GetComponent<ScrollView>()->Content(); }
+/// A strip that is too short to scroll has nowhere to go back to, and stays centred.
+void Rewind(UIScrollLooper& scroller) {
+    if (!scroller.IsFixed()) scroller.ResetStartPositionValues();
+}
 
 void GrowChildren(const Transform& content) {
     float delay = kFirstGrowDelay;
@@ -123,7 +126,7 @@ Routine TanzorSelectionMenuController::InitCategorySelectorsAndOpenFirstMenu() {
     QY::Trace("Debug", "started initizializing categories UI. Categories Count = {0}", m_catalogue->categories.size());
     for (CategoryTanzorData* category : m_catalogue->Categories()) {
         co_await NextFrame{};
-        const auto button = Instantiate(categorySelectorElement, {.parent = ContentOf(categorySelectorScroller)});
+        const auto button = Instantiate(categorySelectorElement, {.parent = categorySelectorScroller->Content()});
         button->Owner().SetName(category->id);
         button->Initialize(*category);
     }
@@ -163,8 +166,8 @@ Routine TanzorSelectionMenuController::OpenSelectCategoryMenuCR() {
     loadMenuButton->SetActive(true);
     categorySelectorMenu->SetActive(true);
     ScenesManager::Instance()->StopLoadingAnimation();
-    categorySelectorScroller->ResetStartPositionValues(false);
-    GrowChildren(*ContentOf(categorySelectorScroller));
+    Rewind(*categorySelectorScroller);
+    GrowChildren(*categorySelectorScroller->Content());
     TweenBackgroundAndProps(false, false, true);
 }
 
@@ -181,7 +184,7 @@ Routine TanzorSelectionMenuController::OpenSelectTanzorMenuWithoutLoadingCategor
     co_await PanesHaveClosed();
     tanzorSelectorMenu->SetActive(true);
     goToCategorySelectionMenu->SetActive(true);
-    tanzorSelectorScroller->ResetStartPositionValues(false);
+    Rewind(*tanzorSelectorScroller);
     TweenTanzorElementsScaleToOne();
 }
 
@@ -191,7 +194,7 @@ void TanzorSelectionMenuController::OpenSelectTanzorMenuWithoutTweeningCategoryO
 }
 
 Routine TanzorSelectionMenuController::AssignAddressableTanzorCR() {
-    const Ref<Transform> content = ContentOf(tanzorSelectorScroller);
+    const Ref<Transform> content = tanzorSelectorScroller->Content();
     Park(TanzorSelectorElement->GetTransform());
     for (const Ref<Transform>& old : content->Children()) DestroyImmediate(old->Owner());
     CloseSelectGameModeMenu();
@@ -213,7 +216,7 @@ Routine TanzorSelectionMenuController::AssignAddressableTanzorCR() {
 }
 
 void TanzorSelectionMenuController::TweenTanzorElementsScaleToOne() {
-    GrowChildren(*ContentOf(tanzorSelectorScroller));
+    GrowChildren(*tanzorSelectorScroller->Content());
     TweenBackgroundAndProps(false, true, false);
 }
 
@@ -230,8 +233,8 @@ Routine TanzorSelectionMenuController::OpenSelectGameModeMenuCR() {
     TweenBackgroundAndProps(true, false, false);
 }
 
-void TanzorSelectionMenuController::CloseSelectCategoryMenu() { ClosePane(categorySelectorMenu, ContentOf(categorySelectorScroller)); }
-void TanzorSelectionMenuController::CloseSelectTanzorMenu() { ClosePane(tanzorSelectorMenu, ContentOf(tanzorSelectorScroller)); }
+void TanzorSelectionMenuController::CloseSelectCategoryMenu() { ClosePane(categorySelectorMenu, categorySelectorScroller->Content()); }
+void TanzorSelectionMenuController::CloseSelectTanzorMenu() { ClosePane(tanzorSelectorMenu, tanzorSelectorScroller->Content()); }
 
 void TanzorSelectionMenuController::ClosePane(Ref<Transform> pane, Ref<Transform> content) {
     SetMainMenuButtonsActive(false);

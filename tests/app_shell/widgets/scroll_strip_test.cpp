@@ -1,0 +1,75 @@
+#include "app_shell/widgets/ui_scroll_looper.h"
+#include "app_shell/widgets/ui_scroll_looper_arrows_canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+class Strips : public EngineTest {
+protected:
+    /// Tiles 100 wide on a screen of 1000, set up.
+    Ref<ScrollStrip> Make(std::string_view type, int tiles) {
+        std::string children;
+        for (int i = 0; i < tiles; ++i) children += "{name: Tile}, ";
+        const auto screen = Spawn(fmt::format(R"(
+components: {{RectTransform: {{size: [1000, 500]}}}}
+children:
+  - components:
+      RectTransform: {{anchor: stretch}}
+      CustomScrollRect: {{horizontal: true}}
+      {}: {{gridLayout: Grid, arrowCanvas: Arrows, autoInitOnCreated: true}}
+    children:
+      - name: Grid
+        components: {{RectTransform: {{anchor: left}}, BasicGridLayout: {{cellSize: 100, startPadding: 0}}}}
+        children: [{}]
+  - name: Arrows
+    components: {{UIScrollLooperArrowsCanvas: {{leftArrow: Left, rightArrow: Right, scrollSpeed: 1000}}}}
+    children: [{{name: Left, components: {{UIScrollLooperArrowButton: }}}}, {{name: Right, components: {{UIScrollLooperArrowButton: }}}}]
+)", type, children));
+        Step(10);
+        return screen->GetComponentInChildren<ScrollStrip>();
+    }
+
+    static std::vector<float> SortedTilePlaces(const ScrollStrip& strip) {
+        std::vector<float> places;
+        for (const auto& tile : strip.Content()->Children()) places.push_back(tile->Position().x);
+        std::ranges::sort(places);
+        return places;
+    }
+};
+
+TEST_F(Strips, TheLengthChoosesTheMode) {
+    const std::tuple<const char*, int, bool, bool> cases[] = {
+        {"UIScrollLooper", 10, true, false},
+        {"UIScrollLooper", 19, false, false},
+        {"UIScrollLooper", 20, false, true},
+        {"UIScrollLooperForCustomScrollRect", 10, true, false},
+        {"UIScrollLooperForCustomScrollRect", 15, false, false},
+        {"UIScrollLooperForCustomScrollRect", 16, false, true},
+    };
+    for (const auto& [type, tiles, fixed, loops] : cases) {
+        const auto strip = Make(type, tiles);
+        EXPECT_TRUE(strip->scrollerInit);
+        EXPECT_EQ(strip->IsFixed(), fixed) << type << tiles;
+        EXPECT_EQ(strip->scrollerPrepared, loops) << type << tiles;
+    }
+}
+
+TEST_F(Strips, AShortOneIsCentredAClampedOneEndsAndALongOneNeverRunsOut) {
+    for (const char* type : {"UIScrollLooper", "UIScrollLooperForCustomScrollRect"}) {
+        EXPECT_EQ(SortedTilePlaces(*Make(type, 3)), (std::vector<float>{-100, 0, 100})) << type;
+
+        const auto clamped = Make(type, 14), endless = Make(type, 22);
+        for (const auto& strip : {clamped, endless}) strip->arrowCanvas->rightArrow->onPointerDown.Invoke();
+        Wait(5);
+        EXPECT_NEAR(SortedTilePlaces(*clamped).back(), 450, 1) << type;
+        const std::vector<float> places = SortedTilePlaces(*endless);
+        EXPECT_LE(places.front(), -450) << type;
+        EXPECT_GE(places.front(), -620) << type;
+        EXPECT_NEAR(places.back() - places.front(), 2100, 1) << type;
+    }
+}
+
+}  // namespace
