@@ -20,14 +20,18 @@ Ref<RectTransform> ScrollStrip::Content() const {
     return View()->content ? View()->content : RectTransform::Of(*gridLayout);
 }
 
-Vec2 ScrollStrip::PlaceInView(const RectTransform& tile) const { return View()->GetTransform().InverseTransformPoint(tile.Position()); }
+Vec2 ScrollStrip::PlaceInView(const RectTransform& tile) const {
+    return View()->GetTransform().InverseTransformPoint(tile.Position());
+}
 
 float ScrollStrip::TileCoordinate(int index) const {
-    return IsHorizontal() ? Content()->Child(index)->LocalPosition().x : Content()->Child(ContentChildCount() - 1 - index)->LocalPosition().y;
+    return IsHorizontal() ? Content()->Child(index)->LocalPosition().x
+                          : Content()->Child(ContentChildCount() - 1 - index)->LocalPosition().y;
 }
 
 Ref<RectTransform> ScrollStrip::LastActiveTile() const {
-    const auto last = std::find_if(items.rbegin(), items.rend(), [](const auto& tile) { return tile && tile->ActiveSelf(); });
+    const auto last =
+        std::find_if(items.rbegin(), items.rend(), [](const auto& tile) { return tile && tile->ActiveSelf(); });
     return last == items.rend() ? items.front() : *last;
 }
 

@@ -16,7 +16,9 @@ public:
     static void Describe(Engine::Type<ScrollStrip>& type);
 
     /// The scroll view: by default its own object's.
-    Engine::Ref<Engine::ScrollView> View() const { return scrollRect ? scrollRect : GetComponent<Engine::ScrollView>(); }
+    Engine::Ref<Engine::ScrollView> View() const {
+        return scrollRect ? scrollRect : GetComponent<Engine::ScrollView>();
+    }
     /// Empty without a scroll view or content.
     Engine::Ref<Engine::RectTransform> Content() const;
     int ContentChildCount() const { return Content() ? Content()->ChildCount() : 0; }

@@ -104,11 +104,13 @@ void UIScrollLooper::SmoothScrollToLocalPosition(float position, float time) {
         .OnComplete(this, [this] { oldPos = GridX(); });
 }
 
-void UIScrollLooper::SmoothScrollToElement(int index, float time, bool timeDependsOnDistance, float distanceMultiplier) {
+void UIScrollLooper::SmoothScrollToElement(int index, float time, bool timeDependsOnDistance,
+                                           float distanceMultiplier) {
     constexpr float kLongestVerticalStretch = 3;
     const float target = TileCoordinate(index);
     if (timeDependsOnDistance) {
-        const float distance = std::abs(Content()->LocalPosition()[IsHorizontal() ? 0 : 1] - target) * distanceMultiplier;
+        const float distance =
+            std::abs(Content()->LocalPosition()[IsHorizontal() ? 0 : 1] - target) * distanceMultiplier;
         QY::Trace("Debug", "distance value: {}", distance);
         time *= IsHorizontal() ? distance : std::clamp(distance, 1.f, kLongestVerticalStretch);
         if (!IsHorizontal()) QY::Trace("Debug", "time value: {}", time);

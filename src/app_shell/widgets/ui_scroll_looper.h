@@ -26,9 +26,9 @@ public:
     /// A wobbly tap is still a tap.
     void OnEndDrag(const Engine::PointerEvent& event) override;
 
-    Engine::Ref<Engine::RectTransform> root;     ///< the screen; by default the topmost rectangle
-    float scrollMaxDistanceToClickElement = 50;  ///< pixels
-    float anchoredPosOffset = 0.5f;              ///< its anchor across the scrolling
+    Engine::Ref<Engine::RectTransform> root;               ///< the screen; by default the topmost rectangle
+    float scrollMaxDistanceToClickElement = 50;            ///< pixels
+    float anchoredPosOffset = 0.5f;                        ///< its anchor across the scrolling
     Engine::Ref<Engine::RectTransform> objectToScrollToo;  ///< follows at a quarter of the speed
 
 private:

@@ -59,7 +59,8 @@ Task<> Strip::InitScrollerAsync(Callback<> onFinished) {
         BecomeShort(screen);
         fixed ? BecomeFixed() : BecomeClamped(screen, gridLayout->startPadding);
         co_await NextFrame{};
-        fixed ? gridLayout->PlaceChildElements(gridLayout->twoElementsInRow, true) : Content()->SetAnchoredX(gridLayout->startPadding);
+        fixed ? gridLayout->PlaceChildElements(gridLayout->twoElementsInRow, true)
+              : Content()->SetAnchoredX(gridLayout->startPadding);
     }
     co_await NextFrame{};
     scrollerPrepared = allowSmoothScroll;
@@ -86,7 +87,8 @@ void Strip::OnBeginDrag(const PointerEvent&) {
 
 void Strip::OnScroll(Vec2 position) {
     ScrollStrip::OnScroll(position);
-    m_cancelClick |= scrollerPrepared && Distance(m_startPos, Vec2(Content()->LocalPosition())) > scrollMaxDistanceToClickElement;
+    m_cancelClick |=
+        scrollerPrepared && Distance(m_startPos, Vec2(Content()->LocalPosition())) > scrollMaxDistanceToClickElement;
 }
 
 void Strip::UpdateScrollLooper() {
@@ -107,12 +109,15 @@ void Strip::MoveParallaxLayers() {
         const Ref<Transform> scenery = layer.transformRef->Transform();
         if (!scenery) return;
         const float travel = GridX() - std::exchange(layer.m_oldXPos, GridX());
-        scenery->SetLocalPositionX(scenery->LocalPosition().x + travel * layer.parallaxFactor * (layer.isRectTransform ? 1 : kWorldUnitsACanvasUnit));
+        scenery->SetLocalPositionX(scenery->LocalPosition().x +
+                                   travel * layer.parallaxFactor *
+                                       (layer.isRectTransform ? 1 : kWorldUnitsACanvasUnit));
     }
 }
 
 void Strip::SmoothScrollToElement(int index, float time) {
     if (!allowSmoothScroll) return;
     const float target = autoMovePositionCenterOffset - TileCoordinate(index);
-    (IsHorizontal() ? Tweens::MoveLocalX(Content(), target, time) : Tweens::MoveLocalY(Content(), target, time)).Easing(Ease::OutBack);
+    (IsHorizontal() ? Tweens::MoveLocalX(Content(), target, time) : Tweens::MoveLocalY(Content(), target, time))
+        .Easing(Ease::OutBack);
 }

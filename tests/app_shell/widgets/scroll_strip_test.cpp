@@ -27,7 +27,8 @@ children:
   - name: Arrows
     components: {{UIScrollLooperArrowsCanvas: {{leftArrow: Left, rightArrow: Right, scrollSpeed: 1000}}}}
     children: [{{name: Left, components: {{UIScrollLooperArrowButton: }}}}, {{name: Right, components: {{UIScrollLooperArrowButton: }}}}]
-)", type, children));
+)",
+                                              type, children));
         Step(10);
         return screen->GetComponentInChildren<ScrollStrip>();
     }

@@ -28,7 +28,9 @@ public:
         Report(QY::AppState::none);
     }
 
-    void AddOnGameInitializedActionListener(Engine::Callback<> action) { OnAfterGameInitializedAction.Add(std::move(action)); }
+    void AddOnGameInitializedActionListener(Engine::Callback<> action) {
+        OnAfterGameInitializedAction.Add(std::move(action));
+    }
 
 protected:
     void BeginWorld() {

@@ -79,7 +79,8 @@ public:
     void SaveCategoriesToJson() const {
         std::vector<CategoryRecord<Category>> records;
         for (const auto& slot : categories) {
-            records.push_back(slot ? CategoryRecord<Category>{slot->id, slot->ElementIds()} : CategoryRecord<Category>{kNoId});
+            records.push_back(slot ? CategoryRecord<Category>{slot->id, slot->ElementIds()}
+                                   : CategoryRecord<Category>{kNoId});
         }
         WriteDataFile(Self::kFileName, Engine::ToJson(CategoryFile<Category>{std::move(records)}));
     }
@@ -112,7 +113,9 @@ protected:
         if (dated != entries.end()) return &dated->data;
         if (categories.empty()) return nullptr;
 
-        const auto pick = [](const auto& list) { return ProceduralWeekSelector(static_cast<int>(list.size())).Calculate(); };
+        const auto pick = [](const auto& list) {
+            return ProceduralWeekSelector(static_cast<int>(list.size())).Calculate();
+        };
         auto& chosen = categories[pick(categories)];
         if (chosen && !chosen->elements.empty()) return &chosen->elements[pick(chosen->elements)];
         auto& first = categories.front();

@@ -10,7 +10,8 @@ int ProceduralWeekSelector::Calculate() const {
     constexpr Date kFirstThursday{2019, 1, 3};
     constexpr int kSeedStep = 83;
     const int week = Clock::Today().DaysSince(kFirstThursday) / 7;
-    const int index = static_cast<int>(RandomGenerator(week * kSeedStep).Value() * static_cast<float>(numberOfElements));
+    const int index =
+        static_cast<int>(RandomGenerator(week * kSeedStep).Value() * static_cast<float>(numberOfElements));
     return std::max(std::min(index, numberOfElements - 1), 0);
 }
 

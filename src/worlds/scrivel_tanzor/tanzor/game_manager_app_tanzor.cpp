@@ -17,7 +17,8 @@ void GameManagerAppTanzor::InitializeGame() {
 }
 
 void GameManagerAppTanzor::LoadTanzorData() {
-    TanzorDataAsset::LoadInstance(TanzorDataAsset::kAddress, {this, &GameManagerAppTanzor::AssignTanzorDataThenInitialize});
+    TanzorDataAsset::LoadInstance(TanzorDataAsset::kAddress,
+                                  {this, &GameManagerAppTanzor::AssignTanzorDataThenInitialize});
 }
 
 void GameManagerAppTanzor::AssignTanzorDataThenInitialize(AssetRef<TanzorDataAsset>, bool succeed) {

@@ -18,7 +18,8 @@ inline constexpr char Game[] = "Tanzor_Game";
 namespace Managers {
 
 /// The jigsaw world's manager: it loads the catalogue, and carries the child's choices from the menus to the game.
-class GameManagerAppTanzor : public Catalogues::WorldManager<GameManagerAppTanzor, TanzorDataAsset, QY::Constants::Apps::CurrentAppName::Tanzor> {
+class GameManagerAppTanzor : public Catalogues::WorldManager<GameManagerAppTanzor, TanzorDataAsset,
+                                                             QY::Constants::Apps::CurrentAppName::Tanzor> {
 public:
     static void Describe(Engine::Type<GameManagerAppTanzor>& type);
 

@@ -34,7 +34,8 @@ Routine TanzorElementData::LoadTextureFromRemote(OnTexture onLoaded, Ref<Text> d
     };
     if (onLoaded) m_onTextureLoaded.Add(onLoaded);
     if (resourcePath.empty()) resourcePath = id;
-    QY::Trace("NotImplemented", "Add maybe unload textures when closing a category, to avoid having multiple textures loaded");
+    QY::Trace("NotImplemented",
+              "Add maybe unload textures when closing a category, to avoid having multiple textures loaded");
     note("loading texture from addressable");
     note("path is" + resourcePath);
 
@@ -46,7 +47,8 @@ Routine TanzorElementData::LoadTextureFromRemote(OnTexture onLoaded, Ref<Text> d
     note("not found in local. loading asset in path: " + resourcePath);
     // The callback goes quiet with this routine, which a menu of the catalogue's own world runs.
     co_await AddressablesManager::LoadAssetAsyncCR<Texture>(
-        resourcePath, {Lifetime::OfRuntime(), [this](AssetRef<Texture> loaded) { OnTextureLoaded(std::move(loaded)); }});
+        resourcePath,
+        {Lifetime::OfRuntime(), [this](AssetRef<Texture> loaded) { OnTextureLoaded(std::move(loaded)); }});
     note("finished loading addressable");
 }
 

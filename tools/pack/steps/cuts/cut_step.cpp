@@ -16,7 +16,8 @@ const std::map<std::string, decltype(&Cutters::Tiles)> kCutters = {
     {"tiles", Cutters::Tiles}, {"jigsaw", Cutters::Jigsaw}, {"shards", Cutters::Shards}, {"shapes", Cutters::Shapes}};
 
 Vec2 Pair(Job& job, const Value& value) {
-    if (value.Size() != 2 || !(value[0].Float() > 0 && value[1].Float() > 0)) job.Fail(value, "expected two positive numbers");
+    if (value.Size() != 2 || !(value[0].Float() > 0 && value[1].Float() > 0))
+        job.Fail(value, "expected two positive numbers");
     return {value[0].Float(), value[1].Float()};
 }
 
@@ -39,7 +40,8 @@ Value CutTemplate(Job& job, const Value& file, const std::string& name, const Va
     const auto cutter = kCutters.find(file["cut"].Text());
     if (cutter == kCutters.end()) job.Fail(file, "`cut` must be tiles, jigsaw, shards or shapes");
     const Vec2 size = Pair(job, file["size"]), cells = Pair(job, variant["grid"]);
-    const Cutters::Grid grid{size, static_cast<int>(cells.x), static_cast<int>(cells.y), static_cast<uint64_t>(variant["seed"].Integer())};
+    const Cutters::Grid grid{size, static_cast<int>(cells.x), static_cast<int>(cells.y),
+                             static_cast<uint64_t>(variant["seed"].Integer())};
     std::vector<Cutters::Piece> pieces = cutter->second(grid);
     if (file["shuffle"].Bool()) RandomGenerator(grid.seed).Shuffle(pieces);
 
@@ -69,7 +71,8 @@ void PackCuts(Job& job) {
     const Value file = ReadCuts(job);
     const Value& variants = file["templates"];
     if (!variants.IsMap()) job.Fail(file, "expected a map of `templates`");
-    for (const std::string& name : variants.Keys()) job.Emit("template", name, CutTemplate(job, file, name, variants[name]));
+    for (const std::string& name : variants.Keys())
+        job.Emit("template", name, CutTemplate(job, file, name, variants[name]));
 }
 
 const StepRegistration kStep({.folder = "cuts", .endings = {".yaml"}, .pack = PackCuts});

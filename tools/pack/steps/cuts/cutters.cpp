@@ -31,8 +31,16 @@ Outline Box(Vec2 size) {
 }
 
 /// The first half of a tab as three cubic curves: x along the edge from its middle, y out of it, in tab sizes.
-constexpr std::array<std::array<float, 2>, 10> kHalfTab = {{{-1.3f, 0}, {-0.9f, 0}, {-0.3f, -0.12f}, {-0.3f, 0.14f},
-    {-0.3f, 0.3f}, {-0.52f, 0.42f}, {-0.52f, 0.66f}, {-0.52f, 0.94f}, {-0.26f, 1.08f}, {0, 1.08f}}};
+constexpr std::array<std::array<float, 2>, 10> kHalfTab = {{{-1.3f, 0},
+                                                            {-0.9f, 0},
+                                                            {-0.3f, -0.12f},
+                                                            {-0.3f, 0.14f},
+                                                            {-0.3f, 0.3f},
+                                                            {-0.52f, 0.42f},
+                                                            {-0.52f, 0.66f},
+                                                            {-0.52f, 0.94f},
+                                                            {-0.26f, 1.08f},
+                                                            {0, 1.08f}}};
 
 /// Appends the tab of the edge from `from` to `to`: outwards for `side` 1, and inwards for -1.
 void AppendTab(Outline& outline, Vec2 from, Vec2 to, float size, float side) {
@@ -42,13 +50,15 @@ void AppendTab(Outline& outline, Vec2 from, Vec2 to, float size, float side) {
         const auto point = [&](size_t i) { return Vec2(kHalfTab[first + i][0], kHalfTab[first + i][1]); };
         for (int step = 0; step < kStepsACurve; ++step) {
             const float t = static_cast<float>(step) / kStepsACurve, u = 1 - t;
-            half.push_back(u * u * u * point(0) + 3 * u * u * t * point(1) + 3 * u * t * t * point(2) + t * t * t * point(3));
+            half.push_back(u * u * u * point(0) + 3 * u * u * t * point(1) + 3 * u * t * t * point(2) +
+                           t * t * t * point(3));
         }
     }
     const Vec2 along = Normalized(to - from) * size, out = -Perpendicular(along) * side, middle = (from + to) / 2.f;
     for (const Vec2& point : half) outline.push_back(middle + along * point.x + out * point.y);
     outline.push_back(middle + out * kHalfTab.back()[1]);
-    for (auto point = half.rbegin(); point != half.rend(); ++point) outline.push_back(middle - along * point->x + out * point->y);
+    for (auto point = half.rbegin(); point != half.rend(); ++point)
+        outline.push_back(middle - along * point->x + out * point->y);
 }
 
 /// Keeps the part of a convex outline that is nearer to `own` than to `other`.
@@ -85,12 +95,15 @@ Outline Radial(int corners, std::vector<float> radii) {
 
 /// Each is about one unit in radius.
 std::vector<Outline> ShapeLibrary() {
-    const Outline heart = {{0, -1.05f}, {0.7f, -0.4f}, {1.02f, 0.15f}, {0.98f, 0.65f}, {0.62f, 0.95f}, {0.22f, 0.88f}, {0, 0.55f},
-                           {-0.22f, 0.88f}, {-0.62f, 0.95f}, {-0.98f, 0.65f}, {-1.02f, 0.15f}, {-0.7f, -0.4f}};
-    const Outline house = {{-0.75f, -0.95f}, {0.75f, -0.95f}, {0.75f, 0.05f}, {1.15f, 0.05f}, {0, 1.1f}, {-1.15f, 0.05f}, {-0.75f, 0.05f}};
+    const Outline heart = {{0, -1.05f},     {0.7f, -0.4f},   {1.02f, 0.15f},  {0.98f, 0.65f},
+                           {0.62f, 0.95f},  {0.22f, 0.88f},  {0, 0.55f},      {-0.22f, 0.88f},
+                           {-0.62f, 0.95f}, {-0.98f, 0.65f}, {-1.02f, 0.15f}, {-0.7f, -0.4f}};
+    const Outline house = {{-0.75f, -0.95f}, {0.75f, -0.95f}, {0.75f, 0.05f}, {1.15f, 0.05f},
+                           {0, 1.1f},        {-1.15f, 0.05f}, {-0.75f, 0.05f}};
     const Outline triangle = {{-1.2f, -0.9f}, {1.2f, -0.9f}, {0, 1.2f}};
-    return {Radial(10, {1.16f, 0.6f}), Radial(16, {0.98f}), Rounded(heart), Rounded(Box({1.75f, 1.75f})), Rounded(triangle),
-            Radial(24, {1.04f, 0.94f, 0.62f, 0.94f}), Radial(4, {1.14f}), Rounded(house), Radial(6, {1.03f})};
+    return {Radial(10, {1.16f, 0.6f}),    Radial(16, {0.98f}), Rounded(heart),
+            Rounded(Box({1.75f, 1.75f})), Rounded(triangle),   Radial(24, {1.04f, 0.94f, 0.62f, 0.94f}),
+            Radial(4, {1.14f}),           Rounded(house),      Radial(6, {1.03f})};
 }
 
 }  // namespace
@@ -129,7 +142,8 @@ std::vector<Piece> Shards(const Grid& grid) {
     }
     for (Piece& piece : pieces) {
         Vec2 low = grid.size, high = -grid.size;
-        for (const Vec2& point : piece.outline) std::tie(low, high) = std::pair(glm::min(low, point), glm::max(high, point));
+        for (const Vec2& point : piece.outline)
+            std::tie(low, high) = std::pair(glm::min(low, point), glm::max(high, point));
         piece.center = (low + high) / 2.f;
         for (Vec2& point : piece.outline) point -= piece.center;
     }

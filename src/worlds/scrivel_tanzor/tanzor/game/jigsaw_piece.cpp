@@ -85,7 +85,8 @@ void JigsawPiece::FadeOutlines() {
     for (const auto& outliner : m_outliners) {
         if (outliner) fades.Insert(0, Tweens::Fade(outliner, 0, kOutlineFadeSeconds).Easing(Ease::InOutSine));
     }
-    fades.OnComplete(m_objectToDesactivateWhenPlaced, [shadow = m_objectToDesactivateWhenPlaced] { shadow->SetActive(false); });
+    fades.OnComplete(m_objectToDesactivateWhenPlaced,
+                     [shadow = m_objectToDesactivateWhenPlaced] { shadow->SetActive(false); });
 }
 
 void JigsawPiece::ReturnToDeck() {

@@ -90,7 +90,9 @@ void SwapPiece::ReplaceToLastPosition() { GlideTo(GetLastLocalPosition(), 0); }
 
 void SwapPiece::GlideTo(Vec3 position, float delay) {
     allowTouch = false;
-    Tweens::MoveLocal(this, position, kGlideSeconds).Easing(Ease::InOutSine).Delay(delay).OnComplete(this, [this] { OnMoveTweenCompleted(); });
+    Tweens::MoveLocal(this, position, kGlideSeconds).Easing(Ease::InOutSine).Delay(delay).OnComplete(this, [this] {
+        OnMoveTweenCompleted();
+    });
 }
 
 void SwapPiece::FeedbackOnGoodPosition() {

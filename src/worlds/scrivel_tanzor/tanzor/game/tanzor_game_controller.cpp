@@ -42,7 +42,9 @@ std::string AddressOf(const std::string& path) { return "Tanzor/Addressable_Reso
 std::vector<int> Derangement(int count) {
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
-    const auto leavesOneHome = [&] { return std::ranges::any_of(order, [&](int piece) { return order[piece] == piece; }); };
+    const auto leavesOneHome = [&] {
+        return std::ranges::any_of(order, [&](int piece) { return order[piece] == piece; });
+    };
     for (int shuffles = 0; shuffles < kMostShuffles && leavesOneHome(); ++shuffles) Random::Shuffle(order);
     return order;
 }
@@ -77,7 +79,8 @@ const std::vector<std::string>& GameModeResources::PathsFor(GameDifficulty diffi
 }
 
 float GameModeResources::DeckScaleFor(GameDifficulty difficulty) const {
-    return std::array{easyPiecesScaleInDeck, mediumPiecesScaleInDeck, hardPiecesScaleInDeck}.at(static_cast<size_t>(difficulty));
+    return std::array{easyPiecesScaleInDeck, mediumPiecesScaleInDeck, hardPiecesScaleInDeck}.at(
+        static_cast<size_t>(difficulty));
 }
 
 void TanzorGameController::Describe(Type<TanzorGameController>& type) {
@@ -123,11 +126,13 @@ void TanzorGameController::TakeChoices() {
     if (!manager) return;
     currentGameMode = manager->CurrentGameMode;
     currentDifficultyLevel = manager->CurrentDifficulty;
-    if (manager->TanzorMaterial && manager->SelectedTanzorTexture) manager->TanzorMaterial->SetMainTexture(manager->SelectedTanzorTexture);
+    if (manager->TanzorMaterial && manager->SelectedTanzorTexture)
+        manager->TanzorMaterial->SetMainTexture(manager->SelectedTanzorTexture);
 }
 
 const GameModeResources& TanzorGameController::Resources() const {
-    return *std::array{&jigsawResources, &swapResources, &shapesResources, &shatteredResources}.at(static_cast<size_t>(currentGameMode));
+    return *std::array{&jigsawResources, &swapResources, &shapesResources, &shatteredResources}.at(
+        static_cast<size_t>(currentGameMode));
 }
 
 void TanzorGameController::LoadTemplate() {
@@ -181,7 +186,8 @@ Routine TanzorGameController::StartJigsawGame() {
     // Out of sight until every piece has had its first frame, in which it sets its own depth.
     for (const auto& piece : m_piecesBehaviour) piece->GetTransform().SetPosition(QY::Constants::Vectors::Far);
     co_await WaitTwoFrames();
-    for (int i = 0; i < dealt; ++i) m_piecesBehaviour[i]->GetTransform().SetPosition(m_piecesBehaviour[i]->deckPosition);
+    for (int i = 0; i < dealt; ++i)
+        m_piecesBehaviour[i]->GetTransform().SetPosition(m_piecesBehaviour[i]->deckPosition);
     SetPieceForTutorial(0);
 }
 
@@ -195,8 +201,11 @@ void TanzorGameController::StartSwapGame() {
         const Ref<SwapPiece> tile = m_piecesBehaviour[order[slot]].As<SwapPiece>();
         tile->allowTouch = false;
         tile->piece.disorderedIndex = slot;
-        tile->piece.disorderedLocalPosition = WithZ(m_piecesBehaviour[slot]->piece.targetLocalPosition, SwapPiece::kSlotDepth);
-        Tweens::MoveLocal(tile, tile->piece.disorderedLocalPosition, kScrambleSeconds).Easing(Ease::InOutSine).Delay(kScrambleDelay);
+        tile->piece.disorderedLocalPosition =
+            WithZ(m_piecesBehaviour[slot]->piece.targetLocalPosition, SwapPiece::kSlotDepth);
+        Tweens::MoveLocal(tile, tile->piece.disorderedLocalPosition, kScrambleSeconds)
+            .Easing(Ease::InOutSine)
+            .Delay(kScrambleDelay);
         Tweens::Scale(tile, tile->GetTransform().LocalScale() * kLooseTileScale, kShrinkSeconds)
             .Easing(Ease::InSine)
             .Delay(kScrambleDelay + kScrambleSeconds)
@@ -238,7 +247,8 @@ void TanzorGameController::PlacePieceToDeckIfAvailable(Vec3 lastTakenPosition) {
 
 void TanzorGameController::PlayTutorialIfNotInEnding() {
     if (placedPieces >= numberOfPieces) return;
-    const auto astray = std::ranges::find_if(m_piecesBehaviour, [](const auto& piece) { return !piece->IsInGoodPosition(); });
+    const auto astray =
+        std::ranges::find_if(m_piecesBehaviour, [](const auto& piece) { return !piece->IsInGoodPosition(); });
     if (astray != m_piecesBehaviour.end()) SetPieceForTutorial((*astray)->piece.startIndex);
 }
 
@@ -261,7 +271,8 @@ void TanzorGameController::PiecesPlacedCounterPlusOne() {
 
 Task<> TanzorGameController::PlayEnding() {
     tutorialController->StopTutorial();
-    for (const auto& part : tanzorInstance->GetComponentsInChildren<TanzorHidePieceWhenFinished>(Inactive::Include)) part->Hide();
+    for (const auto& part : tanzorInstance->GetComponentsInChildren<TanzorHidePieceWhenFinished>(Inactive::Include))
+        part->Hide();
     if (endingMask) Tweens::Fade(endingMask, m_endingMaskAlpha, kMaskFadeSeconds).Easing(Ease::InOutSine);
     QY::SoundManager::PlaySoundWithDelay(tanzorCompletionSound, kCheerDelay);
     Tween dance = DataManager::GetRandomRange(0, 2) == 1

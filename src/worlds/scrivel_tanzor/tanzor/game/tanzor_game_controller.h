@@ -30,7 +30,8 @@ struct GameModeResources {
     float easyPiecesScaleInDeck = 0.5f, mediumPiecesScaleInDeck = 0.5f, hardPiecesScaleInDeck = 0.5f;
 };
 
-/// Runs one game: lays out the template for the chosen mode and difficulty, counts the pieces home and plays the ending.
+/// Runs one game: lays out the template for the chosen mode and difficulty, counts the pieces home and plays the
+/// ending.
 class TanzorGameController : public Singleton<TanzorGameController>, public QY::Interfaces::ITouchLong {
 public:
     static void Describe(Engine::Type<TanzorGameController>& type);

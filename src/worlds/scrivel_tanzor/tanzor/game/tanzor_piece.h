@@ -9,7 +9,10 @@ struct TanzorPieceData {
     TanzorPieceData() = default;
     /// Takes the piece's present place as the solved one.
     TanzorPieceData(int startIndex, Engine::Ref<Engine::Transform> piece)
-        : piece(piece), startIndex(startIndex), targetLocalPosition(piece->LocalPosition()), targetPosition(piece->Position()) {}
+        : piece(piece),
+          startIndex(startIndex),
+          targetLocalPosition(piece->LocalPosition()),
+          targetPosition(piece->Position()) {}
 
     Engine::Ref<Engine::Transform> piece;
     int startIndex = 0;  ///< among the template's pieces

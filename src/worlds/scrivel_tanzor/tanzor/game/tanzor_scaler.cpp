@@ -18,7 +18,8 @@ void TanzorScaler::Start() {
 }
 
 void TanzorScaler::UpdateScale() {
-    const float wideness = InverseLerp(minMaxDeviceRatio.x, minMaxDeviceRatio.y, QY::Functions::ScreenInfo::GetAspectRatio());
+    const float wideness =
+        InverseLerp(minMaxDeviceRatio.x, minMaxDeviceRatio.y, QY::Functions::ScreenInfo::GetAspectRatio());
     const float x = Lerp(minMaxXSize.x, minMaxXSize.y, wideness);
     GetTransform().SetLocalScale({x, x * imageYRatio, 1});
 }

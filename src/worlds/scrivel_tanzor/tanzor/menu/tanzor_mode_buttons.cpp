@@ -24,7 +24,9 @@ void TanzorSelectGameModeButton::Describe(Type<TanzorSelectGameModeButton>& type
 }
 ENGINE_REGISTER(TanzorSelectGameModeButton);
 
-void TanzorSelectGameModeButton::Start() { GetComponent<Button>()->onClick.Add(this, &TanzorSelectGameModeButton::LoadMainGame); }
+void TanzorSelectGameModeButton::Start() {
+    GetComponent<Button>()->onClick.Add(this, &TanzorSelectGameModeButton::LoadMainGame);
+}
 
 void TanzorSelectGameModeButton::OnEnable() {
     if (!tanzorImage) tanzorImage = GetComponentInChildren<RawImage>();

@@ -48,7 +48,8 @@ void FadeTo(const Ref<SpriteRenderer>& renderer, bool shown) {
 }
 
 void FadeAllTo(const Ref<SceneObject>& details, bool shown) {
-    for (const auto& renderer : details->GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) FadeTo(renderer, shown);
+    for (const auto& renderer : details->GetComponentsInChildren<SpriteRenderer>(Inactive::Include))
+        FadeTo(renderer, shown);
 }
 
 void Park(Transform& model) {
@@ -110,7 +111,8 @@ Routine TanzorSelectionMenuController::CompareWithCategoryFile() {
 }
 
 void TanzorSelectionMenuController::InitUI() {
-    if (std::exchange(State<RunState>().m_firstSelection, false)) GameManagerAppTanzor::Instance()->CurrentDifficulty = defaultDifficulty;
+    if (std::exchange(State<RunState>().m_firstSelection, false))
+        GameManagerAppTanzor::Instance()->CurrentDifficulty = defaultDifficulty;
     categorySelectorScroller->SetActive(true);
     Open(InitCategorySelectorsAndOpenFirstMenu());
 }
@@ -233,8 +235,12 @@ Routine TanzorSelectionMenuController::OpenSelectGameModeMenuCR() {
     TweenBackgroundAndProps(true, false, false);
 }
 
-void TanzorSelectionMenuController::CloseSelectCategoryMenu() { ClosePane(categorySelectorMenu, categorySelectorScroller->Content()); }
-void TanzorSelectionMenuController::CloseSelectTanzorMenu() { ClosePane(tanzorSelectorMenu, tanzorSelectorScroller->Content()); }
+void TanzorSelectionMenuController::CloseSelectCategoryMenu() {
+    ClosePane(categorySelectorMenu, categorySelectorScroller->Content());
+}
+void TanzorSelectionMenuController::CloseSelectTanzorMenu() {
+    ClosePane(tanzorSelectorMenu, tanzorSelectorScroller->Content());
+}
 
 void TanzorSelectionMenuController::ClosePane(Ref<Transform> pane, Ref<Transform> content) {
     SetMainMenuButtonsActive(false);
@@ -265,7 +271,8 @@ void TanzorSelectionMenuController::TweenBackgroundAndProps(bool inGameMode, boo
 }
 
 void TanzorSelectionMenuController::SetMainMenuButtonsActive(bool active) {
-    for (const auto& button : {loadMenuButton, goToCategorySelectionMenu, goToTanzorSelectionMenu}) button->SetActive(active);
+    for (const auto& button : {loadMenuButton, goToCategorySelectionMenu, goToTanzorSelectionMenu})
+        button->SetActive(active);
 }
 
 void TanzorSelectionMenuController::UnloadAddressableTextures() {
@@ -277,7 +284,8 @@ void TanzorSelectionMenuController::LoadMainMenuScene() {
     SoundManager::Settings()->PlayGoBackButtonSound();
     GameManagerAppTanzor::Instance()->CurrentCategoryID.clear();
     constexpr bool kInHub = QY::Constants::Apps::IsKestrova;
-    ScenesManager::Instance()->FadeAndLoadScene(kInHub ? QuilloryData::App::MainMenuSceneName : SceneNames::TitleMenu, false, kInHub);
+    ScenesManager::Instance()->FadeAndLoadScene(kInHub ? QuilloryData::App::MainMenuSceneName : SceneNames::TitleMenu,
+                                                false, kInHub);
 }
 
 }  // namespace VBTANZOR::Managers

@@ -73,7 +73,8 @@ private:
     Engine::Ref<UIScrollLooper> tanzorSelectorScroller;
 
     Engine::Ref<Engine::Transform> gameModeSelectorMenu;
-    Engine::Ref<TanzorSelectGameDifficultyButton> easyDifficultySelector, mediumDifficultySelector, hardDifficultySelector;
+    Engine::Ref<TanzorSelectGameDifficultyButton> easyDifficultySelector, mediumDifficultySelector,
+        hardDifficultySelector;
     Engine::Ref<Engine::Transform> gameModeSelectorsParent;
     Engine::Ref<Engine::SpriteRenderer> gameModeSelectorBackground;
     Engine::Ref<Engine::SceneObject> gameModeSelectorDetails;

@@ -86,7 +86,9 @@ Routine TanzorSelectionImageSelector::Initialize(TanzorElementData* jigsaw) {
     co_await jigsaw->LoadTextureFromRemote({this, &TanzorSelectionImageSelector::SetTanzorTexture});
 }
 
-void TanzorSelectionImageSelector::SetTanzorTexture(AssetRef<Texture> texture) { image->texture = tanzorTexture = std::move(texture); }
+void TanzorSelectionImageSelector::SetTanzorTexture(AssetRef<Texture> texture) {
+    image->texture = tanzorTexture = std::move(texture);
+}
 
 void TanzorSelectionImageSelector::OnTanzorClicked() {
     if (!AnswerTap(parentTween)) return;
