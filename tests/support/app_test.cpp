@@ -4,6 +4,8 @@ AppTest::~AppTest() {
     if (m_player) EXPECT_EQ(m_player->Finish(), std::nullopt);
 }
 
+std::filesystem::path AppTest::FixturesFolder() { return KESTROVA_PLAYS_FOLDER "/../fixtures"; }
+
 testing::AssertionResult AppTest::Play(const std::string& lines) {
     const auto script = ::Play::Script::Parse(lines, KESTROVA_PLAYS_FOLDER "/test");
     if (!m_player) {

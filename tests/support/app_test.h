@@ -21,6 +21,9 @@ protected:
     /// Of the app that has been started.
     const std::filesystem::path& DataFolder() { return m_player->GetApp().DataFolder(); }
 
+    /// The sources, for files that a test serves or reads itself.
+    static std::filesystem::path FixturesFolder();
+
     ::Play::Options options;
 
 private:

@@ -86,7 +86,7 @@ void NewsManager::DownloadFeaturedThumbnail() {
     const auto featured = std::ranges::find_if(NewsList, [](const NewsElement& item) {
         return item.info.panelType == NewsElement::NewsPanelType::longPanel && !item.info.videoTrailerKey.empty();
     });
-    if (featured == NewsList.end()) return;
+    if (featured == NewsList.end() || !Localization::Has(featured->info.thumbnailKey)) return;
     const auto deliver = [this](const std::string&, const FileRequest& request) {
         if (m_onFirstThumbnail) return m_onFirstThumbnail(request.Picture());
         m_firstThumbnail = request.Picture();

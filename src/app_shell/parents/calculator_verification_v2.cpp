@@ -68,6 +68,7 @@ void CalculatorVerificationV2::DrawAnswers() {
             answer = DataManager::GetRandomRange(1, kGreatestDecoy + 1);
             if (answer == result) answer += kDecoyOffset;
         }
+        m_solutionButtons[i]->Owner().SetName(fmt::format("Answer{}", answer));
         m_solutionButtons[i]->GetComponentInChildren<Text>(Inactive::Include)->SetText(std::to_string(answer));
         ButtonWiring::Replace(*m_solutionButtons[i], this, {this, [this, answer] { Answer(answer); }});
     }

@@ -36,8 +36,15 @@ void CanvasTools::Update() {
     OnUpdate();
     if (m_panelOpened && Input::KeyWentDown(Key::Escape) && !UIManager::IsGateShowing() &&
         !UIManager::IsPopupShowing()) {
-        Close();
+        CloseTopmostLayer();
     }
+}
+
+void CanvasTools::CloseTopmostLayer() {
+    for (const Ref<ICanvasLayer>& layer : GetComponentsInChildren<ICanvasLayer>()) {
+        if (layer->IsOpen()) return layer->Close();
+    }
+    Close();
 }
 
 void CanvasTools::Open(bool useCalculator, VerifTestResult testResult, CanvasTween tween) {

@@ -7,6 +7,16 @@
 #include "framework/analytics/engine_analytics_manager.h"
 #include "framework/analytics/screen_type.h"
 
+/// A panel that opens inside a canvas. The back key closes it before the canvas.
+class ICanvasLayer {
+public:
+    virtual bool IsOpen() const = 0;
+    virtual void Close() = 0;
+
+protected:
+    ~ICanvasLayer() = default;
+};
+
 /// The base of full-screen menus that the UI manager fades in and out, with or without the parental gate before them.
 class CanvasTools : public Engine::Behaviour {
 public:
@@ -52,6 +62,7 @@ protected:
 private:
     void Wake() final;
     void Update() final;
+    void CloseTopmostLayer();
     bool BeginOpening(bool useCalculator, QY::CanvasTween tween);
     void RewindScrollView();
     void CallOnPanelClosed();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app_shell/ui/canvas_tools.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_view.h"
+
+namespace QY {
+
+/// The panel with the cards of the maker's other games. They stand in the middle while they fit, and scroll otherwise.
+class OtherGameContainerBasic : public Engine::Behaviour, public ICanvasLayer {
+public:
+    static void Describe(Engine::Type<OtherGameContainerBasic>& type);
+
+    void Open();
+    void Close() override;
+    bool IsOpen() const override { return elementsParent && elementsParent->ActiveSelf(); }
+    /// Puts it at the end of the row, and takes the placeholders away.
+    void AddCard(Engine::SceneObject& card);
+
+    Engine::Ref<Engine::SceneObject> elementsParent;  ///< what opens; the first child by default
+    Engine::Ref<Engine::ScrollView> scrollRect;       ///< its content lays the cards out
+    Engine::Ref<Engine::Button> openOtherGamesButton, closeButton;
+    // Any of these may be left out.
+    Engine::Ref<Engine::RawImage> otherGamesIcon;  ///< on the open button
+    Engine::Ref<Engine::SceneObject> newGroup;     ///< shown when a game is new
+    Engine::Ref<Engine::SceneObject> ozzimar, onLoadedDestroySceneObject;
+
+private:
+    void Start() override;
+    void OnDisable() override;
+    void CorrectScroll();
+};
+
+}  // namespace QY

@@ -1,0 +1,82 @@
+#include "app_shell/news/news_manager.h"
+#include "app_shell/shell_test.h"
+#include "engine/storage/stored_settings.h"
+
+using namespace Engine;
+using QY::NewsManager;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class News : public ShellTest {
+protected:
+    void OpenNews() { ASSERT_TRUE(Play("tap NewsButton\n wait 1")); }
+};
+
+TEST_F(News, ItemsArePairedAndEachButtonDoesItsWork) {
+    ServeFixture("news_v2.json");
+    Start();
+    OpenNews();
+    EXPECT_EQ(DataFile("News/news.data"), "1,-2,3,5");
+    EXPECT_EQ(StoredSettings::GetString("kNewsIconName"), "") << "the icon's name leads out of its folder";
+
+    for (const std::string side : {"Left", "Right"}) {
+        ASSERT_TRUE(Play("tap two_elements_link_localised/" + side + "/Actions/Main"));
+        ASSERT_TRUE(Play(kPassGate));
+    }
+    EXPECT_THAT(Device::OpenedLinks(), ElementsAre("market://details?id=a&referrer=utm_source%3Dkestrova_news",
+                                                   "market://details?id=com.quillory.kestrova"));
+
+    const std::string scrollDown = "drag 0.5,0.2 0.5,0.7 0.2\n wait 2\n";
+    ASSERT_TRUE(Play(scrollDown + "expect gone two_elements_rate/Right\n tap two_elements_rate/Left/Actions/Second\n"
+                                  "tap two_elements_rate/Left/Actions/Main\n wait 1\n tap Later\n wait 0.1"));
+    for (const std::string button : {"Main", "Second"}) {
+        ASSERT_TRUE(Play("key escape\n wait 0.6\n if visible Stay\n tap Stay\n end"));
+        OpenNews();
+        ASSERT_TRUE(
+            Play("drag 0.5,0.2 0.5,0.6 3\n tap worlds/Actions/" + button + "\n wait 1\n expect gone ParentsArea"));
+    }
+    EXPECT_THAT(hub->requests, ElementsAre("play Dunmarrow", "scroll Tanzor"));
+}
+
+TEST_F(News, TheCopyOutlivesAnAnswerThatIsNoNewsAndAnOutage) {
+    Start();
+    OpenNews();
+    const std::string copy = DataFile("News/news_v2.json");
+    ASSERT_THAT(copy, HasSubstr("dunmarrow"));
+
+    Serve("news_v2.json", "<html>Please log in</html>");
+    Restart();
+    EXPECT_TRUE(NewsManager::Instance()->FailedRemote);
+    EXPECT_EQ(DataFile("News/news_v2.json"), copy);
+
+    server.Stop();
+    Restart();
+    ASSERT_TRUE(Play("wait 2\n tap Later\n expect gone NewsBadge"));  // the workshop asks for a rating at this launch
+    OpenNews();
+    EXPECT_TRUE(
+        Play("expect gone NoNews\n expect visible dunmarrow/Frame/Picture\n"
+             "expect field dunmarrow/Heading Text.text contains \"Road works\""));
+}
+
+TEST_F(News, NoNewsIsNotNewNews) {
+    Serve("news_v2.json", R"({"NewsList": []})");
+    Start();
+    ASSERT_TRUE(Play("expect gone NewsBadge"));
+    OpenNews();
+    EXPECT_TRUE(Play("expect visible NoNews\n shot no_news"));
+}
+
+TEST_F(News, ANewIconTakesThePlaceOfTheOldOne) {
+    for (const std::string icon : {"old icon", "new"}) {
+        Serve("news_v2.json",
+              fmt::format(R"({{"NewsList": [{{"info": {{"iconNameWithoutExtension": "{}"}}}}]}})", icon));
+        Serve("News-Thumbnails/" + icon + ".png", Picture());
+        icon == "new" ? Restart() : Start();
+        EXPECT_EQ(DataFile("News/old_icon.png") == "none", icon == "new");
+    }
+    EXPECT_NE(DataFile("News/new.png"), "none");
+}
+
+}  // namespace
