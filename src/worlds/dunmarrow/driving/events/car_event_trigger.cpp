@@ -243,6 +243,7 @@ void CarEventTrigger::Approach() {
                                                                           startDistanceToPos, 0, startCarDir);
         const float speed = std::max(targetSpeedToPlace, std::abs(eased));
         carScript->SetAutomaticDrive(true, distanceToPos > 0 ? -speed : speed);
+        carScript->LimitSpeed(speed);
     } else if (carScript->isGrounded) {
         Park();
     }
@@ -251,6 +252,7 @@ void CarEventTrigger::Approach() {
 void CarEventTrigger::Park() {
     carScript->brakeTime = 0;
     carScript->SetAutomaticDrive(false, 0);
+    carScript->Halt();  // a skid would put the tool past what it has to work on
     QY::Trace("Player", "Final position distance to perfect placement: {}", DistanceTo(*carPosTransform));
     QY::SoundManager::PlayRandomSound(carScript->brakeSounds);
     carScript->motorClip->SetTargetValues(0, carScript->minPitch, kEngineFadeSeconds);

@@ -74,6 +74,8 @@ public:
     /// With mud, or with the object to place.
     bool IsToolFull() const { return eventState % 2 == 1; }
 
+    /// Before and after the work, a finger on its parts is there to drive.
+    bool IsInteractable() const override { return isInteractable && eventEnabled && !isFinished; }
     void OnTouchBegan() override;
     void OnTouchFixedUpdate() override;
     void OnTouchEnded() override;

@@ -67,7 +67,11 @@ void CarEventTrigger::MoveShovel(Vec2 finger) {
 void CarEventTrigger::WatchGutter() {
     if (!goutiere2) return;
     const float angle = goutiere2->LocalEulerAngles().z;
-    if (angle >= kGutterLeftLean && angle <= kGutterRightLean) return;
+    if (angle >= kGutterLeftLean && angle <= kGutterRightLean) {
+        // A shovel that has gone over the top could only push it further down, and would be trapped behind it.
+        const bool shovelIsBelow = goutiere2->InverseTransformPoint(toolTransform->Position()).x < 0;
+        return goutiere2->GetComponent<Collider>()->SetEnabled(shovelIsBelow);
+    }
 
     goutiere2->GetComponent<RigidBody>()->SetSimulated(false);
     goutiere2->GetComponent<Collider>()->SetEnabled(false);

@@ -1,7 +1,6 @@
 #include "worlds/dunmarrow/driving/npc/pnj_manager_dunmarrow.h"
 
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/wheel_joint.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/data_manager.h"
@@ -171,9 +170,7 @@ void PNJManagerDunmarrow::MoveCarTo(const Place& place) {
 void PNJManagerDunmarrow::StopCar() {
     WheelJointCarMovement& vehicle = *pnjGO->GetComponent<WheelJointCarMovement>();
     vehicle.SetAutomaticDrive(false, 0);
-    vehicle.dirSpeed = 0;
-    for (const Ref<WheelJoint>& axle : pnjGO->GetComponents<WheelJoint>()) axle->motor.speed = 0;
-    for (const Ref<RigidBody>& body : pnjGO->GetComponentsInChildren<RigidBody>()) body->Stop();
+    vehicle.Halt();
 }
 
 void PNJManagerDunmarrow::SetPNJCar(Ref<SceneObject> go) {

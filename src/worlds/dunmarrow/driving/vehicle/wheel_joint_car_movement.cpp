@@ -225,6 +225,12 @@ void WheelJointCarMovement::SetAutomaticDrive(bool enbl, float spd) {
     moveDir = spd;
 }
 
+void WheelJointCarMovement::Halt() {
+    dirSpeed = yVelocity = 0;
+    for (const Ref<WheelJoint>& axle : GetComponents<WheelJoint>()) axle->motor.speed = 0;
+    for (const Ref<RigidBody>& body : GetComponentsInChildren<RigidBody>()) body->Stop();
+}
+
 void WheelJointCarMovement::EnableMotion(bool enable) {
     if (!enable) {
         SetAutomaticDrive(false, 0);

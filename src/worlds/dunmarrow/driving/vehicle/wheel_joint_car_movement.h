@@ -36,6 +36,10 @@ public:
 
     /// While `enbl` is set, the child's touches leave the drive value alone.
     void SetAutomaticDrive(bool enbl, float spd);
+    /// Slows the motors at once to that share of top speed.
+    void LimitSpeed(float share) { dirSpeed = Engine::Clamp(dirSpeed, maxFwdSpeed * share, maxBwdSpeed * share); }
+    /// Stops it dead.
+    void Halt();
     /// Off, it stops following and is frozen where it stands.
     void EnableMotion(bool enable);
     void SetInWashingMode(bool isWashing);
@@ -50,6 +54,8 @@ public:
     /// Whether it is driving by itself.
     bool IsMoving() const { return autoMove && (dirSpeed < 0 || dirSpeed > 0.5f); }
 
+    /// Another vehicle lets a finger through, to the work site where it waits.
+    bool IsInteractable() const override { return isInteractable && !isPNJ; }
     void OnTouchBegan() override;
     void OnTouchFixedUpdate() override;
     void OnTouchEnded() override;
