@@ -64,7 +64,7 @@ TEST_F(MapGeneratorTest, OffersAnotherGameUnlessTheChildComesBackFromIt) {
 
 TEST_F(MapGeneratorTest, ShortListsWrapRoundAndEmptyOnesAreSkipped) {
     ASSERT_TRUE(OpenRoad(0, 0));
-    const Ref<DM::MapGenerator2> copy = Instantiate(Ref(Generator()));
+    const Ref<DM::MapGenerator2> copy = Instantiate(FindComponent<DM::MapGenerator2>());
     copy->instantiatedBlockNames.clear();
     copy->startBlocksPath.assign(40, "StartFarm");
     copy->roadBlocksPath = {"Hills", "Orchard"};
@@ -74,7 +74,8 @@ TEST_F(MapGeneratorTest, ShortListsWrapRoundAndEmptyOnesAreSkipped) {
 }
 
 TEST_F(MapGeneratorTest, AnUnknownMapBecomesOneOfTheCranes) {
-    ASSERT_TRUE(Open("dunmarrow/road", "--set dunmarrow_car=1 --set dunmarrow_map=7\nallow \"mapID or carID was not valid\""));
+    ASSERT_TRUE(
+        Open("dunmarrow/road", "--set dunmarrow_car=1 --set dunmarrow_map=7\nallow \"mapID or carID was not valid\""));
     EXPECT_EQ(Car().carID, 3);
     EXPECT_EQ(Generator().SelectedMap()->mapID, Data().mapID);
 }

@@ -16,9 +16,12 @@ protected:
         for (const char* layer : {"City/Far", "City/Middle", "City/Near"}) {
             const auto pieces = SceneObject::Find(layer)->GetTransform().Children();
             for (float x = view.Left(); x <= view.Right(); x += 0.5f) {
-                ASSERT_TRUE(std::ranges::any_of(pieces, [x](const Ref<Transform>& piece) {
-                    return piece->GetComponent<Renderer>()->WorldBounds().Contains(Vec2(x, piece->Position().y + 1));
-                })) << layer << " has a gap at " << x;
+                ASSERT_TRUE(std::ranges::any_of(pieces,
+                                                [x](const Ref<Transform>& piece) {
+                                                    return piece->GetComponent<Renderer>()->WorldBounds().Contains(
+                                                        Vec2(x, piece->Position().y + 1));
+                                                }))
+                    << layer << " has a gap at " << x;
             }
         }
     }
