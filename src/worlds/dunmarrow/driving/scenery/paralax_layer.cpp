@@ -111,12 +111,7 @@ void ParalaxLayer::InstantiateCloud(Transform& piece) {
 }
 
 void ParalaxLayer::StartLooping() {
-    if (useCar) {
-        car = Managers::DataDunmarrow::GetCar();
-        if (!car) car = FindComponent<WheelJointCarMovement>();
-        if (car && car->isPlayer) StartRoutine(PlaceStartOffsetDependingOnCar());
-        if (car && !car->isPlayer) car = nullptr;  // the NPC, on its parking place
-    }
+    if (useCar && Managers::DataDunmarrow::GetCar()) StartRoutine(PlaceStartOffsetDependingOnCar());
     m_init = true;
     if (m_newColor) SetColor(*m_newColor);
     if (fadeOutAfterLoading) QY::ScenesManager::Instance()->StopLoadingAnimation();
@@ -124,7 +119,10 @@ void ParalaxLayer::StartLooping() {
 
 Routine ParalaxLayer::PlaceStartOffsetDependingOnCar() {
     co_await Seconds(kStartOffsetDelaySeconds);
-    if (car) parallaxStartPos.x = car->GetTransform().Position().x - kStartBehindCar;
+    if (!car) co_return;
+    parallaxStartPos.x = car->GetTransform().Position().x - kStartBehindCar;
+    FollowCamera();
+    GatherRoundCar();
 }
 
 void ParalaxLayer::SetColor(Color color) {
@@ -138,10 +136,19 @@ void ParalaxLayer::SetColor(Color color) {
 
 void ParalaxLayer::LateUpdate() {
     if (!m_init) return;
-    if (useCar && !car) car = Managers::DataDunmarrow::GetCar();
     FollowCamera();
+    if (useCar && !car && (car = Managers::DataDunmarrow::GetCar())) GatherRoundCar();
     if (isCloud && moveWhenCarIsStopped) DriftClouds();
     if (RepositioningIsDue()) RepositionAll(false);
+}
+
+/// Back from a minigame the player may be anywhere, and pieces that lie ahead of a standing vehicle never come back.
+void ParalaxLayer::GatherRoundCar() {
+    if (distanceBetweenAllBlocks <= 0 || listOfObjects.size() < 2) return;
+    const float left = car->GetTransform().Position().x - std::abs(repositionIfDistanceFromCarIsBigerThan);
+    for (const Ref<Transform>& piece : listOfObjects) {
+        piece->SetPositionX(left + Repeat(piece->Position().x - left, distanceBetweenAllBlocks));
+    }
 }
 
 void ParalaxLayer::FollowCamera() {

@@ -57,6 +57,7 @@ private:
     void InstantiateCloud(Engine::Transform& piece);
     void StartLooping();
     Engine::Routine PlaceStartOffsetDependingOnCar();
+    void GatherRoundCar();
     void FollowCamera();
     void DriftClouds();
     bool RepositioningIsDue();

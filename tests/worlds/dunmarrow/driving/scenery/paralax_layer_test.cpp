@@ -37,6 +37,7 @@ TEST_F(ParalaxLayerTest, NoGapOpensEitherWayOrFarFromTheStart) {
     }
     for (const float x : {4000.f, -4000.f}) {
         DM::Managers::DataDunmarrow::Instance()->carPos = {x, 3.3f, 0};
+        DM::Managers::DataDunmarrow::Instance()->cameraPos = {x, 7, -10};
         DM::Tools::Scenes::LoadRoadScene();
         ASSERT_TRUE(Play("wait 4"));
         ExpectScreenCovered();
