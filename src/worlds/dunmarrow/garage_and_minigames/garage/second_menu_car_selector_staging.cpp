@@ -34,9 +34,9 @@ void Garage::CancelTweens() {
 
 void Garage::SlideTopButton(Button& button, bool shown, float seconds, float delay) {
     button.interactable = shown;
-    // A slide that is still on its way, or waiting, would otherwise have the last word.
-    Tweens::Kill(RectTransform::Of(button));
-    Register(Slide(button, shown ? m_topButtonsXPosition : -m_topButtonsXPosition, seconds).Delay(delay));
+    // Launched, or a slower slide that is still on its way would have the last word.
+    Register(
+        QY::Tween::Launch(Slide(button, shown ? m_topButtonsXPosition : -m_topButtonsXPosition, seconds).Delay(delay)));
 }
 
 void Garage::SetGoBackButton(bool interactable, float tweenTime, float delay) {
