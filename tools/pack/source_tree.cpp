@@ -45,6 +45,15 @@ void ListSources(SourcePack& pack) {
     pack.stamp = Engine::Sha256(stamps);
 }
 
+/// A fragment is never packed, so nothing else would notice that two share a name.
+void RefuseNamesakeOf(const Source& source, const SourcePack& pack) {
+    for (const Source& other : pack.sources) {
+        if (&other == &source || other.key != source.key || other.folder != source.folder) continue;
+        if (other.path.extension() != source.path.extension()) continue;
+        throw std::runtime_error(fmt::format("'{}' is both {} and {}", source.key, source.label, other.label));
+    }
+}
+
 }  // namespace
 
 std::string FileStamp(const fs::path& path) {
@@ -104,7 +113,10 @@ const Source& SourceTree::Resolve(std::string_view folder, std::string_view name
     const bool isBare = name.find('/') == std::string_view::npos;
     const Source* found = FindByKey(folder, isBare ? fmt::format("{}/{}", pack, name) : std::string(name));
     if (!found && isBare) found = FindByKey(folder, fmt::format("{}/{}", Engine::kGlobalPack, name));
-    if (found) return *found;
+    if (found) {
+        RefuseNamesakeOf(*found, *FindPack(found->pack));
+        return *found;
+    }
 
     std::vector<std::string> names;
     for (const SourcePack& other : m_packs) {
