@@ -208,6 +208,7 @@ private:
     /// Both are measured from the vehicle.
     Engine::Vec2 LimitShovel(Engine::Vec2 wish) const;
     void MoveShovel(Engine::Vec2 finger);
+    void HoldShovelBack();
     void WatchGutter();
     void WatchShovelLoad();
     Engine::Ref<Engine::SceneObject> ShovelLoad() const;

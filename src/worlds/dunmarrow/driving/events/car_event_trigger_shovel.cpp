@@ -6,6 +6,7 @@
 #include "framework/input/screen_info.h"
 #include "framework/utilities/tween_registry.h"
 #include "worlds/dunmarrow/driving/events/car_event_trigger.h"
+#include "worlds/dunmarrow/driving/input/vb_touch_info.h"
 #include "worlds/dunmarrow/driving/road/dynamic_ground_mesh.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
 
@@ -26,6 +27,8 @@ constexpr Vec2 kTippingPoint{1, 2};  // from the truck's bed
 // Degrees within which the gutter counts as straight.
 constexpr float kGutterLeftLean = 20;
 constexpr float kGutterRightLean = 320;
+
+bool IsInMovablePosition(Vec2 onScreen, float minX, float maxY) { return onScreen.x > minX && onScreen.y < maxY; }
 
 }  // namespace
 
@@ -55,13 +58,21 @@ Vec2 CarEventTrigger::LimitShovel(Vec2 wish) const {
 
 void CarEventTrigger::MoveShovel(Vec2 finger) {
     const Vec3 onScreen = QY::Functions::ScreenInfo::GetScreenPositionInPorcentage(Vec3(finger, 0), true, false);
-    if (!isPelleteuseCasserRocher && (onScreen.x <= kLeftmostFingerPercent || onScreen.y >= 100)) return;
+    if (!isPelleteuseCasserRocher && !IsInMovablePosition(onScreen, kLeftmostFingerPercent, 100)) return;
 
     const Vec2 car = carScript->GetTransform().Position();
     const Vec2 shoulder = pelle->Position();
     const Vec2 offset = ClampLength(car + LimitShovel(finger - car) - shoulder, kArmReach);
     pellePos = Vec3(shoulder + offset, toolTransform->Position().z);
     toolTargetJoint->SetTarget(pellePos);
+}
+
+/// After a blow, or it would go on hitting the spot that was last touched.
+void CarEventTrigger::HoldShovelBack() {
+    toolTargetJoint->SetTarget(pellePos);
+    // Among several fingers, the one that struck can vanish without a word, and nothing else would free the shovel.
+    const bool isBack = !QY::Tween::HasTweenOfType(toolTransform, TweenKind::MoveLocal);
+    if (isBack && !Interfaces::VBTouchInfo::GetCurrentTouchInfo(*carScript)) SetToolStartTrue();
 }
 
 void CarEventTrigger::WatchGutter() {

@@ -169,8 +169,7 @@ void CarEventTrigger::WatchRock() {
         stone->SetEnabled(true);
         rockFound = true;
     }
-    // After a blow the shovel has to stay back, or it would go on hitting the spot that was last touched.
-    if (pelle && !toolStartFinished && toolTargetJoint) toolTargetJoint->SetTarget(pellePos);
+    if (pelle && !toolStartFinished) HoldShovelBack();
 }
 
 void CarEventTrigger::SetRockTriggerEnabled(bool enabled) {

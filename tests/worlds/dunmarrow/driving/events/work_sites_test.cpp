@@ -75,6 +75,13 @@ TEST_F(WorkSiteTest, OneTapIsOneBlowOnTheRock) {
     EXPECT_EQ(site->rock->currentState, 2);
 }
 
+TEST_F(WorkSiteTest, TheShovelStrikesAgainAfterItsFingerHasVanished) {
+    ParkAtFirstSite(kExcavator, 0);
+    ASSERT_TRUE(Play("down 1 Rocktobreak\n wait 1"));
+    truck->toolInfo->ForceTouchEnd(false);
+    EXPECT_TRUE(Play("up 1\n tap Rocktobreak until sound SFX/SITES/rock_burst 8"));
+}
+
 TEST_F(WorkSiteTest, ARockWithoutDebrisGivesTheTruckBackAsItTakesItsSiteAway) {
     ParkAtFirstSite(kExcavator, 0);
     site->rock->touchParticles = site->rock->destroyParticles = {};
