@@ -221,6 +221,8 @@ void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
 void Window::Present() {
     Graphics::DrawFrame(m_native->letterbox.x, m_native->letterbox.y);
     SDL_GL_SwapWindow(m_native->window);
+    // Off screen a swap does nothing, and the driver would queue frame after frame without drawing any.
+    if (SDL_GetWindowFlags(m_native->window) & SDL_WINDOW_HIDDEN) Graphics::Finish();
 }
 
 }  // namespace Engine

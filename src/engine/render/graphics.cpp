@@ -44,6 +44,10 @@ void DrawFrame(int cornerX, int cornerY) {
     Submit(Compose(Screen::Size()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
 }
 
+void Finish() {
+    if (IsAttached()) State<GraphicsState>().device->Finish();
+}
+
 void MeasureFrame() { Compose(Screen::Size()); }
 
 DrawStats Stats() { return State<GraphicsState>().stats; }

@@ -27,6 +27,8 @@ bool IsAttached();
 /// Draws every camera and overlay into the window, as they stand. The host swaps buffers afterwards. `corner` is where
 /// the screen's bottom left lies in a window of another shape; the rest of the window is black.
 void DrawFrame(int cornerX = 0, int cornerY = 0);
+/// Waits until all that was drawn is there.
+void Finish();
 /// Sorts and batches a frame without drawing it, so that `Stats` can be read at little cost.
 void MeasureFrame();
 DrawStats Stats();

@@ -78,6 +78,8 @@ void GraphicsDevice::ClearWindow() {
     Clear(Colors::kBlack);
 }
 
+void GraphicsDevice::Finish() { glFinish(); }
+
 // Making a texture disturbs the bindings, so none is made between draw calls.
 void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
     for (const Batch& batch : frame.batches) {

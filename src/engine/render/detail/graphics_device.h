@@ -24,6 +24,7 @@ public:
     void Draw(FrameBatches& frame, const DrawSurface& surface, float time);
     /// Makes the whole window black, also where no frame goes.
     void ClearWindow();
+    void Finish();
 
 private:
     void UploadTextures(const FrameBatches& frame);
