@@ -133,7 +133,7 @@ void Garage::Update() {
 void Garage::OnTouchBegan() {
     if (!m_panelSelected || !m_televisionSelected || VBTouchInfo::GetCurrentTouchID(*this) != 0) return;
     if (!Blocking::ColliderIsAllowed()) {
-        Log::Error("Collider blocked!");
+        Log::Warning("Collider blocked!");
         VBTouchInfo::ForceTouchEnd(*this, false);
         return;
     }
