@@ -10,4 +10,6 @@ public:
     virtual Engine::Task<> PlayLoadingCanvasWithoutFadeIn();
     /// Ends when the screen is clear again.
     virtual Engine::Task<> StopLoadingCanvasAsync();
+
+    float fadeTimeUnit = 0.85f;  ///< seconds; a canvas times its steps in these
 };
