@@ -53,6 +53,7 @@ void LoadSceneOnEscPrompt::Update() {
 
     if (loadKVMenuInKVApp) sceneIsAddressable = false;
     if (QY::Functions::AndroidUtility::IsChromebook() ? useForChromebooks : useForSmartphonesAndTablets) {
-        ScenesManager::Instance()->FadeAndLoadScene(loadKVMenuInKVApp ? QuilloryData::App::MainMenuSceneName : sceneName, sceneIsAddressable);
+        ScenesManager::Instance()->FadeAndLoadScene(
+            loadKVMenuInKVApp ? QuilloryData::App::MainMenuSceneName : sceneName, sceneIsAddressable);
     }
 }

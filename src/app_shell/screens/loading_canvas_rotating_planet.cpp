@@ -16,9 +16,9 @@ constexpr int kCanvasOrder = 500;
 // Of `fadeTimeUnit`.
 constexpr float kLeadShare = 0.33f, kGrowShare = 1.15f;
 
-constexpr float kHideDelay = 0.15f;                                           // seconds
+constexpr float kHideDelay = 0.15f;                                          // seconds
 constexpr float kPlanetSeconds = 5, kWheelSeconds = 1, kBumpSeconds = 0.2f;  // for a turn, or a bump
-constexpr float kBumpHeight = 5;                                              // canvas units
+constexpr float kBumpHeight = 5;                                             // canvas units
 
 }  // namespace
 
@@ -58,7 +58,9 @@ void LoadingCanvasRotatingPlanet::PlayAnimationTweens() {
     graphicsParent->SetLocalScale(0);
     Tweens::Scale(graphicsParent, 1, fadeTimeUnit * kGrowShare).Delay(fadeTimeUnit * kLeadShare).Easing(Ease::OutBack);
     Tweens::RotateBy(planetRt, 360, kPlanetSeconds).Easing(Ease::Linear).Loops(kForever);
-    Tweens::MoveAnchoredY(hexleyRt, hexleyAnchoredPosStart.y + kBumpHeight, kBumpSeconds).Easing(Ease::Linear).PingPong();
+    Tweens::MoveAnchoredY(hexleyRt, hexleyAnchoredPosStart.y + kBumpHeight, kBumpSeconds)
+        .Easing(Ease::Linear)
+        .PingPong();
     for (const auto& wheel : wheels) Tweens::RotateBy(wheel, -360, kWheelSeconds).Easing(Ease::Linear).Loops(kForever);
 }
 
@@ -86,7 +88,9 @@ Task<> LoadingCanvasRotatingPlanet::StopLoadingCanvasAsync() {
     backgroundImage->raycastTarget = false;
     co_await Seconds(kHideDelay);
     if (!overtaken()) {
-        Tweens::MaterialFloat(backgroundImage->material, kMaskValue, 0, fadeTimeUnit).Delay(fadeTimeUnit * kLeadShare).Easing(Ease::Linear);
+        Tweens::MaterialFloat(backgroundImage->material, kMaskValue, 0, fadeTimeUnit)
+            .Delay(fadeTimeUnit * kLeadShare)
+            .Easing(Ease::Linear);
         Tweens::Kill(graphicsParent);
         Tweens::Scale(graphicsParent, 0, fadeTimeUnit).Easing(Ease::InBack);
     }

@@ -71,7 +71,9 @@ void LoadSceneOnClickBasic::Describe(Type<LoadSceneOnClickBasic>& type) {
 }
 ENGINE_REGISTER(LoadSceneOnClickBasic);
 
-void LoadSceneOnClickBasic::Start() { GetOrAddComponent<Button>()->onClick.Add(this, &LoadSceneOnClickBasic::LoadScene); }
+void LoadSceneOnClickBasic::Start() {
+    GetOrAddComponent<Button>()->onClick.Add(this, &LoadSceneOnClickBasic::LoadScene);
+}
 
 std::string LoadSceneOnClickBasic::ChooseScene() const {
     if (useStoredSettings) return StoredSettings::GetString(storedSettingsKey, sceneName);
@@ -88,7 +90,8 @@ void LoadSceneOnClickBasic::LoadScene() {
     }
     QY::SoundManager::Settings()->PlayGoBackButtonSound();
     const bool toHub = loadKestrovaGameSelector;
-    ScenesManager::Instance()->FadeAndLoadScene(toHub ? QuilloryData::App::MainMenuSceneName : ChooseScene(), isAddressable && !toHub, toHub, true, autoFadeOut);
+    ScenesManager::Instance()->FadeAndLoadScene(toHub ? QuilloryData::App::MainMenuSceneName : ChooseScene(),
+                                                isAddressable && !toHub, toHub, true, autoFadeOut);
 }
 
 void ShiftScene::Describe(Type<ShiftScene>& type) { type.Operation("shiftscene", &ShiftScene::shiftscene); }

@@ -9,7 +9,8 @@ class CanvasGroup;
 class Graphic;
 }  // namespace Engine
 
-/// The first thing that the child sees: the mascot grows and fades, and the backdrop stays until the first scene is there.
+/// The first thing that the child sees: the mascot grows and fades, and the backdrop stays until the first scene is
+/// there.
 class SplashscreenAnim : public Engine::Behaviour, public QY::Interfaces::ISplashScreen {
 public:
     static void Describe(Engine::Type<SplashscreenAnim>& type);
@@ -19,7 +20,9 @@ public:
 
     bool IsFinished() const { return m_finished; }
     bool HasFinished() const override { return m_finished; }
-    void AddOnFinishedListener(Engine::Callback<> listener) override { OnSplashScreenFinished().Add(std::move(listener)); }
+    void AddOnFinishedListener(Engine::Callback<> listener) override {
+        OnSplashScreenFinished().Add(std::move(listener));
+    }
     void OnSplashScreenAnimationFinished();
 
     Engine::Ref<Engine::CanvasGroup> splashscreenGroup;

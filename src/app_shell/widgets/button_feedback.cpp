@@ -45,7 +45,8 @@ void ButtonJumpAnimation::Start() {
     if (useButton && registerButtonClickedOnStart) button->onClick.Add(this, &ButtonJumpAnimation::DOPlaySequence);
     if (!target) target = GetTransform();
     if (doConstantScale) {
-        m_tweener = Tweens::Scale(target, constantScaleTarget, kPulseSeconds).With(QY::Constants::TweenParams::TweenInOutSineLoopingYoyoParams);
+        m_tweener = Tweens::Scale(target, constantScaleTarget, kPulseSeconds)
+                        .With(QY::Constants::TweenParams::TweenInOutSineLoopingYoyoParams);
     }
 }
 
@@ -56,14 +57,18 @@ void ButtonJumpAnimation::DOPlaySequence() {
     m_sequence = DOPlayJumpSequence(target ? target : GetTransform(), animationUnit, !doOnlyScale, jumpForce);
 }
 
-Sequence ButtonJumpAnimation::DOPlayJumpSequence(Ref<Transform> target, float animationUnit, bool jump, float jumpForce) {
+Sequence ButtonJumpAnimation::DOPlayJumpSequence(Ref<Transform> target, float animationUnit, bool jump,
+                                                 float jumpForce) {
     const float rest = target->LocalScale().x;
     Sequence sequence = Tweens::NewSequence();
     for (const Squash& squash : kSquashes) {
-        sequence.Append(Tweens::Scale(target, Vec3(squash.scale, 1) * rest, squash.units * animationUnit).Easing(squash.ease));
+        sequence.Append(
+            Tweens::Scale(target, Vec3(squash.scale, 1) * rest, squash.units * animationUnit).Easing(squash.ease));
     }
     if (jump) {
-        sequence.Insert(kTakeOffUnits * animationUnit, Tweens::Jump(target, target->Position(), jumpForce, 1, kFlightUnits * animationUnit).Easing(Ease::InOutSine));
+        sequence.Insert(kTakeOffUnits * animationUnit,
+                        Tweens::Jump(target, target->Position(), jumpForce, 1, kFlightUnits * animationUnit)
+                            .Easing(Ease::InOutSine));
     }
     return sequence;
 }
@@ -77,5 +82,7 @@ ENGINE_REGISTER(ButtonTools);
 
 void ButtonTools::SetInteractable(bool interactable) { GetComponent<Button>()->interactable = interactable; }
 
-void ButtonEventOnPointerDown::Describe(Type<ButtonEventOnPointerDown>& type) { type.Field("eventToLaunch", &ButtonEventOnPointerDown::eventToLaunch); }
+void ButtonEventOnPointerDown::Describe(Type<ButtonEventOnPointerDown>& type) {
+    type.Field("eventToLaunch", &ButtonEventOnPointerDown::eventToLaunch);
+}
 ENGINE_REGISTER(ButtonEventOnPointerDown);

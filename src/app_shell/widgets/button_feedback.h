@@ -14,7 +14,8 @@ public:
     static void Describe(Engine::Type<ButtonJumpAnimation>& type);
 
     /// It lasts 4.05 times `animationUnit`.
-    static Engine::Sequence DOPlayJumpSequence(Engine::Ref<Engine::Transform> target, float animationUnit, bool jump, float jumpForce);
+    static Engine::Sequence DOPlayJumpSequence(Engine::Ref<Engine::Transform> target, float animationUnit, bool jump,
+                                               float jumpForce);
     /// Ignored while a jump runs. It ends the pulse for good.
     void DOPlaySequence();
 
@@ -46,8 +47,12 @@ public:
     static void Describe(Engine::Type<ButtonTools>& type);
 
     void SetInteractable(bool interactable);
-    void SetInteractableAfterTime(float time) { CallAfter(time, [this] { SetInteractable(true); }); }
-    void SetNOTInteractableAfterTime(float time) { CallAfter(time, [this] { SetInteractable(false); }); }
+    void SetInteractableAfterTime(float time) {
+        CallAfter(time, [this] { SetInteractable(true); });
+    }
+    void SetNOTInteractableAfterTime(float time) {
+        CallAfter(time, [this] { SetInteractable(false); });
+    }
 };
 
 /// Raises an event as the finger comes down, ahead of the click.

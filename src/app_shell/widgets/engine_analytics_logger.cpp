@@ -11,9 +11,10 @@ public:
         type.Field("logLevelOnStart", &Self::logLevelOnStart);
         type.Field("levelName", &Self::levelName);
         type.Operation("LogLevelStart", [](Self&, std::string level) { Manager::SendEvent_LevelStart(level); });
-        type.Operation("LogLevelStart", [](Self&, std::string level, bool sendLastLevelFinished, bool lastLevelWasQuit) {
-            Manager::SendEvent_LevelStart(level, sendLastLevelFinished, lastLevelWasQuit);
-        });
+        type.Operation("LogLevelStart",
+                       [](Self&, std::string level, bool sendLastLevelFinished, bool lastLevelWasQuit) {
+                           Manager::SendEvent_LevelStart(level, sendLastLevelFinished, lastLevelWasQuit);
+                       });
         type.Operation("LogLevelQuit", [](Self&, std::string reason) { Manager::SendEvent_LevelQuit(reason); });
         type.Operation("LogLevelQuitByBackButton", [](Self&) { Manager::SendEvent_LevelQuit("back_button"); });
         type.Operation("LogLevelComplete", [](Self&) { Manager::SendEvent_LevelComplete(); });

@@ -25,7 +25,7 @@ class DunmarrowGarageTest : public AppTest {
 protected:
     testing::AssertionResult Open(const char* scene) {
         return Play(
-            fmt::format("options --scene {} --managers --set fixtures=proving_ground,tool_shed\n wait 4", scene));
+            fmt::format("options --scene {} --managers --set fixtures=proving_ground,tool_shed\n wait 7", scene));
     }
 
     static Ref<DataDunmarrow> Data() { return DataDunmarrow::Instance(); }

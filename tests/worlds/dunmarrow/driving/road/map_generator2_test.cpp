@@ -14,7 +14,7 @@ protected:
     }
     testing::AssertionResult Rebuild() {
         DM::Tools::Scenes::LoadRoadScene();
-        return Play("wait 4");
+        return Play("wait 4\nuntil gone LoadingCanvas");
     }
     static DM::MapGenerator2& Generator() { return *FindComponent<DM::MapGenerator2>(); }
     static DM::Managers::DataDunmarrow& Data() { return *DM::Managers::DataDunmarrow::Instance(); }

@@ -8,7 +8,9 @@
 class RoadTest : public AppTest {
 protected:
     testing::AssertionResult Open(const std::string& scene, const std::string& further = "") {
-        return Play(fmt::format("options --scene {} --managers --set fixtures=test_road {}\nwait 3", scene, further));
+        return Play(
+            fmt::format("options --scene {} --managers --set fixtures=test_road {}\nwait 3\nuntil gone LoadingCanvas",
+                        scene, further));
     }
 
     static DM::WheelJointCarMovement& Car() { return *DM::Managers::DataDunmarrow::GetCar(); }
