@@ -79,10 +79,6 @@ void GameManager::InitializeLocalGameManager() {
     if (code.empty()) return Log::Error("App is not defined! Could not load game!");
     const std::string address = code + "_GameManager";
     Trace("Player", "Looking for manager: {}", address);
-    if (Settings::Has("first_scene") && !Addresses::Exists(address)) {
-        CallAfter(0, [this] { LoadFirstScene(); });
-        return;
-    }
     AddressablesManager::LoadAssetPersistentAsync<Template>(address, {this, &GameManager::OnMainAppLoadedGO}, {}, true);
 }
 
