@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/launch.h"
 #include "app_shell/ui/ui_manager.h"
 #include "app_shell/ui/world_directory.h"
 #include "engine/device/device.h"
@@ -64,8 +63,6 @@ protected:
     Engine::Ref<RecordingHub> hub;
 
 private:
-    static std::filesystem::path ServerFolder() { return App::FindContentFolder() / "server"; }
-
     void AwaitWorkshop() {
         ASSERT_TRUE(Play("include app_shell/await_workshop.inc"));
         hub = Engine::SceneObject::Create("Hub")->AddComponent<RecordingHub>();

@@ -1,10 +1,14 @@
 #include "support/app_test.h"
 
+#include "app/launch.h"
+
 AppTest::~AppTest() {
     if (m_player) EXPECT_EQ(m_player->Finish(), std::nullopt);
 }
 
 std::filesystem::path AppTest::FixturesFolder() { return KESTROVA_PLAYS_FOLDER "/../fixtures"; }
+
+std::filesystem::path AppTest::ServerFolder() { return App::FindContentFolder() / "server"; }
 
 testing::AssertionResult AppTest::Play(const std::string& lines) {
     const auto script = ::Play::Script::Parse(lines, KESTROVA_PLAYS_FOLDER "/test");

@@ -23,6 +23,8 @@ protected:
 
     /// The sources, for files that a test serves or reads itself.
     static std::filesystem::path FixturesFolder();
+    /// What the packer has made for the content server.
+    static std::filesystem::path ServerFolder();
 
     ::Play::Options options;
 

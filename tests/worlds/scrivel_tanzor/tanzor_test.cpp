@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "support/app_test.h"
+#include "worlds/scrivel_tanzor/tanzor/tanzor_data_asset.h"
+
+using VBTANZOR::Managers::TanzorDataAsset;
+
+namespace {
+
+struct Difficulty {
+    const char* name;
+    int pieces;
+};
+
+constexpr Difficulty kDifficulties[] = {{"Easy", 4}, {"Medium", 9}, {"Hard", 16}};
+const char* const kModes[] = {"Jigsaw", "Shapes", "Shattered", "Swap"};
+
+class TanzorModeTest : public AppTest, public testing::WithParamInterface<std::tuple<const char*, Difficulty>> {};
+
+TEST_P(TanzorModeTest, CanBeFinishedByTouch) {
+    const auto [mode, difficulty] = GetParam();
+    ASSERT_TRUE(Play(fmt::format(R"(include open/tanzor.play
+        tap sea
+        wait 2
+        tap octopus
+        wait 2
+        tap {0}
+        wait 0.5
+        tap {1}
+        until scene Tanzor_Game
+        until gone LoadingCanvas
+        wait 6
+        shot tanzor_{1}_{0})",
+                                 difficulty.name, mode)));
+
+    for (int piece = 1; piece <= difficulty.pieces; ++piece) {
+        ASSERT_TRUE(Play(fmt::format("if visible Piece{0}\n drag Piece{0} Slot{0} 0.4\n wait 0.8\n end", piece)));
+    }
+    EXPECT_TRUE(Play("until scene Tanzor_Selection_Menu 15"));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TanzorModeTest,
+                         testing::Combine(testing::ValuesIn(kModes), testing::ValuesIn(kDifficulties)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
+
+class TanzorCatalogueTest : public AppTest {
+protected:
+    /// The ids of the categories marked as new, after a fresh start with that category file.
+    std::string MarksWith(const std::string& file) {
+        std::ofstream(DataFolder() / "Data/tanzor.json") << file;
+        EXPECT_TRUE(Play("restart\n include open/tanzor.play"));
+        std::string marks;
+        for (const auto* category : TanzorDataAsset::Instance()->Categories()) {
+            if (category->isNew) marks += category->id + ' ';
+        }
+        return marks;
+    }
+};
+
+TEST_F(TanzorCatalogueTest, ACategoryIsNewWhenItDiffersFromTheFileAndADamagedFileCostsOnlyThat) {
+    ASSERT_TRUE(Play("include open/tanzor.play"));
+    std::string saved;
+    std::getline(std::ifstream(DataFolder() / "Data/tanzor.json"), saved, '\0');
+    EXPECT_EQ(MarksWith(saved), "");
+
+    std::string older = saved;
+    older.replace(older.find("crab"), 4, "seal");
+    EXPECT_EQ(MarksWith(older), "sea ");
+    EXPECT_EQ(MarksWith(saved.substr(0, saved.size() / 2)), "vehicles ") << "as authored";
+}
+
+TEST_F(TanzorCatalogueTest, TheJigsawOfTheWeekFollowsItsDatesAndSurvivesEmptyCategories) {
+    ASSERT_TRUE(Play("options --set date=2026-12-26\n include open/tanzor.play"));
+    TanzorDataAsset& data = *TanzorDataAsset::Instance();
+    EXPECT_EQ(data.GetTanzorOfTheWeek()->id, "owl");
+
+    data.tanzorOfTheWeek.clear();
+    data.categories.resize(1);
+    data.categories.resize(40);
+    EXPECT_TRUE(std::ranges::count(data.categories[0]->ElementIds(), data.GetTanzorOfTheWeek()->id));
+    data.categories[0]->elements.clear();
+    EXPECT_EQ(data.GetTanzorOfTheWeek(), nullptr);
+}
+
+}  // namespace
