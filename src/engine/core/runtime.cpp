@@ -1,5 +1,7 @@
 #include "engine/core/runtime.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -60,10 +62,20 @@ Runtime::Internals& Required() {
 
 bool IsPartOfPhysicsStep(Phase phase) { return phase >= Phase::FixedUpdate && phase <= Phase::AfterPhysics; }
 
+/// Left to itself, the allocator keeps the memory of every picture that has been decoded, uploaded and freed.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : m_internals(std::make_unique<Internals>()) {
     if (g_runtime) throw std::logic_error("there is an Engine::Runtime already");
+    ReturnLargeBlocksWhenFreed();
     EndStates();  // any that were made without a runtime
     m_internals->options = std::move(options);
     g_runtime = this;

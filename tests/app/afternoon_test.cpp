@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/core/routine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
+#include "support/app_test.h"
+
+using namespace Engine;
+
+namespace {
+
+/// From the carousel into a world, out of it in the middle of a touch, and back.
+struct Trip {
+    const char* world;
+    const char* script;
+};
+
+const Trip kTrips[] = {
+    {"Dunmarrow", R"(include open/dunmarrow.play
+        tap Panel_excavator
+        wait 2.5
+        tap Television_0
+        until scene Dunmarrow_Game
+        until gone LoadingCanvas
+        down 1 0.9,0.5
+        wait 6
+        tap Home until scene Dunmarrow_SecondMenu
+        up 1)"},
+    {"Tanzor", R"(include open/tanzor.play
+        tap sea
+        wait 2
+        tap whale
+        wait 2
+        tap Jigsaw
+        until scene Tanzor_Game
+        until gone LoadingCanvas
+        wait 2
+        down 1 Piece1
+        move 1 0.4,0.5 0.3
+        tap Home until scene Tanzor_Selection_Menu
+        up 1
+        until gone LoadingCanvas
+        wait 2
+        tap BackToCategories)"},
+};
+
+class AfternoonTest : public AppTest, public testing::WithParamInterface<Trip> {
+protected:
+    /// Gives what is alive on the carousel afterwards.
+    std::string Travel(int trips) {
+        for (int trip = 0; trip < trips && !HasFailure(); ++trip) {
+            EXPECT_TRUE(Play(GetParam().script)) << trip;
+            EXPECT_TRUE(Play("wait 4\n tap Home until scene VE_Dizi_Dirararoz\n until gone LoadingCanvas\n wait 2.5"));
+        }
+        // The sky and the top bar have tweens that come and go.
+        int lastingTweens = Tweens::Count();
+        for (int look = 0; look < 30 && Play("wait 0.25"); ++look)
+            lastingTweens = std::min(lastingTweens, Tweens::Count());
+        return fmt::format("{} objects, {} assets, {} tweens, {} routines", SceneObject::LiveCount(),
+                           AssetCache::All().size(), lastingTweens, Routines::Count());
+    }
+
+    static double ResidentPages() {
+        double total = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> total >> resident;
+        return resident;
+    }
+};
+
+TEST_P(AfternoonTest, ATripLeavesNothingBehind) {
+    const std::string before = Travel(2);
+    EXPECT_EQ(Travel(2), before);
+}
+
+// For the optimised build, by hand: the sanitizers hold on to freed memory.
+TEST_P(AfternoonTest, DISABLED_FiftyTripsDoNotGrowTheApp) {
+    const std::string before = Travel(5);
+    const double pages = ResidentPages();
+    EXPECT_EQ(Travel(45), before);
+    EXPECT_LT(ResidentPages() / pages, 1.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, AfternoonTest, testing::ValuesIn(kTrips),
+                         [](const auto& info) { return info.param.world; });
+
+}  // namespace
