@@ -34,7 +34,7 @@ using Wash = ZevivoduvSceneController;
 
 constexpr int kExcavator = 2;
 constexpr int kFirstFriend = 4;
-constexpr int kTowTruck = 6;
+constexpr int kCarWithoutGear = 6;
 
 constexpr Vec2 kBackButtonCorner{10, 85};  // percent of the screen
 constexpr float kPlayerCoastDistance = 2.5f;
@@ -160,7 +160,7 @@ void Wash::PlaceProperCarAsync() {
 
 void Wash::OnCarInstantiated(Ref<WheelJointCarMovement> carScript) {
     m_car = carScript;
-    if (m_currentCarIndex == kTowTruck && !m_loadedCars.at(kTowTruck)) HideTowingGear();
+    if (m_currentCarIndex == kCarWithoutGear && !m_loadedCars.at(kCarWithoutGear)) HideTowingGear();
     KeepShowerOffCar();
     DriveIn();
     FitWashShape();
