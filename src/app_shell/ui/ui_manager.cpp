@@ -2,6 +2,7 @@
 
 #include "app_shell/parents/calculator_verification_v2.h"
 #include "app_shell/parents/for_parents_multimenu.h"
+#include "app_shell/ui/back_key_layer.h"
 #include "app_shell/ui/popups/popup_panel.h"
 #include "engine/core/time.h"
 #include "engine/storage/stored_settings.h"
@@ -68,7 +69,8 @@ Ref<ForParentsMultimenu> UIManager::ForParentsTools() {
 }
 
 bool UIManager::IsAnyMenuOpened() {
-    return IsGateShowing() || IsPopupShowing() || (ForParentsTools() && ForParentsTools()->ActiveInHierarchy());
+    return IsGateShowing() || IsPopupShowing() || BackKeyLayer::AnyOpen() ||
+           (ForParentsTools() && ForParentsTools()->ActiveInHierarchy());
 }
 
 bool UIManager::IsPopupShowing() { return PopupTools() && Instance()->PopupPanel->IsShowing(); }

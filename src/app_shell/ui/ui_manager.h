@@ -33,7 +33,7 @@ public:
     static Engine::Ref<VerificationPanelTools> ParentsVerificationTools();
     static Engine::Ref<ForParentsMultimenu> ForParentsTools();
 
-    /// The popup layer, the gate or the parents' area is on the screen, if only fading.
+    /// The popup layer, the gate, the parents' area or a `BackKeyLayer` is on the screen, if only fading.
     static bool IsAnyMenuOpened();
     static bool IsPopupShowing();
     static bool IsGateShowing();

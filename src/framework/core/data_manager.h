@@ -52,7 +52,7 @@ public:
 
     DeviceSystemInfo systemInfo;
     UserData userInfo;
-    std::string welcomeSurveyResourcesPath;
+    std::string welcomeSurveyResourcesPath = "Prefabs/Menus/StartQuestionsCanvas";
     bool useCustomSeed = false;
     int customSeed = 0;
     bool OfflineMode = false;  ///< for developers: the online check asks nobody

@@ -1,0 +1,25 @@
+#include "app_shell/ui/ui_manager.h"
+#include "engine/storage/stored_settings.h"
+#include "framework/core/constants.h"
+#include "framework/core/data_manager.h"
+
+using namespace Engine;
+using namespace QY;
+
+/// Opens the welcome questions and then the onboarding, each until it has once been closed. It belongs in the hub.
+class FirstRunScreens : public Behaviour {
+    void Start() override {
+        const Ref<DataManager> data = DataManager::Instance();
+        if (!data) return;
+        // The record in memory always says that it is answered; only the stored flag knows.
+        if (StoredSettings::GetInt(UserData::kAnswered) != 0) return OfferOnBoarding();
+        data->userInfo.OnAnswered.Add(this, &OfferOnBoarding);
+        data->StartUserSurvey();
+    }
+
+    static void OfferOnBoarding() {
+        if (StoredSettings::GetInt(Constants::StoredSettingsKeys::kOnBoardingShown) != 0) return;
+        if (const Ref<UIManager> manager = UIManager::Instance()) manager->OpenOnBoardingScreen();
+    }
+};
+ENGINE_REGISTER(FirstRunScreens);
