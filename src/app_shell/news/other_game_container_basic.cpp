@@ -4,7 +4,7 @@
 #include "app_shell/parents/verification_panel_tools.h"
 #include "app_shell/ui/button_wiring.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/analytics/ga_manager.h"
 
 using namespace Engine;
@@ -20,7 +20,7 @@ void ReportScreen() { GAManager::SetCurrentScreen(ScreenType::other_games_screen
 
 void OtherGameContainerBasic::Describe(Type<OtherGameContainerBasic>& type) {
     type.Field("elementsParent", &OtherGameContainerBasic::elementsParent);
-    type.Field("scrollRect", &OtherGameContainerBasic::scrollRect).Required();
+    type.Field("uiScrollLooper", &OtherGameContainerBasic::uiScrollLooper).Required();
     type.Field("openOtherGamesButton", &OtherGameContainerBasic::openOtherGamesButton).Required();
     type.Field("closeButton", &OtherGameContainerBasic::closeButton).Required();
     type.Field("otherGamesIcon", &OtherGameContainerBasic::otherGamesIcon);
@@ -67,16 +67,14 @@ void OtherGameContainerBasic::Close() {
 void OtherGameContainerBasic::AddCard(SceneObject& card) {
     Destroy(ozzimar);
     Destroy(onLoadedDestroySceneObject);
-    card.GetTransform().SetParent(scrollRect->content, Keep::Local);
+    card.GetTransform().SetParent(uiScrollLooper->Content(), Keep::Local);
     card.SetActive(true);
-    if (elementsParent->ActiveInHierarchy()) CorrectScroll();
+    uiScrollLooper->gridLayout->PlaceChildElements();
+    CorrectScroll();
 }
 
 void OtherGameContainerBasic::CorrectScroll() {
-    Layout::RebuildNow(*scrollRect->content);
-    scrollRect->horizontal = scrollRect->content->Width() > scrollRect->LocalRect().width;
-    scrollRect->content->SetAnchoredX(0);
-    if (scrollRect->horizontal) scrollRect->SetNormalizedPosition(kHorizontal, 0);
+    if (uiScrollLooper->ActiveInHierarchy()) uiScrollLooper->InitScroller();
 }
 
 }  // namespace QY

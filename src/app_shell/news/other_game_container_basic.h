@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app_shell/ui/canvas_tools.h"
+#include "app_shell/widgets/ui_scroll_looper.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/scroll_view.h"
 
 namespace QY {
 
-/// The panel with the cards of the maker's other games. They stand in the middle while they fit, and scroll otherwise.
+/// The panel with the cards of the maker's other games, on a looping scroll list.
 class OtherGameContainerBasic : public Engine::Behaviour, public ICanvasLayer {
 public:
     static void Describe(Engine::Type<OtherGameContainerBasic>& type);
@@ -19,7 +19,7 @@ public:
     void AddCard(Engine::SceneObject& card);
 
     Engine::Ref<Engine::SceneObject> elementsParent;  ///< what opens; the first child by default
-    Engine::Ref<Engine::ScrollView> scrollRect;       ///< its content lays the cards out
+    Engine::Ref<UIScrollLooper> uiScrollLooper;
     Engine::Ref<Engine::Button> openOtherGamesButton, closeButton;
     // Any of these may be left out.
     Engine::Ref<Engine::RawImage> otherGamesIcon;  ///< on the open button

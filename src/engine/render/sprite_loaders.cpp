@@ -14,8 +14,9 @@ struct SpriteSheet : Asset {
 
 namespace {
 
-AssetRef<Texture> MakePage(PackedPage packed) {
+AssetRef<Texture> MakePage(PackedPage packed, const std::string& sheetKey) {
     AssetRef<Texture> texture = MakeAsset<Texture>();
+    texture->SetName(sheetKey);
     const auto page = std::make_shared<const PackedPage>(std::move(packed));
     texture->SetSource({page->width, page->height}, [page] { return page->Expand().value_or(Pixels{}); });
     // Off screen most pages are never drawn.
@@ -26,7 +27,7 @@ AssetRef<Texture> MakePage(PackedPage packed) {
 void LoadSheet(SpriteSheet& sheet, PackedAsset& packed, ReadContext& context) {
     std::optional<PackedSheet> decoded = PackedSheet::Decode(packed.bytes.view);
     if (!decoded) return context.Fail(packed.data, "damaged sprite sheet " + packed.key);
-    for (PackedPage& page : decoded->pages) sheet.pages.push_back(MakePage(std::move(page)));
+    for (PackedPage& page : decoded->pages) sheet.pages.push_back(MakePage(std::move(page), packed.key));
     sheet.sprites = std::move(decoded->sprites);
 }
 

@@ -79,6 +79,14 @@ TEST_F(OtherGames, ALoneGameOnATabletIsFeaturedAndABadAnswerKeepsIt) {
     EXPECT_TRUE(Play("expect field FeaturedWords/Words/Description Text.text contains Dig\n shot featured_game"));
 }
 
+TEST_F(OtherGames, ALongRowOfCardsComesRoundAgain) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) AddGame(name);
+    OpenPanel(WithSecrets());
+    const Ref<SceneObject> last = QY::OtherGameManagerBasic::Instance()->GeneratedCards().back();
+    last->SetName("Last");
+    EXPECT_TRUE(Play("expect gone Last\n drag 0.3,0.35 0.6,0.35 1\n expect visible Last\n shot looping_games"));
+}
+
 TEST_F(OtherGames, WithoutTheSecretsNothingIsAsked) {
     AddGame("trucks");
     OpenPanel("");
