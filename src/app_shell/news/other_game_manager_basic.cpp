@@ -25,6 +25,13 @@ Routine DownloadInto(Ref<RawImage> image, std::string url) {
     image->SetEnabled(true);
 }
 
+/// Shows the middle of a picture of another shape, rather than stretch it.
+void CropToFit(RawImage& image) {
+    if (!image.texture) return;
+    const Vec2 ratios = image.LocalRect().Size() / image.texture->Size();
+    image.uvRect = Rect::FromCenter({0.5f, 0.5f}, ratios / std::max(ratios.x, ratios.y));
+}
+
 void OpenStoreForItem(const OtherGameListing& game) {
     GAManager::LogOtherGamesClick(game.identifier);
     UIManager::OpenStore(game.storeLink, true, game.identifier, false);
@@ -85,6 +92,7 @@ Routine OtherGameManagerBasic::GenerateCard(OtherGameListing game) {
     const Ref<Transform> holder = card->GetTransform().Child(0);
     holder->GetComponentInChildren<Button>(Inactive::Include)->onClick.Add(this, [game] { OpenStoreForItem(game); });
     co_await DownloadInto(holder->GetComponent<RawImage>(), game.thumbnailUrl);
+    CropToFit(*holder->GetComponent<RawImage>());
     co_await DownloadInto(holder->Child(0)->GetComponent<RawImage>(), game.titleUrl);
     m_container ? PlaceCard(card) : Destroy(card);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+/// For developers: lets buttons open the popups that neither a screen nor `OpenPopupOnClick` does.
+class SparePopups : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Type<SparePopups>& type);
+
+    void OpenTimer();
+    void OpenLanguageChoice();
+    /// It keeps coming back for the rest of the run.
+    void OpenGetNewVersion();
+};
