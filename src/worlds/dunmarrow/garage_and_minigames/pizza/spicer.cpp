@@ -133,9 +133,8 @@ void Spicer::FollowFinger() { m_moveTween.Reaim(Vec2(Interfaces::VBTouchInfo::Ge
 
 void Spicer::OnTouchEnded() {
     if (!std::exchange(m_isUsingTouch, false)) return;
-    isInteractable = false;
     m_moveTween.Kill();
-    if (pizza->IsBeingEaten()) return;  // it is being lifted away
+    if (!std::exchange(isInteractable, false)) return;  // it is being lifted away
 
     const bool stayed = Distance(Vec2(GetTransform().Position()), Vec2(startPosition)) < kLongestTapUnits;
     if (stayed && touchTimer < kLongestTapSeconds) return TourPizza();
