@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/analytics/ga_manager.h"
+#include "framework/input/screen_info.h"
 
 using namespace Engine;
 
@@ -13,6 +14,8 @@ namespace QY {
 namespace {
 
 constexpr float kPulseScale = 1.2f, kPulseSeconds = 0.5f;
+constexpr float kFirstSlotX = 328, kSlotPitch = 613;
+constexpr int kLeastToScrollOnTablet = 5, kMostUnscrolledOnPhone = 2;
 
 void ReportScreen() { GAManager::SetCurrentScreen(ScreenType::other_games_screen); }
 
@@ -27,6 +30,9 @@ void OtherGameContainerBasic::Describe(Type<OtherGameContainerBasic>& type) {
     type.Field("newGroup", &OtherGameContainerBasic::newGroup);
     type.Field("ozzimar", &OtherGameContainerBasic::ozzimar);
     type.Field("onLoadedDestroySceneObject", &OtherGameContainerBasic::onLoadedDestroySceneObject);
+    type.Field("FirstElementBackground", &OtherGameContainerBasic::FirstElementBackground);
+    type.Field("Games", &OtherGameContainerBasic::Games);
+    type.Operation("ConfigureLayout", &OtherGameContainerBasic::ConfigureLayout);
 }
 ENGINE_REGISTER(OtherGameContainerBasic);
 
@@ -67,10 +73,48 @@ void OtherGameContainerBasic::Close() {
 void OtherGameContainerBasic::AddCard(SceneObject& card) {
     Destroy(ozzimar);
     Destroy(onLoadedDestroySceneObject);
+    if (FirstElementBackground && Functions::ScreenInfo::IsTablet()) FirstElementBackground->SetActive(true);
     card.GetTransform().SetParent(uiScrollLooper->Content(), Keep::Local);
     card.SetActive(true);
     uiScrollLooper->gridLayout->PlaceChildElements();
     CorrectScroll();
+}
+
+void OtherGameContainerBasic::ConfigureLayout() {
+    const auto& generated = OtherGameManagerBasic::Instance()->GeneratedCards();
+    const auto& cards = generated.empty() ? Games : generated;
+    bool changed = false;
+    for (int i = 0; i < std::ssize(cards); ++i) changed |= FillSlot(i, *cards[i]);
+    if (!changed) return;
+
+    const int count = uiScrollLooper->gridLayout->GetTransform().ChildCount();
+    if (Functions::ScreenInfo::IsTablet()) {
+        uiScrollLooper->EnableScroll(count >= kLeastToScrollOnTablet);
+    } else if (count <= kMostUnscrolledOnPhone) {
+        uiScrollLooper->gridLayout->PlaceChildElements(false, false);
+    }
+    CorrectScroll();
+}
+
+bool OtherGameContainerBasic::FillSlot(int index, SceneObject& card) {
+    Transform& row = uiScrollLooper->gridLayout->GetTransform();
+    const Ref<Transform> slot = index < row.ChildCount() ? row.Child(index) : Ref<Transform>(card.GetTransform());
+    if (slot->Parent() != Ref<Transform>(row)) {
+        slot->SetParent(row, Keep::Local);
+    } else if (slot->Name() == card.Name()) {
+        return false;
+    } else {
+        slot->Owner().SetName(card.Name());
+        const Ref<Transform> oldPicture = slot->FindChild("Image"), picture = card.GetTransform().FindChild("Image");
+        picture->SetParent(slot);
+        picture->SetPosition(oldPicture->Position());
+        picture->SetRotation(oldPicture->Rotation());
+        picture->SetLocalScale(1);
+        DestroyImmediate(oldPicture->Owner());
+    }
+    slot->SetLocalScale(1);
+    RectTransform::Of(*slot)->SetAnchoredPosition({kFirstSlotX + kSlotPitch * float(index), 0});
+    return true;
 }
 
 void OtherGameContainerBasic::CorrectScroll() {

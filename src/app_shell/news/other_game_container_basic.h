@@ -17,6 +17,8 @@ public:
     bool IsOpen() const override { return elementsParent && elementsParent->ActiveSelf(); }
     /// Puts it at the end of the row, and takes the placeholders away.
     void AddCard(Engine::SceneObject& card);
+    /// Fills the row's slots in order with the downloaded cards or, when there are none, with `Games`.
+    void ConfigureLayout();
 
     Engine::Ref<Engine::SceneObject> elementsParent;  ///< what opens; the first child by default
     Engine::Ref<UIScrollLooper> uiScrollLooper;
@@ -25,11 +27,15 @@ public:
     Engine::Ref<Engine::RawImage> otherGamesIcon;  ///< on the open button
     Engine::Ref<Engine::SceneObject> newGroup;     ///< shown when a game is new
     Engine::Ref<Engine::SceneObject> ozzimar, onLoadedDestroySceneObject;
+    Engine::Ref<Engine::SceneObject> FirstElementBackground;  ///< shown on tablets once there is a card
+    std::vector<Engine::Ref<Engine::SceneObject>> Games;      ///< cards made in the scene, each with a child "Image"
 
 private:
     void Start() override;
     void OnDisable() override;
     void CorrectScroll();
+    /// False when the slot shows that card already.
+    bool FillSlot(int index, Engine::SceneObject& card);
 };
 
 }  // namespace QY

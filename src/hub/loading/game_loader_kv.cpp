@@ -187,6 +187,7 @@ Task<Result> GameLoaderKV::DownloadBundles(SharedFetch fetch) {
     const bool succeeded = download.Succeeded();
     QY::Trace("Network", "Finished downloading dependencies '{}'. Result: {} {}", world.SceneToLoadAddress,
               StatusName(download.Status()), download.Error());
+    QY::Trace("Network", "Releasing dependencies operation");
     AddressablesManager::ReleaseOperation(download);
     world.StoreIsCached(succeeded);
     if (!succeeded) ReportFailedDownload(world);
@@ -194,6 +195,7 @@ Task<Result> GameLoaderKV::DownloadBundles(SharedFetch fetch) {
 }
 
 void GameLoaderKV::ReportFailedDownload(const LocalGameDataKV& world) {
+    QY::Trace("Network", "Error! Returning");
     CancelLoading();
     Analytics::SendEvent_LocalAppNotLoaded(world.AppBundleName, world.AddressableCatalogueIsLocal, "request_failed");
     DeleteCacheDataForCatalog(world.AddressableCatalogue);

@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "app_shell/news/other_game_container_basic.h"
 #include "app_shell/news/other_game_manager_basic.h"
 #include "app_shell/shell_test.h"
 
@@ -85,6 +86,23 @@ TEST_F(OtherGames, ALongRowOfCardsComesRoundAgain) {
     const Ref<SceneObject> last = QY::OtherGameManagerBasic::Instance()->GeneratedCards().back();
     last->SetName("Last");
     EXPECT_TRUE(Play("expect gone Last\n drag 0.3,0.35 0.6,0.35 1\n expect visible Last\n shot looping_games"));
+}
+
+TEST_F(OtherGames, CardsMadeInTheSceneFillTheRowAndReplaceOneAnother) {
+    OpenPanel("");
+    const auto panel = FindComponent<QY::OtherGameContainerBasic>();
+    const auto makeCard = [](const char* name) {
+        const Ref<SceneObject> card = Instantiate(QY::OtherGameManagerBasic::Instance()->OtherGameTemplate);
+        card->SetName(name);
+        card->GetTransform().Child(0)->Owner().SetName("Image");
+        return card;
+    };
+    for (const char* name : {"First", "Second"}) {
+        panel->Games = {makeCard(name)};
+        panel->ConfigureLayout();
+        EXPECT_TRUE(Play(fmt::format("wait 0.2\n expect visible Cards/{}/Image", name)));
+    }
+    EXPECT_EQ(panel->uiScrollLooper->gridLayout->GetTransform().ChildCount(), 1);
 }
 
 TEST_F(OtherGames, WithoutTheSecretsNothingIsAsked) {

@@ -3,6 +3,7 @@
 #include "app_shell/ui/popups/popup_panel.h"
 #include "app_shell/ui/ui_manager.h"
 #include "app_shell/ui/world_directory.h"
+#include "engine/tween/tweens.h"
 
 using namespace Engine;
 using namespace QY;
@@ -59,6 +60,14 @@ void MessageNotificationPanel::SelectPage(int pageIndex) {
     ButtonWiring::SetLabel(*checkButton, page.checkButtonLocKey);
     ButtonWiring::Replace(*checkButton, m_popup, {m_popup, [this, pageIndex] { Check(m_pages.at(pageIndex)); }});
     checkButton->SetActive(page.pageType != CloseButton);
+}
+
+void MessageNotificationPanel::OnImagesPageChanged(int currentPage) const {
+    constexpr float kFadeSeconds = 0.2f;
+    for (int i = 0; i < topButtonsParent->ChildCount(); ++i) {
+        const Ref<Graphic> mark = topButtonsParent->Child(i)->Child(0)->GetComponent<Graphic>();
+        Tweens::Fade(mark, i == currentPage ? 1 : 0, kFadeSeconds).Easing(Ease::InOutSine);
+    }
 }
 
 /// The page is a copy, since closing the popup clears the pages.

@@ -18,6 +18,8 @@ public:
     /// `popup` is the panel that holds this module.
     void Show(PopupPanel& popup, std::vector<Page> pages);
     void SelectPage(int pageIndex);
+    /// For pages that are slid rather than chosen: fades the tabs' marks over to that page.
+    void OnImagesPageChanged(int currentPage) const;
     /// Lets go of the pictures.
     void Clear();
 

@@ -92,6 +92,9 @@ void PopupPanel::Describe(Type<PopupPanel>& type) {
     type.Field("rateUsPanel", &PopupPanel::rateUsPanel);
     type.Field("timerPanel", &PopupPanel::timerPanel);
     type.Field("messageNotificationPanel", &PopupPanel::messageNotificationPanel);
+    type.Field("sprites", &PopupPanel::sprites);
+    type.Operation("OnImagesPageChanged",
+                   [](PopupPanel& self, int page) { self.messageNotificationPanel.OnImagesPageChanged(page); });
     type.Operation("ClosePopup", &PopupPanel::ClosePopupWithoutAction);
 }
 ENGINE_REGISTER(PopupPanel);

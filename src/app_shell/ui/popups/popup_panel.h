@@ -114,6 +114,7 @@ public:
     Engine::Ref<Engine::CanvasGroup> waitingOzzimar;
     float tweenTime = 0.8f;  ///< seconds for the waiting indicator to fade in, and for half its pulse
 
+    std::vector<Engine::AssetRef<Engine::Sprite>> sprites;  ///< lent out by `PopupPanelTools::GetSpriteFromPopupAtlas`
     TitleInfo titleInfo;
     ImagePlusTextPanel imagePlusTextPanel;
     YesNoPanel yesNoPanel;

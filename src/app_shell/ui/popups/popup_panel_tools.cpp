@@ -102,6 +102,8 @@ PopupPanelTools::Action PopupPanelTools::CloseWithoutAction() {
     return {&m_panel, &PopupPanel::ClosePopupWithoutAction};
 }
 
+AssetRef<Sprite> PopupPanelTools::GetSpriteFromPopupAtlas(int index) const { return m_panel.sprites.at(size_t(index)); }
+
 void PopupPanelTools::ClosePopup() { m_panel.ClosePopup(); }
 
 void PopupPanelTools::CloseMainPanel(bool force) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
+#include "engine/render/sprite.h"
 
 class PopupPanel;
 struct MessageNotificationElement;
@@ -54,6 +55,9 @@ public:
     bool IsNoInternetPanelOpen() const { return m_currentPanel == PanelType::NoInternet; }
     /// The back key does not close a popup in its first moments, nor ever one that must not be dismissed.
     bool IsOpeningPanel() const { return m_openingPanel; }
+
+    /// Throws when the panel has no such sprite.
+    Engine::AssetRef<Engine::Sprite> GetSpriteFromPopupAtlas(int index) const;
 
     void Init() { m_panelOpened = true; }
     void ClosePopup();
