@@ -30,6 +30,11 @@ void UIScrollLooper::InitScroller(Callback<> onFinished) {
     m_setUp = StartRoutine(SetUp(std::move(onFinished)));
 }
 
+Routine UIScrollLooper::InitScrollerCR() {
+    InitScroller();
+    co_await m_setUp;
+}
+
 Routine UIScrollLooper::SetUp(Callback<> onFinished) {
     co_await EndOfFrame{};
     if (arrowCanvas) arrowCanvas->SetArrowsToScrollMenu(this);

@@ -10,6 +10,8 @@ public:
 
     /// Sets it up over a few frames; call it again when the tiles have changed. Without tiles `onFinished` never runs.
     void InitScroller(Engine::Callback<> onFinished = {});
+    /// The same, to be awaited. It also ends without tiles.
+    Engine::Routine InitScrollerCR();
     /// Back to its start, and not centred.
     void ResetStartPositionValues(bool animateHideLeftArrow = false);
     void UpdateScrollLooper() override;

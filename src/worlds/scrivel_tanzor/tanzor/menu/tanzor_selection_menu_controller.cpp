@@ -18,30 +18,14 @@ namespace {
 
 // Seconds.
 constexpr float kShrinkDelay = 0.1f, kShrinkSeconds = 0.33f;
-constexpr float kFirstGrowDelay = 0.01f, kGrowStagger = 0.125f, kGrowSeconds = 0.45f;
+constexpr float kFirstGrowDelay = 0.01f;
 constexpr float kDecorationFadeSeconds = 0.5f;
 
-constexpr float kGrowOvershoot = 1.1f;
 constexpr Vec3 kModelParking{-1000, -99999, 0};
 
 struct RunState {
     bool m_firstSelection = true;
 };
-
-/// A strip that is too short to scroll has nowhere to go back to, and stays centred.
-void Rewind(UIScrollLooper& scroller) {
-    if (!scroller.IsFixed()) scroller.ResetStartPositionValues();
-}
-
-void GrowChildren(const Transform& content) {
-    float delay = kFirstGrowDelay;
-    for (const Ref<Transform>& child : content.Children()) {
-        Tweens::Kill(child);
-        child->SetLocalScale(0);
-        Tweens::Scale(child, 1, kGrowSeconds).Easing(Ease::OutBack, kGrowOvershoot).Delay(delay);
-        delay += kGrowStagger;
-    }
-}
 
 void FadeTo(const Ref<SpriteRenderer>& renderer, bool shown) {
     if (renderer) Tweens::Fade(renderer, shown ? 1 : 0, kDecorationFadeSeconds).Easing(Ease::InOutSine);
@@ -55,14 +39,6 @@ void FadeAllTo(const Ref<SceneObject>& details, bool shown) {
 void Park(Transform& model) {
     model.SetParent({}, Keep::Local);
     model.SetPosition(kModelParking);
-}
-
-Routine SetUp(Ref<UIScrollLooper> scroller) {
-    const Object waiter;
-    bool ready = false;
-    scroller->InitScroller({waiter, [&ready] { ready = true; }});
-    // An empty strip never reports.
-    co_await Until([&] { return ready || scroller->ContentChildCount() == 0; });
 }
 
 }  // namespace
@@ -137,7 +113,7 @@ Routine TanzorSelectionMenuController::InitCategorySelectorsAndOpenFirstMenu() {
     CurrentCategory = m_catalogue->FindCategory(GameManagerAppTanzor::Instance()->CurrentCategoryID);
     categorySelectorMenu->SetActive(true);
     ScenesManager::Instance()->StopLoadingAnimation();
-    co_await SetUp(categorySelectorScroller);
+    co_await categorySelectorScroller->InitScrollerCR();
     CurrentCategory ? OpenSelectTanzorMenuWithoutTweeningCategoryOut() : OpenSelectCategoryMenu();
 }
 
@@ -168,8 +144,8 @@ Routine TanzorSelectionMenuController::OpenSelectCategoryMenuCR() {
     loadMenuButton->SetActive(true);
     categorySelectorMenu->SetActive(true);
     ScenesManager::Instance()->StopLoadingAnimation();
-    Rewind(*categorySelectorScroller);
-    GrowChildren(*categorySelectorScroller->Content());
+    Catalogues::RewindStrip(*categorySelectorScroller);
+    Catalogues::GrowTiles(*categorySelectorScroller->Content(), kFirstGrowDelay);
     TweenBackgroundAndProps(false, false, true);
 }
 
@@ -186,7 +162,7 @@ Routine TanzorSelectionMenuController::OpenSelectTanzorMenuWithoutLoadingCategor
     co_await PanesHaveClosed();
     tanzorSelectorMenu->SetActive(true);
     goToCategorySelectionMenu->SetActive(true);
-    Rewind(*tanzorSelectorScroller);
+    Catalogues::RewindStrip(*tanzorSelectorScroller);
     TweenTanzorElementsScaleToOne();
 }
 
@@ -213,12 +189,12 @@ Routine TanzorSelectionMenuController::AssignAddressableTanzorCR() {
     ScenesManager::Instance()->StopLoadingAnimation();
     tanzorSelectorMenu->SetActive(true);
     goToCategorySelectionMenu->SetActive(true);
-    co_await SetUp(tanzorSelectorScroller);
+    co_await tanzorSelectorScroller->InitScrollerCR();
     TweenTanzorElementsScaleToOne();
 }
 
 void TanzorSelectionMenuController::TweenTanzorElementsScaleToOne() {
-    GrowChildren(*tanzorSelectorScroller->Content());
+    Catalogues::GrowTiles(*tanzorSelectorScroller->Content(), kFirstGrowDelay);
     TweenBackgroundAndProps(false, true, false);
 }
 
@@ -231,7 +207,7 @@ Routine TanzorSelectionMenuController::OpenSelectGameModeMenuCR() {
     (difficulty <= GameDifficulty::Medium ? easyOrMedium : hardDifficultySelector)->SelectDifficulty();
     gameModeSelectorMenu->SetActive(true);
     goToTanzorSelectionMenu->SetActive(true);
-    GrowChildren(*gameModeSelectorsParent);
+    Catalogues::GrowTiles(*gameModeSelectorsParent, kFirstGrowDelay);
     TweenBackgroundAndProps(true, false, false);
 }
 
@@ -248,10 +224,7 @@ void TanzorSelectionMenuController::ClosePane(Ref<Transform> pane, Ref<Transform
     if (content->ChildCount() == 0) return pane->SetActive(false);
 
     m_scaleTweenersIsZero = false;
-    for (const Ref<Transform>& child : content->Children()) {
-        Tweens::Kill(child);
-        Tweens::Scale(child, 0, kShrinkSeconds).Easing(Ease::InOutSine).Delay(kShrinkDelay);
-    }
+    Catalogues::ShrinkTiles(*content, kShrinkSeconds, kShrinkDelay);
     CallAfter(kShrinkDelay + kShrinkSeconds, [this, pane] {
         pane->SetActive(false);
         m_scaleTweenersIsZero = true;

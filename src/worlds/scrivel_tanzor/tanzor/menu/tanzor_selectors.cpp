@@ -4,7 +4,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/vector_image.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/utilities/tween_extensions.h"
 #include "worlds/scrivel_tanzor/tanzor/menu/tanzor_selection_menu_controller.h"
 
 using namespace Engine;
@@ -15,13 +14,8 @@ using Managers::GameManagerAppTanzor;
 using Menu = Managers::TanzorSelectionMenuController;
 
 bool TanzorMenuTile::AnswerTap(Ref<Transform> swelling) {
-    constexpr float kSwellSeconds = 0.5f;
     if (Menu::Instance()->IsChangingPanes()) return false;
-    if (swelling) {
-        if (m_siblingIndex < 0) m_siblingIndex = GetTransform().SiblingIndex();
-        GetTransform().SetAsLastSibling();
-        TweenQYExtensions::DOClickedPunch(swelling, kSwellSeconds).OnComplete(this, [this] { ResetSiblingOrder(); });
-    }
+    Swell(swelling);
     QY::SoundManager::Settings()->PlayOpenPositivePopupSound();
     return true;
 }

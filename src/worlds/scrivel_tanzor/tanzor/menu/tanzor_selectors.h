@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/behaviour.h"
+#include "worlds/scrivel_tanzor/catalogue/menu_tiles.h"
 #include "worlds/scrivel_tanzor/tanzor/tanzor_data_asset.h"
 
 namespace Engine {
@@ -14,17 +14,13 @@ class VectorImage;
 
 namespace VBTANZOR {
 
-/// A tile of a strip, which swells in front of its neighbours when it is tapped.
-class TanzorMenuTile : public Engine::Behaviour {
+class TanzorMenuTile : public Catalogues::MenuTile {
 public:
-    void ResetSiblingOrder() { GetTransform().SetSiblingIndex(m_siblingIndex); }
+    void ResetSiblingOrder() { ResetSibling(); }
 
 protected:
     /// False, with nothing done, while the menu is between two panes.
     bool AnswerTap(Engine::Ref<Engine::Transform> swelling);
-
-private:
-    int m_siblingIndex = -1;
 };
 
 /// The button of one category.
