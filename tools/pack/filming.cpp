@@ -21,27 +21,33 @@ namespace fs = std::filesystem;
 namespace Pack {
 namespace {
 
-constexpr std::string_view kPack = "cartoons";
 constexpr int kVersion = 1;  // raise it when the same scenes would give other films
 constexpr PixelSize kSize{960, 540};
 constexpr int kFramesAPicture = 2;
 constexpr int kSegmentSeconds = 2;
 constexpr int kJpegQuality = 95;
+constexpr int kStillWidth = 640;
 
 /// Writes the scene's pictures and sound beside `take`. False when it is no film.
 bool Shoot(const std::string& scene, const fs::path& take, Window& window, const PackerOptions& options) {
     Runtime runtime({.contentFolder = options.out, .dataFolder = take.parent_path()});
     window.Attach();
     Audio::StartRecording();
-    if (!SceneLoading::LoadNow(fmt::format("{}/{}", kPack, scene))) throw std::runtime_error("cannot film " + scene);
+    if (!SceneLoading::LoadNow(fmt::format("{}/{}", kCartoonsPack, scene)))
+        throw std::runtime_error("cannot film " + scene);
     const Ref<Film> film = FindComponent<Film>();
     if (!film) return false;
 
     std::ofstream pictures(take.string() + ".mjpeg", std::ios::binary);
+    size_t stillsTaken = 0;
     for (int frame = 0, frames = std::lround(film->seconds * Time::kFramesPerSecond); frame < frames; ++frame) {
         runtime.Settle();
         runtime.Step();
         if (frame % kFramesAPicture == 0) pictures << Graphics::Capture().EncodeJpeg(kJpegQuality);
+        if (stillsTaken < film->stills.size() && frame >= film->stills[stillsTaken] * Time::kFramesPerSecond) {
+            WriteFileAtomically(fmt::format("{}_{}.jpg", take.string(), ++stillsTaken),
+                                Graphics::Capture().EncodeJpeg(kJpegQuality));
+        }
     }
     const std::vector<float> sound = Audio::TakeRecording();
     WriteFileAtomically(take.string() + ".f32",
@@ -51,6 +57,10 @@ bool Shoot(const std::string& scene, const fs::path& take, Window& window, const
 
 void Encode(const fs::path& take, const fs::path& folder) {
     fs::create_directories(folder);
+    if (fs::exists(take.string() + "_1.jpg")) {
+        RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", take.string() + "_%d.jpg", "-vf",
+                    fmt::format("scale={}:-2", kStillWidth), "-q:v", "2", folder / "still_%d.jpg"});
+    }
     const int rate = Time::kFramesPerSecond / kFramesAPicture;
     const auto text = [](int number) { return std::to_string(number); };
     // clang-format off
@@ -86,7 +96,7 @@ void FilmAll(const PackBuild& build, const fs::path& finished, const PackerOptio
 }  // namespace
 
 void FilmCartoons(const PackBuilds& builds, const PackerOptions& options) {
-    const auto build = std::ranges::find(builds, kPack, &PackBuild::Name);
+    const auto build = std::ranges::find(builds, kCartoonsPack, &PackBuild::Name);
     if (build == builds.end()) return;
     const std::string version = fmt::format("{}-{}", build->info.sha256, kVersion);
     const fs::path videos = options.out / "videos";

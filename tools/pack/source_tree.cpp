@@ -75,7 +75,9 @@ void SourceTree::AddPacks(const fs::path& project, const fs::path& below, bool a
     for (const fs::path& folder : SortedEntries<fs::directory_iterator>(project / below, true)) {
         const std::string name = folder.filename().string();
         if (FindPack(name)) throw std::runtime_error(fmt::format("a fixture pack may not be named '{}' too", name));
-        m_packs.push_back({.name = name, .folder = folder, .label = (below / name).string(), .isFixture = areFixtures});
+        // Only the films of the cartoons ship, so like a fixture they may borrow from any world.
+        const bool isFixture = areFixtures || name == kCartoonsPack;
+        m_packs.push_back({.name = name, .folder = folder, .label = (below / name).string(), .isFixture = isFixture});
         ListSources(m_packs.back());
     }
 }

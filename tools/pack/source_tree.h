@@ -8,6 +8,9 @@
 
 namespace Pack {
 
+/// The pack whose scenes are filmed.
+inline constexpr std::string_view kCartoonsPack = "cartoons";
+
 inline constexpr std::string_view kManifestFile = "pack.yaml";
 
 /// A file in one of a pack's kind folders.
