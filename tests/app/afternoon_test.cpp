@@ -28,6 +28,14 @@ const Trip kTrips[] = {
         wait 6
         tap Home until scene Dunmarrow_SecondMenu
         up 1)"},
+    {"Scrivel", R"(include scrivel/categories.inc
+        tap Weekly
+        until scene Scrivel_Game
+        until gone LoadingCanvas
+        down 1 0.4,0.5
+        move 1 0.6,0.6 0.5
+        tap Home until scene Scrivel_Selection_Menu
+        up 1)"},
     {"Tanzor", R"(include open/tanzor.play
         tap sea
         wait 2

@@ -24,7 +24,11 @@ struct Pool {
 class PoolService final : public Service {
 public:
     PoolService() {
-        Scenes::OnUnloaded().Add(this, [this](const std::string&) { LetGoOfUnusedOriginals(); });
+        Scenes::OnUnloaded().Add(this, [this](const std::string&) {
+            // A scene that fills its pools as it starts is not yet the active one, so the container may lie in another.
+            if (sceneContainer) DestroyImmediate(sceneContainer->Owner());
+            LetGoOfUnusedOriginals();
+        });
     }
 
     Pool& PoolOf(const PoolSource& source) {
