@@ -102,6 +102,8 @@ bool GameLoaderKV::OnPlayGameButtonClicked(AssetRef<LocalGameDataKV> data) {
         return false;
     }
     if (data->IsPilvex) return OpenVideoMenu(*data);
+    // A news item can ask for a world while the video menu is open, which would cover the download.
+    if (topTwoStatesTVButton && topTwoStatesTVButton->IsActiveState()) topTwoStatesTVButton->OnClicked();
 
     Analytics::SendEvent_LocalAppClicked(data->AppBundleName, true, data->AddressableCatalogueIsLocal);
     if (const auto popups = UIManager::PopupTools()) popups->OpenWaitingOzzimar(true);

@@ -67,14 +67,16 @@ void QuelvoCatalogueInitializer::AssignChannels() {
 }
 
 void QuelvoCatalogueInitializer::InitializeMenus() {
-    m_catalogueMenu->closeAllAtStart ? m_catalogueMenu->CloseChannelsMenu(false) : m_catalogueMenu->OpenChannelsMenu();
+    // Back from a world, the planet is usable at once: the menu may have opened while the service was being asked.
+    const bool staysClosed = m_catalogueMenu->closeAllAtStart && !IsMenuOpen();
+    staysClosed ? m_catalogueMenu->CloseChannelsMenu(false) : m_catalogueMenu->OpenChannelsMenu();
 }
 
 void QuelvoCatalogueInitializer::OnLocalize() {
     if (!m_catalogue) return;
     m_catalogueMenu->CloseEpisodesMenu(false);
     AssignChannels();
-    if (isCatalogueOpened && isCatalogueOpened->IsTrue()) m_catalogueMenu->OpenChannelsMenu();
+    if (IsMenuOpen()) m_catalogueMenu->OpenChannelsMenu();
 }
 
 }  // namespace QUELVO

@@ -22,6 +22,7 @@ public:
 private:
     void Start() override;
     Engine::Task<> FetchQuelvoCatalogueLocalized();
+    bool IsMenuOpen() const { return isCatalogueOpened && isCatalogueOpened->IsTrue(); }
     void HandOut();
     void AssignChannels();
     void InitializeMenus();
