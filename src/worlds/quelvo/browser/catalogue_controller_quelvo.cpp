@@ -49,6 +49,8 @@ void CatalogueControllerQuelvo::Describe(Type<CatalogueControllerQuelvo>& type) 
     type.Field("onChannelsOpened", &Self::onChannelsOpened);
     type.Operation("InitializeChannels", &Self::InitializeChannels);
     type.Operation("SetChannelsInitializedFalse", [](Self& self) { self.m_channelsInitialized = false; });
+    type.Operation("SetChannelsScrollerActiveFalse", [](Self& self) { self.channelsScroller->SetActive(false); });
+    type.Operation("SetEpisodesScrollerActiveFalse", [](Self& self) { self.episodesScroller->SetActive(false); });
     type.Operation("OpenChannelsMenu", &Self::OpenChannelsMenu);
     type.Operation("OpenChannelsMenuWithDelay", &Self::OpenChannelsMenuWithDelay);
     type.Operation("CloseChannelsMenu", &Self::CloseChannelsMenu);

@@ -17,6 +17,7 @@ public:
         type.Operation("InitializeEpisodesMenu", &Self::InitializeEpisodesMenu);
         type.Operation("TweenEpisodeThumbnails", &Self::TweenEpisodeThumbnails);
         type.Operation("SelectCurrentEpisodesThumbnail", &Self::SelectCurrentEpisodesThumbnail);
+        type.Operation("SelectPlusOne", &Self::SelectPlusOne);
     }
 
     void InitializeEpisodesMenu() {
@@ -31,16 +32,14 @@ public:
 
     void SelectCurrentEpisodesThumbnail() {
         const std::optional<VideoSelector>& selected = m_selectedVideo->videoData;
-        Ref<ThumbnailForEpisode> marked;
-        for (const Ref<ThumbnailForEpisode>& tile : m_tiles) {
-            tile->SetFeedbackToSelected(false);
-            if (selected && tile->VideoData() && tile->VideoData()->id == selected->id) marked = tile;
-        }
-        if (!marked) return;
-        marked->SetFeedbackToSelected(true);
-        StopAllRoutines();
-        StartRoutine(ScrollTo(marked->GetTransform().SiblingIndex()));
+        const auto isSelected = [&selected](const Ref<ThumbnailForEpisode>& tile) {
+            return selected && tile->VideoData() && tile->VideoData()->id == selected->id;
+        };
+        Mark(size_t(std::ranges::find_if(m_tiles, isSelected) - m_tiles.begin()));
     }
+
+    /// For trying the strip out: marks one tile after another, without playing it.
+    void SelectPlusOne() { Mark(++m_index); }
 
     AssetRef<VideoChannelDataScriptable> m_playableChannel;
     AssetRef<VideoDataScriptable> m_selectedVideo;
@@ -51,12 +50,21 @@ private:
     static constexpr RowEntrance kEntrance{.seconds = 0.8f, .stagger = 0.06f, .overshoot = 2.3f};
     static constexpr float kEntranceDelaySeconds = 0.5f, kScrollSeconds = 0.3f;
 
+    /// Past the last tile, none is marked.
+    void Mark(size_t index) {
+        for (size_t i = 0; i < m_tiles.size(); ++i) m_tiles[i]->SetFeedbackToSelected(i == index);
+        if (index >= m_tiles.size()) return;
+        StopAllRoutines();
+        StartRoutine(ScrollTo(m_tiles[index]->GetTransform().SiblingIndex()));
+    }
+
     Routine ScrollTo(int index) {
         co_await Until([this] { return m_episodesScroller->scrollerInit; });
         m_episodesScroller->SmoothScrollToElement(index, kScrollSeconds);
     }
 
     std::vector<Ref<ThumbnailForEpisode>> m_tiles;
+    size_t m_index = 0;
 };
 ENGINE_REGISTER(VideoPlayerDownCatalogueController);
 
