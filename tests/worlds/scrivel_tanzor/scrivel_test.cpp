@@ -28,8 +28,9 @@ TEST_F(ScrivelTest, AnIdThatIsAPathSavesNothing) {
 }
 
 TEST_F(ScrivelTest, ACategoryTappedWhileTheMenusChangeLocksNothing) {
-    ASSERT_TRUE(Play("include scrivel/categories.inc\n tap category_sea\n until visible crab\n wait 1\n"
-                     "tap Back\n wait 0.1"));
+    ASSERT_TRUE(
+        Play("include scrivel/categories.inc\n tap category_sea\n until visible crab\n wait 1\n"
+             "tap Back\n wait 0.1"));
     const auto tile = FindComponent<CategoryScrivelSelector>(Inactive::Include);
     tile->OpenCategory();
     EXPECT_EQ(GameManagerAppScrivel::Instance()->CurrentCategory, nullptr);
