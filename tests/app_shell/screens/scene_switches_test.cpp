@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app_shell/parents/for_parents_multimenu.h"
+#include "app_shell/screens/load_scene_on_esc_prompt.h"
 #include "app_shell/screens/scene_load_buttons.h"
+#include "app_shell/ui/ui_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "framework/analytics/engine_analytics_manager.h"
@@ -54,6 +57,23 @@ TEST_F(SceneSwitchTest, AButtonLeavesOnlyForAnotherSceneAndReportsAQuitOverAComp
     EXPECT_TRUE(Switching());
     away->OnButtonClicked();  // a second press while it runs
     EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(Play("until scene FittingRoom"));
+}
+
+TEST_F(SceneSwitchTest, TheBackKeyLeavesOnlyAMomentAfterTheParentsAreaHasClosed) {
+    const auto prompt = SceneObject::Create("Back")->AddComponent<LoadSceneOnEscPrompt>();
+    prompt->sceneName = "FittingRoom";
+    ASSERT_TRUE(Play("wait 0.1"));
+    // What the area tells its listeners as it opens and closes; its own fades outlast the moment.
+    const Ref<ForParentsMultimenu> area = QY::UIManager::ForParentsTools();
+    area->onPanelOpenedCallback.Invoke();
+    ASSERT_TRUE(Play("key escape\n wait 0.1"));
+    EXPECT_FALSE(Switching());
+    area->onPanelClosedCallback.Invoke();
+    ASSERT_TRUE(Play("key escape\n wait 0.1"));
+    EXPECT_FALSE(Switching()) << "the press that closed the area must not also leave";
+    ASSERT_TRUE(Play("wait 0.2\n key escape\n wait 0.1"));
+    EXPECT_TRUE(Switching());
     EXPECT_TRUE(Play("until scene FittingRoom"));
 }
 
