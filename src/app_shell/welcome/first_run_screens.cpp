@@ -3,6 +3,7 @@
 #include "engine/storage/stored_settings.h"
 #include "framework/core/constants.h"
 #include "framework/core/data_manager.h"
+#include "framework/scenes/scenes_manager.h"
 
 using namespace Engine;
 using namespace QY;
@@ -21,7 +22,10 @@ class FirstRunScreens : public Behaviour {
     /// The answers are in as the questions begin to leave; two pages on top of each other would be a muddle.
     static Task<> OfferOnBoardingOnceWelcomeHasLeft() {
         const Ref<WelcomeQuestionsController> welcome = FindComponent<WelcomeQuestionsController>(Inactive::Include);
-        co_await Until([welcome] { return !welcome; });
+        // Nor over a switch: if a child has started a world meanwhile, the hub offers the tour on the way back.
+        co_await Until([welcome] {
+            return !welcome && (!ScenesManager::Instance() || ScenesManager::Instance()->LoadSceneIsAllowed());
+        });
         OfferOnBoarding();
     }
 
