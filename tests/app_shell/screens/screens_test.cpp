@@ -103,6 +103,23 @@ TEST_F(LoadingCanvasTest, AHideDuringTheWipeFadesFromWhereItStoppedAndAQuickShow
     EXPECT_TRUE(show.IsDone());
 }
 
+TEST_F(LoadingCanvasTest, AShowDuringAHideTakesOverThePictureWhileTheHideStillEndsOnTime) {
+    canvas->StartTask(canvas->PlayLoadingCanvas());
+    Wait(1.5f);
+    const RoutineHandle hide = canvas->StartTask(canvas->StopLoadingCanvasAsync());
+    Wait(0.5f);
+    const RoutineHandle show = canvas->StartTask(canvas->PlayLoadingCanvasWithoutFadeIn());
+    Wait(0.9f);
+    EXPECT_TRUE(hide.IsDone()) << "a switch that waits for it must not hang";
+    Wait(0.4f);
+    EXPECT_TRUE(show.IsDone());
+    EXPECT_TRUE(canvas->Owner().ActiveSelf());
+    EXPECT_EQ(Mask(), 1);
+    const float turned = Turn(canvas->planetRt);
+    Wait(0.5f);
+    EXPECT_NE(Turn(canvas->planetRt), turned) << "the planet still turns";
+}
+
 TEST_F(ScreensTest, TheExampleGameManagerReportsEachPauseAndItsEnd) {
     const auto manager = Add<GameManagerAppExample>();
     int ready = 0;
