@@ -37,7 +37,8 @@ public:
     bool scrollerPrepared = false;  ///< it loops
 
 protected:
-    bool IsHorizontal() const { return View()->horizontal; }
+    /// A strip whose sideways scrolling is switched off is still a row.
+    bool IsHorizontal() const { return !View()->vertical; }
     float GridX() const { return gridLayout->GetTransform().LocalPosition().x; }
     /// The tile's place as the scroll view sees it.
     Engine::Vec2 PlaceInView(const Engine::RectTransform& tile) const;

@@ -65,7 +65,7 @@ void Arrows::TweenDeltaSpeedToOne(bool isRight) {
 void Arrows::Scroll(bool right) {
     if (!scroller) return Log::Info("current scroller is null, something went wrong");
     const float step = scrollSpeed * Time::Delta() * deltaSpeed * (right ? -1.f : 1.f);
-    scroller->Content()->Move((scroller->View()->horizontal ? kRight : kUp) * step);
+    scroller->Content()->Move((scroller->View()->vertical ? kUp : kRight) * step);
 }
 
 void Arrows::ShowArrows(bool show, float time) {
