@@ -50,8 +50,8 @@ protected:
     /// Takes the tiles and their span. Gives the length of `screen`, or of the topmost rectangle, along the scrolling.
     float Measure(Engine::Ref<Engine::RectTransform> screen);
     void BecomeShort(float screenLength);
-    /// The content gets as wide as what does not fit on the screen.
-    void BecomeClamped(float screenLength, float padding);
+    /// The content gets as wide as what of it, up to `last`, does not fit on the screen.
+    void BecomeClamped(float screenLength, float padding, const Engine::RectTransform& last);
     void BecomeFixed();
     void BecomeLooping(float screenLength, float contentY);
     virtual void OnScroll(Engine::Vec2 position);

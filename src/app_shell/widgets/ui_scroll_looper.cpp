@@ -54,7 +54,7 @@ Routine UIScrollLooper::SetUp(Callback<> onFinished) {
         BecomeLooping(screen, 0);
     } else {
         BecomeShort(screen);
-        fixed ? BecomeFixed() : BecomeClamped(screen, -gridLayout->startPadding);
+        fixed ? BecomeFixed() : BecomeClamped(screen, -gridLayout->startPadding, *items.back());
     }
     co_await NextFrame{};
     if (fixed) gridLayout->PlaceChildElements(gridLayout->twoElementsInRow, true);

@@ -1,6 +1,7 @@
 #include "app_shell/news/news_manager.h"
 #include "app_shell/shell_test.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/localization.h"
 
 using namespace Engine;
 using QY::NewsManager;
@@ -58,6 +59,17 @@ TEST_F(News, TheCopyOutlivesAnAnswerThatIsNoNewsAndAnOutage) {
     EXPECT_TRUE(
         Play("expect gone NoNews\n expect visible dunmarrow/Frame/Picture\n"
              "expect field dunmarrow/Heading Text.text contains \"Road works\""));
+}
+
+TEST_F(News, OfflineAChangeOfLanguageBringsTheCopyBackInTheNewOne) {
+    Start();
+    OpenNews();
+    server.Stop();
+    Localization::Select(Language::French);
+    EXPECT_TRUE(
+        Play("wait 3\n expect visible dunmarrow/Frame/Picture\n expect gone NoNews\n"
+             "expect field dunmarrow/Heading Text.text contains travaux\n shot news_offline_in_french"));
+    EXPECT_TRUE(NewsManager::Instance()->FailedRemote);
 }
 
 TEST_F(News, NoNewsIsNotNewNews) {
