@@ -80,7 +80,8 @@ protected:
     /// The scroll view is on the strip's own object, or on a child of it.
     void SpawnStrip(bool viewOnAChild) {
         std::string tiles;
-        for (int i = 0; i < 25; ++i) tiles += fmt::format("{{name: Tile{}, components: {{Image: {{}}, Button: {{}}}}}}, ", i);
+        for (int i = 0; i < 25; ++i)
+            tiles += fmt::format("{{name: Tile{}, components: {{Image: {{}}, Button: {{}}}}}}, ", i);
         const std::string grid = fmt::format(
             "{{name: Grid, components: {{RectTransform: {{anchor: left}}, BasicGridLayout: {{cellSize: 100}}}}, "
             "children: [{}]}}",
