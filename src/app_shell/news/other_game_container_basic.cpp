@@ -139,8 +139,9 @@ void OtherGameContainerBasic::CorrectScroll(int numberOfElement) {
     if (numberOfElement > 1) {
         if (m_gridSize) grid.SetSizeDelta(*m_gridSize);
         if (numberOfElement == 2) {
+            // Beyond about 2:1 the rule would make the row narrower than nothing.
             const float ratioLeft = kTwoCardsFactor + (kTwoCardsBaseRatio - Functions::ScreenInfo::GetAspectRatio());
-            grid.SetSizeDelta({RectTransform::Of(grid.Child(0)->Owner())->Width() * ratioLeft, 0});
+            grid.SetSizeDelta({std::max(0.f, RectTransform::Of(grid.Child(0)->Owner())->Width() * ratioLeft), 0});
         }
     } else {
         m_gridSize = grid.SizeDelta();
