@@ -147,10 +147,14 @@ void OtherGameContainerBasic::CorrectScroll(int numberOfElement) {
         m_gridSize = grid.SizeDelta();
         grid.SetSizeDelta({0, 0});
     }
+    LayOutRow();
+}
+
+void OtherGameContainerBasic::LayOutRow() {
     // A row that stands keeps to the spotlight; the scroll list would centre it by its own rule.
     if (m_largeScreen && RowStands()) {
-        grid.SetAnchoredX(0);
-        if (numberOfElement > 0) GridLayout().PlaceChildElements(false, false);
+        GridLayout().GetRectTransform().SetAnchoredX(0);
+        if (GridLayout().GetTransform().ChildCount() > 0) GridLayout().PlaceChildElements(false, false);
     } else if (uiScrollLooper->ActiveInHierarchy()) {
         uiScrollLooper->InitScroller();
     }
@@ -168,7 +172,7 @@ void OtherGameContainerBasic::ConfigureLayout() {
     } else if (GridLayout().GetTransform().ChildCount() <= kMostUnscrolledOnPhone) {
         GridLayout().PlaceChildElements(false, false);
     }
-    if (uiScrollLooper->ActiveInHierarchy()) uiScrollLooper->InitScroller();
+    LayOutRow();
 }
 
 bool OtherGameContainerBasic::FillSlot(int index, SceneObject& card) {

@@ -43,6 +43,8 @@ private:
     void PlaceUnderSpotlight();
     /// On a tablet, the row stands while it fits in the panel.
     bool RowStands() const;
+    /// Places a row that stands, or sets the scroll list up again.
+    void LayOutRow();
     /// False when the slot shows that card already.
     bool FillSlot(int index, Engine::SceneObject& card);
 
