@@ -128,7 +128,7 @@ TEST_F(OtherGames, CardsMadeInTheSceneFillTheRowAndReplaceOneAnother) {
 TEST_F(OtherGames, WithoutTheSecretsNothingIsAsked) {
     AddGame("trucks");
     OpenPanel("");
-    EXPECT_TRUE(Play("expect visible Empty"));
+    EXPECT_TRUE(Play("expect visible Empty\n expect visible Shelf/Mascot\n shot other_games_empty"));
     EXPECT_THAT(server.Requests(), Not(Contains(HasSubstr("/1/"))));
 }
 
