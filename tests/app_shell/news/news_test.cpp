@@ -41,6 +41,17 @@ TEST_F(News, ItemsArePairedAndEachButtonDoesItsWork) {
     EXPECT_THAT(hub->requests, ElementsAre("play Dunmarrow", "scroll Tanzor"));
 }
 
+TEST_F(News, ALinkToNoWebOrStorePageOpensNothingEvenBehindTheGate) {
+    Serve("news_v2.json",
+          R"({"NewsList": [{"code": "odd", "info": {"iconNameWithoutExtension": "news_kestrova_app_icon"},
+                                            "mainButton": {"androidLink": "file:///etc/passwd", "useUtmLink": false}}]})");
+    Start();
+    OpenNews();
+    ASSERT_TRUE(Play("tap odd/Actions/Main"));
+    ASSERT_TRUE(Play(kPassGate));
+    EXPECT_THAT(Device::OpenedLinks(), testing::IsEmpty());
+}
+
 TEST_F(News, TheCopyOutlivesAnAnswerThatIsNoNewsAndAnOutage) {
     Start();
     OpenNews();
