@@ -8,7 +8,10 @@ public:
     static void Describe(Engine::Type<SparePopups>& type);
 
     void OpenTimer();
+    /// The chosen language holds until the app closes.
     void OpenLanguageChoice();
+    /// As when the play time is up: it can only be left through its own keys.
+    void OpenDisableTimer();
     /// It keeps coming back for the rest of the run.
     void OpenGetNewVersion();
 };

@@ -60,10 +60,12 @@ Catalogue& Current() {
 
 }  // namespace
 
-std::string Get(std::string_view key) {
+std::string Get(std::string_view key) { return GetIn(key, State<Catalogue>().selected); }
+
+std::string GetIn(std::string_view key, Language wanted) {
     const Catalogue& catalogue = Current();
     if (const auto row = catalogue.texts.find(key); row != catalogue.texts.end()) {
-        for (Language language : {catalogue.selected, Language::English}) {
+        for (Language language : {wanted, Language::English}) {
             if (const auto text = row->second.find(language); text != row->second.end()) return text->second;
         }
     }

@@ -12,6 +12,8 @@ namespace Engine::Localization {
 
 /// In the selected language, else in English, else the key itself.
 std::string Get(std::string_view key);
+/// The same in a given language, which need not be the selected one: a language's own name, for instance.
+std::string GetIn(std::string_view key, Language language);
 bool Has(std::string_view key);
 
 /// English until another is selected.

@@ -1,6 +1,7 @@
 #include "app_shell/ui/popups/popup_panel.h"
 
 #include "app_shell/news/message_notifications_manager.h"
+#include "app_shell/parents/verification_panel_tools.h"
 #include "app_shell/ui/shell_sound.h"
 #include "app_shell/ui/ui_manager.h"
 #include "engine/core/runtime.h"
@@ -73,6 +74,21 @@ void PopupPanel::TimerPanel::Describe(Type<TimerPanel>& type) {
     type.Field("minValue", &TimerPanel::minValue);
 }
 
+void PopupPanel::LanguageListPanel::Describe(Type<LanguageListPanel>& type) {
+    type.Field("panel", &LanguageListPanel::panel).Required();
+    type.Field("leftArrowButton", &LanguageListPanel::leftArrowButton).Required();
+    type.Field("rightArrowButton", &LanguageListPanel::rightArrowButton).Required();
+    type.Field("language", &LanguageListPanel::language).Required();
+    type.Field("validationButton", &LanguageListPanel::validationButton).Required();
+}
+
+void PopupPanel::DisableTimerPanel::Describe(Type<DisableTimerPanel>& type) {
+    type.Field("panel", &DisableTimerPanel::panel).Required();
+    type.Field("text", &DisableTimerPanel::text).Required();
+    type.Field("validatioButton", &DisableTimerPanel::validatioButton).Required();
+    type.Field("disableButton", &DisableTimerPanel::disableButton).Required();
+}
+
 void PopupPanel::Describe(Type<PopupPanel>& type) {
     type.Field("parentCanvasGroup", &PopupPanel::parentCanvasGroup).Required();
     type.Field("positionCanvas", &PopupPanel::positionCanvas).Required();
@@ -91,6 +107,8 @@ void PopupPanel::Describe(Type<PopupPanel>& type) {
     type.Field("yesNoPanel", &PopupPanel::yesNoPanel);
     type.Field("rateUsPanel", &PopupPanel::rateUsPanel);
     type.Field("timerPanel", &PopupPanel::timerPanel);
+    type.Field("languageListPanel", &PopupPanel::languageListPanel);
+    type.Field("disableTimerPanel", &PopupPanel::disableTimerPanel);
     type.Field("messageNotificationPanel", &PopupPanel::messageNotificationPanel);
     type.Field("sprites", &PopupPanel::sprites);
     type.Operation("OnImagesPageChanged",
@@ -132,8 +150,9 @@ void PopupPanel::ClosePopupNextFrame() {
 void PopupPanel::QuitApp() { Runtime::Quit(); }
 
 void PopupPanel::CloseAllPopupModules() {
-    for (const ObjectRef& module : {titleInfo.animationsParent, imagePlusTextPanel.panel, yesNoPanel.panel,
-                                    rateUsPanel.panel, messageNotificationPanel.panel, timerPanel.panel}) {
+    for (const ObjectRef& module :
+         {titleInfo.animationsParent, imagePlusTextPanel.panel, yesNoPanel.panel, rateUsPanel.panel,
+          messageNotificationPanel.panel, timerPanel.panel, languageListPanel.panel, disableTimerPanel.panel}) {
         module->SetActive(false);
     }
     positionCanvas->SetAnchoredPosition({0, 0});
@@ -253,7 +272,48 @@ void PopupPanel::SetTimerPanel(Callback<int> onValidate) {
     ShowButton(*timerPanel.validationButton, "CAT-OK", {this, validate});
 }
 
-void PopupPanel::SetDisableTimer(Action) { Log::Error("Not implemented for apps - Not Quelvo"); }
+void PopupPanel::LanguageListPanel::Show(Language chosen) {
+    shown = chosen;
+    language->SetText(Localization::GetIn("CAT-LANGUAGE-NAME", chosen));
+}
+
+void PopupPanel::LanguageListPanel::Step(int by) {
+    const std::vector<Language> languages = Localization::Supported();
+    const auto at = std::ranges::find(languages, shown) - languages.begin();
+    const auto count = std::ssize(languages);
+    Show(languages[size_t(((at + by) % count + count) % count)]);
+}
+
+void PopupPanel::SetLanguageListPanel(Callback<std::string> onChange) {
+    languageListPanel.panel->SetActive(true);
+    languageListPanel.Show(Localization::Selected());
+    const bool choice = Localization::Supported().size() > 1;
+    ShowButton(*languageListPanel.leftArrowButton, {}, {this, [this] { languageListPanel.Step(-1); }});
+    ShowButton(*languageListPanel.rightArrowButton, {}, {this, [this] { languageListPanel.Step(1); }});
+    languageListPanel.leftArrowButton->SetActive(choice);
+    languageListPanel.rightArrowButton->SetActive(choice);
+
+    const auto choose = [this, onChange] {
+        onChange(LanguageName(languageListPanel.shown));
+        ClosePopup();
+    };
+    ShowButton(*languageListPanel.validationButton, "CAT-OK", {this, choose});
+}
+
+void PopupPanel::SetDisableTimer(Action onDisable) {
+    SetKey(*disableTimerPanel.text, "TIMER-OVER");
+    disableTimerPanel.panel->SetActive(true);
+    ShowButton(*disableTimerPanel.validatioButton, "CAT-OK", {this, &PopupPanel::ClosePopupWithoutAction});
+    // A child who taps every key must not lift the limit that a grown-up set.
+    const auto disable = [this, onDisable] {
+        const auto passed = [this, onDisable] {
+            onDisable();
+            ClosePopup();
+        };
+        VerificationPanelTools::OpenCalculator({this, passed}, {}, VerifTestResult::other);
+    };
+    ShowButton(*disableTimerPanel.disableButton, "TIMER-DISABLE", {this, disable});
+}
 
 void PopupPanel::SetMessageNotificationPanel(const MessageNotificationElement& messageNotification) {
     if (messageNotification.pages.empty()) return Log::Error("Pages for message not found");

@@ -8,6 +8,7 @@
 #include "app_shell/ui/popups/popup_base_animation.h"
 #include "app_shell/ui/popups/popup_panel_tools.h"
 #include "app_shell/ui/ui_set_height_depending_on_active_panels.h"
+#include "engine/text/language.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -74,6 +75,28 @@ public:
         int minValue = 15;
     };
 
+    /// Steps through the languages that have texts, each written in its own words, until one is chosen.
+    struct LanguageListPanel {
+        static void Describe(Engine::Type<LanguageListPanel>& type);
+        void Show(Engine::Language language);
+        void Step(int by);
+
+        ObjectRef panel;
+        ButtonRef leftArrowButton, rightArrowButton;
+        TextRef language;
+        ButtonRef validationButton;
+        Engine::Language shown = Engine::Language::English;
+    };
+
+    /// When the play time is up: a nod, or a grown-up's way to turn the timer off.
+    struct DisableTimerPanel {
+        static void Describe(Engine::Type<DisableTimerPanel>& type);
+
+        ObjectRef panel;
+        TextRef text;
+        ButtonRef validatioButton, disableButton;
+    };
+
     static void Describe(Engine::Type<PopupPanel>& type);
 
     /// A popup or the waiting indicator is on the screen.
@@ -90,8 +113,9 @@ public:
     void SetRateUsPanel(Action onGoodFeedbackClicked, Action onBadFeedbackClicked);
     void SetTimerPanel(Engine::Callback<int> onValidate);
     void SetMessageNotificationPanel(const MessageNotificationElement& messageNotification);
-    // This app has no module for these two: their popups show a title alone.
-    void SetLanguageListPanel(Engine::Callback<std::string> /*onChange*/) {}
+    /// `onChange` gets the chosen language's name, as `Engine::LanguageName` spells it.
+    void SetLanguageListPanel(Engine::Callback<std::string> onChange);
+    /// `onDisable` runs once the parental gate is passed.
     void SetDisableTimer(Action onDisable);
     void ShowTitleStars(bool show);
     void CloseAllPopupModules();
@@ -120,6 +144,8 @@ public:
     YesNoPanel yesNoPanel;
     RateUsPanel rateUsPanel;
     TimerPanel timerPanel;
+    LanguageListPanel languageListPanel;
+    DisableTimerPanel disableTimerPanel;
     MessageNotificationPanel messageNotificationPanel;
 
     PopupPanelTools popupPanelTools{*this};

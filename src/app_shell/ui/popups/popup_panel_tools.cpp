@@ -209,6 +209,7 @@ void PopupPanelTools::OpenTimerPanel(Callback<int> action) {
 
 void PopupPanelTools::OpenDisableTimerPanel(bool enableClose, Action action) {
     BeginPanel("SETTINGS-TIMER");
+    InDisableTimerPanel = true;
     m_panel.SetDisableTimer(std::move(action));
     m_panel.positionCanvas->SetAnchoredY(kMarginPopupLanguageChoice);
     OpenPanel({.enableClose = enableClose, .playPositiveSound = true});
