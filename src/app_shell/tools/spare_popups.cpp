@@ -22,6 +22,8 @@ void SparePopups::Describe(Type<SparePopups>& type) {
     type.Operation("OpenLanguageChoice", &SparePopups::OpenLanguageChoice);
     type.Operation("OpenGetNewVersion", &SparePopups::OpenGetNewVersion);
     type.Operation("OpenDisableTimer", &SparePopups::OpenDisableTimer);
+    type.Operation("OpenWelcome", &SparePopups::OpenWelcome);
+    type.Field("welcome", &SparePopups::welcome).Required();
 }
 ENGINE_REGISTER(SparePopups);
 
@@ -36,3 +38,9 @@ void SparePopups::OpenDisableTimer() {
 }
 
 void SparePopups::OpenGetNewVersion() { UIManager::PopupTools()->OpenGetNewVersionPanel(); }
+
+void SparePopups::OpenWelcome(WelcomeQuestionsController::QuestionEndingAnimationType ending) {
+    const Ref<SceneObject> questions = Instantiate(welcome);
+    questions->GetTransform().SetAsLastSibling();
+    questions->GetComponent<WelcomeQuestionsController>()->endingAnimation = ending;
+}

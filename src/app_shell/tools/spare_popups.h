@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app_shell/welcome/welcome_questions_controller.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/template.h"
 
 /// For developers: lets buttons open the popups that neither a screen nor `OpenPopupOnClick` does.
 class SparePopups : public Engine::Behaviour {
@@ -14,4 +16,8 @@ public:
     void OpenDisableTimer();
     /// It keeps coming back for the rest of the run.
     void OpenGetNewVersion();
+    /// The welcome questions, to be left the given way. The answers count as the app's own.
+    void OpenWelcome(WelcomeQuestionsController::QuestionEndingAnimationType ending);
+
+    Engine::AssetRef<Engine::Template> welcome;
 };

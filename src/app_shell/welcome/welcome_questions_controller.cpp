@@ -75,8 +75,10 @@ void Controller::Describe(Type<Controller>& type) {
 ENGINE_REGISTER(WelcomeQuestionsController);
 
 Vec2 Controller::SwitchToRectTransform(const RectTransform& from, const RectTransform& to) {
-    const Vec2 screenPoint = from.LocalToScreen({0, 0}) + from.LocalRect().Center();
-    return to.AnchoredPosition() + to.ScreenToLocal(screenPoint) - to.LocalRect().Center();
+    const Vec2 screenPoint = from.LocalToScreen(from.LocalRect().Center());
+    const Vec2 ownUnits = to.ScreenToLocal(screenPoint) - to.LocalRect().Center();
+    // Its anchored position counts in its parent's units, which its own scale and turn stand between.
+    return to.AnchoredPosition() + Vec2(to.LocalRotation() * (to.LocalScale() * Vec3(ownUnits, 0)));
 }
 
 void Controller::Start() {

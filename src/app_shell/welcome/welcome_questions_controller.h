@@ -35,7 +35,8 @@ public:
 
     static void Describe(Engine::Type<WelcomeQuestionsController>& type);
 
-    /// The anchored position at which `to` covers the place of `from` on the screen.
+    /// The anchored position at which the middle of `to` is where the middle of `from` is on the screen, whatever
+    /// their parents, pivots and scales.
     static Engine::Vec2 SwitchToRectTransform(const Engine::RectTransform& from, const Engine::RectTransform& to);
 
     /// Ignored while the monster is in the air.
