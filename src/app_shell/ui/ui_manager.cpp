@@ -177,7 +177,11 @@ void UIManager::SetSortingOrderAndDesactivate(Ref<Node> canvasTools) {
 void UIManager::OpenOnBoardingScreen() {
     if (std::exchange(onBoardingScreenIsOpen, true)) return;
     const std::string address = Constants::Addressables::OnBoardingTemplate();
-    const auto show = [address](AssetRef<Template> screen) { Instantiate(screen)->SetName(address); };
+    const auto show = [address](AssetRef<Template> screen) {
+        const Ref<SceneObject> instance = Instantiate(screen);
+        instance->SetName(address);
+        instance->GetTransform().SetAsLastSibling();
+    };
     AddressablesManager::LoadAssetAsync<Template>(address, {this, show},
                                                   {this, [this] { onBoardingScreenIsOpen = false; }});
 }
