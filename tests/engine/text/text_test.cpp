@@ -90,6 +90,8 @@ TEST_F(TextTest, LocalisesAndFallsBackToEnglishThenTheKey) {
     EXPECT_EQ(Localization::Get("SAMPLE_TITLE"), "Kaixo");
     EXPECT_EQ(label->GetText(), "one\ntwo");
     EXPECT_EQ(Localization::Get("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_EQ(Localization::GetIn("SAMPLE_LINES", Language::French), "un\ndeux");  // whichever is selected
+    EXPECT_EQ(Localization::GetIn("SAMPLE_LINES", Language::Basque), "one\ntwo");
     Localization::Select(Language::Faroese);
     EXPECT_EQ(Localization::Selected(), Language::English);
 }
