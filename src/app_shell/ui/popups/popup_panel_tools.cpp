@@ -36,7 +36,7 @@ Tween FadeForIndicator(Ref<CanvasGroup> group, float alpha, float seconds) {
 
 void PopupPanelTools::BeginPanel(std::string_view titleKey) {
     CloseLastPanelIfOpened();
-    if (WaitingOzzimarOnScreen) FadeOutWaitingOzzimar();
+    CloseWaitingOzzimarIfOpenedNoCallback();
     m_panel.SetTitleInfo(titleKey);
 }
 
@@ -95,7 +95,7 @@ Routine PopupPanelTools::EnableClosingAfter1Second() {
     co_await Seconds(kBackKeyLockSeconds);
     m_openingPanel = false;
     co_await Seconds(kCloseButtonLockSeconds - kBackKeyLockSeconds);
-    SetCloseButtonsInteractable(true);
+    EnableClosePanel();
 }
 
 PopupPanelTools::Action PopupPanelTools::CloseWithoutAction() {
@@ -267,11 +267,15 @@ void PopupPanelTools::OnGoodFeedbackClicked() {
 void PopupPanelTools::OnBadFeedbackClicked() {
     EngineAnalyticsManager::SetTestPassedResult(VerifTestResult::send_feedback);
     GAManager::LogLikeEvent("click_badfeedback");
-    Trace("Player", "bad feedback");
-    CloseMainPanel(false);
-    UIManager::SendUserFeedbackEmail(m_rateUsUseCalculator, false);
+    SendUserFeedbackMail(m_rateUsUseCalculator);
     std::exchange(m_onBadFeedback, {})();
     ReportReturnFromRateUs();
+}
+
+void PopupPanelTools::SendUserFeedbackMail(bool useCalculator) {
+    Trace("Player", "bad feedback");
+    CloseMainPanel(false);
+    UIManager::SendUserFeedbackEmail(useCalculator, false);
 }
 
 void PopupPanelTools::LikePanelOnLaterButtonClick() {
@@ -316,7 +320,7 @@ void PopupPanelTools::OpenWaitingOzzimar(bool useBackground) {
 void PopupPanelTools::CloseWaitingOzzimar(Action callbackAction) {
     if (!WaitingOzzimarOnScreen) return;
     m_waitingOzzimarClosedCallback = std::move(callbackAction);
-    FadeOutWaitingOzzimar();
+    CloseWaitingOzzimarIfOpenedNoCallback();
     if (m_panelOpened) return;
 
     SetCloseButtonsInteractable(true);
@@ -326,7 +330,8 @@ void PopupPanelTools::CloseWaitingOzzimar(Action callbackAction) {
     });
 }
 
-void PopupPanelTools::FadeOutWaitingOzzimar() {
+void PopupPanelTools::CloseWaitingOzzimarIfOpenedNoCallback() {
+    if (!WaitingOzzimarOnScreen) return;
     FadeForIndicator(m_panel.waitingOzzimar, 0, 2 * m_panel.tweenTime)
         .WithId(kOzzimarTweensId)
         .OnComplete(this, &PopupPanelTools::OnWaitingOzzimarClosed);

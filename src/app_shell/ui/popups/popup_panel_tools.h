@@ -44,12 +44,16 @@ public:
     void OpenRateUsPanelWithoutCalculator() { OpenRateUsPanel(false); }
     void OpenRateUsPanelIOSNativePrompt();
     void LikePanelOnLaterButtonClick();
+    /// Through the gate with `useCalculator`.
+    void SendUserFeedbackMail(bool useCalculator);
     void OnRateUsPanelClosed();
 
     /// The pulsing mascot. It takes the place of any popup.
     void OpenWaitingOzzimar(bool useBackground);
     /// The action runs once it has faded out, and not at all if it was not showing.
     void CloseWaitingOzzimar(Action callbackAction = {});
+    /// An action that an earlier close was given still runs.
+    void CloseWaitingOzzimarIfOpenedNoCallback();
 
     bool HasPopupOnScreen() const { return m_panelOpened; }
     bool IsNoInternetPanelOpen() const { return m_currentPanel == PanelType::NoInternet; }
@@ -60,6 +64,7 @@ public:
     Engine::AssetRef<Engine::Sprite> GetSpriteFromPopupAtlas(int index) const;
 
     void Init() { m_panelOpened = true; }
+    void EnableClosePanel() { SetCloseButtonsInteractable(true); }
     void ClosePopup();
     /// Silently, and without the popup's close action.
     void CloseMainPanel(bool force);
@@ -91,7 +96,6 @@ private:
     void OnBadFeedbackClicked();
     void ReportReturnFromRateUs();
 
-    void FadeOutWaitingOzzimar();
     void OnWaitingOzzimarClosed();
 
     PopupPanel& m_panel;
