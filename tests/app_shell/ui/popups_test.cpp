@@ -54,6 +54,16 @@ TEST_F(Popups, TheWaitingIndicatorCallsBackOnlyWhenAskedToClose) {
     EXPECT_FALSE(UIManager::IsAnyMenuOpened());
 }
 
+TEST_F(Popups, TheWaitingIndicatorStaysForTheBackKeyAndGoesWithAPopupThatReplacedIt) {
+    Tools().OpenWaitingOzzimar(true);
+    ASSERT_TRUE(Play("wait 1\n key escape\n wait 0.5\n expect visible Layer/Waiting"));
+    Tools().OpenErrorPanel();
+    ASSERT_TRUE(Play("wait 1.1\n tap Short\n wait 0.1"));
+    EXPECT_FALSE(Tools().WaitingOzzimarOnScreen);
+    Tools().OpenNoInternetPanel();
+    EXPECT_TRUE(Play("wait 0.1\n expect gone Layer/Waiting"));
+}
+
 TEST_F(Popups, TheTimerSnapsToItsSteps) {
     const PopupPanel::TimerPanel& timer = UIManager::Instance()->PopupPanel->timerPanel;
     for (const auto& [dragged, minutes] : {std::pair{11.f, 0}, {12.5f, 0}, {13.f, 15}, {17.5f, 20}, {22.5f, 20}}) {

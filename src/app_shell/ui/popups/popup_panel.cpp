@@ -127,6 +127,8 @@ void PopupPanel::Wake() {
 void PopupPanel::Update() {
     if (!Input::KeyWentDown(Key::Escape) || !IsShowing()) return;
     if (popupPanelTools.IsOpeningPanel() || UIManager::IsGateInFront()) return;
+    // The indicator goes when what it waits for is done, whether it is still showing or fading out.
+    if (popupPanelTools.WaitingOzzimarOnScreen && !popupPanelTools.HasPopupOnScreen()) return;
     m_inQuitAppStateForChromeBook ? QuitApp() : ClosePopupNextFrame();
 }
 

@@ -114,6 +114,8 @@ void PopupPanelTools::CloseMainPanel(bool force) {
 
 void PopupPanelTools::ClosePanelStatic(const Action& callbackAction) {
     CloseLastPanelIfOpened();
+    // A popup may close before the indicator that it replaced has faded, which would show again in the next one.
+    if (WaitingOzzimarOnScreen) OnWaitingOzzimarClosed();
     m_panel.parentCanvasGroup->SetActive(false);
     callbackAction();
 }
