@@ -23,6 +23,7 @@ void SparePopups::Describe(Type<SparePopups>& type) {
     type.Operation("OpenGetNewVersion", &SparePopups::OpenGetNewVersion);
     type.Operation("OpenDisableTimer", &SparePopups::OpenDisableTimer);
     type.Operation("OpenWelcome", &SparePopups::OpenWelcome);
+    type.Operation("CloseWaitingOzzimarAfter", &SparePopups::CloseWaitingOzzimarAfter);
     type.Field("welcome", &SparePopups::welcome).Required();
 }
 ENGINE_REGISTER(SparePopups);
@@ -43,4 +44,8 @@ void SparePopups::OpenWelcome(WelcomeQuestionsController::QuestionEndingAnimatio
     const Ref<SceneObject> questions = Instantiate(welcome);
     questions->GetTransform().SetAsLastSibling();
     questions->GetComponent<WelcomeQuestionsController>()->endingAnimation = ending;
+}
+
+void SparePopups::CloseWaitingOzzimarAfter(float seconds) {
+    CallAfter(seconds, [] { UIManager::PopupTools()->CloseWaitingOzzimar({}); });
 }

@@ -16,6 +16,8 @@ public:
     void OpenDisableTimer();
     /// It keeps coming back for the rest of the run.
     void OpenGetNewVersion();
+    /// As a load that has ended would.
+    void CloseWaitingOzzimarAfter(float seconds);
     /// The welcome questions, to be left the given way. The answers count as the app's own.
     void OpenWelcome(WelcomeQuestionsController::QuestionEndingAnimationType ending);
 
