@@ -1,3 +1,4 @@
+#include "app_shell/news/message_notification_element.h"
 #include "app_shell/shell_test.h"
 #include "app_shell/ui/popups/popup_panel.h"
 
@@ -62,6 +63,13 @@ TEST_F(Popups, TheWaitingIndicatorStaysForTheBackKeyAndGoesWithAPopupThatReplace
     EXPECT_FALSE(Tools().WaitingOzzimarOnScreen);
     Tools().OpenNoInternetPanel();
     EXPECT_TRUE(Play("wait 0.1\n expect gone Layer/Waiting"));
+}
+
+TEST_F(Popups, AMessageWithoutPagesOpensNothing) {
+    ASSERT_TRUE(Play("allow \"Pages for message not found\""));
+    Tools().OpenNotificationMessagePanel({.code = "empty", .uniqueId = 3});
+    EXPECT_FALSE(Tools().HasPopupOnScreen());
+    EXPECT_FALSE(UIManager::IsAnyMenuOpened());
 }
 
 TEST_F(Popups, TheTimerSnapsToItsSteps) {

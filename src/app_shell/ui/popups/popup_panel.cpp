@@ -318,7 +318,6 @@ void PopupPanel::SetDisableTimer(Action onDisable) {
 }
 
 void PopupPanel::SetMessageNotificationPanel(const MessageNotificationElement& messageNotification) {
-    if (messageNotification.pages.empty()) return Log::Error("Pages for message not found");
     titleInfo.text->SetActive(false);
     titleInfo.topOrange->SetActive(false);
     baseWhiteBackgroundImage->SetEnabled(false);

@@ -112,6 +112,7 @@ public:
                        Action acceptAction, Action cancelAction);
     void SetRateUsPanel(Action onGoodFeedbackClicked, Action onBadFeedbackClicked);
     void SetTimerPanel(Engine::Callback<int> onValidate);
+    /// For a message of one page or more.
     void SetMessageNotificationPanel(const MessageNotificationElement& messageNotification);
     /// `onChange` gets the chosen language's name, as `Engine::LanguageName` spells it.
     void SetLanguageListPanel(Engine::Callback<std::string> onChange);

@@ -218,6 +218,8 @@ void PopupPanelTools::OpenDisableTimerPanel(bool enableClose, Action action) {
 }
 
 void PopupPanelTools::OpenNotificationMessagePanel(const MessageNotificationElement& element) {
+    // Else the child would meet an empty card, which only its cross closes.
+    if (element.pages.empty()) return Log::Error("Pages for message not found");
     BeginPanel({});
     m_panel.SetMessageNotificationPanel(element);
     ShownNotification = true;

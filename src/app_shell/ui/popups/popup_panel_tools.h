@@ -35,6 +35,7 @@ public:
     /// The action takes minutes, and 0 for no timer.
     void OpenTimerPanel(Engine::Callback<int> action);
     void OpenDisableTimerPanel(bool enableClose, Action action);
+    /// A message without pages opens nothing.
     void OpenNotificationMessagePanel(const MessageNotificationElement& element);
     void NullifyDownloadedNotificationImage();
 
