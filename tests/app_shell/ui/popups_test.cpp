@@ -1,6 +1,7 @@
 #include "app_shell/news/message_notification_element.h"
 #include "app_shell/shell_test.h"
 #include "app_shell/ui/popups/popup_panel.h"
+#include "engine/text/localization.h"
 
 using namespace Engine;
 using QY::UIManager;
@@ -70,6 +71,21 @@ TEST_F(Popups, AMessageWithoutPagesOpensNothing) {
     Tools().OpenNotificationMessagePanel({.code = "empty", .uniqueId = 3});
     EXPECT_FALSE(Tools().HasPopupOnScreen());
     EXPECT_FALSE(UIManager::IsAnyMenuOpened());
+}
+
+TEST_F(Popups, ALanguageGoesByItsOwnNameOrElseItsEnglishOne) {
+    Localization::Import("key\tTraditional_Chinese\nCAT-OK\t好");
+    std::vector<std::string> names;
+    Tools().OpenLanguageChoice({Lifetime::OfRuntime(), [&names](const std::string& name) { names.push_back(name); }});
+    const PopupPanel::LanguageListPanel& chooser = UIManager::Instance()->PopupPanel->languageListPanel;
+    std::vector<std::string> shown;
+    for (int step = 0; step < 3; ++step) {
+        shown.push_back(chooser.language->GetText());
+        ASSERT_TRUE(Play("wait 0.6\n tap Next"));
+    }
+    EXPECT_THAT(shown, ElementsAre("English", "Français", "Traditional Chinese"));
+    ASSERT_TRUE(Play("tap Previous\n tap SetLanguage\n until gone Layer 0.1"));
+    EXPECT_THAT(names, ElementsAre("Traditional_Chinese"));
 }
 
 TEST_F(Popups, TheTimerSnapsToItsSteps) {

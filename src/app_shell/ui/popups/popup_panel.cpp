@@ -19,6 +19,7 @@ constexpr float kRabbitDelaySeconds = 0.25f, kSadTruckDelaySeconds = 0.5f;
 constexpr float kRoomForStars = 10;  ///< canvas units by which a starred popup sits lower
 constexpr float kFirstStarSeconds = 0.25f, kStarIntervalSeconds = 0.2f, kStarJumpSeconds = 2;
 constexpr float kStarJumpHeight = 140, kStarTurnDegrees = 120;
+constexpr char kOwnNameKey[] = "CAT-LANGUAGE-NAME";
 
 void SetKey(Text& text, std::string_view key) { text.SetText(Localization::Get(key)); }
 
@@ -276,7 +277,14 @@ void PopupPanel::SetTimerPanel(Callback<int> onValidate) {
 
 void PopupPanel::LanguageListPanel::Show(Language chosen) {
     shown = chosen;
-    language->SetText(Localization::GetIn("CAT-LANGUAGE-NAME", chosen));
+    const std::string ownName = Localization::GetIn(kOwnNameKey, chosen);
+    // A language whose texts do not name it yet would borrow the English name of English.
+    if (chosen == Language::English || ownName != Localization::GetIn(kOwnNameKey, Language::English)) {
+        return language->SetText(ownName);
+    }
+    std::string name = LanguageName(chosen);
+    std::ranges::replace(name, '_', ' ');
+    language->SetText(name);
 }
 
 void PopupPanel::LanguageListPanel::Step(int by) {
