@@ -22,6 +22,17 @@ TEST_F(PlacesOnScreen, ARectangleMovesOntoAnotherWhereverTheirParentsAre) {
     const Vec2 offBy = bird->LocalToScreen({0, 0}) - perch->LocalToScreen({0, 0});
     EXPECT_NEAR(offBy.x, 0, 0.01f);
     EXPECT_NEAR(offBy.y, 0, 0.01f);
+
+    // Off their middles, and grown, they still meet middle to middle.
+    const auto middle = [](const RectTransform& rect) { return rect.LocalToScreen(rect.LocalRect().Center()); };
+    perch->SetPivot({0, 1});
+    bird->GetTransform().SetLocalScale(1.3f);
+    for (const Vec2& pivot : {Vec2{0, 0}, {1, 0.25f}}) {
+        bird->SetPivot(pivot);
+        bird->SetAnchoredPosition(WelcomeQuestionsController::SwitchToRectTransform(*perch, *bird));
+        EXPECT_NEAR(middle(*bird).x, middle(*perch).x, 0.01f) << pivot.x;
+        EXPECT_NEAR(middle(*bird).y, middle(*perch).y, 0.01f) << pivot.y;
+    }
 }
 
 }  // namespace

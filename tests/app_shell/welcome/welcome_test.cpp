@@ -1,5 +1,4 @@
 #include "app_shell/ui/ui_manager.h"
-#include "app_shell/welcome/welcome_questions_controller.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/core/data_manager.h"
 #include "support/app_test.h"
@@ -38,22 +37,6 @@ TEST_F(WelcomeTest, ConfirmedAnswersAreStoredOnceAndShownAgain) {
 
     DataManager::Instance()->StartUserSurvey();
     EXPECT_TRUE(Play("wait 1\n expect field Years Text.text == 2\n tap AfterAge\n expect visible BoyPerch/Monster"));
-}
-
-TEST_F(WelcomeTest, ARectangleCanBeMovedOverOneOfAnotherBranch) {
-    ASSERT_TRUE(Play("include open/hub.play"));
-    DataManager::Instance()->StartUserSurvey();
-    ASSERT_TRUE(Play("wait 0.2"));
-    const auto welcome = FindComponent<WelcomeQuestionsController>();
-    const RectTransform& cake = *welcome->cake;
-    const Ref<RectTransform> key = welcome->AddAgeButton->GetComponent<RectTransform>();
-    const auto screenCentre = [](const RectTransform& rect) { return rect.LocalToScreen(rect.LocalRect().Center()); };
-    for (const Vec2& pivot : {Vec2{0.5f, 0.5f}, {0, 0}, {1, 0.25f}}) {
-        key->SetPivot(pivot);
-        key->SetAnchoredPosition(WelcomeQuestionsController::SwitchToRectTransform(cake, *key));
-        EXPECT_NEAR(screenCentre(*key).x, screenCentre(cake).x, 0.5f) << pivot.x;
-        EXPECT_NEAR(screenCentre(*key).y, screenCentre(cake).y, 0.5f) << pivot.y;
-    }
 }
 
 TEST_F(WelcomeTest, SkippingDropsUnconfirmedAnswers) {
