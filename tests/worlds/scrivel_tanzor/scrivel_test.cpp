@@ -1,4 +1,8 @@
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/storage/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "support/app_test.h"
 #include "worlds/scrivel_tanzor/scrivel/game_manager_app_scrivel.h"
 #include "worlds/scrivel_tanzor/scrivel/scrivel_menu_tiles.h"
@@ -42,5 +46,39 @@ TEST_F(ScrivelTest, WithoutAUsableCatalogueTheChildIsTakenHome) {
     ScrivelDataAsset::Instance()->categories.clear();
     EXPECT_TRUE(Play("tap Start\n until scene VE_Dizi_Dirararoz\n until gone LoadingCanvas"));
 }
+
+}  // namespace
+
+namespace {
+
+// The easel is world art and its buttons are on canvases: on a tablet's 4:3, a Chromebook's 16:10 and a long phone's
+// 20:9, none of the buttons may cover the paper or another button, or reach past the screen's edge.
+class ScrivelScreenTest : public AppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ScrivelScreenTest, TheButtonsKeepApartOffThePaperAndOnTheScreen) {
+    ASSERT_TRUE(
+        Play(std::string("options --size ") + GetParam() + "\n include scrivel/canvas.inc\n tap 0.3,0.5\n wait 3"));
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 paperMiddle = ToVec2(SceneObject::Find("Paper")->GetTransform().Position());
+    const Vec2 paperHalf{9.6f, 5.7f};
+    const Vec2 low = ToVec2(camera->WorldToScreen(ToVec3(paperMiddle - paperHalf)));
+    const Vec2 high = ToVec2(camera->WorldToScreen(ToVec3(paperMiddle + paperHalf)));
+    const Rect paper = Rect::FromCenter((low + high) / 2.0f, high - low);
+    const Rect screen = Rect::FromCenter(Screen::Size() / 2.0f, Screen::Size());
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const Ref<Button>& button : FindComponents<Button>()) {
+        const Rect place = RectTransform::Of(*button)->ScreenRect();
+        if (place.width >= screen.width) continue;  // the whole-screen catchers of the ending and the wand's menu
+        const std::string& name = button->Owner().Name();
+        EXPECT_FALSE(place.Overlaps(paper)) << name;
+        EXPECT_EQ(place.Intersection(screen).width * place.Intersection(screen).height, place.width * place.height)
+            << name;
+        for (const auto& [otherName, other] : buttons) EXPECT_FALSE(place.Overlaps(other)) << name << " " << otherName;
+        buttons.emplace_back(name, place);
+    }
+    EXPECT_GE(buttons.size(), 20u);  // home, undo, the bin, the camera, seven brushes and ten colours
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScrivelScreenTest, testing::Values("1024x768", "1152x720", "1600x720"));
 
 }  // namespace

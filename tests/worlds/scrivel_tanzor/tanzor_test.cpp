@@ -2,9 +2,14 @@
 
 #include <fstream>
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "support/app_test.h"
 #include "worlds/scrivel_tanzor/tanzor/tanzor_data_asset.h"
 
+using namespace Engine;
 using VBTANZOR::Managers::TanzorDataAsset;
 
 namespace {
@@ -85,5 +90,44 @@ TEST_F(TanzorCatalogueTest, TheJigsawOfTheWeekFollowsItsDatesAndSurvivesEmptyCat
     data.categories[0]->elements.clear();
     EXPECT_EQ(data.GetTanzorOfTheWeek(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// On a tablet's 4:3, a Chromebook's 16:10 and a long phone's 20:9, the home button stays off the board and the tray,
+// and all three stay whole on the screen.
+class TanzorScreenTest : public AppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TanzorScreenTest, TheBoardAndTheTrayClearTheHomeButton) {
+    ASSERT_TRUE(Play(fmt::format(R"(options --size {}
+        include open/tanzor.play
+        tap sea
+        wait 2
+        tap octopus
+        wait 2
+        tap Hard
+        wait 0.5
+        tap Jigsaw
+        until scene Tanzor_Game
+        until gone LoadingCanvas
+        wait 2)",
+                                 GetParam())));
+    const Ref<Camera> camera = Camera::Main();
+    const auto onScreen = [&](const Bounds& bounds) {
+        const Vec2 low = ToVec2(camera->WorldToScreen(bounds.Min()));
+        const Vec2 high = ToVec2(camera->WorldToScreen(bounds.Max()));
+        return Rect::FromCenter((low + high) / 2.0f, high - low);
+    };
+    const Rect board = onScreen(SceneObject::Find("Frame")->GetComponent<SpriteRenderer>()->WorldBounds());
+    const Rect tray = onScreen(SceneObject::Find("Tray")->GetComponent<SpriteRenderer>()->WorldBounds());
+    const Rect home = RectTransform::Of(*SceneObject::Find("Home"))->ScreenRect();
+    const Rect screen = Rect::FromCenter(Screen::Size() / 2.0f, Screen::Size());
+    EXPECT_FALSE(home.Overlaps(board));
+    EXPECT_FALSE(home.Overlaps(tray));
+    for (const Rect& place : {board, tray, home}) EXPECT_EQ(place.Intersection(screen).width, place.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TanzorScreenTest, testing::Values("1024x768", "1152x720", "1600x720"));
 
 }  // namespace
