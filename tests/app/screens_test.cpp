@@ -50,7 +50,7 @@ const Stop kStops[] = {
 };
 
 // On a tablet's 4:3, a phone's 16:9 and a long phone's 20:9, every button that a child can press now lies whole on the
-// screen and clear of the others. Rows that scroll may run off the edges, and the top bar is laid out by the shell.
+// screen and clear of the others. Rows that scroll may run off the edges.
 class ScreensTest : public AppTest, public testing::WithParamInterface<std::tuple<Stop, const char*>> {};
 
 bool InScrollingRow(const Button& button) {
@@ -64,20 +64,13 @@ bool Faded(const Button& button) {
     return alpha < 0.5f;
 }
 
-bool InTopBar(const Button& button) {
-    for (Ref<Transform> part = button.GetTransform().Parent(); part; part = part->Parent()) {
-        if (part->Owner().Name().starts_with("TopBar")) return true;
-    }
-    return false;
-}
-
 TEST_P(ScreensTest, TheButtonsLieWholeAndApart) {
     const auto [stop, size] = GetParam();
     ASSERT_TRUE(Play(fmt::format("options --size {}\n {}", size, stop.lines)));
     const Rect screen = Rect::FromCenter(Screen::Size() / 2.0f, Screen::Size());
     std::vector<std::pair<std::string, Rect>> seen;
     for (const Ref<Button>& button : FindComponents<Button>()) {
-        if (!button->IsInteractable() || InScrollingRow(*button) || Faded(*button) || InTopBar(*button)) continue;
+        if (!button->IsInteractable() || InScrollingRow(*button) || Faded(*button)) continue;
         const Rect place = RectTransform::Of(*button)->ScreenRect();
         // Whole-screen catchers, and buttons parked out of sight until they are wanted.
         const Rect in = place.Intersection(screen);
