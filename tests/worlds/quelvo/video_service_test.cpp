@@ -62,9 +62,24 @@ TEST_P(BadAnswer, LeavesTheShippedCatalogue) {
     EXPECT_EQ(ShownChannels().size(), kShippedChannels);
 }
 
+TEST_P(BadAnswer, ForAPictureLeavesTheChannelWithItsOwn) {
+    ServeCatalogue(Channel("a", server.Url("/tile.png"), {server.Url("/parade/index.m3u8")}));
+    Reply reply = GetParam();
+    if (reply.body.empty()) reply.body = std::string(20000, 'x');
+    server.Serve("/tile.png", reply);
+    ASSERT_TRUE(OpenMenu());
+    const auto tiles = FindComponents<QUELVO::ThumbnailForChannel>();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->thumbnailRawImage->texture, tiles[0]->m_defaultTexture);
+}
+
+// Nothing listens on port 1 of the loopback: a redirection there is a refusal.
 INSTANTIATE_TEST_SUITE_P(VideoService, BadAnswer,
                          testing::Values(Reply{.body = R"({"app": {}})", .status = 503}, Reply{.body = "<html>"},
-                                         Reply{.fault = Reply::Fault::Silence}));
+                                         Reply{.fault = Reply::Fault::Silence},
+                                         Reply{.body = R"({"app": {"id": 7, "channels": [{"code": "x"}]}})",
+                                               .fault = Reply::Fault::CutShort},
+                                         Reply{.redirectTo = "http://127.0.0.1:1/refused"}));
 
 TEST_F(VideoService, ItsCatalogueIsFilteredAndMayNameNothingOnTheDevice) {
     const std::string stream = server.Url("/parade/index.m3u8");
