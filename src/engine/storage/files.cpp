@@ -7,18 +7,21 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr std::string_view kUnfinishedPrefix = ".writing-";
 constexpr std::size_t kLongestFileName = 200;  ///< bytes; leaves room for an extension within the system's 255
 
 /// A file beside its destination, removed again unless it is moved there.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& destination)
-        : m_destination(destination), m_path((destination.parent_path() / ".writing-XXXXXX").string()) {
+        : m_destination(destination),
+          m_path((destination.parent_path() / (std::string(kUnfinishedPrefix) + "XXXXXX")).string()) {
         m_descriptor = mkstemp(m_path.data());
         Require(m_descriptor >= 0);
     }
@@ -73,6 +76,16 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     TemporaryFile file(path);
     file.Write(bytes);
     file.MoveIntoPlace();
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> unfinished;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && entry->path().filename().string().starts_with(kUnfinishedPrefix))
+            unfinished.push_back(entry->path());
+    }
+    for (const fs::path& file : unfinished) fs::remove(file, error);
 }
 
 bool IsPlainFileName(std::string_view name) {
