@@ -116,10 +116,13 @@ TEST_P(BadServer, LeavesTheHubOpenAndTheCachedWorldPlaying) {
     ASSERT_TRUE(Play(fmt::format("options --set content_server={}\n include open/tanzor.play", server.Url())));
     Misbehave();
     // What went wrong is logged as it should be; the play-throughs fail on a crash, a missing reference or a lost way.
-    ASSERT_TRUE(Play("allow \"\"\n restart\n include open/hub.play\n shot bad_server_hub"));
+    ASSERT_TRUE(Play("allow \"\"\n restart\n include open/hub.play"));
     ASSERT_TRUE(Play("tap TanzorIcon\n wait 0.5\n tap Play\n until scene Tanzor_Selection_Menu"));
 
-    ASSERT_TRUE(Play("restart\n include open/hub.play\n tap ScrivelIcon\n wait 0.5\n tap Play\n wait 8"));
+    ASSERT_TRUE(
+        Play(fmt::format("restart\n include open/hub.play\n tap ScrivelIcon\n wait 0.5\n tap Play\n wait 8\n"
+                         "shot bad_server_{}_{}",
+                         kind->name, kFaultNames[static_cast<int>(fault)])));
     EXPECT_EQ(WhatIsSeen(), kind->seen(fault));
     if (kind->seen(fault) == Seen::World) {
         EXPECT_TRUE(Play("until scene Scrivel_Main_Menu 20"));
