@@ -16,12 +16,15 @@ fail() {
     exit 1
 }
 
-# Opens Tanzor from the launch, on the same data folder each time.
-open_tanzor() {
-    { printf '%s\n' "$@" && echo include tests/plays/open/tanzor.play; } |
+# Plays a script of tests/plays from the launch, after some lines, on the same data folder each time.
+play_through() {
+    local script=$1
+    shift
+    { printf '%s\n' "$@" && echo "include tests/plays/$script.play"; } |
         (cd "$project" && "$play" --data "$folder/data" --set "content_server=http://127.0.0.1:$port/" --shots \
-            "$folder/shots" -) || fail "Tanzor did not open: $*"
+            "$folder/shots" -) || fail "$script did not play: $*"
 }
+open_tanzor() { play_through open/tanzor "$@"; }
 
 requested() { grep -c "GET /kestrova-bundles-v2/Android/$1 HTTP/1.1\" 200 " "$folder/logs/access.log" || true; }
 bundle=$(basename "$android"/tanzor_*.bundle)
@@ -31,7 +34,7 @@ open_tanzor '# served'
 [[ $(requested "$bundle") == 1 ]] || fail "Tanzor's bundle was not downloaded once"
 
 stop_server
-open_tanzor 'allow "Error downloading file"' 'allow "error while getting file"' 'allow catalog'
+play_through tanzor/jigsaw 'allow "Error downloading file"' 'allow "error while getting file"' 'allow catalog'
 
 # A new edition of Tanzor, with another frame colour.
 mkdir "$folder/project" && cp -r "$project/content" "$folder/project/"
