@@ -26,11 +26,12 @@ run() {
         fail "$(cat "$folder/last.log")"
 }
 
-# Plays the lines and kills the app at a random moment within the time that they took the first time.
+# Plays the lines and kills the app at a random moment of the time that they took the first time, after the share of
+# it that LATEST_PERCENT leaves out.
 declare -A took
 kill_within() {
-    local data=$1 start
-    shift
+    local data=$1 latest=$2 start
+    shift 2
     start=$(date +%s%N)
     if [[ -z ${took[$data]:-} ]]; then
         run "$data" "$@"
@@ -38,8 +39,8 @@ kill_within() {
         return
     fi
     "$play" --data "$data" --set "content_server=$url" --shots "$folder/shots" - < <(printf '%s\n' "$@") >/dev/null 2>&1 &
-    local pid=$! moment=$((RANDOM * 32768 + RANDOM))
-    moment=$((moment % took[$data]))
+    local pid=$! earliest=$((took[$data] * (100 - latest) / 100)) moment=$((RANDOM * 32768 + RANDOM))
+    moment=$((earliest + moment % (took[$data] - earliest)))
     sleep "$((moment / 1000)).$(printf %03d $((moment % 1000)))"
     kill -KILL $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
@@ -71,20 +72,27 @@ check_started() {
     [[ -z $(find "$data" -name '.writing-*') ]] || fail "unfinished writes were left: $(find "$data" -name '.writing-*')"
 }
 
+# Lines that may be played again and again on the same folder.
+settings=("include tests/plays/open/hub.play" "tap ParentsButton" "wait 0.7" "tap SettingsEntry" "wait 0.5" "tap Guard/Tickle"
+    "include tests/plays/app_shell/pass_gate.inc" "drag Music/Volume/Knob 0.2,0.42 0.3" "tap Sounds/Volume" "wait 1")
+painting=("include tests/plays/scrivel/categories.inc" "tap category_animals" "until visible snail" "wait 1" "tap snail"
+    "until scene Scrivel_Game" "until gone LoadingCanvas" "drag 0.4,0.5 0.45,0.72 0.55,0.6 0.3" "until visible Finish 10"
+    "tap Finish" "until visible GoBack" "wait 1")
+
 for round in $(seq 0 "$rounds"); do
     echo "round $round"
     find "$folder/download" -path '*tanzor*' -name bundle -delete 2>/dev/null || true
-    kill_within "$folder/download" 'include tests/plays/open/tanzor.play'
+    kill_within "$folder/download" 100 'include tests/plays/open/tanzor.play'
     check_files "$folder/download"
     run "$folder/download" 'include tests/plays/open/tanzor.play'
     check_started "$folder/download"
 
-    kill_within "$folder/settings" 'include tests/plays/app_shell/parents_area.play'
+    kill_within "$folder/settings" 100 "${settings[@]}"
     check_files "$folder/settings"
     run "$folder/settings" 'include tests/plays/open/hub.play'
     check_started "$folder/settings"
 
-    kill_within "$folder/picture" 'include tests/plays/scrivel/colouring.play'
+    kill_within "$folder/picture" 25 "${painting[@]}" # the photo is taken at the end
     check_files "$folder/picture"
     run "$folder/picture" 'include tests/plays/open/scrivel.play'
     check_started "$folder/picture"
@@ -96,7 +104,7 @@ if ! unshare --user --map-root-user --mount true 2>/dev/null; then
     echo "SKIPPED: no mount space of our own can be made here, for a full and a read-only folder"
     exit 77
 fi
-{ declare -p play folder url bundle_sums png_end && declare -f fail run check_files check_started; } >"$folder/functions.sh"
+{ declare -p play folder url bundle_sums png_end painting && declare -f fail run check_files check_started; } >"$folder/functions.sh"
 unshare --user --map-root-user --mount bash -euo pipefail -c '
     source "$0"
     full=$folder/full read_only=$folder/read_only
@@ -115,6 +123,16 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     run "$full" "include tests/plays/open/hub.play"
     check_started "$full"
 
+    # A painting finished on a full disk, with Scrivel cached.
+    mkdir "$full/scrivel"
+    mount -t tmpfs -o size=32m tmpfs "$full/scrivel"
+    cp -a "$folder/picture/." "$full/scrivel/"
+    dd if=/dev/zero of="$full/scrivel/filler" bs=4k 2>/dev/null || true
+    run "$full/scrivel" "allow \"\"" "${painting[@]}"
+    rm "$full/scrivel/filler"
+    run "$full/scrivel" "include tests/plays/open/scrivel.play"
+    check_started "$full/scrivel"
+
     for data in "$folder/download" "$folder/empty"; do
         mount --bind "$data" "$read_only"
         mount -o remount,bind,ro "$read_only"
@@ -124,4 +142,8 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     mount --bind "$folder/download" "$read_only"
     mount -o remount,bind,ro "$read_only"
     run "$read_only" "allow \"\"" "include tests/plays/open/tanzor.play"
+    umount "$read_only"
+    mount --bind "$folder/picture" "$read_only"
+    mount -o remount,bind,ro "$read_only"
+    run "$read_only" "allow \"\"" "${painting[@]}"
 ' "$folder/functions.sh"
