@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The app killed at random moments of a download, of saving its settings and of saving a painting's photo, and run on
-# a full and on a read-only data folder: the next start works, and each file is its old or its new self.
+# The app killed at random moments of a first launch, of a download, of saving its settings and of saving a painting's
+# photo, and run on a full and on a read-only data folder: the next start works, and each file is its old or its new
+# self.
 # Usage: pulled_plug_test.sh KESTROVA_PLAY PROJECT_FOLDER PACKED_CONTENT_FOLDER [ROUNDS]
 set -euo pipefail
 play=$(readlink -f "$1") project=$(readlink -f "$2") content=$(readlink -f "$3") rounds=${4:-3}
@@ -86,6 +87,11 @@ for round in $(seq 0 "$rounds"); do
     check_files "$folder/download"
     run "$folder/download" 'include tests/plays/open/tanzor.play'
     check_started "$folder/download"
+
+    ((round == 0)) || rm -r "$folder/launch" # a first launch each time
+    kill_within "$folder/launch" 100 'include tests/plays/open/hub.play'
+    run "$folder/launch" 'include tests/plays/open/hub.play'
+    check_started "$folder/launch"
 
     kill_within "$folder/settings" 100 "${settings[@]}"
     check_files "$folder/settings"
