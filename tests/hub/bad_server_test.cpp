@@ -1,6 +1,7 @@
 // Each kind of file that the content server gives, answered badly: the hub opens, the child sees what the failure
 // means, and a world that was downloaded before still plays. KESTROVA_EVERY_FAULT=1 tries every fault on every kind;
-// otherwise each kind meets one fault, and each fault a few kinds.
+// otherwise each kind meets one fault, and each fault a few kinds. The video service is tried in
+// tests/worlds/quelvo/video_service_test.cpp.
 
 #include <fmt/format.h>
 
