@@ -23,12 +23,12 @@ url=http://127.0.0.1:$port/
 run() {
     local data=$1
     shift
-    printf '%s\n' "$@" | "$play" --data "$data" --set "content_server=$url" --shots "$folder/shots" - >"$folder/last.log" 2>&1 ||
-        fail "$(cat "$folder/last.log")"
+    printf '%s\n' "$@" | "$play" --data "$data" --set "content_server=$url" --shots "$folder/shots" - \
+        >"$folder/last.log" 2>&1 || fail "$(cat "$folder/last.log")"
 }
 
-# Plays the lines and kills the app at a random moment of the time that they took the first time, after the share of
-# it that LATEST_PERCENT leaves out.
+# kill_within DATA LATEST_PERCENT LINES...: plays the lines and kills the app at a random moment within the last
+# LATEST_PERCENT of the time that they took the first time, when they played to their end.
 declare -A took
 kill_within() {
     local data=$1 latest=$2 start
@@ -39,7 +39,8 @@ kill_within() {
         took[$data]=$((($(date +%s%N) - start) / 1000000))
         return
     fi
-    "$play" --data "$data" --set "content_server=$url" --shots "$folder/shots" - < <(printf '%s\n' "$@") >/dev/null 2>&1 &
+    "$play" --data "$data" --set "content_server=$url" --shots "$folder/shots" - < <(printf '%s\n' "$@") \
+        >/dev/null 2>&1 &
     local pid=$! earliest=$((took[$data] * (100 - latest) / 100)) moment=$((RANDOM * 32768 + RANDOM))
     moment=$((earliest + moment % (took[$data] - earliest)))
     sleep "$((moment / 1000)).$(printf %03d $((moment % 1000)))"
@@ -67,17 +68,22 @@ check_started() {
     check_files "$data"
     [[ -z $(find "$data" -name '*.unreadable*') ]] || fail "the settings were damaged"
     # A torn line is joined by the next one.
-    if [[ -f $data/analytics.jsonl ]] && grep -q -e '^[^{]' -e '[^}]$' -e '"event":.*"event":' "$data/analytics.jsonl"; then
+    local log=$data/analytics.jsonl
+    if [[ -f $log ]] && grep -q -e '^[^{]' -e '[^}]$' -e '"event":.*"event":' "$log"; then
         fail "a torn line in the usage log"
     fi
-    [[ -z $(find "$data" -name '.writing-*') ]] || fail "unfinished writes were left: $(find "$data" -name '.writing-*')"
+    local unfinished
+    unfinished=$(find "$data" -name '.writing-*')
+    [[ -z $unfinished ]] || fail "unfinished writes were left: $unfinished"
 }
 
 # Lines that may be played again and again on the same folder.
-settings=("include tests/plays/open/hub.play" "tap ParentsButton" "wait 0.7" "tap SettingsEntry" "wait 0.5" "tap Guard/Tickle"
-    "include tests/plays/app_shell/pass_gate.inc" "drag Music/Volume/Knob 0.2,0.42 0.3" "tap Sounds/Volume" "wait 1")
+settings=("include tests/plays/open/hub.play" "tap ParentsButton" "wait 0.7" "tap SettingsEntry" "wait 0.5"
+    "tap Guard/Tickle" "include tests/plays/app_shell/pass_gate.inc" "drag Music/Volume/Knob 0.2,0.42 0.3"
+    "tap Sounds/Volume" "wait 1")
 painting=("include tests/plays/scrivel/categories.inc" "tap category_animals" "until visible snail" "wait 1" "tap snail"
-    "until scene Scrivel_Game" "until gone LoadingCanvas" "drag 0.4,0.5 0.45,0.72 0.55,0.6 0.3" "until visible Finish 10"
+    "until scene Scrivel_Game" "until gone LoadingCanvas" "drag 0.4,0.5 0.45,0.72 0.55,0.6 0.3"
+    "until visible Finish 10"
     "tap Finish" "until visible GoBack" "wait 1")
 
 for round in $(seq 0 "$rounds"); do
@@ -110,14 +116,15 @@ if ! unshare --user --map-root-user --mount true 2>/dev/null; then
     echo "SKIPPED: no mount space of our own can be made here, for a full and a read-only folder"
     exit 77
 fi
-{ declare -p play folder url bundle_sums png_end painting && declare -f fail run check_files check_started; } >"$folder/functions.sh"
+{ declare -p play folder url bundle_sums png_end painting && declare -f fail run check_files check_started; } \
+    >"$folder/functions.sh"
 unshare --user --map-root-user --mount bash -euo pipefail -c '
     source "$0"
     full=$folder/full read_only=$folder/read_only
     mkdir -p "$full" "$read_only" "$folder/empty"
     mount -t tmpfs -o size=2m tmpfs "$full"
-    open_tanzor_or_fail=("allow \"\"" "include tests/plays/open/hub.play" "tap TanzorIcon" "wait 0.5" "tap Play" "wait 5"
-        "expect gone Waiting")
+    open_tanzor_or_fail=("allow \"\"" "include tests/plays/open/hub.play" "tap TanzorIcon" "wait 0.5" "tap Play"
+        "wait 5" "expect gone Waiting")
     run "$full" "${open_tanzor_or_fail[@]}"
     run "$full" "include tests/plays/open/hub.play"
     # The usage log ends near the end of a page of the disk, where its next line will not fit.
@@ -139,17 +146,15 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     run "$full/scrivel" "include tests/plays/open/scrivel.play"
     check_started "$full/scrivel"
 
-    for data in "$folder/download" "$folder/empty"; do
-        mount --bind "$data" "$read_only"
+    read_only() {
+        mountpoint -q "$read_only" && umount "$read_only"
+        mount --bind "$1" "$read_only"
         mount -o remount,bind,ro "$read_only"
-        run "$read_only" "allow \"\"" "include tests/plays/open/hub.play"
-        umount "$read_only"
-    done
-    mount --bind "$folder/download" "$read_only"
-    mount -o remount,bind,ro "$read_only"
+    }
+    read_only "$folder/empty"
+    run "$read_only" "allow \"\"" "include tests/plays/open/hub.play"
+    read_only "$folder/download"
     run "$read_only" "allow \"\"" "include tests/plays/open/tanzor.play"
-    umount "$read_only"
-    mount --bind "$folder/picture" "$read_only"
-    mount -o remount,bind,ro "$read_only"
+    read_only "$folder/picture"
     run "$read_only" "allow \"\"" "${painting[@]}"
 ' "$folder/functions.sh"
