@@ -102,6 +102,22 @@ TEST_F(HubTest, OfflineAWorldWithoutItsContentSaysThatThereIsNoInternet) {
     EXPECT_TRUE(QY::UIManager::IsAnyMenuOpened());
 }
 
+// Every file answered alike, as behind a hotel's login page; tests/hub/bad_server_test.cpp tries each kind alone.
+TEST_F(HubTest, WhateverABadServerAnswersTheHubOpensAndACachedWorldPlays) {
+    ASSERT_TRUE(Play("include open/tanzor.play\n allow \"\""));
+    const Reply replies[] = {
+        {.body = "Sorry", .status = 500},
+        {.body = "<html>Please log in</html>"},
+        {.body = std::string(5000, 'x'), .fault = Reply::Fault::CutShort},
+    };
+    for (const Reply& reply : replies) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ServerFolder())) {
+            server.Serve("/" + entry.path().lexically_relative(ServerFolder()).string(), reply);
+        }
+        EXPECT_TRUE(Play("restart --set content_server=" + server.Url() + "\n include open/tanzor.play")) << reply.body;
+    }
+}
+
 TEST_F(HubTest, AFailedDownloadShowsTheErrorAndSparesTheOtherWorlds) {
     ServeBundles({.body = "not a bundle"});
     ASSERT_TRUE(Open());
