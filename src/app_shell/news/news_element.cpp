@@ -49,6 +49,7 @@ void NewsElement::NewsButton::Describe(Type<NewsButton>& type) {
 }
 
 bool NewsElement::IsInRange() const {
+    Trace("Debug", "{}: checking range", code);
     const bool inRange = checker ? checker->IsInRange() : !isTest;
     Trace("Debug", "{} is in range: {}", code, inRange);
     return inRange;

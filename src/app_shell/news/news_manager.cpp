@@ -14,8 +14,13 @@ using QY::Constants::RemoteUrls::kBundlesCdnPath;
 namespace QY {
 namespace {
 
-constexpr char kJsonFileName[] = "news_v2.json", kLocalJson[] = "News/news_v2.json";
-constexpr char kRemoteTexts[] = "news_localization.tsv", kLocalTexts[] = "News/news_localization.data";
+constexpr char kJsonFileName[] = "news_v2.json", kEditorJsonPath[] = "Editor/";
+constexpr char kLocalizationLocalFilename[] = "news_localization.data";
+
+std::string kNewsJsonContainerLink() { return kBundlesCdnPath() + kJsonFileName; }
+std::string kNewsLocalizationRemoteLink() { return kBundlesCdnPath() + "news_localization.tsv"; }
+std::string LocalJson() { return std::string(NewsManager::kLocalJsonPath) + kJsonFileName; }
+std::string LocalTexts() { return std::string(NewsManager::kLocalJsonPath) + kLocalizationLocalFilename; }
 
 struct NewsEvents {
     Event<> onNewNewsChecked, onNewsInitialized;
@@ -54,13 +59,13 @@ void NewsManager::DownloadRemoteJson() {
 }
 
 Routine NewsManager::ReadNews() {
-    const HttpRequest request = HttpRequest::Get(kBundlesCdnPath() + kJsonFileName);
+    const HttpRequest request = HttpRequest::Get(kNewsJsonContainerLink());
     co_await request;
 
     // An answer that does not parse, such as a hotel's login page, must not take the place of the good copy.
     std::optional<NewsContainer> news = request.Succeeded() ? FromJson<NewsContainer>(request.Body()) : std::nullopt;
     FailedRemote = !news;
-    if (FailedRemote) news = FromJson<NewsContainer>(DataFile::Read(kLocalJson).value_or(""));
+    if (FailedRemote) news = FromJson<NewsContainer>(DataFile::Read(LocalJson()).value_or(""));
     if (news) {
         NewsList = std::move(news->NewsList);
         StartRoutine(ReadTexts(!FailedRemote));
@@ -71,12 +76,12 @@ Routine NewsManager::ReadNews() {
 
 Routine NewsManager::ReadTexts(bool remote) {
     if (remote) {
-        const HttpRequest request = HttpRequest::Get(kBundlesCdnPath() + kRemoteTexts);
+        const HttpRequest request = HttpRequest::Get(kNewsLocalizationRemoteLink());
         co_await request;
         if (!request.Succeeded()) co_return;
         Localization::Import(request.Body());
-        DataFile::Write(kLocalTexts, request.Body());
-    } else if (const std::optional<std::string> table = DataFile::Read(kLocalTexts)) {
+        DataFile::Write(LocalTexts(), request.Body());
+    } else if (const std::optional<std::string> table = DataFile::Read(LocalTexts())) {
         Localization::Import(*table);
     }
     DownloadFeaturedThumbnail();
@@ -118,7 +123,15 @@ Routine NewsManager::SerializeToJsonAndSaveToDataFolderCR() {
         if (!Localization::Has(NewsList[i].info.thumbnailKey)) continue;
         co_await RequestFileAndDownloadIfNotInLocalCR(ThumbnailFile(NewsList[i]));
     }
-    DataFile::Write(kLocalJson, ToJson(NewsContainer{NewsList}));
+    SerializeToJsonAndSaveToLocal(NewsContainer{NewsList}, false);
+}
+
+std::string NewsManager::SerializeToJsonAndSaveToLocal(const NewsContainer& news, bool isEditorJson) {
+    const std::string json = ToJson(news);
+    if (json.empty()) return {};
+    const std::string name = (isEditorJson ? kEditorJsonPath : kLocalJsonPath) + std::string(kJsonFileName);
+    DataFile::Write(name, json);
+    return Constants::LocalUrls::PersistentDataPath() + name;
 }
 
 void NewsManager::DownloadThumbnail(const NewsElement& data, FileCallback onComplete, Callback<> onFailed) {
@@ -137,7 +150,7 @@ bool NewsManager::CheckIfHasNewNews() {
 }
 
 void NewsManager::SetNewsAsRead() {
-    if (!HasNewNews) return;
+    if (!NewNewsChecked || !HasNewNews) return;
     for (const NewsElement& item : NewsList) m_readIds.Add(item.uniqueId);
     m_readIds.Save();
     CheckIfHasNewNews();

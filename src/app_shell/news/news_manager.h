@@ -34,6 +34,9 @@ public:
     bool CheckIfHasNewNews();
     void SetNewsAsRead();
 
+    /// Writes the list below the data folder, or for the editor's tools, creating the folder. Gives the file's path, or
+    /// nothing when there was nothing to write.
+    static std::string SerializeToJsonAndSaveToLocal(const NewsContainer& news, bool isEditorJson);
     /// A picture that has been stored once is not fetched again.
     static void DownloadThumbnail(const NewsElement& data, Functions::WWWUtility::FileCallback onComplete,
                                   Engine::Callback<> onFailed);

@@ -81,6 +81,7 @@ Routine OtherGameManagerBasic::DownloadBoard() {
         }
         co_await GenerateCard(*game);
     }
+    if (m_container) m_container->OrderGridLayout();
 }
 
 Routine OtherGameManagerBasic::GenerateCard(OtherGameListing game) {

@@ -1,5 +1,6 @@
 // The parent's choice of language, and how it comes back at the next launch.
 
+#include "app_shell/ui/canvas_tools.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 #include "engine/ui/dropdown.h"
@@ -9,6 +10,25 @@ using namespace Engine;
 namespace {
 
 constexpr char kCustomLanguage[] = "custom_language", kSystemLanguage[] = "system_language";
+
+/// A parent looks for their own language by the name it has in that language, whatever the app speaks now.
+std::string OwnName(Language language) {
+    using enum Language;
+    static const std::pair<Language, std::string_view> kOwnNames[] = {
+        {English, "English"}, {French, "Français"},      {German, "Deutsch"},
+        {Spanish, "Español"}, {Portuguese, "Português"}, {Italian, "Italiano"},
+        {Swedish, "Svenska"}, {Polish, "Polski"},        {Turkish, "Türkçe"},
+        {Romanian, "Română"}, {Dutch, "Nederlands"},     {Danish, "Dansk"},
+        {Norwegian, "Norsk"}, {Finnish, "Suomi"},        {Catalan, "Català"},
+        {Czech, "Čeština"},   {Hungarian, "Magyar"},     {Indonesian, "Bahasa Indonesia"},
+    };
+    for (const auto& [known, name] : kOwnNames) {
+        if (known == language) return std::string(name);
+    }
+    std::string name = LanguageName(language);
+    std::ranges::replace(name, '_', ' ');
+    return name;
+}
 
 }  // namespace
 
@@ -31,13 +51,17 @@ private:
 };
 ENGINE_REGISTER(CustomSaveLanguagePreference);
 
-/// Makes the dropdown of its object offer the supported languages.
-class LocalizationDropdown : public Behaviour {
+/// Makes the dropdown of its object offer the supported languages. While its list is open, the back key closes the list
+/// alone.
+class LocalizationDropdown : public Behaviour, public ICanvasLayer {
+public:
+    bool IsOpen() const override { return GetComponent<Dropdown>()->IsOpen(); }
+    void Close() override { GetComponent<Dropdown>()->Close(); }
+
+private:
     void Start() override {
         std::vector<std::string> names;
-        for (const Language language : Localization::Supported()) {
-            std::ranges::replace(names.emplace_back(LanguageName(language)), '_', ' ');
-        }
+        for (const Language language : Localization::Supported()) names.push_back(OwnName(language));
         const Ref<Dropdown> dropdown = GetComponent<Dropdown>();
         dropdown->SetOptions(std::move(names));
         dropdown->onValueChanged.Add(this, &Choose);

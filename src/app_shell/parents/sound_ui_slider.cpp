@@ -12,11 +12,15 @@ void SoundUISlider::Describe(Type<SoundUISlider>& type) {
 }
 ENGINE_REGISTER(SoundUISlider);
 
-void SoundUISlider::Wake() { GetComponent<Slider>()->onValueChanged.Add(this, &SoundUISlider::OnValueChanged); }
+void SoundUISlider::Wake() {
+    if (const Ref<Slider> slider = GetComponent<Slider>())
+        slider->onValueChanged.Add(this, &SoundUISlider::OnValueChanged);
+}
 
+/// The stored volume has not changed, so it is not stored again; but the mark may be due, on the first opening too.
 void SoundUISlider::OnEnable() {
     const float volume = IsMusic() ? SoundManager::GetMusicVolume() : SoundManager::GetSoundVolume();
-    GetComponent<Slider>()->SetValueWithoutNotify(volume);
+    if (const Ref<Slider> slider = GetComponent<Slider>()) slider->SetValueWithoutNotify(volume);
     UpdateMutedMark(volume);
 }
 

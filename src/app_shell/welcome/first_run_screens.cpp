@@ -1,7 +1,9 @@
 #include "app_shell/ui/ui_manager.h"
+#include "app_shell/welcome/welcome_questions_controller.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/core/constants.h"
 #include "framework/core/data_manager.h"
+#include "framework/scenes/scenes_manager.h"
 
 using namespace Engine;
 using namespace QY;
@@ -13,8 +15,18 @@ class FirstRunScreens : public Behaviour {
         if (!data) return;
         // The record in memory always says that it is answered; only the stored flag knows.
         if (StoredSettings::GetInt(UserData::kAnswered) != 0) return OfferOnBoarding();
-        data->userInfo.OnAnswered.Add(this, &OfferOnBoarding);
+        data->userInfo.OnAnswered.Add(this, [this] { StartTask(OfferOnBoardingOnceWelcomeHasLeft()); });
         data->StartUserSurvey();
+    }
+
+    /// The answers are in as the questions begin to leave; two pages on top of each other would be a muddle.
+    static Task<> OfferOnBoardingOnceWelcomeHasLeft() {
+        const Ref<WelcomeQuestionsController> welcome = FindComponent<WelcomeQuestionsController>(Inactive::Include);
+        // Nor over a switch: if a child has started a world meanwhile, the hub offers the tour on the way back.
+        co_await Until([welcome] {
+            return !welcome && (!ScenesManager::Instance() || ScenesManager::Instance()->LoadSceneIsAllowed());
+        });
+        OfferOnBoarding();
     }
 
     static void OfferOnBoarding() {

@@ -57,9 +57,8 @@ void ScrollStrip::BecomeShort(float screenLength) {
     View()->movement = ScrollView::Movement::Clamped;
 }
 
-void ScrollStrip::BecomeClamped(float screenLength, float padding) {
+void ScrollStrip::BecomeClamped(float screenLength, float padding, const RectTransform& last) {
     QY::Trace("Debug", "UIScrollLooper: not big enough, setting to clamped version, should add more variables here!");
-    const RectTransform& last = *LastActiveTile();
     const float overflow = std::abs(screenLength - last.AnchoredPosition().x - last.Width() / 2 + padding);
     gridLayout->ResizeAndPlaceChildElements({overflow, Content()->Height()});
 }

@@ -37,7 +37,8 @@ public:
     bool scrollerPrepared = false;  ///< it loops
 
 protected:
-    bool IsHorizontal() const { return View()->horizontal; }
+    /// A strip whose sideways scrolling is switched off is still a row.
+    bool IsHorizontal() const { return !View()->vertical; }
     float GridX() const { return gridLayout->GetTransform().LocalPosition().x; }
     /// The tile's place as the scroll view sees it.
     Engine::Vec2 PlaceInView(const Engine::RectTransform& tile) const;
@@ -49,8 +50,8 @@ protected:
     /// Takes the tiles and their span. Gives the length of `screen`, or of the topmost rectangle, along the scrolling.
     float Measure(Engine::Ref<Engine::RectTransform> screen);
     void BecomeShort(float screenLength);
-    /// The content gets as wide as what does not fit on the screen.
-    void BecomeClamped(float screenLength, float padding);
+    /// The content gets as wide as what of it, up to `last`, does not fit on the screen.
+    void BecomeClamped(float screenLength, float padding, const Engine::RectTransform& last);
     void BecomeFixed();
     void BecomeLooping(float screenLength, float contentY);
     virtual void OnScroll(Engine::Vec2 position);

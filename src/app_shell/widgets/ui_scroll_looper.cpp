@@ -1,5 +1,6 @@
 #include "app_shell/widgets/ui_scroll_looper.h"
 
+#include "app_shell/widgets/event_relays.h"
 #include "app_shell/widgets/ui_scroll_looper_arrows_canvas.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -20,7 +21,20 @@ void UIScrollLooper::Describe(Type<UIScrollLooper>& type) {
 ENGINE_REGISTER(UIScrollLooper);
 
 void UIScrollLooper::Start() {
+    HearDragsOfAnotherScrollView();
     if (autoInitOnCreated) InitScroller();
+}
+
+void UIScrollLooper::HearDragsOfAnotherScrollView() {
+    if (!View() || &View()->Owner() == &Owner()) return;
+    SceneObject& view = View()->Owner();
+    Ref<OnScrollRectEndDragListener> relay = view.GetComponent<OnScrollRectEndDragListener>();
+    if (!relay) relay = view.AddComponent<OnScrollRectEndDragListener>();
+    // It tells only of the end, so a wobble is measured from where the finger came down.
+    relay->OnEndDragCallback = {this, [this](const PointerEvent& event) {
+                                    startPos = event.pressPosition;
+                                    OnEndDrag(event);
+                                }};
 }
 
 void UIScrollLooper::InitScroller(Callback<> onFinished) {
@@ -54,7 +68,7 @@ Routine UIScrollLooper::SetUp(Callback<> onFinished) {
         BecomeLooping(screen, 0);
     } else {
         BecomeShort(screen);
-        fixed ? BecomeFixed() : BecomeClamped(screen, -gridLayout->startPadding);
+        fixed ? BecomeFixed() : BecomeClamped(screen, -gridLayout->startPadding, *items.back());
     }
     co_await NextFrame{};
     if (fixed) gridLayout->PlaceChildElements(gridLayout->twoElementsInRow, true);

@@ -35,6 +35,8 @@ public:
 
 private:
     void Start() override;
+    /// A scroll view on another object takes the drags, which then never reach this one.
+    void HearDragsOfAnotherScrollView();
     Engine::Routine SetUp(Engine::Callback<> onFinished);
     void ShowArrows(bool show);
     void MoveFollower();

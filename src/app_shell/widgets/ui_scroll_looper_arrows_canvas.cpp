@@ -1,5 +1,6 @@
 #include "app_shell/widgets/ui_scroll_looper_arrows_canvas.h"
 
+#include "app_shell/widgets/not_implemented_logs.h"
 #include "app_shell/widgets/scroll_strip.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +31,7 @@ void Arrows::Update() {
 }
 
 void Arrows::SetArrowsToScrollMenu(Ref<ScrollStrip> list) {
+    NotImplementedLogs::Log("The arrows cannot slide the strip's ends into view");
     scroller = list;
     SetLeftArrowActions({this, &Arrows::ClickedLeftArrow}, {this, &Arrows::ScrollLeft});
     SetRightArrowActions({this, &Arrows::ClickedRightArrow}, {this, &Arrows::ScrollRight});
@@ -65,7 +67,7 @@ void Arrows::TweenDeltaSpeedToOne(bool isRight) {
 void Arrows::Scroll(bool right) {
     if (!scroller) return Log::Info("current scroller is null, something went wrong");
     const float step = scrollSpeed * Time::Delta() * deltaSpeed * (right ? -1.f : 1.f);
-    scroller->Content()->Move((scroller->View()->horizontal ? kRight : kUp) * step);
+    scroller->Content()->Move((scroller->View()->vertical ? kUp : kRight) * step);
 }
 
 void Arrows::ShowArrows(bool show, float time) {

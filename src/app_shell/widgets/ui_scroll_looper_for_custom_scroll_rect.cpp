@@ -57,7 +57,7 @@ Task<> Strip::InitScrollerAsync(Callback<> onFinished) {
     } else {
         const bool fixed = margin <= screen;
         BecomeShort(screen);
-        fixed ? BecomeFixed() : BecomeClamped(screen, gridLayout->startPadding);
+        fixed ? BecomeFixed() : BecomeClamped(screen, gridLayout->startPadding, *LastActiveTile());
         co_await NextFrame{};
         fixed ? gridLayout->PlaceChildElements(gridLayout->twoElementsInRow, true)
               : Content()->SetAnchoredX(gridLayout->startPadding);

@@ -21,7 +21,8 @@ bool IsOfType(const Object& object, std::string_view typeName) {
     return false;
 }
 
-/// The operations that "Type.Operation", or just "Operation", can mean. Reported when there are none.
+/// The operations that "Type.Operation", or just "Operation", can mean. Reported when there are none, or when an
+/// unnamed operation is on targets of more than one type.
 std::vector<Candidate> FindOperations(const Value& call, std::span<Object* const> targets, ReadContext& context) {
     const std::string_view text = call.Text();
     const size_t dot = text.rfind('.');
@@ -34,6 +35,17 @@ std::vector<Candidate> FindOperations(const Value& call, std::span<Object* const
         for (const OperationInfo* operation : target->GetType().AllOperations()) {
             if (operation->name == name) candidates.push_back({target, operation});
         }
+    }
+    // Else the first component in the object's list would take a call meant for one of another type.
+    const auto typeName = [](const Candidate& candidate) -> const std::string& {
+        return candidate.target->GetType().name;
+    };
+    const auto other =
+        std::ranges::find_if(candidates, [&](const Candidate& c) { return typeName(c) != typeName(candidates[0]); });
+    if (!qualified && other != candidates.end()) {
+        context.Fail(call, fmt::format("both {} and {} have '{}': name one, as in '{}.{}'", typeName(candidates[0]),
+                                       typeName(*other), text, typeName(*other), text));
+        return {};
     }
     if (!candidates.empty()) return candidates;
 

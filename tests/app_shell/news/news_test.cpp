@@ -1,6 +1,7 @@
 #include "app_shell/news/news_manager.h"
 #include "app_shell/shell_test.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/localization.h"
 
 using namespace Engine;
 using QY::NewsManager;
@@ -40,6 +41,17 @@ TEST_F(News, ItemsArePairedAndEachButtonDoesItsWork) {
     EXPECT_THAT(hub->requests, ElementsAre("play Dunmarrow", "scroll Tanzor"));
 }
 
+TEST_F(News, ALinkToNoWebOrStorePageOpensNothingEvenBehindTheGate) {
+    Serve("news_v2.json",
+          R"({"NewsList": [{"code": "odd", "info": {"iconNameWithoutExtension": "news_kestrova_app_icon"},
+                                            "mainButton": {"androidLink": "file:///etc/passwd", "useUtmLink": false}}]})");
+    Start();
+    OpenNews();
+    ASSERT_TRUE(Play("tap odd/Actions/Main"));
+    ASSERT_TRUE(Play(kPassGate));
+    EXPECT_THAT(Device::OpenedLinks(), testing::IsEmpty());
+}
+
 TEST_F(News, TheCopyOutlivesAnAnswerThatIsNoNewsAndAnOutage) {
     Start();
     OpenNews();
@@ -58,6 +70,17 @@ TEST_F(News, TheCopyOutlivesAnAnswerThatIsNoNewsAndAnOutage) {
     EXPECT_TRUE(
         Play("expect gone NoNews\n expect visible dunmarrow/Frame/Picture\n"
              "expect field dunmarrow/Heading Text.text contains \"Road works\""));
+}
+
+TEST_F(News, OfflineAChangeOfLanguageBringsTheCopyBackInTheNewOne) {
+    Start();
+    OpenNews();
+    server.Stop();
+    Localization::Select(Language::French);
+    EXPECT_TRUE(
+        Play("wait 3\n expect visible dunmarrow/Frame/Picture\n expect gone NoNews\n"
+             "expect field dunmarrow/Heading Text.text contains travaux\n shot news_offline_in_french"));
+    EXPECT_TRUE(NewsManager::Instance()->FailedRemote);
 }
 
 TEST_F(News, NoNewsIsNotNewNews) {

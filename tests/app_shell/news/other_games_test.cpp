@@ -80,6 +80,26 @@ TEST_F(OtherGames, ALoneGameOnATabletIsFeaturedAndABadAnswerKeepsIt) {
     EXPECT_TRUE(Play("expect field FeaturedWords/Words/Description Text.text contains Dig\n shot featured_game"));
 }
 
+TEST_F(OtherGames, OnATabletASecondGameTakesTheWordsPlaceAndALongRowScrolls) {
+    AddGame("trucks", {{"featuredAppTitle", ""}, {"featuredAppDescription", ""}});
+    AddGame("boats");
+    OpenPanel(WithSecrets() + " --size 1024x768");
+    const auto panel = FindComponent<QY::OtherGameContainerBasic>();
+    const RectTransform& grid = panel->GridLayout().GetRectTransform();
+    ASSERT_EQ(grid.ChildCount(), 2);
+    EXPECT_TRUE(Play("expect gone FeaturedWords\n expect visible Spotlight\n shot two_games_on_a_tablet"));
+    const float firstWidth = RectTransform::Of(grid.Child(0)->Owner())->Width();
+    EXPECT_NEAR(grid.Width(), firstWidth * (0.3f + 1.77f - 4.f / 3), 0.5f);
+    EXPECT_FALSE(panel->uiScrollLooper->isScrollEnabled());
+}
+
+TEST_F(OtherGames, OnATabletARowTooLongToStandScrolls) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) AddGame(name);
+    OpenPanel(WithSecrets() + " --size 1024x768");
+    EXPECT_TRUE(FindComponent<QY::OtherGameContainerBasic>()->uiScrollLooper->isScrollEnabled());
+    EXPECT_TRUE(Play("expect gone Spotlight\n drag 0.7,0.4 0.2,0.4 1\n shot many_games_on_a_tablet"));
+}
+
 TEST_F(OtherGames, ALongRowOfCardsComesRoundAgain) {
     for (const char* name : {"a", "b", "c", "d", "e", "f"}) AddGame(name);
     OpenPanel(WithSecrets());
@@ -108,7 +128,7 @@ TEST_F(OtherGames, CardsMadeInTheSceneFillTheRowAndReplaceOneAnother) {
 TEST_F(OtherGames, WithoutTheSecretsNothingIsAsked) {
     AddGame("trucks");
     OpenPanel("");
-    EXPECT_TRUE(Play("expect visible Empty"));
+    EXPECT_TRUE(Play("expect visible Empty\n expect visible Shelf/Mascot\n shot other_games_empty"));
     EXPECT_THAT(server.Requests(), Not(Contains(HasSubstr("/1/"))));
 }
 

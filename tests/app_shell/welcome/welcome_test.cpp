@@ -51,7 +51,7 @@ TEST_F(WelcomeTest, TheBackKeyClosesOneScreenAtATimeAndAnUnclosedTourComesBack) 
         until gone LoadingCanvas
         key escape
         until gone Welcome 2
-        expect visible Tour
+        until visible Tour 1
         restart
         until visible Tour
         until gone LoadingCanvas

@@ -1,7 +1,8 @@
 #include "app_shell/widgets/ui_scroll_looper.h"
 #include "app_shell/widgets/ui_scroll_looper_arrows_canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "support/engine_test.h"
+#include "engine/ui/ui_test.h"
 
 using namespace Engine;
 
@@ -70,6 +71,53 @@ TEST_F(Strips, AShortOneIsCentredAClampedOneEndsAndALongOneNeverRunsOut) {
         EXPECT_LE(places.front(), -450) << type;
         EXPECT_GE(places.front(), -620) << type;
         EXPECT_NEAR(places.back() - places.front(), 2100, 1) << type;
+    }
+}
+
+/// Twenty-five tiles that are buttons, on a strip that loops.
+class StripTaps : public UiTest {
+protected:
+    /// The scroll view is on the strip's own object, or on a child of it.
+    void SpawnStrip(bool viewOnAChild) {
+        std::string tiles;
+        for (int i = 0; i < 25; ++i)
+            tiles += fmt::format("{{name: Tile{}, components: {{Image: {{}}, Button: {{}}}}}}, ", i);
+        const std::string grid = fmt::format(
+            "{{name: Grid, components: {{RectTransform: {{anchor: left}}, BasicGridLayout: {{cellSize: 100}}}}, "
+            "children: [{}]}}",
+            tiles);
+        const std::string view = "ScrollView: {horizontal: true}";
+        SpawnCanvas(viewOnAChild ? fmt::format(R"(
+  - name: Strip
+    components: {{RectTransform: {{anchor: stretch}}, UIScrollLooper: {{scrollRect: View, gridLayout: Grid, autoInitOnCreated: true}}}}
+    children:
+      - {{name: View, components: {{RectTransform: {{anchor: stretch}}, {}}}, children: [{}]}}
+)",
+                                               view, grid)
+                                 : fmt::format(R"(
+  - name: Strip
+    components: {{RectTransform: {{anchor: stretch}}, {}, UIScrollLooper: {{gridLayout: Grid, autoInitOnCreated: true}}}}
+    children: [{}]
+)",
+                                               view, grid));
+        Step(10);
+    }
+};
+
+/// The limit is 50 pixels, from where the drag began or, for a scroll view on another object, from where the finger
+/// came down.
+TEST_F(StripTaps, AWobblyTapOnATileClicksItAndADragDoesNot) {
+    const std::tuple<bool, float, int> cases[] = {{false, 30, 1}, {false, 120, 0}, {true, 30, 1}, {true, 120, 0}};
+    for (const auto& [viewOnAChild, pixels, clicks] : cases) {
+        SpawnStrip(viewOnAChild);
+        Button& tile = Get<Button>("Strip/" + std::string(viewOnAChild ? "View/" : "") + "Grid/Tile3");
+        int clicked = 0;
+        tile.onClick.Add(&tile, [&clicked] { ++clicked; });
+        const Vec2 from = tile.GetRectTransform().ScreenRect().Center();
+        Drag(from, from + Vec2(pixels, 0), 5, 5);
+        EXPECT_EQ(clicked, clicks) << viewOnAChild << " " << pixels;
+        Destroy(canvas);
+        Step();
     }
 }
 

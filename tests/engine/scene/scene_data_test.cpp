@@ -44,6 +44,15 @@ public:
 };
 ENGINE_REGISTER(Gadget);
 
+/// Shares an operation's name with `Gadget`.
+class Tally : public Behaviour {
+public:
+    static void Describe(Type<Tally>& type) {
+        type.Operation("Add", [](Tally&, int) {});
+    }
+};
+ENGINE_REGISTER(Tally);
+
 using SceneData = EngineTest;
 
 TEST_F(SceneData, PathsFindTheNearestObject) {
@@ -103,6 +112,7 @@ TEST_F(SceneData, MistakesAreReportedWithTheNearestName) {
         {"{children: [{name: Lamp}], components: {Gadget: {peer: Lamp}}}", "'Lamp' has no Gadget"},
         {"{components: {Gadget: {onTurn: {call: Gadget.Ad}}}}", "did you mean 'Gadget.Add'"},
         {"{components: {Gadget: {onTurn: {call: Aim}}}}", "do not fit"},
+        {"{components: {Gadget: {onTurn: {call: Add}}, Tally: }}", "name one, as in 'Tally.Add'"},
         {"{positon: [1, 2]}", "did you mean 'position'"},
     };
     for (const auto& [yaml, message] : cases) {
