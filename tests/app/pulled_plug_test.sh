@@ -124,7 +124,7 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     mkdir -p "$full" "$read_only" "$folder/empty"
     mount -t tmpfs -o size=2m tmpfs "$full"
     open_tanzor_or_fail=("allow \"\"" "include tests/plays/open/hub.play" "tap TanzorIcon" "wait 0.5" "tap Play"
-        "wait 5" "expect gone Waiting")
+        "wait 5" "expect gone Waiting" "expect visible SadTruck")
     run "$full" "${open_tanzor_or_fail[@]}"
     run "$full" "include tests/plays/open/hub.play"
     # The usage log ends near the end of a page of the disk, where its next line will not fit.
