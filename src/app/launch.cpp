@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/scene_loading.h"
+#include "engine/storage/files.h"
 
 namespace App {
 
@@ -39,6 +40,7 @@ fs::path PrepareDataFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error)
         throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+    Engine::RemoveUnfinishedWrites(folder);
     return fs::absolute(folder);
 }
 

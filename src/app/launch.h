@@ -19,7 +19,7 @@ Engine::PixelSize ParseSize(std::string_view text);
 /// The packed content: the folder `content` beside the one that holds this program.
 std::filesystem::path FindContentFolder();
 
-/// Creates the folder if need be, and gives its absolute path.
+/// Creates the folder if need be, clears what writes cut short by a kill left in it, and gives its absolute path.
 std::filesystem::path PrepareDataFolder(const std::filesystem::path& folder);
 
 void OpenFirstScene(std::string_view scene = kManagerScene);

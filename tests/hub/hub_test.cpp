@@ -102,6 +102,7 @@ TEST_F(HubTest, OfflineAWorldWithoutItsContentSaysThatThereIsNoInternet) {
     EXPECT_TRUE(QY::UIManager::IsAnyMenuOpened());
 }
 
+// Every file answered alike, as behind a hotel's login page; tests/hub/bad_server_test.cpp tries each kind alone.
 TEST_F(HubTest, WhateverABadServerAnswersTheHubOpensAndACachedWorldPlays) {
     ASSERT_TRUE(Play("include open/tanzor.play\n allow \"\""));
     const Reply replies[] = {

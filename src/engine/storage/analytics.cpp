@@ -1,6 +1,8 @@
 #include "engine/storage/analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/runtime.h"
 #include "engine/device/clock.h"
@@ -29,6 +31,20 @@ std::string LineOf(std::string_view eventName, const Parameters& parameters) {
     return WriteJson(event) + '\n';
 }
 
+/// In one write, and taken back when it does not fit, so that a full disk or a kill leaves only whole lines.
+bool AppendLine(const fs::path& file, std::string_view line) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    struct stat before{};
+    const bool measured = fstat(descriptor, &before) == 0;
+    const bool whole = write(descriptor, line.data(), line.size()) == std::ssize(line);
+    if (!whole && measured) {
+        [[maybe_unused]] const int ignored = ftruncate(descriptor, before.st_size);  // the line is lost either way
+    }
+    close(descriptor);
+    return whole;
+}
+
 bool Append(const fs::path& folder, const std::string& line) {
     const fs::path file = folder / "analytics.jsonl";
     std::error_code error;
@@ -37,7 +53,7 @@ bool Append(const fs::path& folder, const std::string& line) {
         fs::rename(file, folder / "analytics.old.jsonl", error);
         if (error) return false;
     }
-    return static_cast<bool>(std::ofstream(file, std::ios::app) << line << std::flush);
+    return AppendLine(file, line);
 }
 
 }  // namespace

@@ -3,22 +3,29 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::size_t kLongestFileName = 200;  ///< bytes; leaves room for an extension within the system's 255
+constexpr std::string_view kUnfinishedPrefix = ".writing-";
+constexpr std::string_view kUniqueEnding = "XXXXXX";  ///< what the system replaces to make the name its own
+constexpr int kDeepestUnfinishedWrite = 4;            ///< folder levels below the data folder; the app writes above
+constexpr std::size_t kLongestFileName = 200;         ///< bytes; leaves room for an extension within the system's 255
 
 /// A file beside its destination, removed again unless it is moved there.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& destination)
-        : m_destination(destination), m_path((destination.parent_path() / ".writing-XXXXXX").string()) {
+        : m_destination(destination),
+          m_path((destination.parent_path() / fmt::format("{}{}", kUnfinishedPrefix, kUniqueEnding)).string()) {
         m_descriptor = mkstemp(m_path.data());
         Require(m_descriptor >= 0);
     }
@@ -73,6 +80,23 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     TemporaryFile file(path);
     file.Write(bytes);
     file.MoveIntoPlace();
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    const auto isUnfinished = [](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        std::error_code error;
+        return name.size() == kUnfinishedPrefix.size() + kUniqueEnding.size() && name.starts_with(kUnfinishedPrefix) &&
+               entry.is_regular_file(error);
+    };
+    std::error_code error;
+    std::vector<fs::path> unfinished;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
+        if (entry.depth() >= kDeepestUnfinishedWrite) entry.disable_recursion_pending();
+        if (isUnfinished(*entry)) unfinished.push_back(entry->path());
+    }
+    for (const fs::path& file : unfinished) fs::remove(file, error);
 }
 
 bool IsPlainFileName(std::string_view name) {

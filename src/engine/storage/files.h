@@ -14,6 +14,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// the new ones. Creates missing folders. Safe on any thread. Throws `std::system_error`.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes what the writes above left behind when the process was killed during them, in the folder and the few
+/// levels below it. For a folder that no other process writes to at the same time.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// Whether a name from outside can be joined to a folder and stay inside it: it is not empty, not ".", and holds no
 /// separator, no ".." and no control character.
 bool IsPlainFileName(std::string_view name);

@@ -43,7 +43,6 @@ public:
         co_return co_await LoadFile(file, 0, 1) ? CatalogResult::local_or_cached_succeeded : CatalogResult::not_found;
     }
 
-    /// Throws when the data folder cannot be written.
     Task<CatalogResult> Remote() {
         Trace(kFilter, "trying get hash: {}.hash", RemoteBase());
         const HttpRequest hash = co_await Get("hash", kHashBandStart);
@@ -79,22 +78,33 @@ private:
         co_return request;
     }
 
-    /// The cached copy is what the app plays from offline, so only a catalogue that has loaded may replace it.
+    /// The cached copy is what the app plays from offline, so only a catalogue that has loaded may replace it. When
+    /// the new one cannot be stored, as on a full or read-only disk, the cached one serves.
     Task<bool> Download(std::string remoteHash) {
         Trace(kFilter, "Not in cache! Downloading file");
-        fs::create_directories(CachedFile().parent_path());
         Trace(kFilter, "Sending web request to retrieve json file");
         const HttpRequest request = co_await Get("json", kDownloadBandStart);
         if (!request.Succeeded()) co_return false;
 
         const fs::path candidate = CachedFile() += ".new";
-        WriteFileAtomically(candidate, request.Body());
+        try {
+            WriteFileAtomically(candidate, request.Body());
+        } catch (const std::system_error& error) {
+            Log::Warning("The catalogue {} cannot be stored: {}", m_name, error.what());
+            co_return false;
+        }
+        std::error_code error;
         if (!co_await LoadInLastBand(candidate)) {
-            fs::remove(candidate);
+            fs::remove(candidate, error);
             co_return false;
         }
         // An overlapping load of the same catalogue may have moved the file already.
-        if (fs::exists(candidate)) fs::rename(candidate, CachedFile());
+        if (fs::exists(candidate, error)) fs::rename(candidate, CachedFile(), error);
+        if (error) {
+            // It plays now; the next run downloads it again.
+            Log::Warning("The catalogue {} cannot be stored: {}", m_name, error.message());
+            co_return true;
+        }
         Trace(kFilter, "Saved json file in: {}", CachedFile().string());
         StoredSettings::SetString(HashKey(), remoteHash);
         co_return true;

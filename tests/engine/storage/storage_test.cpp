@@ -98,6 +98,18 @@ TEST_F(StorageTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(options.dataFolder), {}), 1);
 }
 
+TEST_F(StorageTest, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
+    const fs::path unfinished = options.dataFolder / "bundles/a/.writing-Xy12ab";
+    WriteFileAtomically(unfinished, "half");
+    WriteFileAtomically(options.dataFolder / "bundles/a/bundle", "whole");
+    WriteFileAtomically(options.dataFolder / ".writing.png", "a picture");
+    RemoveUnfinishedWrites(options.dataFolder);
+    EXPECT_FALSE(fs::exists(unfinished));
+    EXPECT_TRUE(fs::exists(options.dataFolder / "bundles/a/bundle"));
+    EXPECT_TRUE(fs::exists(options.dataFolder / ".writing.png"));
+    RemoveUnfinishedWrites(options.dataFolder / "nowhere");
+}
+
 TEST_F(StorageTest, OnlyPlainNamesPass) {
     using namespace std::string_view_literals;
     EXPECT_TRUE(IsPlainFileName("my pic_2.png"));
@@ -116,6 +128,10 @@ TEST_F(StorageTest, AnalyticsAreLinesInAFileOfBoundedSize) {
 
     for (int i = 0; i < 200; ++i) Analytics::Send("long", {{"text", std::string(10'000, 'x')}});
     EXPECT_LE(fs::file_size(file) + fs::file_size(options.dataFolder / "analytics.old.jsonl"), 1u << 20);
+
+    fs::remove(file);
+    fs::create_symlink("/dev/full", file);
+    EXPECT_EQ(Analytics::Send("visit"), Analytics::SendResult::WriteFailed);
 }
 
 TEST_F(StorageTest, RemoteSettingsComeFromTheAppsSettings) {

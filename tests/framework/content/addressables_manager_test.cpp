@@ -138,6 +138,18 @@ TEST_F(AddressablesManagerTest, ABadAnswerLeavesTheCachedCatalogueAndItsHash) {
     EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
 }
 
+TEST_F(AddressablesManagerTest, ANewCatalogueThatCannotBeStoredLeavesTheCachedOne) {
+    LoadCatalog("far");
+    Await(Content::DownloadDependenciesAsync("Beach"));
+    const std::string hash = StoredSettings::GetString("far_hash");
+    Pack::WriteFile(ServerCatalogues() / "far.hash", "new");
+    fs::create_directories(Cached() += ".new/full");  // where the new one would be written
+    NewRun();
+    EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    EXPECT_TRUE(Finish(Content::IsCached("Beach")));
+    EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
+}
+
 TEST_F(AddressablesManagerTest, TellsWhyACatalogueDidNotLoad) {
     EXPECT_EQ(LoadCatalog("near.json", true), Result::local_or_cached_succeeded);
     EXPECT_EQ(LoadCatalog("none", true), Result::not_found);

@@ -42,6 +42,9 @@ protected:
         return Play("options --set video_service=" + server.Url() + "\n include open/quelvo.play");
     }
 
+    static constexpr char kReopenMenu[] =
+        "restart\n include open/hub.play\n tap QuelvoIcon\n wait 0.5\n tap Play\n wait 2";
+
     static std::vector<std::string> ShownChannels() {
         std::vector<std::string> codes;
         for (const auto& tile : FindComponents<QUELVO::ThumbnailForChannel>())
@@ -57,14 +60,40 @@ protected:
 struct BadAnswer : VideoService, testing::WithParamInterface<Reply> {};
 
 TEST_P(BadAnswer, LeavesTheShippedCatalogue) {
+    const std::string good = Channel("good", "", {server.Url("/parade/index.m3u8")});
+    ServeCatalogue(good);
     server.Serve(kCataloguePath, GetParam());
     ASSERT_TRUE(OpenMenu());
     EXPECT_EQ(ShownChannels().size(), kShippedChannels);
+
+    ServeCatalogue(good);
+    server.Serve(kIdPath, GetParam());
+    ASSERT_TRUE(Play(kReopenMenu));
+    EXPECT_EQ(ShownChannels().size(), kShippedChannels) << "for its number";
+
+    server.Serve(kIdPath, {.body = "7"});
+    ASSERT_TRUE(Play(kReopenMenu));
+    EXPECT_EQ(ShownChannels().size(), 1u) << "once it is well answered";
 }
 
+TEST_P(BadAnswer, ForAPictureLeavesTheChannelWithItsOwn) {
+    ServeCatalogue(Channel("a", server.Url("/tile.png"), {server.Url("/parade/index.m3u8")}));
+    Reply reply = GetParam();
+    if (reply.body.empty()) reply.body = std::string(20000, 'x');
+    server.Serve("/tile.png", reply);
+    ASSERT_TRUE(OpenMenu());
+    const auto tiles = FindComponents<QUELVO::ThumbnailForChannel>();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->thumbnailRawImage->texture, tiles[0]->m_defaultTexture);
+}
+
+// Nothing listens on port 1 of the loopback: a redirection there is a refusal.
 INSTANTIATE_TEST_SUITE_P(VideoService, BadAnswer,
                          testing::Values(Reply{.body = R"({"app": {}})", .status = 503}, Reply{.body = "<html>"},
-                                         Reply{.fault = Reply::Fault::Silence}));
+                                         Reply{.fault = Reply::Fault::Silence},
+                                         Reply{.body = R"({"app": {"id": 7, "channels": [{"code": "x"}]}})",
+                                               .fault = Reply::Fault::CutShort},
+                                         Reply{.redirectTo = "http://127.0.0.1:1/refused"}));
 
 TEST_F(VideoService, ItsCatalogueIsFilteredAndMayNameNothingOnTheDevice) {
     const std::string stream = server.Url("/parade/index.m3u8");
@@ -92,7 +121,7 @@ TEST_F(VideoService, APictureIsDownloadedOnce) {
     ASSERT_TRUE(Play("include open/quelvo.play"));
 
     server.Serve("/tile.png", {.status = 404});
-    ASSERT_TRUE(Play("restart\n include open/hub.play\n tap QuelvoIcon\n wait 0.5\n tap Play\n wait 2"));
+    ASSERT_TRUE(Play(kReopenMenu));
     const auto tiles = FindComponents<QUELVO::ThumbnailForChannel>();
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_EQ(tiles[0]->thumbnailRawImage->texture, tiles[0]->m_defaultTexture) << "a name with \"..\" is not cached";
