@@ -87,6 +87,20 @@ string: {sox: synth 0.5 square 200}
     EXPECT_EQ(Pack::ReadFile(catalogue), checksums);
 }
 
+/// A smooth tone shows the least kink, which is what a lossy encoder leaves where the file wraps round.
+TEST_F(SoundPackingTest, AShortLoopWrapsRoundWithoutAKink) {
+    ASSERT_EQ(PackWith({{"farm/sounds/all.yaml", "hum: {sine: 220, loop: 1}\nlong_hum: {sine: 220, loop: 3.5}"}}), "");
+    const std::vector<float> samples = SamplesOf(*Assets::Load<AudioClip>("farm/all#hum"));
+    const auto bend = [&](std::size_t i) {
+        const auto at = [&](std::size_t j) { return samples[j % samples.size()]; };
+        return std::abs(at(i + 2) - 2 * at(i + 1) + at(i));
+    };
+    float mostWithin = 0;
+    for (std::size_t i = 0; i + 2 < samples.size(); ++i) mostWithin = std::max(mostWithin, bend(i));
+    EXPECT_LE(std::max(bend(samples.size() - 2), bend(samples.size() - 1)), mostWithin);
+    EXPECT_NEAR(SamplesOf(*Assets::Load<AudioClip>("farm/all#long_hum")).size(), 3.5 * 44100, 1);
+}
+
 TEST_F(SoundPackingTest, EachMistakeInARecipeIsReportedAtItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"{like: popp}", "nearest: pop"},

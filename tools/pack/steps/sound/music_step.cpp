@@ -92,7 +92,7 @@ Samples RenderTune(Job& job) {
     return loop;
 }
 
-void PackTune(Job& job) { Studio(job).EmitClip("", RenderTune(job), 2); }
+void PackTune(Job& job) { Studio(job).EmitClip("", RenderTune(job), 2, true); }
 
 void PreviewTune(Job& job, const std::filesystem::path& png) {
     Studio(job).DrawSpectrogram(ToMono(RenderTune(job)), png);

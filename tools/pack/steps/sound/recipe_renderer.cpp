@@ -84,7 +84,7 @@ std::string AbcNote(int key) {
 
 }  // namespace
 
-Samples RecipeRenderer::Render(const Recipe& recipe) {
+RecipeRenderer::Clip RecipeRenderer::Render(const Recipe& recipe) {
     Take take = RenderNamed(recipe);
     if (Peak(take.samples) == 0) throw std::runtime_error("it is silent");
     if (!take.loops) {
@@ -106,7 +106,7 @@ Samples RecipeRenderer::Render(const Recipe& recipe) {
             "through 'like')",
             -20 * std::log10(share)));
     }
-    return std::move(take.samples);
+    return {std::move(take.samples), take.loops};
 }
 
 const RecipeRenderer::Take& RecipeRenderer::RenderNamed(const Recipe& recipe) {
