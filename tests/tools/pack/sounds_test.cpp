@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/detail/sample_reader.h"
@@ -27,24 +29,29 @@ std::string Tune(const std::string& header, const std::string& bars) {
     return "X:1\nL:1/8\nQ:1/4=20\n" + header + "\nK:C\n" + bars + "\n";
 }
 
-TEST_F(SoundLibraryTest, EverySoundIsAudibleUnclippedAndEndsOrLoopsCleanly) {
+/// The installed packs' sounds and tunes, as the app decodes them. A tune and a name ending in "_loop" play over and
+/// over; every other sound starts and ends at rest.
+TEST_F(SoundLibraryTest, EverySoundIsAudibleUnclippedCentredAndEndsOrLoopsCleanly) {
     const std::vector<std::string> keys = Assets::KeysOfKind(AudioClip::kKind);
     ASSERT_GT(keys.size(), 100u);
     for (const std::string& key : keys) {
-        if (!key.starts_with("global/") || key.find('#') == key.npos) continue;
         SCOPED_TRACE(key);
         const auto clip = Assets::Load<AudioClip>(key);
+        const std::size_t channels = clip->Open()->Channels();
         const std::vector<float> samples = SamplesOf(*clip);
-        EXPECT_NEAR(samples.size(), clip->Length() * 44100, 1);
+        EXPECT_NEAR(samples.size(), clip->Length() * 44100 * channels, channels);
         EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.85f)));
+        EXPECT_LT(std::abs(std::reduce(samples.begin(), samples.end(), 0.0) / samples.size()), 0.002);
 
         float ownStep = 0;
-        for (std::size_t i = 1; i < samples.size(); ++i)
-            ownStep = std::max(ownStep, std::abs(samples[i] - samples[i - 1]));
-        if (key.ends_with("_loop")) {
-            EXPECT_LT(std::abs(samples.front() - samples.back()), 1.5f * ownStep);
+        for (std::size_t i = channels; i < samples.size(); ++i)
+            ownStep = std::max(ownStep, std::abs(samples[i] - samples[i - channels]));
+        const float start = samples.front();
+        const float end = samples[samples.size() - channels];
+        if (key.ends_with("_loop") || key.find('#') == key.npos) {
+            EXPECT_LT(std::abs(start - end), 1.5f * ownStep);
         } else {
-            EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.03f);
+            EXPECT_LT(std::abs(start) + std::abs(end), 0.03f);
         }
     }
 }
@@ -60,14 +67,14 @@ slow: {like: high, speed: 0.5}
 late: [yes, {like: other#_part, at: 1}]
 thrice: {like: high, repeat: 3, every: 1}
 low_hum: {like: hum, pitch: -12}
-cut_hum: {like: hum, length: 5}
+cut_hum: {like: hum, length: 3.5}
 high_drum: {drum: castanets}
 string: {sox: synth 0.5 square 200}
 )"}};
     ASSERT_EQ(PackWith(files), "");
-    const std::map<std::string, float> lengths = {{"yes", 1},     {"SFX/high", 0.5f}, {"slow", 1},
-                                                  {"late", 1.5f}, {"thrice", 2.5f},   {"low_hum", 4},
-                                                  {"cut_hum", 5}, {"string", 0.5f}};
+    const std::map<std::string, float> lengths = {{"yes", 1},        {"SFX/high", 0.5f}, {"slow", 1},
+                                                  {"late", 1.5f},    {"thrice", 2.5f},   {"low_hum", 4},
+                                                  {"cut_hum", 3.5f}, {"string", 0.5f}};
     for (const auto& [name, seconds] : lengths) {
         EXPECT_NEAR(Assets::Load<AudioClip>("farm/all#" + name)->Length(), seconds, 0.03f) << name;
     }
@@ -78,6 +85,20 @@ string: {sox: synth 0.5 square 200}
     for (const char* folder : {"cache", "out"}) std::filesystem::remove_all(Project() / folder);
     PackWith(files);
     EXPECT_EQ(Pack::ReadFile(catalogue), checksums);
+}
+
+/// A smooth tone shows the least kink, which is what a lossy encoder leaves where the file wraps round.
+TEST_F(SoundPackingTest, AShortLoopWrapsRoundWithoutAKink) {
+    ASSERT_EQ(PackWith({{"farm/sounds/all.yaml", "hum: {sine: 220, loop: 1}\nlong_hum: {sine: 220, loop: 3.5}"}}), "");
+    const std::vector<float> samples = SamplesOf(*Assets::Load<AudioClip>("farm/all#hum"));
+    const auto bend = [&](std::size_t i) {
+        const auto at = [&](std::size_t j) { return samples[j % samples.size()]; };
+        return std::abs(at(i + 2) - 2 * at(i + 1) + at(i));
+    };
+    float mostWithin = 0;
+    for (std::size_t i = 0; i + 2 < samples.size(); ++i) mostWithin = std::max(mostWithin, bend(i));
+    EXPECT_LE(std::max(bend(samples.size() - 2), bend(samples.size() - 1)), mostWithin);
+    EXPECT_NEAR(SamplesOf(*Assets::Load<AudioClip>("farm/all#long_hum")).size(), 3.5 * 44100, 1);
 }
 
 TEST_F(SoundPackingTest, EachMistakeInARecipeIsReportedAtItsLine) {
@@ -94,11 +115,15 @@ TEST_F(SoundPackingTest, EachMistakeInARecipeIsReportedAtItsLine) {
         {"{notes: z2}", "silent"},
         {"{like: pop, fx: fuzz}", "sox"},
         {"{like: pop, repeat: 400, every: 30}", "longer than"},
+        {"{sine: 300, length: 4.5, shape: hold}", "lasts 4.5 s, but a sound that does not loop lasts at most 4"},
+        {"{like: soft, volume: 0.5}", "12 dB quieter than its kind"},
+        {"{like: pop, volume: 0.2, loop: 1}", "14 dB quieter than its kind"},
     };
     std::string file;
     for (std::size_t i = 0; i < std::size(cases); ++i) file += fmt::format("s{}: {}\n", i, cases[i].first);
     const std::string mistakes =
-        PackWith({{"global/sounds/base.yaml", "pop: {sine: 500}"}, {"farm/sounds/bad.yaml", file + "a: b\nb: a"}});
+        PackWith({{"global/sounds/base.yaml", "pop: {sine: 500}\nsoft: {sine: 500, volume: 0.5}"},
+                  {"farm/sounds/bad.yaml", file + "a: b\nb: a"}});
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_THAT(mistakes, testing::ContainsRegex(fmt::format("bad.yaml:{}:[^\n]*{}", i + 1, cases[i].second)));
     }

@@ -13,7 +13,8 @@ namespace Pack::Sound {
 namespace {
 
 constexpr double kShortestSeconds = 30;
-constexpr float kMusicLoudness = 0.085f;
+/// Measured as the ear does, this puts a tune a few dB under the taps and the voices, which must be heard over it.
+constexpr float kMusicLoudness = 0.05f;
 constexpr float kLoudnessSeconds = 3;
 constexpr float kCeiling = 0.6f;
 constexpr int kSketchRate = 11025;  ///< enough to tell how loud a part is
@@ -86,10 +87,12 @@ Samples RenderTune(Job& job) {
         job.Fail(0, fmt::format("the tune lasts {:.1f} s, less than 30: add bars, or a second instrument to %%melody",
                                 seconds));
     }
-    return Fold(tune, 2 * SampleCount(seconds));
+    Samples loop = Fold(tune, 2 * SampleCount(seconds));
+    RemoveOffset(loop, 2);
+    return loop;
 }
 
-void PackTune(Job& job) { Studio(job).EmitClip("", RenderTune(job), 2); }
+void PackTune(Job& job) { Studio(job).EmitClip("", RenderTune(job), 2, true); }
 
 void PreviewTune(Job& job, const std::filesystem::path& png) {
     Studio(job).DrawSpectrogram(ToMono(RenderTune(job)), png);

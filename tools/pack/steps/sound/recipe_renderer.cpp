@@ -19,6 +19,10 @@ constexpr float kLoudnessSeconds = 0.1f;
 constexpr float kCeiling = 0.7f;  ///< leaves room for the encoder's overshoot, and for the music
 constexpr double kDefaultSeconds = 0.2;
 constexpr double kLongestSeconds = 40;
+constexpr double kLongestOneShotSeconds = 4;  ///< beyond this, a sound crowds out the taps that come after it
+/// Of the loudness the sound is levelled to. Volumes multiply through `like`, and a sound that ends up this much
+/// quieter than its kind (-10.5 dB) is lost under the music.
+constexpr float kQuietestShare = 0.3f;
 constexpr double kRoomTailSeconds = 1.5;
 constexpr double kLongestRingSeconds = 1;  ///< after a phrase's last note: bells would ring for five
 constexpr double kPhraseFadeSeconds = 0.05;
@@ -80,7 +84,7 @@ std::string AbcNote(int key) {
 
 }  // namespace
 
-Samples RecipeRenderer::Render(const Recipe& recipe) {
+RecipeRenderer::Clip RecipeRenderer::Render(const Recipe& recipe) {
     Take take = RenderNamed(recipe);
     if (Peak(take.samples) == 0) throw std::runtime_error("it is silent");
     if (!take.loops) {
@@ -88,9 +92,21 @@ Samples RecipeRenderer::Render(const Recipe& recipe) {
         take.samples.insert(take.samples.begin(), SampleCount(recipe.at), 0);
         FadeEnds(take.samples, 0.002, 0.01);
     }
-    Scale(take.samples, Level(take.samples, take.loops ? kLoopLoudness : kEffectLoudness) * take.volume);
+    if (!take.loops && take.samples.size() > SampleCount(kLongestOneShotSeconds)) {
+        throw std::runtime_error(fmt::format("it lasts {:.1f} s, but a sound that does not loop lasts at most {:.0f}",
+                                             double(take.samples.size()) / kRate, kLongestOneShotSeconds));
+    }
+    if (take.loops) RemoveOffset(take.samples);
+    const float wanted = take.loops ? kLoopLoudness : kEffectLoudness;
+    Scale(take.samples, Level(take.samples, wanted) * take.volume);
     if (const float peak = Peak(take.samples); peak > kCeiling) Scale(take.samples, kCeiling / peak);
-    return std::move(take.samples);
+    if (const float share = Loudness(take.samples, kLoudnessSeconds) / wanted; share < kQuietestShare) {
+        throw std::runtime_error(fmt::format(
+            "it is {:.0f} dB quieter than its kind, too quiet to be heard; raise its volume (volumes multiply "
+            "through 'like')",
+            -20 * std::log10(share)));
+    }
+    return {std::move(take.samples), take.loops};
 }
 
 const RecipeRenderer::Take& RecipeRenderer::RenderNamed(const Recipe& recipe) {

@@ -14,8 +14,13 @@ class RecipeRenderer {
 public:
     explicit RecipeRenderer(Studio& studio) : m_studio(studio) {}
 
-    /// Throws `std::runtime_error` for a recipe that cannot be played, is silent or is far too long.
-    Samples Render(const Recipe& recipe);
+    struct Clip {
+        Samples samples;
+        bool loops = false;
+    };
+
+    /// Throws `std::runtime_error` for a recipe that cannot be played, is silent, far too long or too quiet.
+    Clip Render(const Recipe& recipe);
 
 private:
     struct Take {

@@ -75,6 +75,15 @@ void FadeEnds(Samples& samples, double inSeconds, double outSeconds) {
     for (std::size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= std::sin(kTurn / 4 * i / out);
 }
 
+void RemoveOffset(Samples& samples, int channels) {
+    for (int channel = 0; channel < channels; ++channel) {
+        double sum = 0;
+        for (std::size_t i = channel; i < samples.size(); i += channels) sum += samples[i];
+        const auto offset = static_cast<float>(sum / (double(samples.size()) / channels));
+        for (std::size_t i = channel; i < samples.size(); i += channels) samples[i] -= offset;
+    }
+}
+
 void TrimTail(Samples& samples) {
     const float floor = Peak(samples) * kInaudible;
     while (!samples.empty() && std::abs(samples.back()) <= floor) samples.pop_back();

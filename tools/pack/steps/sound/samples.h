@@ -30,6 +30,8 @@ void Scale(Samples& samples, float gain);
 void MixInto(Samples& mix, std::span<const float> part, std::size_t offset, float gain = 1);
 /// Equal-power fades at both ends.
 void FadeEnds(Samples& samples, double inSeconds, double outSeconds);
+/// Centres a loop, or each channel of interleaved ones, on zero: an offset wastes headroom and thumps as it starts.
+void RemoveOffset(Samples& samples, int channels = 1);
 /// Drops what is too quiet to hear from the end.
 void TrimTail(Samples& samples);
 /// Plays the samples `ratio` times as fast, and so as high.

@@ -32,7 +32,7 @@ private:
 };
 
 /// A name that starts with "_" is only there for others to be like.
-void RenderEach(Job& job, const std::function<void(const std::string& name, const Samples&)>& use) {
+void RenderEach(Job& job, const std::function<void(const std::string& name, const RecipeRenderer::Clip&)>& use) {
     const Engine::Value sounds = job.Yaml();
     if (!sounds.IsMap()) job.Fail(sounds, "expected sounds by name, as in 'tap: {like: pop, pitch: 3}'");
     Shelf shelf(job);
@@ -53,13 +53,16 @@ void RenderEach(Job& job, const std::function<void(const std::string& name, cons
 }
 
 void PackSounds(Job& job) {
-    RenderEach(job, [&](const std::string& name, const Samples& samples) { Studio(job).EmitClip(name, samples, 1); });
+    RenderEach(job, [&](const std::string& name, const RecipeRenderer::Clip& clip) {
+        Studio(job).EmitClip(name, clip.samples, 1, clip.loops);
+    });
 }
 
 /// Draws the sounds one after the other, and prints where each starts.
 void PreviewSounds(Job& job, const std::filesystem::path& png) {
     Samples all;
-    RenderEach(job, [&](const std::string& name, const Samples& samples) {
+    RenderEach(job, [&](const std::string& name, const RecipeRenderer::Clip& clip) {
+        const Samples& samples = clip.samples;
         MixInto(all, samples, all.size() + SampleCount(kPreviewGapSeconds));
         fmt::print("at {:6.2f} s  lasts {:5.2f} s  peak {:.2f}  {}\n", double(all.size() - samples.size()) / kRate,
                    double(samples.size()) / kRate, Peak(samples), name);

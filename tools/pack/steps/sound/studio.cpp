@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr const char* kVorbisQuality = "4";
+/// Vorbis does not keep a file's two ends in step, so a loop comes out with a faint tick at its seam. A short loop
+/// repeats it often, and is kept lossless instead (at about two and a half times the size).
+constexpr double kLosslessLoopSeconds = 3;
 constexpr float kHeadroom = 0.25f;  ///< SoX clips at 1, and its effects may add gain
 
 std::string WriteScratch(Job& job, std::string_view name, std::string_view bytes) {
@@ -72,15 +75,21 @@ Samples Studio::Synthesize(std::string_view effects) {
     return RunSox(std::move(command), effects);
 }
 
-void Studio::EmitClip(std::string_view part, std::span<const float> samples, int channels) {
-    const std::string ogg = m_job.ScratchFile("clip.ogg");
+void Studio::EmitClip(std::string_view part, std::span<const float> samples, int channels, bool loops) {
+    const double seconds = double(samples.size()) / channels / kRate;
+    const bool lossless = loops && seconds <= kLosslessLoopSeconds;
+    const std::string clip = m_job.ScratchFile(lossless ? "clip.flac" : "clip.ogg");
     std::vector<std::string> command = SoxReading(samples, channels);
-    command.insert(command.end(), {"-C", kVorbisQuality, ogg});
+    if (lossless) {
+        command.insert(command.end(), {"-D", "-b", "16", clip});  // undithered, so that every turn is the same
+    } else {
+        command.insert(command.end(), {"-C", kVorbisQuality, clip});
+    }
     m_job.Run(command);
 
     Engine::Value data;
-    data.Set("seconds", double(samples.size()) / channels / kRate);
-    m_job.Emit("sound", part, std::move(data), ReadFile(ogg));
+    data.Set("seconds", seconds);
+    m_job.Emit("sound", part, std::move(data), ReadFile(clip));
 }
 
 void Studio::DrawSpectrogram(std::span<const float> samples, const std::filesystem::path& png) {

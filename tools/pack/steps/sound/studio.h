@@ -32,7 +32,7 @@ public:
     Samples Synthesize(std::string_view effects);
 
     /// Encodes the samples and emits them as the job's sound asset `part`.
-    void EmitClip(std::string_view part, std::span<const float> samples, int channels);
+    void EmitClip(std::string_view part, std::span<const float> samples, int channels, bool loops = false);
     void DrawSpectrogram(std::span<const float> samples, const std::filesystem::path& png);
 
 private:
