@@ -35,7 +35,9 @@ void StrokeStack::Open(Ref<Transform> strokesParent, Ref<Transform> poolsParent)
     m_parent = strokesParent;
     m_linesPooler = MakePool<LineRenderer>("Lines_Pooler", "line_poolable", kPooledLines, poolsParent);
     m_spritesPooler = MakePool<SpriteRenderer>("Sprites_Pooler", "sprite_poolable", kPooledSprites, poolsParent);
-    m_picture = SceneObject::Create("Painted_Strokes", poolsParent)->AddComponent<StrokePicture>();
+    // Beside the strokes, so that it sorts among what they sort among.
+    const Ref<Transform> beside = strokesParent->Parent() ? strokesParent->Parent() : poolsParent;
+    m_picture = SceneObject::Create("Painted_Strokes", beside)->AddComponent<StrokePicture>();
     m_picture->SetSpace(strokesParent);
     m_picture->SetActive(false);
 }
@@ -50,6 +52,11 @@ Ref<Transform> StrokeStack::AddGroup(std::string name) {
 
 Ref<SpriteRenderer> StrokeStack::AddSprite(Ref<Transform> group, std::string name, Vec2 position) {
     return Take(*m_spritesPooler, group, std::move(name), position)->GetComponent<SpriteRenderer>();
+}
+
+void StrokeStack::MoveTo(Ref<Transform> parent) {
+    m_parent->SetParent(parent);
+    m_picture->GetTransform().SetParent(parent);
 }
 
 void StrokeStack::Settle() {

@@ -20,13 +20,15 @@ public:
     /// Drawn as they are, so that undoing them costs nothing.
     static constexpr int kLiveStrokes = 8;
 
-    /// Makes and fills its two pools, and the picture, below `poolsParent`.
+    /// Makes and fills its two pools below `poolsParent`, and the picture beside the strokes.
     void Open(Engine::Ref<Engine::Transform> strokesParent, Engine::Ref<Engine::Transform> poolsParent);
 
     Engine::Ref<Engine::LineRenderer> AddLine(std::string name);
     Engine::Ref<Engine::Transform> AddGroup(std::string name);
     Engine::Ref<Engine::SpriteRenderer> AddSprite(Engine::Ref<Engine::Transform> group, std::string name,
                                                   Engine::Vec2 position);
+    /// Moves the strokes, with their picture, under another parent.
+    void MoveTo(Engine::Ref<Engine::Transform> parent);
     /// Says that no stroke is in progress: all but the latest few go into the picture.
     void Settle();
 
