@@ -19,9 +19,9 @@ public:
     /// Whether `Add` would lose something: there is no picture yet, or the screen has changed its size since it was
     /// made.
     bool NeedsRepaint() const;
-    /// Paints these over the picture, in this order. False when no camera shows the strokes.
+    /// Paints these over the picture, in this order. False, painting nothing, when it needs `Repaint` first.
     bool Add(std::span<Engine::Renderer* const> strokes);
-    /// Starts the picture afresh, from what the camera now sees, and paints these.
+    /// Starts the picture afresh, from what the camera now sees, and paints these. False when no camera shows them.
     bool Repaint(std::span<Engine::Renderer* const> strokes);
 
     Engine::Bounds LocalBounds() const override;
