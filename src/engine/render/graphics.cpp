@@ -2,6 +2,7 @@
 
 #include "engine/render/detail/frame_composer.h"
 #include "engine/render/detail/graphics_device.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 namespace Engine::Graphics {
@@ -72,6 +73,19 @@ void Blit(Texture& source, Texture& target, const Material* material) {
     batcher.BeginPass({.size = target.Size(), .target = &target});
     batcher.Add({.vertices = kWholeTarget, .indices = kQuadIndices, .texture = &source}, Mat4(1),
                 {.material = material, .blend = BlendMode::Replace});
+    Submit(batcher.Frame(), {});
+}
+
+void DrawInto(Texture& target, std::span<Renderer* const> renderers, const Mat4& viewProjection,
+              std::optional<Color> clear) {
+    if (!target.IsRenderTarget()) return Log::Error("DrawInto needs a render target");
+    Batcher& batcher = State<GraphicsState>().batcher;
+    batcher.BeginFrame();
+    batcher.BeginPass({.viewProjection = viewProjection, .size = target.Size(), .target = &target, .clear = clear});
+    for (Renderer* renderer : renderers) {
+        batcher.BeginRenderer(Masking::None);
+        Guarded(*renderer, [&] { renderer->Draw(batcher); });
+    }
     Submit(batcher.Frame(), {});
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <span>
+
+#include "engine/math/vector.h"
 #include "engine/render/pixels.h"
 
 namespace Engine {
 
 class Material;
+class Renderer;
 class Texture;
 
 /// What the last drawing cost.
@@ -38,6 +42,12 @@ Pixels Capture(int scale = 1);
 
 /// Replaces the render target `target` with `source`, stretched, through `material` if there is one.
 void Blit(Texture& source, Texture& target, const Material* material = nullptr);
+
+/// Has `renderers` draw into the render target `target` at once, in the order given, over what it holds unless `clear`
+/// is given. `viewProjection` leads from the world into the target's clip space. For a picture that is built up over
+/// many frames and then shown in place of what it was made of. Renderers may be disabled; masks are ignored.
+void DrawInto(Texture& target, std::span<Renderer* const> renderers, const Mat4& viewProjection,
+              std::optional<Color> clear = std::nullopt);
 
 }  // namespace Graphics
 }  // namespace Engine

@@ -163,6 +163,22 @@ TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {
     EXPECT_EQ(copy->ReadPixels().At(5, 9), ToColor32(Colors::kBlack));
 }
 
+TEST_F(GraphicsTest, APictureDrawnIntoBitByBitShowsWhatItsRenderersWould) {
+    Place(Colors::kBlue);
+    const Ref<SpriteRenderer> layers[] = {Place({0, 1, 0, 0.5f}), Place({1, 0, 0, 0.5f})};
+    const std::string direct = Seen();
+    const AssetRef<Texture> picture = Texture::CreateRenderTarget(kSide, kSide);
+    for (const Ref<SpriteRenderer>& layer : layers) {
+        layer->SetEnabled(false);  // they draw all the same
+        Renderer* const one[] = {layer.Get()};
+        Graphics::DrawInto(*picture, one, camera->ViewProjection());
+    }
+    Place({})->sprite = Sprite::Create(picture, Vec2(0.5f), 10);
+    EXPECT_EQ(Seen(), direct) << "see-through layers pile up as they would on the screen";
+    Graphics::DrawInto(*picture, {}, camera->ViewProjection(), Colors::kClear);
+    EXPECT_EQ(Seen(), "#0000ff");
+}
+
 TEST_F(GraphicsTest, MeshesAndLinesHaveSoftEdges) {
     for (const char* shape : {"MeshRenderer: {polygon: [[-4, 0], [4, -1], [0, -4]]}",
                               "LineRenderer: {positions: [[-4, 0], [4, -1]], width: 1}"}) {

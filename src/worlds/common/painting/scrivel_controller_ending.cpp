@@ -133,7 +133,7 @@ void ScrivelController::PlayEndingAnimation() {
         if (mainCanvas) mainCanvas->interactable = true;
         m_inEnding = false;
     }
-    if (postcardScrivelZoneTransform) scrivelParent->SetParent(postcardScrivelZoneTransform);
+    if (postcardScrivelZoneTransform) m_strokes.MoveTo(postcardScrivelZoneTransform);
 }
 
 void ScrivelController::TakeScreenshotScrivelApp() {
@@ -148,7 +148,7 @@ void ScrivelController::TakeScreenshotScrivelApp() {
 }
 
 void ScrivelController::TakeBackStrokes() {
-    if (postcardScrivelZoneTransform) scrivelParent->SetParent(GetTransform());
+    if (postcardScrivelZoneTransform) m_strokes.MoveTo(GetTransform());
 }
 
 void ScrivelController::ResetScrivel(bool instantiateZephyroEnding) {

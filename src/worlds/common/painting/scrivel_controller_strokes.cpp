@@ -98,6 +98,7 @@ void ScrivelController::EndScrivel() {
     m_stroke->loopSound->Stop(true, kLoopFadeOut);
     if (!m_stroke->isInside) m_strokes.RemoveLast();
     m_stroke.reset();
+    m_strokes.Settle();
 }
 
 void ScrivelController::EnterPicture() {

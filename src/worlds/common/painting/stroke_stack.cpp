@@ -35,6 +35,11 @@ void StrokeStack::Open(Ref<Transform> strokesParent, Ref<Transform> poolsParent)
     m_parent = strokesParent;
     m_linesPooler = MakePool<LineRenderer>("Lines_Pooler", "line_poolable", kPooledLines, poolsParent);
     m_spritesPooler = MakePool<SpriteRenderer>("Sprites_Pooler", "sprite_poolable", kPooledSprites, poolsParent);
+    // Beside the strokes, so that it sorts among what they sort among.
+    const Ref<Transform> beside = strokesParent->Parent() ? strokesParent->Parent() : poolsParent;
+    m_picture = SceneObject::Create("Painted_Strokes", beside)->AddComponent<StrokePicture>();
+    m_picture->SetSpace(strokesParent);
+    m_picture->SetActive(false);
 }
 
 Ref<LineRenderer> StrokeStack::AddLine(std::string name) {
@@ -49,12 +54,34 @@ Ref<SpriteRenderer> StrokeStack::AddSprite(Ref<Transform> group, std::string nam
     return Take(*m_spritesPooler, group, std::move(name), position)->GetComponent<SpriteRenderer>();
 }
 
+void StrokeStack::MoveTo(Ref<Transform> parent) {
+    m_parent->SetParent(parent);
+    m_picture->GetTransform().SetParent(parent);
+}
+
+void StrokeStack::Settle() {
+    const int end = m_parent->ChildCount() - kLiveStrokes;
+    if (end <= m_painted) return;
+    if (m_picture->NeedsRepaint()) return Repaint(end);
+    if (!m_picture->Add(RenderersOf(m_painted, end))) return;
+    SetDrawn(m_painted, end, false);
+    ShowPainted(end);
+}
+
 void StrokeStack::RecolourErasers(Color color) {
-    for (const Ref<LineRenderer>& line : m_eraserLines) line->SetColors(color, color);
+    bool painted = false;
+    for (const Ref<LineRenderer>& line : m_eraserLines) {
+        line->SetColors(color, color);
+        painted = painted || !line->Enabled();
+    }
+    if (painted) Repaint(m_painted);
 }
 
 void StrokeStack::RemoveLast() {
-    if (const Ref<Transform> last = m_parent->Child(m_parent->ChildCount() - 1)) Remove(*last);
+    const int count = m_parent->ChildCount();
+    if (count == 0) return;
+    Remove(*m_parent->Child(count - 1));
+    if (m_painted == count) Repaint(std::max(count - 1 - kLiveStrokes, 0));
 }
 
 void StrokeStack::Clear() {
@@ -64,9 +91,12 @@ void StrokeStack::Clear() {
             Log::Error("The stroke {} has no pool component", stroke->Name());
         Remove(*stroke);
     }
+    ShowPainted(0);
 }
 
 void StrokeStack::Remove(Transform& stroke) {
+    // Pooled objects go back as they came, ready to draw.
+    for (const Ref<Renderer>& renderer : stroke.GetComponentsInChildren<Renderer>()) renderer->SetEnabled(true);
     if (m_linesPooler->HandedOut(stroke.Owner())) {
         std::erase(m_eraserLines, stroke.GetComponent<LineRenderer>());
         return m_linesPooler->ReleaseObject(stroke.Owner());
@@ -74,6 +104,38 @@ void StrokeStack::Remove(Transform& stroke) {
     const std::vector<Ref<Transform>> sprites = stroke.Children();
     for (const Ref<Transform>& sprite : std::views::reverse(sprites)) m_spritesPooler->ReleaseObject(sprite->Owner());
     DestroyImmediate(stroke.Owner());
+}
+
+std::vector<Renderer*> StrokeStack::RenderersOf(int first, int end) const {
+    std::vector<Renderer*> renderers;
+    for (int index = first; index < end; ++index) {
+        for (const Ref<Renderer>& renderer : m_parent->Child(index)->GetComponentsInChildren<Renderer>()) {
+            renderers.push_back(renderer.Get());
+        }
+    }
+    return renderers;
+}
+
+void StrokeStack::Repaint(int count) {
+    if (count > 0 && !m_picture->Repaint(RenderersOf(0, count))) count = 0;
+    SetDrawn(0, count, false);
+    SetDrawn(count, m_parent->ChildCount(), true);
+    ShowPainted(count);
+}
+
+void StrokeStack::ShowPainted(int count) {
+    m_painted = count;
+    m_picture->SetActive(count > 0);
+    if (count == 0) return;
+    const std::vector<Renderer*> newest = RenderersOf(count - 1, count);
+    if (newest.empty()) return;  // a group of stamps is never empty
+    // In the place of the newest stroke in it: over what lies under the strokes, and under those drawn as they are.
+    m_picture->sortingLayer = newest.back()->sortingLayer;
+    m_picture->order = newest.back()->order;
+}
+
+void StrokeStack::SetDrawn(int first, int end, bool drawn) const {
+    for (Renderer* renderer : RenderersOf(first, end)) renderer->SetEnabled(drawn);
 }
 
 }  // namespace VBSCRIVEL
