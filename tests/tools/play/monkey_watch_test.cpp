@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "app_shell/parents/verification_panel_tools.h"
+#include "engine/device/device.h"
+#include "play/failure.h"
+#include "play/monkey_watch.h"
+#include "play/way_home.h"
+#include "support/app_test.h"
+
+using namespace testing;
+namespace WayHome = Play::WayHome;
+
+class MonkeyWatchTest : public AppTest {
+protected:
+    MonkeyWatchTest() {
+        options.scene = "playing/ways_back";
+        options.managers = true;
+    }
+
+    /// Game time with the watch looking after each second, as the monkey has it look after each frame.
+    void Watch(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            ASSERT_TRUE(Play("wait 1"));
+            m_watch.Check();
+        }
+    }
+
+    Play::MonkeyWatch m_watch;
+};
+
+TEST_F(MonkeyWatchTest, AWayBackCountsOnlyWhileItCanBeTapped) {
+    ASSERT_TRUE(Play("until visible Cover 10\n until gone LoadingCanvas"));
+    EXPECT_TRUE(WayHome::FindWayBack());
+    EXPECT_FALSE(WayHome::AtCarousel());
+    ASSERT_TRUE(Play("tap Cover"));
+    EXPECT_FALSE(WayHome::FindWayBack()) << "it is drawn over";
+    ASSERT_TRUE(Play("tap Hide\n expect gone Home"));
+    EXPECT_FALSE(WayHome::FindWayBack());
+}
+
+TEST_F(MonkeyWatchTest, AScreenMayHideItsWayHomeForAWhileButNotForLong) {
+    ASSERT_TRUE(Play("until visible Cover 10\n until gone LoadingCanvas"));
+    m_watch.Begin();
+    Watch(70);
+    ASSERT_TRUE(Play("tap Hide"));
+    Watch(55);
+    EXPECT_THROW(Watch(10), Play::Failure);
+}
+
+TEST_F(MonkeyWatchTest, ALinkNeedsTheGateInFrontShortlyBefore) {
+    ASSERT_TRUE(Play("until visible Cover 10\n until gone LoadingCanvas"));
+    m_watch.Begin();
+    Engine::Device::OpenLink("https://example.org/");
+    EXPECT_THROW(m_watch.Check(), Play::Failure);
+
+    VerificationPanelTools::OpenCalculator({}, {});
+    ASSERT_TRUE(Play("until visible Gate 5\n wait 0.5\n tap Gate/MainPanel/Close\n until gone Gate 5"));
+    m_watch.Check();
+    Watch(3);
+    Engine::Device::OpenLink("https://example.org/");
+    EXPECT_NO_THROW(m_watch.Check());
+}
