@@ -1,9 +1,12 @@
 #include "play/monkey_watch.h"
 
+#include <limits>
+
 #include "app_shell/ui/ui_manager.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "play/failure.h"
+#include "play/screen_place.h"
 #include "play/targets.h"
 #include "play/way_home.h"
 
@@ -18,38 +21,61 @@ constexpr int64_t kLookFrames = Time::kFramesPerSecond;
 constexpr int64_t kLongestWithoutWayHomeFrames = 60 * Time::kFramesPerSecond;
 /// A gate that lets a parent through hands over at once, or after a short check that the network is there.
 constexpr int64_t kGateGraceFrames = 10 * Time::kFramesPerSecond;
+constexpr int64_t kNever = std::numeric_limits<int64_t>::min() / 2;
 constexpr char kParentsArea[] = "ParentsArea";
 
 }  // namespace
 
 void MonkeyWatch::Begin() {
     m_lookedFrame = m_wayHomeSeenFrame = Time::Frame();
-    m_parentSeenFrame = Time::Frame() - kGateGraceFrames - 1;
+    m_gateSeenFrame = m_visitFrame = kNever;
     m_linksSeen = Device::OpenedLinks().size();
+    m_parentsArea = nullptr;
+    LookAround(Time::Frame());
+    FollowVisit(Time::Frame());
 }
 
 void MonkeyWatch::Check() {
     const int64_t frame = Time::Frame();
-    if (QY::UIManager::IsGateShowing()) m_parentSeenFrame = frame;
+    if (QY::UIManager::IsGateShowing()) m_gateSeenFrame = frame;
+    FollowVisit(frame);
     if (frame - m_lookedFrame >= kLookFrames) LookAround(frame);
 
     const std::vector<std::string>& links = Device::OpenedLinks();
     if (links.size() == m_linksSeen) return;
     m_linksSeen = links.size();
-    if (frame - m_parentSeenFrame > kGateGraceFrames && !Targets::IsVisible(kParentsArea)) {
-        throw Failure("{} was opened, with neither the gate nor the parents' area in front in the last {} s",
+    if (!IsBehindGate(frame)) {
+        throw Failure("{} was opened, and the gate was not in front in the last {} s nor during the parents' visit",
                       links.back(), kGateGraceFrames / Time::kFramesPerSecond);
+    }
+}
+
+void MonkeyWatch::FollowVisit(int64_t frame) {
+    if (!m_parentsArea || !ScreenPlace::Of(*m_parentsArea).visible) {
+        m_visitFrame = kNever;
+    } else if (m_visitFrame == kNever) {
+        m_visitFrame = frame;
     }
 }
 
 void MonkeyWatch::LookAround(int64_t frame) {
     m_lookedFrame = frame;
-    if (Targets::IsVisible(kParentsArea)) m_parentSeenFrame = frame;
+    if (!m_parentsArea) {
+        const std::vector<Ref<SceneObject>> found = Targets::Find(kParentsArea);
+        if (!found.empty()) m_parentsArea = found.front();
+    }
+
     if (WayHome::AtCarousel() || WayHome::FindWayBack()) {
         m_wayHomeSeenFrame = frame;
     } else if (frame - m_wayHomeSeenFrame > kLongestWithoutWayHomeFrames) {
         throw Failure("no way home could be tapped for {} s", kLongestWithoutWayHomeFrames / Time::kFramesPerSecond);
     }
+}
+
+bool MonkeyWatch::IsBehindGate(int64_t frame) const {
+    if (frame - m_gateSeenFrame <= kGateGraceFrames) return true;
+    // The gate opens the area, so it is seen just before the visit begins.
+    return m_visitFrame != kNever && m_gateSeenFrame >= m_visitFrame - kGateGraceFrames;
 }
 
 }  // namespace Play

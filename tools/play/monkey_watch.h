@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/scene/scene_object.h"
+
 namespace Play {
 
 /// What must hold whatever a toddler does, watched frame by frame while the monkey plays: a way home is never out of
-/// sight for long, and no link leaves the app unless a parent has just been at the gate or is in the parents' area.
+/// sight for long, and no link leaves the app unless the gate has just been in front, or was during this visit to the
+/// parents' area (whose news page is open to all).
 class MonkeyWatch {
 public:
     /// From now on.
@@ -15,12 +18,17 @@ public:
     void Check();
 
 private:
+    void FollowVisit(int64_t frame);
     /// What takes a walk through every object, done once a second.
     void LookAround(int64_t frame);
+    bool IsBehindGate(int64_t frame) const;
+
+    Engine::Ref<Engine::SceneObject> m_parentsArea;
 
     int64_t m_lookedFrame = 0;
     int64_t m_wayHomeSeenFrame = 0;
-    int64_t m_parentSeenFrame = 0;  ///< the gate or the parents' area in front
+    int64_t m_gateSeenFrame = 0;
+    int64_t m_visitFrame = 0;  ///< when the parents' area came into view; `kNever` while it is out of it
     size_t m_linksSeen = 0;
 };
 

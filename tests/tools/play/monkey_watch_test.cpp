@@ -10,13 +10,9 @@
 using namespace testing;
 namespace WayHome = Play::WayHome;
 
+/// The real app, unless a test names a scene.
 class MonkeyWatchTest : public AppTest {
 protected:
-    MonkeyWatchTest() {
-        options.scene = "playing/ways_back";
-        options.managers = true;
-    }
-
     /// Game time with the watch looking after each second, as the monkey has it look after each frame.
     void Watch(int seconds) {
         for (int second = 0; second < seconds; ++second) {
@@ -25,11 +21,17 @@ protected:
         }
     }
 
+    void OpenWaysBack() {
+        options.scene = "playing/ways_back";
+        options.managers = true;
+        ASSERT_TRUE(Play("until visible Cover 10\n until gone LoadingCanvas"));
+    }
+
     Play::MonkeyWatch m_watch;
 };
 
 TEST_F(MonkeyWatchTest, AWayBackCountsOnlyWhileItCanBeTapped) {
-    ASSERT_TRUE(Play("until visible Cover 10\n until gone LoadingCanvas"));
+    OpenWaysBack();
     EXPECT_TRUE(WayHome::FindWayBack());
     EXPECT_FALSE(WayHome::AtCarousel());
     ASSERT_TRUE(Play("tap Cover"));
@@ -39,7 +41,7 @@ TEST_F(MonkeyWatchTest, AWayBackCountsOnlyWhileItCanBeTapped) {
 }
 
 TEST_F(MonkeyWatchTest, AScreenMayHideItsWayHomeForAWhileButNotForLong) {
-    ASSERT_TRUE(Play("until visible Cover 10\n until gone LoadingCanvas"));
+    OpenWaysBack();
     m_watch.Begin();
     Watch(70);
     ASSERT_TRUE(Play("tap Hide"));
@@ -48,7 +50,7 @@ TEST_F(MonkeyWatchTest, AScreenMayHideItsWayHomeForAWhileButNotForLong) {
 }
 
 TEST_F(MonkeyWatchTest, ALinkNeedsTheGateInFrontShortlyBefore) {
-    ASSERT_TRUE(Play("until visible Cover 10\n until gone LoadingCanvas"));
+    OpenWaysBack();
     m_watch.Begin();
     Engine::Device::OpenLink("https://example.org/");
     EXPECT_THROW(m_watch.Check(), Play::Failure);
@@ -59,4 +61,25 @@ TEST_F(MonkeyWatchTest, ALinkNeedsTheGateInFrontShortlyBefore) {
     Watch(3);
     Engine::Device::OpenLink("https://example.org/");
     EXPECT_NO_THROW(m_watch.Check());
+}
+
+TEST_F(MonkeyWatchTest, TheNewsIsOpenToAllSoOnlyAGatePassedDuringTheVisitLetsLinksOut) {
+    ASSERT_TRUE(Play("include open/news.play"));
+    m_watch.Begin();
+    Engine::Device::OpenLink("https://example.org/news");
+    EXPECT_THROW(m_watch.Check(), Play::Failure);
+
+    ASSERT_TRUE(Play("tap AboutTab\n until visible Gate"));
+    m_watch.Check();
+    ASSERT_TRUE(Play("include app_shell/pass_gate.inc\n expect visible AboutPage"));
+    Watch(15);
+    Engine::Device::OpenLink("https://example.org/about");
+    EXPECT_NO_THROW(m_watch.Check());
+
+    ASSERT_TRUE(Play("tap ParentsArea/Home\n wait 0.5"));
+    m_watch.Check();
+    ASSERT_TRUE(Play("tap NewsButton\n until visible NewsTab"));
+    Watch(12);
+    Engine::Device::OpenLink("https://example.org/news");
+    EXPECT_THROW(m_watch.Check(), Play::Failure) << "a new visit needs the gate again";
 }
