@@ -26,19 +26,30 @@ constexpr char kParentsArea[] = "ParentsArea";
 
 }  // namespace
 
+MonkeyWatch::MonkeyWatch() : m_searchedFrame(kNever), m_gateSeenFrame(kNever), m_visitFrame(kNever) {}
+
+void MonkeyWatch::Follow() {
+    const int64_t frame = Time::Frame();
+    if (QY::UIManager::IsGateShowing()) m_gateSeenFrame = frame;
+    if (!m_parentsArea && frame - m_searchedFrame >= kLookFrames) {
+        m_searchedFrame = frame;
+        const std::vector<Ref<SceneObject>> found = Targets::Find(kParentsArea);
+        if (!found.empty()) m_parentsArea = found.front();
+    }
+    if (!m_parentsArea || !ScreenPlace::Of(*m_parentsArea).visible) {
+        m_visitFrame = kNever;
+    } else if (m_visitFrame == kNever) {
+        m_visitFrame = frame;
+    }
+}
+
 void MonkeyWatch::Begin() {
     m_lookedFrame = m_wayHomeSeenFrame = Time::Frame();
-    m_gateSeenFrame = m_visitFrame = kNever;
     m_linksSeen = Device::OpenedLinks().size();
-    m_parentsArea = nullptr;
-    LookAround(Time::Frame());
-    FollowVisit(Time::Frame());
 }
 
 void MonkeyWatch::Check() {
     const int64_t frame = Time::Frame();
-    if (QY::UIManager::IsGateShowing()) m_gateSeenFrame = frame;
-    FollowVisit(frame);
     if (frame - m_lookedFrame >= kLookFrames) LookAround(frame);
 
     const std::vector<std::string>& links = Device::OpenedLinks();
@@ -50,21 +61,8 @@ void MonkeyWatch::Check() {
     }
 }
 
-void MonkeyWatch::FollowVisit(int64_t frame) {
-    if (!m_parentsArea || !ScreenPlace::Of(*m_parentsArea).visible) {
-        m_visitFrame = kNever;
-    } else if (m_visitFrame == kNever) {
-        m_visitFrame = frame;
-    }
-}
-
 void MonkeyWatch::LookAround(int64_t frame) {
     m_lookedFrame = frame;
-    if (!m_parentsArea) {
-        const std::vector<Ref<SceneObject>> found = Targets::Find(kParentsArea);
-        if (!found.empty()) m_parentsArea = found.front();
-    }
-
     if (WayHome::AtCarousel() || WayHome::FindWayBack()) {
         m_wayHomeSeenFrame = frame;
     } else if (frame - m_wayHomeSeenFrame > kLongestWithoutWayHomeFrames) {

@@ -12,13 +12,16 @@ namespace Play {
 /// parents' area (whose news page is open to all).
 class MonkeyWatch {
 public:
-    /// From now on.
+    MonkeyWatch();
+
+    /// After every frame of the run, the monkey's or not: who has been at the gate and in the parents' area.
+    void Follow();
+    /// The monkey starts.
     void Begin();
-    /// After each frame. Throws `Failure`.
+    /// After each of the monkey's frames. Throws `Failure`.
     void Check();
 
 private:
-    void FollowVisit(int64_t frame);
     /// What takes a walk through every object, done once a second.
     void LookAround(int64_t frame);
     bool IsBehindGate(int64_t frame) const;
@@ -27,8 +30,9 @@ private:
 
     int64_t m_lookedFrame = 0;
     int64_t m_wayHomeSeenFrame = 0;
-    int64_t m_gateSeenFrame = 0;
-    int64_t m_visitFrame = 0;  ///< when the parents' area came into view; `kNever` while it is out of it
+    int64_t m_searchedFrame;  ///< for the parents' area, until it is found
+    int64_t m_gateSeenFrame;
+    int64_t m_visitFrame;  ///< when the parents' area came into view; `kNever` while it is out of it
     size_t m_linksSeen = 0;
 };
 

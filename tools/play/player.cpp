@@ -232,6 +232,7 @@ void Player::Restart(Words& words) {
 void Player::Step(int frames) {
     for (; frames > 0; --frames) {
         m_app.Step();
+        m_monkeyWatch.Follow();
         CheckLog();
     }
 }

@@ -17,8 +17,14 @@ protected:
     void Watch(int seconds) {
         for (int second = 0; second < seconds; ++second) {
             ASSERT_TRUE(Play("wait 1"));
-            m_watch.Check();
+            Look();
         }
+    }
+
+    /// The monkey's watch follows every frame; this one, only those that a test shows it.
+    void Look() {
+        m_watch.Follow();
+        m_watch.Check();
     }
 
     void OpenWaysBack() {
@@ -57,7 +63,7 @@ TEST_F(MonkeyWatchTest, ALinkNeedsTheGateInFrontShortlyBefore) {
 
     VerificationPanelTools::OpenCalculator({}, {});
     ASSERT_TRUE(Play("until visible Gate 5\n wait 0.5\n tap Gate/MainPanel/Close\n until gone Gate 5"));
-    m_watch.Check();
+    Look();
     Watch(3);
     Engine::Device::OpenLink("https://example.org/");
     EXPECT_NO_THROW(m_watch.Check());
@@ -65,21 +71,32 @@ TEST_F(MonkeyWatchTest, ALinkNeedsTheGateInFrontShortlyBefore) {
 
 TEST_F(MonkeyWatchTest, TheNewsIsOpenToAllSoOnlyAGatePassedDuringTheVisitLetsLinksOut) {
     ASSERT_TRUE(Play("include open/news.play"));
+    m_watch.Follow();
     m_watch.Begin();
     Engine::Device::OpenLink("https://example.org/news");
     EXPECT_THROW(m_watch.Check(), Play::Failure);
 
     ASSERT_TRUE(Play("tap AboutTab\n until visible Gate"));
-    m_watch.Check();
+    Look();
     ASSERT_TRUE(Play("include app_shell/pass_gate.inc\n expect visible AboutPage"));
     Watch(15);
     Engine::Device::OpenLink("https://example.org/about");
     EXPECT_NO_THROW(m_watch.Check());
 
     ASSERT_TRUE(Play("tap ParentsArea/Home\n wait 0.5"));
-    m_watch.Check();
+    Look();
     ASSERT_TRUE(Play("tap NewsButton\n until visible NewsTab"));
     Watch(12);
     Engine::Device::OpenLink("https://example.org/news");
     EXPECT_THROW(m_watch.Check(), Play::Failure) << "a new visit needs the gate again";
+}
+
+TEST_F(MonkeyWatchTest, AVisitThatPassedTheGateBeforeTheMonkeyCameStillCounts) {
+    ASSERT_TRUE(Play("include open/hub.play\n tap ParentsButton\n wait 0.7\n tap SettingsEntry\n until visible Gate"));
+    m_watch.Follow();
+    ASSERT_TRUE(Play("include app_shell/pass_gate.inc\n expect visible SettingsPage"));
+    Watch(15);
+    m_watch.Begin();
+    Engine::Device::OpenLink("https://example.org/");
+    EXPECT_NO_THROW(Look());
 }
