@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "play/targets.h"
 #include "play/tree_listing.h"
+#include "play/way_home.h"
 
 namespace Play {
 namespace {
@@ -16,6 +17,8 @@ using namespace Engine;
 /// The finger of `tap`, `hold` and `drag`, clear of those that a script numbers.
 constexpr InputFeed::Pointer kOwnFinger = -1;
 constexpr double kPatienceSeconds = 30;
+/// A world's way back to the carousel unloads it, and the hub comes in with a loading screen.
+constexpr double kWayHomeSeconds = 60;
 constexpr int kMostRounds = 100;
 constexpr int kTapFrames = 4;
 constexpr int kFramesBetweenTaps = 20;
@@ -77,12 +80,12 @@ std::string Player::Describe(const std::exception& failure) {
 
 Player::Command Player::FindCommand(const std::string& name) {
     static const std::map<std::string, Command> kCommands = {
-        {"wait", &Player::Wait},       {"tap", &Player::Tap},       {"hold", &Player::Hold},
-        {"drag", &Player::Drag},       {"down", &Player::Down},     {"move", &Player::Move},
-        {"up", &Player::Up},           {"key", &Player::PressKey},  {"until", &Player::Until},
-        {"expect", &Player::Expect},   {"repeat", &Player::Repeat}, {"if", &Player::If},
-        {"shot", &Player::Shot},       {"tree", &Player::Tree},     {"monkey", &Player::RunMonkey},
-        {"restart", &Player::Restart},
+        {"wait", &Player::Wait},     {"tap", &Player::Tap},         {"hold", &Player::Hold},
+        {"drag", &Player::Drag},     {"down", &Player::Down},       {"move", &Player::Move},
+        {"up", &Player::Up},         {"key", &Player::PressKey},    {"until", &Player::Until},
+        {"expect", &Player::Expect}, {"repeat", &Player::Repeat},   {"if", &Player::If},
+        {"shot", &Player::Shot},     {"tree", &Player::Tree},       {"monkey", &Player::RunMonkey},
+        {"home", &Player::GoHome},   {"restart", &Player::Restart},
     };
     const auto found = kCommands.find(name);
     if (found == kCommands.end()) throw Failure("unknown command '{}'", name);
@@ -196,12 +199,24 @@ void Player::Tree(Words& words) {
 
 void Player::RunMonkey(Words& words) {
     m_conditions.BeginAction();
+    m_monkeyWatch.Begin();
     for (int frames = FramesIn(words.TakeNumber("seconds")); frames > 0; --frames) {
         m_monkey.Act();
         Step();
+        m_monkeyWatch.Check();
     }
     m_monkey.LetGo();
     Step(2);
+}
+
+void Player::GoHome(Words& words) {
+    m_conditions.BeginAction();
+    const double seconds = words.TakeNumberOr("seconds", kWayHomeSeconds);
+    for (const int64_t lastFrame = Time::Frame() + FramesIn(seconds); !WayHome::AtCarousel();) {
+        if (Time::Frame() >= lastFrame) throw Failure("the carousel was not reached by the ways back in {} s", seconds);
+        if (const std::optional<Vec2> wayBack = WayHome::FindWayBack()) TapAt(*wayBack);
+        Step(kFramesBetweenTaps);
+    }
 }
 
 void Player::Restart(Words& words) {
@@ -217,6 +232,7 @@ void Player::Restart(Words& words) {
 void Player::Step(int frames) {
     for (; frames > 0; --frames) {
         m_app.Step();
+        m_monkeyWatch.Follow();
         CheckLog();
     }
 }

@@ -7,6 +7,7 @@
 #include "play/conditions.h"
 #include "play/journal.h"
 #include "play/monkey.h"
+#include "play/monkey_watch.h"
 #include "play/script.h"
 
 namespace Play {
@@ -47,6 +48,7 @@ private:
     void Shot(Words& words);
     void Tree(Words& words);
     void RunMonkey(Words& words);
+    void GoHome(Words& words);
     void Restart(Words& words);
 
     void Step(int frames = 1);
@@ -63,6 +65,7 @@ private:
     AppRun m_app;
     Conditions m_conditions{m_journal};
     Monkey m_monkey;
+    MonkeyWatch m_monkeyWatch;
     std::map<Pointer, Engine::Vec2> m_fingers;  ///< those that are down
     const Line* m_line = nullptr;               ///< the one under way
 };
