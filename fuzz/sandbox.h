@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace Fuzz {
+
+/// A fresh off-screen runtime for one input, with no content and an empty data folder, so that no input sees what
+/// another left behind. Readers report refused input in the log, which is dropped.
+class Sandbox {
+public:
+    explicit Sandbox(std::map<std::string, std::string, std::less<>> settings = {});
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    /// The data folder, which is emptied when a sandbox ends. What is written there first, its runtime finds.
+    static const std::filesystem::path& DataFolder();
+    /// Runs frames, as the app would while it waits.
+    void Step(int frames = 1);
+
+private:
+    Engine::Log::Capture m_quiet;
+    std::optional<Engine::Runtime> m_runtime;
+};
+
+/// Reports a fault that a sanitizer cannot see, such as a writer whose output its own reader refuses, and aborts.
+void Expect(bool holds, const char* what);
+
+}  // namespace Fuzz
