@@ -34,13 +34,20 @@ const fs::path& ScratchFolder() {
 
 }  // namespace
 
-Sandbox::Sandbox(std::map<std::string, std::string, std::less<>> settings) : m_quiet([](Engine::Log::Level, auto) {}) {
-    m_runtime.emplace(Engine::RuntimeOptions{.dataFolder = ScratchFolder(), .settings = std::move(settings)});
+Sandbox::Sandbox(std::map<std::string, std::string, std::less<>> settings)
+    : m_options{.dataFolder = ScratchFolder(), .settings = std::move(settings)},
+      m_quiet([](Engine::Log::Level, auto) {}) {
+    m_runtime.emplace(m_options);
 }
 
 Sandbox::~Sandbox() {
     m_runtime.reset();
     for (const auto& entry : fs::directory_iterator(ScratchFolder())) fs::remove_all(entry.path());
+}
+
+void Sandbox::Restart() {
+    m_runtime.reset();
+    m_runtime.emplace(m_options);
 }
 
 const fs::path& Sandbox::DataFolder() { return ScratchFolder(); }

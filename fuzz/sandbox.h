@@ -21,10 +21,13 @@ public:
 
     /// The data folder, which is emptied when a sandbox ends. What is written there first, its runtime finds.
     static const std::filesystem::path& DataFolder();
+    /// Ends the runtime and starts another on the same data folder, as the next run of the app.
+    void Restart();
     /// Runs frames, as the app would while it waits.
     void Step(int frames = 1);
 
 private:
+    Engine::RuntimeOptions m_options;
     Engine::Log::Capture m_quiet;
     std::optional<Engine::Runtime> m_runtime;
 };
