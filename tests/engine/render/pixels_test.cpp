@@ -19,6 +19,18 @@ TEST(Pixels, SurviveTheirFileFormats) {
     EXPECT_FALSE(Pixels::Decode(""));
 }
 
+// A decoder sets aside memory for every pixel that the header claims, before it reads one.
+TEST(Pixels, AreNotDecodedWhenTheHeaderClaimsTooMany) {
+    std::string jpeg = Pixels::Filled(16, 8, Colors::kRed).EncodeJpeg();
+    const size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    ASSERT_EQ(jpeg.substr(frame + 5, 4), std::string("\0\x08\0\x10", 4)) << "height, then width";
+    jpeg.replace(frame + 5, 4, std::string("\xFE\0\xFE\0", 4));
+    EXPECT_FALSE(Pixels::Decode(jpeg));
+    jpeg.replace(frame + 5, 4, std::string("\0\x08\0\x10", 4));
+    EXPECT_EQ(Pixels::Decode(jpeg).value().width, 16);
+}
+
 TEST(PackedSheet, ReadsBackWholeOrNotAtAll) {
     const Pixels page = Pixels::Filled(4, 2, Colors::kBlue);
     PackedSheet sheet{{PackedPage::Compress(page)}, {{.name = "fish", .opaque = true, .outlines = {{{1, 2}}}}}};
