@@ -1,5 +1,7 @@
 #include "fuzz_target.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace Fuzz {
@@ -10,6 +12,12 @@ void Run(Target target, std::string_view bytes) {
     } catch (const std::exception&) {
         // A refusal. Readers throw nothing else, and libFuzzer reports whatever escapes.
     }
+}
+
+void Expect(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz finding: %s\n", what);
+    std::abort();
 }
 
 }  // namespace Fuzz

@@ -24,6 +24,8 @@ using Target = void (*)(std::string_view bytes);
 /// Calls the target, taking the exceptions by which a reader refuses its input.
 void Run(Target target, std::string_view bytes);
 bool Register(std::string_view name, Target target);
+/// Reports a fault that a sanitizer cannot see, such as a writer whose output its own reader refuses, and aborts.
+void Expect(bool holds, const char* what);
 
 }  // namespace Fuzz
 

@@ -3,7 +3,6 @@
 #include "engine/net/url.h"
 #include "engine/video/hls_playlist.h"
 #include "fuzz_target.h"
-#include "sandbox.h"
 
 namespace {
 

@@ -59,10 +59,4 @@ void Sandbox::Step(int frames) {
     }
 }
 
-void Expect(bool holds, const char* what) {
-    if (holds) return;
-    fmt::print(stderr, "fuzz finding: {}\n", what);
-    std::abort();
-}
-
 }  // namespace Fuzz

@@ -32,7 +32,4 @@ private:
     std::optional<Engine::Runtime> m_runtime;
 };
 
-/// Reports a fault that a sanitizer cannot see, such as a writer whose output its own reader refuses, and aborts.
-void Expect(bool holds, const char* what);
-
 }  // namespace Fuzz
