@@ -1,5 +1,7 @@
 // A bundle, as a download or the cache holds it: mounted, and each of its assets loaded.
 
+#include <map>
+
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_index.h"
@@ -14,9 +16,15 @@ KESTROVA_FUZZ_TARGET(bundle) {
     Engine::WriteFileAtomically(file, bytes);
     const std::shared_ptr<const Engine::Bundle> bundle = Engine::Bundle::Open(file);
 
-    Engine::BundleInfo info{.pack = "fuzz", .file = "fuzz.bundle"};
-    for (const Engine::BundleEntry& entry : bundle->Entries()) info.addresses.push_back({entry.name, entry.id});
-    Engine::ContentIndex::Get().AddPack(info, "fuzz", bundle);
+    // A catalogue names the pack that its keys begin with. What a hostile one names, the fuzzer chooses.
+    std::map<std::string, Engine::BundleInfo, std::less<>> packs;
+    for (const Engine::BundleEntry& entry : bundle->Entries()) {
+        const std::string pack(Engine::PackOfKey(entry.id.key));
+        Engine::BundleInfo& info =
+            packs.try_emplace(pack, Engine::BundleInfo{.pack = pack, .file = "fuzz.bundle"}).first->second;
+        info.addresses.push_back({entry.name, entry.id});
+    }
+    for (const auto& [name, info] : packs) Engine::ContentIndex::Get().AddPack(info, "fuzz", bundle);
     for (const Engine::BundleEntry& entry : bundle->Entries()) {
         if (entry.id.kind == Engine::kSceneKind) {
             Engine::AssetReader::ReadScene(entry);
