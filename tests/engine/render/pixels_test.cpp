@@ -1,6 +1,7 @@
 #include "engine/render/pixels.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <limits>
 
@@ -24,14 +25,23 @@ TEST(Pixels, SurviveTheirFileFormats) {
     EXPECT_FALSE(Pixels::Decode(""));
 }
 
-// A decoder sets aside memory for every pixel that the header claims, before it reads one.
+long PeakKibibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A decoder sets aside memory for every pixel that the header claims, and fills what the file lacks.
 TEST(Pixels, AreNotDecodedWhenTheHeaderClaimsTooMany) {
+    constexpr long kAllowanceKibibytes = 64 << 10;
     std::string jpeg = Pixels::Filled(16, 8, Colors::kRed).EncodeJpeg();
     const size_t frame = jpeg.find("\xFF\xC0");
     ASSERT_NE(frame, std::string::npos);
     ASSERT_EQ(jpeg.substr(frame + 5, 4), std::string("\0\x08\0\x10", 4)) << "height, then width";
     jpeg.replace(frame + 5, 4, std::string("\xFE\0\xFE\0", 4));
+    const long before = PeakKibibytes();
     EXPECT_FALSE(Pixels::Decode(jpeg));
+    EXPECT_LT(PeakKibibytes() - before, kAllowanceKibibytes);
     jpeg.replace(frame + 5, 4, std::string("\0\x08\0\x10", 4));
     EXPECT_EQ(Pixels::Decode(jpeg).value().width, 16);
 }
