@@ -34,9 +34,7 @@ const fs::path& ScratchFolder() {
 
 }  // namespace
 
-Sandbox::Sandbox(std::map<std::string, std::string, std::less<>> settings)
-    : m_options{.dataFolder = ScratchFolder(), .settings = std::move(settings)},
-      m_quiet([](Engine::Log::Level, auto) {}) {
+Sandbox::Sandbox() : m_options{.dataFolder = ScratchFolder()}, m_quiet([](Engine::Log::Level, auto) {}) {
     m_runtime.emplace(m_options);
 }
 

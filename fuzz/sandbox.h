@@ -1,9 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
-#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -14,7 +12,7 @@ namespace Fuzz {
 /// another left behind. Readers report refused input in the log, which is dropped.
 class Sandbox {
 public:
-    explicit Sandbox(std::map<std::string, std::string, std::less<>> settings = {});
+    Sandbox();
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
