@@ -9,7 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Flags that the precompiled header has to agree on. Without fused multiply-adds a run repeats on every machine.
 set(KESTROVA_CODE_FLAGS -std=c++20 -pthread -ffp-contract=off -gline-tables-only -DGLM_FORCE_CTOR_INIT -DFMT_SHARED)
-if(KESTROVA_SANITIZE)
+if(KESTROVA_SANITIZE OR KESTROVA_FUZZ)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   list(APPEND KESTROVA_CODE_FLAGS -O1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${sanitizers})
   add_link_options(${sanitizers})

@@ -10,17 +10,10 @@
 using namespace Engine;
 
 namespace QY {
-namespace {
 
-struct MessageNotificationElementsContainer {
-    static void Describe(Type<MessageNotificationElementsContainer>& type) {
-        type.Field("Elements", &MessageNotificationElementsContainer::Elements);
-    }
-
-    std::vector<std::optional<MessageNotificationElement>> Elements;
-};
-
-}  // namespace
+void MessageNotificationsManager::Container::Describe(Type<Container>& type) {
+    type.Field("Elements", &Container::Elements);
+}
 
 ENGINE_REGISTER(MessageNotificationsManager);
 
@@ -33,7 +26,7 @@ void MessageNotificationsManager::Start() {
 }
 
 void MessageNotificationsManager::OnListReceived(const std::string& text) {
-    const auto container = FromJson<MessageNotificationElementsContainer>(text);
+    const auto container = FromJson<Container>(text);
     if (!container) return Trace("Network", "Popup could not deserialize remote json data!");
 
     m_readIds.Load();

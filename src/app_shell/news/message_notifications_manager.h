@@ -12,6 +12,13 @@ namespace QY {
 /// Fetches the maker's announcements at start-up, and shows each at most once on a device, when it is asked to.
 class MessageNotificationsManager : public Singleton<MessageNotificationsManager> {
 public:
+    /// The document that the server sends.
+    struct Container {
+        static void Describe(Engine::Type<Container>& type);
+
+        std::vector<std::optional<MessageNotificationElement>> Elements;
+    };
+
     static constexpr char kJsonFileName[] = "popups.json";
     static constexpr char kIdsFileName[] = "popups.data";
 

@@ -45,8 +45,51 @@ std::string Encode(Pixels pixels, const std::function<int(SDL_Surface*, SDL_RWop
     return bytes;
 }
 
-/// Only these two decoders ever see bytes, which may come from the network.
+/// Two bytes of a header, most significant first.
+int BigEndian16(std::string_view bytes, size_t at) {
+    return static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]);
+}
+
+/// Width and height, as a PNG file's header states them.
+std::optional<std::pair<uint64_t, uint64_t>> PngSize(std::string_view file) {
+    constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR",
+                                      16);  // the signature, and the header's length and name
+    constexpr size_t kSizeEnd = kStart.size() + 8;
+    if (!file.starts_with(kStart) || file.size() < kSizeEnd) return std::nullopt;
+    const auto word = [&](size_t at) { return uint64_t(BigEndian16(file, at)) << 16 | BigEndian16(file, at + 2); };
+    return std::pair(word(kStart.size()), word(kStart.size() + 4));
+}
+
+/// Width and height, from the first frame header of a JPEG file.
+std::optional<std::pair<uint64_t, uint64_t>> JpegSize(std::string_view file) {
+    if (!file.starts_with("\xFF\xD8")) return std::nullopt;
+    for (size_t at = 2; at + 4 <= file.size();) {
+        if (file[at] != '\xFF') return std::nullopt;
+        const auto marker = static_cast<uint8_t>(file[at + 1]);
+        if (marker == 0xFF) {  // padding
+            ++at;
+            continue;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > file.size()) return std::nullopt;
+            return std::pair(uint64_t(BigEndian16(file, at + 7)), uint64_t(BigEndian16(file, at + 5)));
+        }
+        const bool alone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        const int length = alone ? 0 : BigEndian16(file, at + 2);
+        if (!alone && length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+/// Only these two decoders ever see bytes, which may come from the network. The size is read from the header first:
+/// a few kilobytes may claim billions of pixels, which a decoder would set aside memory for before it reads one.
 Surface LoadPngOrJpeg(std::string_view file) {
+    std::optional<std::pair<uint64_t, uint64_t>> size = PngSize(file);
+    if (!size) size = JpegSize(file);
+    const auto fits = [](uint64_t side) { return side > 0 && side <= Pixels::kMaxSide; };
+    if (!size || !fits(size->first) || !fits(size->second)) return Own(nullptr);
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
     if (!stream) return Own(nullptr);
     Surface surface = Own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)

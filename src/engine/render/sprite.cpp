@@ -95,9 +95,14 @@ AssetRef<Texture> Sprite::AsTexture() {
 
 void Sprite::CutOutInto(Texture& texture) const {
     const PixelRect onPage = m_layout.pixels;
-    const Vec2 density = Trimmed().IsEmpty() ? Vec2(0) : Vec2(onPage.width, onPage.height) / Trimmed().Size();
-    const Vec2Int size = glm::clamp(Vec2Int(glm::round(Size() * density)), 1, Pixels::kMaxSide);
-    const Vec2Int margin = glm::round(Vec2(Trimmed().x - Frame().x, Frame().Top() - Trimmed().Top()) * density);
+    // A sheet's lengths are finite and near (see PackedSheet::Decode), but one from outside may still hold a sliver
+    // of a trimmed size. Clamped as floats, the pixel counts fit an int.
+    constexpr Vec2 kMost(Pixels::kMaxSide);
+    const Vec2 density =
+        Trimmed().IsEmpty() ? Vec2(0) : glm::min(Vec2(onPage.width, onPage.height) / Trimmed().Size(), kMost);
+    const Vec2Int size(glm::clamp(glm::round(Size() * density), Vec2(1), kMost));
+    const Vec2Int margin(glm::clamp(
+        glm::round(Vec2(Trimmed().x - Frame().x, Frame().Top() - Trimmed().Top()) * density), -kMost, kMost));
     const auto cutOut = [=, page = m_page->Source()] {
         return page().Cropped(onPage).Cropped({-margin.x, -margin.y, size.x, size.y});
     };

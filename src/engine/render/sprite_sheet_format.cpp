@@ -2,6 +2,9 @@
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -70,8 +73,30 @@ bool IsSound(const PackedPage& page) {
     return page.width > 0 && page.height > 0 && page.width <= Pixels::kMaxSide && page.height <= Pixels::kMaxSide;
 }
 
-bool IsSound(const PackedSprite& sprite, size_t pageCount) {
-    return size_t(sprite.page) < pageCount && sprite.colors.size() <= kMaxReplaceableColors &&
+/// Farther than any sprite reaches from its pivot, in world units. Beyond it, sizes in pixels would not fit an int.
+constexpr float kFarthest = 1e6f;
+
+bool IsNear(float length) { return std::abs(length) <= kFarthest; }  // and not NaN
+bool IsNear(Vec2 point) { return IsNear(point.x) && IsNear(point.y); }
+bool IsNear(const Rect& rect) { return IsNear(rect.Min()) && IsNear(Vec2(rect.width, rect.height)); }
+
+bool IsOnPage(const PixelRect& rect, const PackedPage& page) {
+    return rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 && rect.width <= page.width - rect.x &&
+           rect.height <= page.height - rect.y;
+}
+
+bool IsSound(const PackedSprite& sprite, const std::vector<PackedPage>& pages) {
+    if (size_t(sprite.page) >= pages.size()) return false;
+    const PackedPage& page = pages[sprite.page];
+    const auto onPage = [&](const PixelRect& rect) { return IsOnPage(rect, page); };
+    const auto near = [](const auto& shape) {
+        return std::ranges::all_of(shape, [](Vec2 point) { return IsNear(point); });
+    };
+    return onPage(sprite.pixels) && std::ranges::all_of(sprite.weightMasks, onPage) && IsNear(sprite.frame) &&
+           IsNear(sprite.trimmed) && sprite.trimmed.width >= 0 && sprite.trimmed.height >= 0 &&
+           IsNear(Vec2(sprite.border.x, sprite.border.y)) && IsNear(Vec2(sprite.border.z, sprite.border.w)) &&
+           near(sprite.hull) && std::ranges::all_of(sprite.outlines, near) &&
+           sprite.colors.size() <= kMaxReplaceableColors &&
            sprite.colors.size() <= sprite.weightMasks.size() * kColorsPerWeightMask;
 }
 
@@ -104,7 +129,7 @@ std::optional<PackedSheet> PackedSheet::Decode(std::string_view bytes) {
     Transfer(reader, sheet);
     const bool sound = !reader.failed && std::ranges::all_of(sheet.pages, [](const PackedPage& page) {
         return IsSound(page);
-    }) && std::ranges::all_of(sheet.sprites, [&](const PackedSprite& it) { return IsSound(it, sheet.pages.size()); });
+    }) && std::ranges::all_of(sheet.sprites, [&](const PackedSprite& it) { return IsSound(it, sheet.pages); });
     return sound ? std::optional(std::move(sheet)) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     static constexpr char kLocalCataloguesFolder[] = "Catalogues/";
     /// The base of the worlds' content on the content server.
     static std::string kUri();
+    /// The hash in the answer for a catalogue's hash file, without the white space around it. Nothing for an answer
+    /// that is no plain token, such as a login page, for it would not be stored as it came.
+    static std::optional<std::string> HashOfAnswer(std::string_view answer);
 
     static bool IsAddressablesInitialized();
     /// Raised once and emptied when the content system is ready.

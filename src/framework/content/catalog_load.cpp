@@ -46,9 +46,9 @@ public:
     Task<CatalogResult> Remote() {
         Trace(kFilter, "trying get hash: {}.hash", RemoteBase());
         const HttpRequest hash = co_await Get("hash", kHashBandStart);
-        const std::string remoteHash = hash.Succeeded() ? hash.Body() : "";
+        const std::optional<std::string> remoteHash = hash.Succeeded() ? HashOfAnswer(hash.Body()) : std::nullopt;
         bool getFromLocalCache =
-            hash.Succeeded() && StoredSettings::Has(HashKey()) && StoredSettings::GetString(HashKey()) == remoteHash;
+            remoteHash && StoredSettings::Has(HashKey()) && StoredSettings::GetString(HashKey()) == *remoteHash;
         Trace(kFilter, "local path set to: {}", CachedFile().string());
 
         for (const bool isRetry : {false, true}) {
@@ -80,7 +80,7 @@ private:
 
     /// The cached copy is what the app plays from offline, so only a catalogue that has loaded may replace it. When
     /// the new one cannot be stored, as on a full or read-only disk, the cached one serves.
-    Task<bool> Download(std::string remoteHash) {
+    Task<bool> Download(std::optional<std::string> remoteHash) {
         Trace(kFilter, "Not in cache! Downloading file");
         Trace(kFilter, "Sending web request to retrieve json file");
         const HttpRequest request = co_await Get("json", kDownloadBandStart);
@@ -106,7 +106,12 @@ private:
             co_return true;
         }
         Trace(kFilter, "Saved json file in: {}", CachedFile().string());
-        StoredSettings::SetString(HashKey(), remoteHash);
+        // Without a hash, the next run cannot know that this copy is current, and downloads again.
+        if (remoteHash) {
+            StoredSettings::SetString(HashKey(), *remoteHash);
+        } else {
+            StoredSettings::Delete(HashKey());
+        }
         co_return true;
     }
 
@@ -131,6 +136,16 @@ private:
 };
 
 std::string AddressablesManager::kUri() { return Constants::RemoteUrls::kBundlesCdnPath(); }
+
+std::optional<std::string> AddressablesManager::HashOfAnswer(std::string_view answer) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n";
+    constexpr size_t kLongest = 256;
+    const size_t start = answer.find_first_not_of(kWhiteSpace);
+    if (start == answer.npos) return std::nullopt;
+    const std::string_view hash = answer.substr(start, answer.find_last_not_of(kWhiteSpace) + 1 - start);
+    const bool plain = hash.size() <= kLongest && std::ranges::all_of(hash, [](char c) { return c > ' ' && c <= '~'; });
+    return plain ? std::optional<std::string>(hash) : std::nullopt;
+}
 
 void AddressablesManager::GetProgressBarAsync(HttpRequest request, Progress progress, float startProgressValue,
                                               float progressDivider) {

@@ -1,8 +1,14 @@
 #include "engine/render/pixels.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <limits>
+
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet_format.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
 
 using namespace Engine;
 
@@ -19,6 +25,27 @@ TEST(Pixels, SurviveTheirFileFormats) {
     EXPECT_FALSE(Pixels::Decode(""));
 }
 
+long PeakKibibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A decoder sets aside memory for every pixel that the header claims, and fills what the file lacks.
+TEST(Pixels, AreNotDecodedWhenTheHeaderClaimsTooMany) {
+    constexpr long kAllowanceKibibytes = 64 << 10;
+    std::string jpeg = Pixels::Filled(16, 8, Colors::kRed).EncodeJpeg();
+    const size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    ASSERT_EQ(jpeg.substr(frame + 5, 4), std::string("\0\x08\0\x10", 4)) << "height, then width";
+    jpeg.replace(frame + 5, 4, std::string("\xFE\0\xFE\0", 4));
+    const long before = PeakKibibytes();
+    EXPECT_FALSE(Pixels::Decode(jpeg));
+    EXPECT_LT(PeakKibibytes() - before, kAllowanceKibibytes);
+    jpeg.replace(frame + 5, 4, std::string("\0\x08\0\x10", 4));
+    EXPECT_EQ(Pixels::Decode(jpeg).value().width, 16);
+}
+
 TEST(PackedSheet, ReadsBackWholeOrNotAtAll) {
     const Pixels page = Pixels::Filled(4, 2, Colors::kBlue);
     PackedSheet sheet{{PackedPage::Compress(page)}, {{.name = "fish", .opaque = true, .outlines = {{{1, 2}}}}}};
@@ -30,6 +57,39 @@ TEST(PackedSheet, ReadsBackWholeOrNotAtAll) {
     for (size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(PackedSheet::Decode(bytes.substr(0, size)));
     sheet.sprites[0].page = 1;
     EXPECT_FALSE(PackedSheet::Decode(sheet.Encode()));
+}
+
+// A sheet from outside may hold any numbers: a layout that does not fit its page, or lengths that no picture has,
+// would later be turned into pixel counts.
+TEST(PackedSheet, RefusesALayoutOffItsPageOrFarAway) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<const char*, void (*)(PackedSprite&)> cases[] = {
+        {"sound", [](PackedSprite&) {}},
+        {"off the page", [](PackedSprite& sprite) { sprite.pixels = {2, 0, 3, 2}; }},
+        {"negative", [](PackedSprite& sprite) { sprite.pixels = {-1, 0, 2, 2}; }},
+        {"a mask off the page", [](PackedSprite& sprite) { sprite.weightMasks = {{0, 0, 4, 3}}; }},
+        {"no frame", [](PackedSprite& sprite) { sprite.frame.width = kNaN; }},
+        {"a far trim", [](PackedSprite& sprite) { sprite.trimmed.x = 1e30f; }},
+        {"a negative trim", [](PackedSprite& sprite) { sprite.trimmed.height = -1; }},
+        {"an endless border", [](PackedSprite& sprite) { sprite.border.w = std::numeric_limits<float>::infinity(); }},
+        {"a far outline", [](PackedSprite& sprite) { sprite.outlines = {{{0, 0}, {1, 1e9f}, {1, 0}}}; }},
+    };
+    for (const auto& [name, change] : cases) {
+        PackedSprite sprite{.pixels = {0, 0, 4, 2}, .frame = {-2, -1, 4, 2}, .trimmed = {-2, -1, 4, 2}};
+        change(sprite);
+        const PackedSheet sheet{{PackedPage::Compress(Pixels::Filled(4, 2, Colors::kBlue))}, {sprite}};
+        EXPECT_EQ(PackedSheet::Decode(sheet.Encode()).has_value(), name == std::string_view("sound")) << name;
+    }
+}
+
+using SpriteTexture = EngineTest;
+
+TEST_F(SpriteTexture, OfASliverIsAsLargeAsATextureMayBe) {
+    const AssetRef<Texture> page = MakeAsset<Texture>();
+    page->SetPixels(Pixels::Filled(4, 2, Colors::kBlue));
+    const AssetRef<Sprite> sprite = MakeAsset<Sprite>();
+    sprite->Assign(page, {.pixels = {0, 0, 4, 2}, .frame = {-2, -1, 4, 2}, .trimmed = {-2, -1, 1e-30f, 2}});
+    EXPECT_EQ(sprite->AsTexture()->Width(), Pixels::kMaxSide);
 }
 
 }  // namespace

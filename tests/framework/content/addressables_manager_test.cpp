@@ -150,6 +150,19 @@ TEST_F(AddressablesManagerTest, ANewCatalogueThatCannotBeStoredLeavesTheCachedOn
     EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
 }
 
+TEST_F(AddressablesManagerTest, OnlyAPlainHashIsKeptAndItsSpacesAreNot) {
+    Pack::WriteFile(ServerCatalogues() / "far.hash", "4f2a\xb8");
+    EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    EXPECT_FALSE(StoredSettings::Has("far_hash")) << "stray bytes would be stored otherwise, and never match again";
+
+    Pack::WriteFile(ServerCatalogues() / "far.hash", " 4f2a\r\n");
+    NewRun();
+    EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    EXPECT_EQ(StoredSettings::GetString("far_hash"), "4f2a");
+    NewRun();
+    EXPECT_EQ(LoadCatalog("far"), Result::local_or_cached_succeeded);
+}
+
 TEST_F(AddressablesManagerTest, TellsWhyACatalogueDidNotLoad) {
     EXPECT_EQ(LoadCatalog("near.json", true), Result::local_or_cached_succeeded);
     EXPECT_EQ(LoadCatalog("none", true), Result::not_found);
