@@ -14,7 +14,15 @@ AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
 
 AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options) {
     std::optional<Pixels> pixels = Pixels::Decode(file);
-    return pixels ? Create(std::move(*pixels), options) : nullptr;
+    if (!pixels) return nullptr;
+    // A picture file is a small share of its pixels, and decoding it again is safe on any thread.
+    AssetRef<Texture> texture = MakeAsset<Texture>();
+    const auto bytes = std::make_shared<const std::string>(file);
+    texture->SetSource(
+        {pixels->width, pixels->height}, [bytes] { return Pixels::Decode(*bytes).value_or(Pixels{}); }, options);
+    // The first upload takes these, as it takes prefetched ones.
+    texture->m_pixels = std::move(*pixels);
+    return texture;
 }
 
 AssetRef<Texture> Texture::CreateRenderTarget(int width, int height) {
@@ -29,7 +37,11 @@ Texture::Texture() = default;
 Texture::~Texture() = default;
 
 Pixels Texture::ReadPixels() const {
-    if (m_isRenderTarget && !m_needsUpload) return m_gpu->Read();
+    if (IsOnCardAlone()) {
+        Pixels pixels = m_gpu->Read();
+        for (const Part& part : m_parts) pixels.Paste(part.topLeft.x, part.topLeft.y, part.pixels);
+        return pixels;
+    }
     return m_source && m_pixels.data.empty() ? m_source() : m_pixels;
 }
 
@@ -39,6 +51,7 @@ void Texture::SetPixels(Pixels pixels) {
 }
 
 void Texture::WritePixels(int x, int y, const Pixels& part) {
+    if (IsOnCardAlone()) return m_parts.push_back({{x, y}, part});
     if (m_source || m_isRenderTarget) SetPixels(ReadPixels());
     m_pixels.Paste(x, y, part);
     m_needsUpload = true;
@@ -50,6 +63,7 @@ void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options
     m_options = options;
     m_source = std::move(source);
     m_pixels = {};
+    m_parts.clear();
     m_needsUpload = true;
 }
 
@@ -69,11 +83,23 @@ void Texture::Prefetch() {
 
 GpuTexture& Texture::Upload() {
     if (m_needsUpload) {
-        const bool prefetched = m_source && !m_pixels.data.empty();
-        m_gpu = std::make_unique<GpuTexture>(prefetched ? std::exchange(m_pixels, {}) : ReadPixels(), m_options);
+        // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
+        Pixels pixels = m_pixels.data.empty() ? ReadPixels() : std::exchange(m_pixels, {});
+        // A picture that changes in every frame, as a video's does, keeps its place on the card.
+        const bool fits =
+            m_gpu && m_gpu->Size() == Vec2Int(pixels.width, pixels.height) && m_gpu->Options() == m_options;
+        if (fits) {
+            m_gpu->Write({0, 0}, std::move(pixels));
+        } else {
+            m_gpu = std::make_unique<GpuTexture>(std::move(pixels), m_options);
+        }
         m_needsUpload = false;
     }
+    for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
+    m_parts.clear();
     return *m_gpu;
 }
+
+bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }
 
 }  // namespace Engine

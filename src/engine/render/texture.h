@@ -15,16 +15,19 @@ struct TextureOptions {
     /// Tiles outside 0..1; otherwise the edge pixels go on.
     bool repeat = false;
     bool mipmaps = true;
+
+    bool operator==(const TextureOptions&) const = default;
 };
 
-/// A picture that can be drawn. It reaches the graphics card when it is first drawn. In data, any sprite's name also
-/// names a texture that holds that sprite alone, untrimmed, and repeats.
+/// A picture that can be drawn. It reaches the graphics card when it is first drawn, and from then on the card holds
+/// the only copy of its pixels, unless it is lazy. In data, any sprite's name also names a texture that holds that
+/// sprite alone, untrimmed, and repeats.
 class Texture : public Asset {
 public:
     using PixelSource = std::function<Pixels()>;
 
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
-    /// From a PNG or JPEG file's bytes; empty if they are neither.
+    /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy: it keeps the file, not its pixels.
     static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
     static AssetRef<Texture> CreateRenderTarget(int width, int height);
@@ -37,11 +40,12 @@ public:
     Vec2 Size() const { return {m_width, m_height}; }
     bool IsRenderTarget() const { return m_isRenderTarget; }
 
-    /// A copy of the picture. Slow for a lazy texture or a render target.
+    /// A copy of the picture. Slow for a lazy texture or one on the card, and for the latter only on the main thread.
     Pixels ReadPixels() const;
     /// Replaces the picture and its size.
     void SetPixels(Pixels pixels);
-    /// Overwrites a part; `x` and `y` are its top left, from the picture's top left. For growing atlases.
+    /// Overwrites a part; `x` and `y` are its top left, from the picture's top left. For growing atlases: on the card,
+    /// only the part is sent again.
     void WritePixels(int x, int y, const Pixels& part);
 
     /// Makes it lazy: it keeps no pixels in memory, and asks `source` whenever it needs them, possibly on a worker.
@@ -54,6 +58,14 @@ public:
     GpuTexture& Upload();
 
 private:
+    struct Part {
+        Vec2Int topLeft;
+        Pixels pixels;
+    };
+
+    /// Whether the card holds what it shows and no source can make it again.
+    bool IsOnCardAlone() const;
+
     int m_width = 0;
     int m_height = 0;
     TextureOptions m_options;
@@ -61,6 +73,8 @@ private:
     bool m_needsUpload = true;
     PixelSource m_source;
     Pixels m_pixels;
+    /// Written since the last upload, for a texture on the card.
+    std::vector<Part> m_parts;
     std::unique_ptr<GpuTexture> m_gpu;
 };
 

@@ -179,6 +179,22 @@ TEST_F(GraphicsTest, APictureDrawnIntoBitByBitShowsWhatItsRenderersWould) {
     EXPECT_EQ(Seen(), "#0000ff");
 }
 
+// Once drawn, the card holds the only copy: parts go to it alone, and reading asks it.
+TEST_F(GraphicsTest, WritesReachATextureOnTheCard) {
+    const Ref<SpriteRenderer> square = Place(Colors::kBlue);
+    Texture& texture = *square->sprite->GetTexture();
+    Graphics::DrawFrame();
+
+    texture.WritePixels(-2, -2, Pixels::Filled(4, 4, Colors::kRed));
+    EXPECT_EQ(texture.ReadPixels().At(1, 1), ToColor32(Colors::kRed));
+    EXPECT_EQ(texture.ReadPixels().At(2, 2), ToColor32(Colors::kBlue));
+    EXPECT_EQ(Seen(-0.75f, 0.75f) + Seen(0.5f, -0.5f), "#ff0000#0000ff");
+
+    texture.SetPixels(Pixels::Filled(8, 8, Colors::kGreen));
+    EXPECT_EQ(Seen(-0.75f, 0.75f) + Seen(0.5f, -0.5f), "#00ff00#00ff00");
+    EXPECT_EQ(texture.ReadPixels().At(7, 7), ToColor32(Colors::kGreen));
+}
+
 TEST_F(GraphicsTest, MeshesAndLinesHaveSoftEdges) {
     for (const char* shape : {"MeshRenderer: {polygon: [[-4, 0], [4, -1], [0, -4]]}",
                               "LineRenderer: {positions: [[-4, 0], [4, -1]], width: 1}"}) {

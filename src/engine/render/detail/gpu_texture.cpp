@@ -13,7 +13,7 @@ constexpr int kCoarsestSheetLevel = 4;
 GpuTexture::GpuTexture(Vec2Int size, TextureOptions options)
     : GpuTexture(Pixels::Filled(size.x, size.y, Colors::kClear), options) {}
 
-GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) {
+GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) : m_options(options) {
     if (pixels.data.empty()) pixels = Pixels::Filled(1, 1, Colors::kClear);
     m_size = {pixels.width, pixels.height};
     pixels.FlipRows();
@@ -41,6 +41,23 @@ void GpuTexture::Bind(int unit, bool minified) {
     if (!std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost of every pixel on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void GpuTexture::Write(Vec2Int topLeft, Pixels part) {
+    const Vec2Int low = glm::max(topLeft, 0);
+    const Vec2Int high = glm::min(topLeft + Vec2Int(part.width, part.height), m_size);
+    if (glm::any(glm::lessThanEqual(high, low))) return;
+    if (low != topLeft || high - low != Vec2Int(part.width, part.height)) {
+        part = part.Cropped({low.x - topLeft.x, low.y - topLeft.y, high.x - low.x, high.y - low.y});
+    }
+    part.FlipRows();
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, m_size.y - high.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    part.data.data());
+    // Levels made from the old picture are remade when next they are used.
+    if (!m_hasMipmaps) return;
+    if (m_usingMipmaps) return glGenerateMipmap(GL_TEXTURE_2D);
+    m_hasMipmaps = false;
 }
 
 unsigned GpuTexture::Framebuffer() {

@@ -15,6 +15,9 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     Vec2Int Size() const { return m_size; }
+    TextureOptions Options() const { return m_options; }
+    /// Overwrites a part, clipped to the texture; `topLeft` is from the picture's top left.
+    void Write(Vec2Int topLeft, Pixels part);
     /// Mipmaps, if its options allow them, are made when it is first `minified`.
     void Bind(int unit, bool minified);
     unsigned Framebuffer();
@@ -22,6 +25,7 @@ public:
 
 private:
     Vec2Int m_size;
+    TextureOptions m_options;
     bool m_mayUseMipmaps = false;
     bool m_hasMipmaps = false;
     bool m_usingMipmaps = false;

@@ -11,7 +11,6 @@
 namespace Engine::Media {
 namespace {
 
-constexpr size_t kPicturesABatch = 4;
 constexpr int64_t kMostPixels = 4096 * 2304;
 constexpr double kTicksASecond = 1e6;  // of the packets' times, once they are on the video's own clock
 constexpr int kReadBufferBytes = 1 << 16;
@@ -201,7 +200,8 @@ std::vector<TimedPicture> PictureDecoder::Decode(Packets* packets, double notBef
         if (time >= notBefore) pictures.push_back({time, m_state->Convert(frame)});
     };
     if (!packets) m_state->codec.Push(nullptr, keep);
-    while (packets && !packets->queue.empty() && pictures.size() < kPicturesABatch) m_state->codec.Push(packets, keep);
+    while (packets && !packets->queue.empty() && pictures.size() < PictureDecoder::kPicturesABatch)
+        m_state->codec.Push(packets, keep);
     return pictures;
 }
 

@@ -32,6 +32,9 @@ struct TimedPicture {
 
 class PictureDecoder {
 public:
+    /// How many pictures one `Decode` gives at most, give or take those that a single packet holds.
+    static constexpr size_t kPicturesABatch = 4;
+
     PictureDecoder();
     ~PictureDecoder();
 

@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr double kFetchAheadSeconds = 15;
+/// Decoded pictures waiting to be shown, at most. Each holds all of its pixels, so a batch starts only once it fits.
 constexpr size_t kPicturesAhead = 6;
 /// A picture this much before a seek's target is the one that is showing at the target.
 constexpr double kPictureSeconds = 0.05;
@@ -170,7 +171,7 @@ Routine VideoStream::DecodePictures() {
 
 /// False when the packets were used up.
 Task<bool> VideoStream::DecodeBatch(std::shared_ptr<Media::Packets> packets) {
-    co_await Until([this] { return m_pictures.size() < kPicturesAhead; });
+    co_await Until([this] { return m_pictures.size() + Media::PictureDecoder::kPicturesABatch <= kPicturesAhead; });
     auto pictures = co_await InBackground([packets, decoder = m_pictureDecoder, notBefore = m_time - kPictureSeconds] {
         return decoder->Decode(packets.get(), notBefore);
     });
