@@ -15,12 +15,15 @@ answers() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 
 start_server() {
     local root=$1 rate=${2:-0}
-    chmod 755 "$folder" # the workers of a server started by root read as nobody
     mkdir -p "$folder/logs"
+    # Started by root, the workers would read as nobody, who may not enter the checkout (under /root, say).
+    local user=
+    ((EUID == 0)) && user='user root root;'
     for port in $(seq 18400 18499); do
         if answers; then continue; fi
         cat >"$folder/nginx.conf" <<EOF
 daemon off;
+$user
 worker_processes 1;
 pid $folder/nginx.pid;
 error_log $folder/logs/error.log;
