@@ -5,6 +5,13 @@
 
 namespace DM {
 
+namespace {
+
+constexpr int kAfterTheVehicle = 1000;
+
+}  // namespace
+
+void SetAsPlayerCarDM::Describe(Engine::Type<SetAsPlayerCarDM>& type) { type.Order(kAfterTheVehicle); }
 ENGINE_REGISTER(SetAsPlayerCarDM);
 
 void SetAsPlayerCarDM::SetThisAsPlayerCar() {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "worlds/dunmarrow/driving/vehicle/set_as_player_car_dm.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
 #include "worlds/dunmarrow/driving/world/constants.h"
 #include "worlds/dunmarrow/driving/world/scene_tools.h"
@@ -71,7 +72,9 @@ void DataDunmarrow::LoadCar(std::string address, OnCar onCarSet) {
 }
 
 void DataDunmarrow::OnCarLoaded(const AssetRef<Template>& vehicle) {
-    DeclarePlayerCar(Instantiate(vehicle)->GetComponent<WheelJointCarMovement>());
+    const Ref<SceneObject> car = Instantiate(vehicle);
+    // The player's own vehicles say so themselves; a friend's, washed in the car wash, does not.
+    if (!car->GetComponent<SetAsPlayerCarDM>()) DeclarePlayerCar(car->GetComponent<WheelJointCarMovement>());
 }
 
 void DataDunmarrow::OnCarFailed() {
