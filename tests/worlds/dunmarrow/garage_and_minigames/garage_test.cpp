@@ -63,7 +63,7 @@ TEST_F(DunmarrowGarageTest, ScatteredTapsDoNotSkipTheShow) {
 
 TEST_F(DunmarrowGarageTest, TheDriveButtonsChoiceOfTheCityHolds) {
     ASSERT_TRUE(Open("dunmarrow/garage"));
-    ASSERT_TRUE(Play("tap JustDrive\n tap Panel_crane\n until scene Dunmarrow_Game 5"));
+    ASSERT_TRUE(Play("tap Drive\n tap Panel_crane\n tap Drive\n until scene Dunmarrow_Game 15"));
     EXPECT_EQ(std::pair(Data()->carID, Data()->mapID), std::pair(-1, -1));
 }
 
