@@ -6,6 +6,7 @@
 #include "worlds/dunmarrow/driving/input/blocking_canvas_dunmarrow_manager.h"
 #include "worlds/dunmarrow/driving/vehicle/move_car_input.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
+#include "worlds/dunmarrow/driving/world/cloud_analytics.h"
 #include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
 #include "worlds/dunmarrow/garage_and_minigames/garage/end_minigame_button.h"
 #include "worlds/dunmarrow/garage_and_minigames/garage/second_menu_button.h"
@@ -65,6 +66,12 @@ TEST_F(DunmarrowGarageTest, TheDriveButtonsChoiceOfTheCityHolds) {
     ASSERT_TRUE(Open("dunmarrow/garage"));
     ASSERT_TRUE(Play("tap Drive\n tap Panel_crane\n tap Drive\n until scene Dunmarrow_Game 15"));
     EXPECT_EQ(std::pair(Data()->carID, Data()->mapID), std::pair(-1, -1));
+}
+
+TEST_F(DunmarrowGarageTest, TheStarOpensTheParentsPopupUnderTheirName) {
+    ASSERT_TRUE(Open("dunmarrow/garage"));
+    ASSERT_TRUE(Play("tap RateUs\n wait 1\n expect visible Bird"));
+    EXPECT_EQ(CloudAnalytics::currentCloudScreen(), "forParents");
 }
 
 TEST_F(DunmarrowGarageTest, APotSurvivesAChangeOfVehicleAndCannotBeChangedAfterTheEnd) {
