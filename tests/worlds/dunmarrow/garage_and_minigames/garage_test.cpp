@@ -13,7 +13,9 @@
 #include "worlds/dunmarrow/garage_and_minigames/garage/second_menu_car_selector.h"
 #include "worlds/dunmarrow/garage_and_minigames/paint_shop/car_disguise.h"
 #include "worlds/dunmarrow/garage_and_minigames/scene_components/activate_objects_manager.h"
+#include "worlds/dunmarrow/garage_and_minigames/scene_components/object_switches.h"
 #include "worlds/dunmarrow/garage_and_minigames/scene_components/sprite_for_image_loader.h"
+#include "worlds/dunmarrow/garage_and_minigames/scene_components/sprite_variety.h"
 
 using namespace Engine;
 
@@ -72,6 +74,24 @@ TEST_F(DunmarrowGarageTest, TheStarOpensTheParentsPopupUnderTheirName) {
     ASSERT_TRUE(Open("dunmarrow/garage"));
     ASSERT_TRUE(Play("tap RateUs\n wait 1\n expect visible Bird"));
     EXPECT_EQ(CloudAnalytics::currentCloudScreen(), "forParents");
+}
+
+TEST_F(DunmarrowGarageTest, TheGarageHoldsOnlyWhatThisDeviceAndTheChildShouldSee) {
+    ASSERT_TRUE(Open("dunmarrow/garage"));
+    EXPECT_FALSE(SceneObject::Find("FloatingMark"));
+    EXPECT_FALSE(SceneObject::Find("LandingMark"));
+    EXPECT_FALSE(FindComponent<SetActiveIfOSDeviceDM>(Inactive::Include)->ActiveSelf());
+    EXPECT_EQ(FindComponent<SpriteForImageLoader>()->image->sprite,
+              Assets::Load<Sprite>("dunmarrow/garage_props#city_button"));
+}
+
+TEST_F(DunmarrowGarageTest, AChosenTruckAppearsInItsOwnPaintWhateverTintedItsMaterial) {
+    ASSERT_TRUE(Open("dunmarrow/garage"));
+    const AssetRef<Material> shared =
+        FindComponent<CorrectSpritesDefault>(Inactive::Include)->GetComponent<SpriteRenderer>()->material;
+    shared->SetColor("_Color", Color(1, 0, 0, 1));
+    ASSERT_TRUE(Play("tap Panel_crane\n wait 2.5\n tap Television_1\n until visible As_crane 12"));
+    EXPECT_EQ(shared->GetColor("_Color"), Color(1, 1, 1, 1));
 }
 
 TEST_F(DunmarrowGarageTest, APotSurvivesAChangeOfVehicleAndCannotBeChangedAfterTheEnd) {
