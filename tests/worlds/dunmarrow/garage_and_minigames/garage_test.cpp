@@ -6,13 +6,16 @@
 #include "worlds/dunmarrow/driving/input/blocking_canvas_dunmarrow_manager.h"
 #include "worlds/dunmarrow/driving/vehicle/move_car_input.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
+#include "worlds/dunmarrow/driving/world/cloud_analytics.h"
 #include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
 #include "worlds/dunmarrow/garage_and_minigames/garage/end_minigame_button.h"
 #include "worlds/dunmarrow/garage_and_minigames/garage/second_menu_button.h"
 #include "worlds/dunmarrow/garage_and_minigames/garage/second_menu_car_selector.h"
 #include "worlds/dunmarrow/garage_and_minigames/paint_shop/car_disguise.h"
 #include "worlds/dunmarrow/garage_and_minigames/scene_components/activate_objects_manager.h"
+#include "worlds/dunmarrow/garage_and_minigames/scene_components/object_switches.h"
 #include "worlds/dunmarrow/garage_and_minigames/scene_components/sprite_for_image_loader.h"
+#include "worlds/dunmarrow/garage_and_minigames/scene_components/sprite_variety.h"
 
 using namespace Engine;
 
@@ -63,8 +66,32 @@ TEST_F(DunmarrowGarageTest, ScatteredTapsDoNotSkipTheShow) {
 
 TEST_F(DunmarrowGarageTest, TheDriveButtonsChoiceOfTheCityHolds) {
     ASSERT_TRUE(Open("dunmarrow/garage"));
-    ASSERT_TRUE(Play("tap JustDrive\n tap Panel_crane\n until scene Dunmarrow_Game 5"));
+    ASSERT_TRUE(Play("tap Drive\n tap Panel_crane\n tap Drive\n until scene Dunmarrow_Game 15"));
     EXPECT_EQ(std::pair(Data()->carID, Data()->mapID), std::pair(-1, -1));
+}
+
+TEST_F(DunmarrowGarageTest, TheStarOpensTheParentsPopupUnderTheirName) {
+    ASSERT_TRUE(Open("dunmarrow/garage"));
+    ASSERT_TRUE(Play("tap RateUs\n wait 1\n expect visible Bird"));
+    EXPECT_EQ(CloudAnalytics::currentCloudScreen(), "forParents");
+}
+
+TEST_F(DunmarrowGarageTest, TheGarageHoldsOnlyWhatThisDeviceAndTheChildShouldSee) {
+    ASSERT_TRUE(Open("dunmarrow/garage"));
+    EXPECT_FALSE(SceneObject::Find("FloatingMark"));
+    EXPECT_FALSE(SceneObject::Find("LandingMark"));
+    EXPECT_FALSE(FindComponent<SetActiveIfOSDeviceDM>(Inactive::Include)->ActiveSelf());
+    EXPECT_EQ(FindComponent<SpriteForImageLoader>()->image->sprite,
+              Assets::Load<Sprite>("dunmarrow/garage_props#city_button"));
+}
+
+TEST_F(DunmarrowGarageTest, AChosenTruckAppearsInItsOwnPaintWhateverTintedItsMaterial) {
+    ASSERT_TRUE(Open("dunmarrow/garage"));
+    const AssetRef<Material> shared =
+        FindComponent<CorrectSpritesDefault>(Inactive::Include)->GetComponent<SpriteRenderer>()->material;
+    shared->SetColor("_Color", Color(1, 0, 0, 1));
+    ASSERT_TRUE(Play("tap Panel_crane\n wait 2.5\n tap Television_1\n until visible As_crane 12"));
+    EXPECT_EQ(shared->GetColor("_Color"), Color(1, 1, 1, 1));
 }
 
 TEST_F(DunmarrowGarageTest, APotSurvivesAChangeOfVehicleAndCannotBeChangedAfterTheEnd) {

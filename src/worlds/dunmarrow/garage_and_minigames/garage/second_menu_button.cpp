@@ -69,6 +69,7 @@ void SecondMenuButton::OnTouchEnded() {
 
 void SecondMenuButton::Activate() {
     QY::Trace("Touch", "button activated");
+    isInteractable = false;  // one press starts one show
     menuControl->LiftHexley();
     Tweens::Between(placer, placer->GetXPosition(), kGonePercent, kLeaveSeconds,
                     [placer = placer](float percent) { placer->SetXPosition(percent); })

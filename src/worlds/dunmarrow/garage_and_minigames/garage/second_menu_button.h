@@ -9,7 +9,8 @@ namespace DM {
 class PlaceObjectInScreenSpaceDM;
 class SecondMenuCarSelector;
 
-/// A sprite button that starts Hexley's transformation and slides away. It sleeps until `SetIsInteractable(true)`.
+/// A sprite button that starts Hexley's transformation and slides away. It sleeps until `SetIsInteractable(true)`, and
+/// again once it has been pressed.
 class SecondMenuButton : public Engine::Behaviour, public Interfaces::IInteractable {
 public:
     static void Describe(Engine::Type<SecondMenuButton>& type);

@@ -182,6 +182,7 @@ void Garage::ChoosePanel(PanelSelector& panel) {
 
 void Garage::ChooseTelevision(TelevisionSelector& television) {
     isInteractable = false;
+    m_isLeaving = true;
     m_televisionSelected = &television;
     const auto data = DataDunmarrow::Instance();
     modeVehicleEventName = television.cloudCarEventsNames.at(data->carID);
@@ -204,6 +205,7 @@ void Garage::ChooseTelevision(TelevisionSelector& television) {
 
 void Garage::GoToMinigamesCity() {
     ChooseCity();
+    m_isLeaving = true;
     isInteractable = false;
     CloudAnalytics::currentCloudScreen() = Constants::Cloud::kScreenCity;
     GaManagerDunmarrow::StartRoadMode(true, LogEventCallback::Finished);
@@ -224,10 +226,32 @@ void Garage::LoadDefaultHexley(Ref<Button> button) {
     if (!scenes || scenes->IsFading()) return;
     button->interactable = false;
     ChooseCity();
+    m_isLeaving = true;
     // Nothing is hidden, but a choice made from here on would mix with the city's.
     StopAllRoutines();
     isInteractable = goBackButton->interactable = false;
     LiftPlatformUp();
+}
+
+void Garage::LiftHexley() {
+    const auto scenes = QY::ScenesManager::Instance();
+    if (m_isLeaving || !scenes || scenes->IsFading()) return;
+    m_isLeaving = true;
+    ChooseCity();
+    const bool choosingVehicle = isInteractable && !m_panelSelected && !m_televisionSelected;
+    m_panelSelected = nullptr;  // so that he keeps his own look
+    m_televisionSelected = nullptr;
+    isInteractable = false;
+    StopAllRoutines();
+    CancelTweens();
+    SetMainMenuButton(false, kCityButtonsOut, 0);
+    SetGoBackButton(false, kCityButtonsOut, 0);
+    HideCityButton();
+    if (!choosingVehicle) {  // the panels and televisions are on their way somewhere: all of them go, as for the city
+        StartRoutine(MovePanelsDown(nullptr, kCityPanelsWait));
+        StartRoutine(HideTelevisions(&televisionLeft, kCityTelevisionsOut, kCityTelevisionsWait));
+    }
+    StartRoutine(LiftCar(false));
 }
 
 void Garage::GoBackToPanelChoice() {

@@ -35,7 +35,9 @@ public:
     /// To the city too, without clearing the stage first.
     void LoadDefaultHexley(Engine::Ref<Engine::Button> button);
     void GoBackToPanelChoice();
-    /// The transformation, without its first sound.
+    /// The transformation, without its first sound, for the garage's sprite button: Hexley stays himself and drives
+    /// into the city. A choice on its way is dropped and the stage cleared as for the city; once a way out has been
+    /// taken it does nothing.
     void LiftHexley();
     /// The road is asked for three seconds later.
     void LiftPlatformUp();
@@ -128,6 +130,7 @@ private:
     PanelSelector* m_panelSelected = nullptr;
     TelevisionSelector* m_televisionSelected = nullptr;
     bool m_isLoadingScene = false;
+    bool m_isLeaving = false;  ///< a map, the city or the sprite button has been chosen
     std::vector<Engine::Tween> tweensToCancel;
     float m_topButtonsXPosition = 0;
     float m_startingXCityButton = 0;

@@ -42,11 +42,6 @@ constexpr float kPlatformTopY = 10;
 
 }  // namespace
 
-void Garage::LiftHexley() {
-    CancelTweens();
-    StartRoutine(LiftCar(false));
-}
-
 Routine Garage::LiftCar(bool withSound) {
     goBackButton->interactable = false;
     co_await Seconds(kBeforeRising);
