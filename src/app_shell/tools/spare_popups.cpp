@@ -2,6 +2,7 @@
 
 #include "app_shell/ui/ui_manager.h"
 #include "engine/text/localization.h"
+#include "framework/utilities/time_utility.h"
 
 using namespace Engine;
 using QY::UIManager;
@@ -25,17 +26,43 @@ void SparePopups::Describe(Type<SparePopups>& type) {
     type.Operation("OpenWelcome", &SparePopups::OpenWelcome);
     type.Operation("CloseWaitingOzzimarAfter", &SparePopups::CloseWaitingOzzimarAfter);
     type.Field("welcome", &SparePopups::welcome).Required();
+    type.Field("timer", &SparePopups::timer).Required();
+    type.Field("timerCaption", &SparePopups::timerCaption).Required();
 }
 ENGINE_REGISTER(SparePopups);
 
-void SparePopups::OpenTimer() {
-    UIManager::PopupTools()->OpenTimerPanel({this, [](int minutes) { Log::Info("Timer set to {} minutes", minutes); }});
+void SparePopups::Start() {
+    m_timerWords = timerCaption->GetText();
+    timer->AddOnSecondsUpdateListener(
+        {this, [this](int left) { timerCaption->SetText(QY::Functions::TimeUtility::SecondsToString(left)); }});
+    const auto timeIsUp = [this] {
+        timerCaption->SetText(m_timerWords);
+        OpenDisableTimer();
+    };
+    timer->AddOnEndCounterListener({this, timeIsUp});
+}
+
+void SparePopups::OpenTimer() { UIManager::PopupTools()->OpenTimerPanel({this, &SparePopups::SetTimer}); }
+
+void SparePopups::SetTimer(int minutes) {
+    Log::Info("Timer set to {} minutes", minutes);
+    StopTimer();
+    if (minutes > 0) timer->StartCounter(minutes);
+}
+
+void SparePopups::StopTimer() {
+    timer->StopCounter();
+    timerCaption->SetText(m_timerWords);
 }
 
 void SparePopups::OpenLanguageChoice() { UIManager::PopupTools()->OpenLanguageChoice({this, &SelectByName}); }
 
 void SparePopups::OpenDisableTimer() {
-    UIManager::PopupTools()->OpenDisableTimerPanel(false, {this, [] { Log::Info("Timer turned off"); }});
+    const auto lift = [this] {
+        StopTimer();
+        Log::Info("Timer turned off");
+    };
+    UIManager::PopupTools()->OpenDisableTimerPanel(false, {this, lift});
 }
 
 void SparePopups::OpenGetNewVersion() { UIManager::PopupTools()->OpenGetNewVersionPanel(); }

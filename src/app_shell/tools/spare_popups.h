@@ -3,12 +3,15 @@
 #include "app_shell/welcome/welcome_questions_controller.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "framework/utilities/timer_handler.h"
 
 /// For developers: lets buttons open the popups that neither a screen nor `OpenPopupOnClick` does.
 class SparePopups : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<SparePopups>& type);
 
+    /// The minutes chosen start a countdown on `timer`, shown on `timerCaption`; at its end play time is up.
     void OpenTimer();
     /// The chosen language holds until the app closes.
     void OpenLanguageChoice();
@@ -22,4 +25,13 @@ public:
     void OpenWelcome(WelcomeQuestionsController::QuestionEndingAnimationType ending);
 
     Engine::AssetRef<Engine::Template> welcome;
+    Engine::Ref<QY::TimerHandler> timer;
+    Engine::Ref<Engine::Text> timerCaption;
+
+private:
+    void Start() override;
+    void SetTimer(int minutes);
+    void StopTimer();
+
+    std::string m_timerWords;
 };
