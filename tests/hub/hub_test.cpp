@@ -2,6 +2,7 @@
 
 #include "app_shell/ui/ui_manager.h"
 #include "framework/core/game_manager.h"
+#include "hub/carousel/game_selection_scroll_view_cell.h"
 #include "hub/carousel/game_selection_ui_canvas_kv.h"
 #include "hub/game_manager_kv.h"
 #include "hub/loading/game_loader_kv.h"
@@ -79,6 +80,23 @@ TEST_F(HubTest, TheServerOrdersThePlanetsUnlessItsAnswerIsUseless) {
                                      other.Url())));
         EXPECT_EQ(Order(), order) << answer;
     }
+}
+
+TEST_F(HubTest, ThePlanetsWaitingAtTheEndsAreFadedOutAndThoseOnShowKeepTheColourThatTheirMaterialReads) {
+    ASSERT_TRUE(Open("\n until visible ParentsButton\n wait 1"));
+    const auto cells = GameSelectionUICanvasKV::Instance()->GetComponentsInChildren<KV::GameSelectionScrollViewCell>();
+    ASSERT_EQ(cells.size(), 5u);
+    int faded = 0;
+    for (const auto& cell : cells) {
+        const Ref<Transform> place = cell->GetTransform().Child(0);
+        const Color figure = cell->GetComponentInChildren<SkeletonGraphic>()->color;
+        const bool atAnEnd = std::abs(place->LocalPosition().x) > 800;
+        SCOPED_TRACE(cell->GameData->AppBundleName);
+        EXPECT_EQ(figure.a, atAnEnd ? 0 : 1);
+        EXPECT_EQ(figure.g, 0);
+        faded += atAnEnd;
+    }
+    EXPECT_EQ(faded, 2);
 }
 
 TEST_F(HubTest, AWorldThatWasDownloadedOnceOpensOffline) {

@@ -45,7 +45,7 @@ void GameSelectionScrollViewCell::Describe(Type<GameSelectionScrollViewCell>& ty
     type.Field("GameData", &Self::GameData);
     type.Field("animator", &Self::animator).Required();
     type.Field("defaultAnimatorRuntimeController", &Self::defaultAnimatorRuntimeController).Required();
-    type.Field("button", &Self::button).Required();
+    type.Field("button", &Self::button);
     type.Field("worldRectTransform", &Self::worldRectTransform).Required();
     type.Field("planet", &Self::planet);
     type.Field("titleImages", &Self::titleImages);
@@ -71,7 +71,7 @@ void GameSelectionScrollViewCell::Wake() {
 }
 
 void GameSelectionScrollViewCell::Start() {
-    button->onClick.Add(this, &GameSelectionScrollViewCell::OnPressedCell);
+    if (button) button->onClick.Add(this, &GameSelectionScrollViewCell::OnPressedCell);
     for (const Ref<Button>& play : playButtons)
         play->onClick.Add(this, &GameSelectionScrollViewCell::OnPlayButtonClicked);
     if (movementRectTransform) m_startMovementLocalPos = movementRectTransform->LocalPosition();
@@ -212,11 +212,14 @@ void GameSelectionScrollViewCell::SetPlayButtonsInteractable(bool interactable) 
 
 void GameSelectionIconButton::Describe(Type<GameSelectionIconButton>& type) {
     type.Field("cell", &GameSelectionIconButton::cell);
+    type.Field("button", &GameSelectionIconButton::button);
 }
 ENGINE_REGISTER(GameSelectionIconButton);
 
 void GameSelectionIconButton::Start() {
-    GetComponent<Button>()->onClick.Add(this, [this] {
+    if (!button) button = GetComponent<Button>();
+    if (!button) return Log::Error("{} has no button to press its planet with", DebugName());
+    button->onClick.Add(this, [this] {
         if (cell) cell->OnPressedCell();
     });
 }

@@ -45,7 +45,7 @@ public:
     WorldRecord GameData;
     Engine::Ref<Engine::Animator> animator;
     Engine::AssetRef<Engine::AnimatorController> defaultAnimatorRuntimeController;
-    Engine::Ref<Engine::Button> button;
+    Engine::Ref<Engine::Button> button;  ///< none when its planet is pressed through a GameSelectionIconButton
     Engine::Ref<Engine::RectTransform> worldRectTransform;  ///< what squashes and jumps
     Engine::Ref<Engine::Image> planet;
     std::vector<Engine::Ref<Engine::Image>> titleImages;
@@ -85,12 +85,13 @@ private:
     bool m_lastSelected = false;
 };
 
-/// A button elsewhere that selects a planet.
+/// A button that presses a planet cell, which then becomes the selected one.
 class GameSelectionIconButton : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<GameSelectionIconButton>& type);
 
     Engine::Ref<GameSelectionScrollViewCell> cell;
+    Engine::Ref<Engine::Button> button;  ///< its object's own unless given
 
 private:
     void Start() override;
