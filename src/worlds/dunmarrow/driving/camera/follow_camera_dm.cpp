@@ -9,6 +9,7 @@
 #include "framework/scenes/scenes_manager.h"
 #include "worlds/dunmarrow/driving/camera/end_game_animation_controller.h"
 #include "worlds/dunmarrow/driving/events/car_event_trigger.h"
+#include "worlds/dunmarrow/driving/road/change_camera_size_on_ratio_dm.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
 #include "worlds/dunmarrow/driving/world/constants.h"
 #include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
@@ -91,9 +92,13 @@ void FollowCameraDM::OnCarInitialized(Ref<Transform> trg) {
     target = trg;
     carScript = trg->GetComponent<WheelJointCarMovement>();
     carScript->isPlayer = true;
-    const float fit = kAuthoredAspect / mainCam->Aspect();
-    zoom = startzoom * fit;
-    zoomAmplitude *= fit;
+    if (const Ref<ChangeCameraSizeOnRatioDM> sizer = GetComponent<ChangeCameraSizeOnRatioDM>()) {
+        zoom = sizer->Size();
+    } else {
+        const float fit = kAuthoredAspect / mainCam->Aspect();
+        zoom = startzoom * fit;
+        zoomAmplitude *= fit;
+    }
     mainCam->orthographicSize = zoom;
 }
 

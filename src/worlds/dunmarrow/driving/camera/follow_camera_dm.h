@@ -23,8 +23,9 @@ public:
     /// The one on the main camera, if it has one.
     static Engine::Ref<FollowCameraDM> Main();
 
-    /// Starts to follow that vehicle. The scene's camera size is taken to be for a 4:3 screen, and every other screen
-    /// gets the same width.
+    /// Starts to follow that vehicle. At rest the camera keeps the size that a `ChangeCameraSizeOnRatioDM` beside it
+    /// gives; without one, the scene's camera size is taken to be for a 4:3 screen, and every other screen gets the
+    /// same width.
     void OnCarInitialized(Engine::Ref<Engine::Transform> trg);
     void SetCameraMenu();
 

@@ -22,12 +22,14 @@ void ChangeCameraSizeOnRatioDM::Describe(Type<ChangeCameraSizeOnRatioDM>& type) 
 }
 ENGINE_REGISTER(ChangeCameraSizeOnRatioDM);
 
-void ChangeCameraSizeOnRatioDM::Start() {
+float ChangeCameraSizeOnRatioDM::Size() const {
     namespace ScreenInfo = QY::Functions::ScreenInfo;
     const Ref<Managers::DataDunmarrow> data = Managers::DataDunmarrow::Instance();
     const bool bigCar = useBigCarsSpecialSize && data && (data->carID == kCraneID || data->carID == kCityTruckID);
     const bool wide = ScreenInfo::GetAspectRatio() > ScreenInfo::kRatioChangeSizeValue;
-    GetComponent<Camera>()->orthographicSize = wide ? bigRatioSize : bigCar ? specialGrueSize : smallRatioSize;
+    return wide ? bigRatioSize : bigCar ? specialGrueSize : smallRatioSize;
 }
+
+void ChangeCameraSizeOnRatioDM::Start() { GetComponent<Camera>()->orthographicSize = Size(); }
 
 }  // namespace DM

@@ -5,6 +5,7 @@
 #include "worlds/dunmarrow/driving/camera/fill_screenspace.h"
 #include "worlds/dunmarrow/driving/camera/follow_camera_dm.h"
 #include "worlds/dunmarrow/driving/camera/menu_map_generator.h"
+#include "worlds/dunmarrow/driving/road/road_test.h"
 #include "worlds/dunmarrow/driving/vehicle/wheel_joint_car_movement.h"
 #include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
 
@@ -55,6 +56,32 @@ TEST_F(DunmarrowCameraTest, ABackdropFillsTheView) {
     EXPECT_NEAR(picture->WorldBounds().Size().x, Camera::Main()->VisibleRect().width, 0.1f);
     EXPECT_NEAR(picture->WorldBounds().Size().y, Camera::Main()->VisibleRect().height, 0.1f);
 }
+
+struct RestCase {
+    const char* screen;
+    int car;
+    float size;  ///< at rest
+};
+
+class RoadViewTest : public RoadTest, public testing::WithParamInterface<RestCase> {};
+
+TEST_P(RoadViewTest, SizedForTheScreenAndTheVehicleItWidensWithSpeedAndComesBack) {
+    ASSERT_TRUE(Open("dunmarrow/road", fmt::format("--size {} --set dunmarrow_car={} --set dunmarrow_map=0",
+                                                   GetParam().screen, GetParam().car)));
+    ASSERT_TRUE(Play("wait 4"));
+    const Camera& camera = *FollowCameraDM::Main()->mainCam;
+    EXPECT_NEAR(camera.orthographicSize, GetParam().size, 0.1f);
+    ASSERT_TRUE(Play("hold 0.97,0.7 2"));
+    EXPECT_GT(camera.orthographicSize, GetParam().size + 1);
+    ASSERT_TRUE(Play("wait 5"));
+    EXPECT_NEAR(camera.orthographicSize, GetParam().size, 0.1f);
+}
+
+// The crane and the city's truck get more room on a tablet, and the city a little more still.
+INSTANTIATE_TEST_SUITE_P(Screens, RoadViewTest,
+                         testing::Values(RestCase{"1024x768", 0, 16}, RestCase{"1024x768", 3, 17},
+                                         RestCase{"1024x768", -1, 19}, RestCase{"1280x720", 3, 12},
+                                         RestCase{"1600x720", 1, 12}));
 
 TEST_F(DunmarrowCameraTest, TheMenuStripNeverRunsOut) {
     ASSERT_TRUE(Play("options --scene proving_ground/proving_strip --managers\n until visible Truck\n wait 70"));
