@@ -77,6 +77,17 @@ TEST_P(ScrivelScreenTest, TheButtonsKeepApartOffThePaperAndOnTheScreen) {
         buttons.emplace_back(name, place);
     }
     EXPECT_GE(buttons.size(), 20u);  // home, undo, the bin, the camera, seven brushes and ten colours
+
+    // A wide screen has the photo button in the column on the left; a tablet, above the middle of the paper.
+    const Rect photo = RectTransform::Of(*SceneObject::Find("Finish"))->ScreenRect();
+    const Rect undo = RectTransform::Of(*SceneObject::Find("Undo"))->ScreenRect();
+    if (Screen::Size().x / Screen::Size().y < 1.55f) {
+        EXPECT_NEAR(photo.Center().x, paper.Center().x, 1);
+        EXPECT_GT(photo.Center().y, paper.Top());
+    } else {
+        EXPECT_NEAR(photo.Center().x, undo.Center().x, 1);
+        EXPECT_GT(photo.Center().y, undo.Center().y);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScrivelScreenTest, testing::Values("1024x768", "1152x720", "1600x720"));

@@ -126,6 +126,16 @@ TEST_P(TanzorScreenTest, TheBoardAndTheTrayClearTheHomeButton) {
     EXPECT_FALSE(home.Overlaps(board));
     EXPECT_FALSE(home.Overlaps(tray));
     for (const Rect& place : {board, tray, home}) EXPECT_EQ(place.Intersection(screen).width, place.width);
+
+    // Narrower than 16:9, the table and the board on it shrink alike until the table is as wide as the screen; and
+    // every piece still finds its slot.
+    const float fit = std::min(1.0f, Screen::Size().x / Screen::Size().y * 9 / 16);
+    EXPECT_NEAR(SceneObject::Find("Table")->GetTransform().LocalScale().x, fit, 1e-3f);
+    EXPECT_NEAR(SceneObject::Find("Frame")->GetTransform().Parent()->LocalScale().x, fit, 1e-3f);
+    for (int piece = 1; piece <= 16; ++piece) {
+        ASSERT_TRUE(Play(fmt::format("if visible Piece{0}\n drag Piece{0} Slot{0} 0.4\n wait 0.8\n end", piece)));
+    }
+    EXPECT_TRUE(Play("until scene Tanzor_Selection_Menu 15"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TanzorScreenTest, testing::Values("1024x768", "1152x720", "1600x720"));

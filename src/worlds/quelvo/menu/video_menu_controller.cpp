@@ -1,5 +1,6 @@
 #include "app_shell/ui/popups/popup_panel_tools.h"
 #include "app_shell/ui/ui_manager.h"
+#include "worlds/quelvo/game_manager_quelvo.h"
 
 using namespace Engine;
 
@@ -15,8 +16,15 @@ public:
         type.Operation("OpenOnVideoErrorPopup", &VideoMenuController::OpenOnVideoErrorPopup);
     }
 
-    void OpenMenu() { ParentCanvas->SetActive(true); }
-    void CloseMenu() { ParentCanvas->SetActive(false); }
+    /// While the menu is open, the hub holds the world's manager.
+    void OpenMenu() {
+        ParentCanvas->SetActive(true);
+        GameManagerQuelvo::Hold(*this, [this] { return ParentCanvas && ParentCanvas->ActiveSelf(); });
+    }
+    void CloseMenu() {
+        ParentCanvas->SetActive(false);
+        GameManagerQuelvo::Release();
+    }
     void OpenOnVideoErrorPopup() { QY::UIManager::PopupTools()->OpenErrorPanel(); }
 
     Ref<Transform> ParentCanvas;
