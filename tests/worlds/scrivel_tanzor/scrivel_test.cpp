@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "support/app_test.h"
+#include "worlds/common/painting/scrivel_controller.h"
 #include "worlds/scrivel_tanzor/scrivel/game_manager_app_scrivel.h"
 #include "worlds/scrivel_tanzor/scrivel/scrivel_menu_tiles.h"
 
@@ -88,6 +89,21 @@ TEST_P(ScrivelScreenTest, TheButtonsKeepApartOffThePaperAndOnTheScreen) {
         EXPECT_NEAR(photo.Center().x, undo.Center().x, 1);
         EXPECT_GT(photo.Center().y, undo.Center().y);
     }
+}
+
+using ScrivelPhotoTest = AppTest;
+
+TEST_F(ScrivelPhotoTest, ItComesBackToItsPlaceForTheScreenWhereverItWasParkedFrom) {
+    ASSERT_TRUE(Play("options --size 1024x768\n include scrivel/canvas.inc\n tap 0.3,0.5\n wait 3"));
+    const Ref<RectTransform> photo = RectTransform::Of(*SceneObject::Find("Finish"));
+    const Vec2 place = photo->AnchoredPosition();
+    photo->SetAnchoredPosition({0, 0});  // as it is before its placer has started
+    auto& card = *ScrivelController::Instance();
+    card.PlaceEndingButtonOutsideScreen();
+    card.TweenEndingButtonToScreen();
+    ASSERT_TRUE(Play("wait 3"));
+    EXPECT_NEAR(photo->AnchoredPosition().x, place.x, 0.5f);
+    EXPECT_NEAR(photo->AnchoredPosition().y, place.y, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScrivelScreenTest, testing::Values("1024x768", "1152x720", "1600x720"));

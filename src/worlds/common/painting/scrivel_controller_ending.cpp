@@ -58,9 +58,10 @@ void ScrivelController::PlaceEndingButtonOutsideScreen() {
     if (!makeEndingButtonAppearAfterFirstAction || !endingButton) return;
     m_endingButtonOnScreen = false;
     const Ref<RectTransform> button = RectTransform::Of(*endingButton);
-    const Vec2 home = button->AnchoredPosition();
     const auto placer = button->GetComponent<SetCanvasPositionDependingOnAspectRatio>();
     if (isAppScrivel && placer) placer->SetPosition();
+    // Parked above its place for this screen, which the placer has just set.
+    const Vec2 home = button->AnchoredPosition();
     button->SetAnchoredPosition(isAppScrivel ? home + Vec2(0, kParkingHeight) : Vec2(kParkingX, home.y));
     Tweens::Kill(button);
 }
