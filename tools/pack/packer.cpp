@@ -137,7 +137,8 @@ void Packer::Link(PackBuild& build) {
 std::vector<std::string> Packer::UnusedComponents() const {
     std::set<std::string> held;
     for (const PackBuild& build : m_builds) {
-        if (build.sources.isFixture) continue;
+        // The cartoons ship as the films that their scenes are played into.
+        if (build.sources.isFixture && build.sources.name != kCartoonsPack) continue;
         const std::shared_ptr<const Bundle> bundle = Bundle::Open(m_output.BundleFile(build));
         for (const BundleEntry& entry : bundle->Entries()) {
             if (entry.id.kind == kSceneKind || entry.id.kind == kTemplateKind) ListComponents(Unpack(entry).data, held);
