@@ -32,7 +32,8 @@ void Declare(CLI::App& app, Arguments& arguments) {
     app.add_option("--project", arguments.packer.project, "The folder that holds content/");
     app.add_option("--out", arguments.packer.out, "Where app/, server/ and fixtures/ are written");
     app.add_option("--cache", arguments.packer.cache, "Where the results of slow steps are kept");
-    app.add_flag("--unused", arguments.listUnused, "List the component types that no shipped scene, film or template holds");
+    app.add_flag("--unused", arguments.listUnused,
+                 "List the component types that no shipped scene, film or template holds");
     app.add_option("--describe", arguments.typeToDescribe, "Print a type's fields, defaults and operations");
     app.add_option("--preview", arguments.sourceToPreview, "Draw a picture's sprites or a rig's animations as a PNG");
     app.add_option("--png", arguments.previewFile, "Where the preview goes (default: previews/ beside the output)");
