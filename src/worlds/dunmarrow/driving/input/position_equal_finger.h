@@ -4,7 +4,7 @@
 
 namespace DM {
 
-/// Keeps its object under a finger that holds nothing.
+/// Keeps its object under a finger that holds nothing, neither an object nor a button.
 class PositionEqualFinger : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<PositionEqualFinger>& type);
