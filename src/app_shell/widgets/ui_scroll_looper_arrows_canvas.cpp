@@ -66,6 +66,8 @@ void Arrows::TweenDeltaSpeedToOne(bool isRight) {
 
 void Arrows::Scroll(bool right) {
     if (!scroller) return Log::Info("current scroller is null, something went wrong");
+    // A strip too short to scroll stands centred; nothing would bring it back.
+    if (scroller->IsFixed()) return;
     const float step = scrollSpeed * Time::Delta() * deltaSpeed * (right ? -1.f : 1.f);
     scroller->Content()->Move((scroller->View()->vertical ? kUp : kRight) * step);
 }

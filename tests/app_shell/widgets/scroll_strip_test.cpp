@@ -61,11 +61,10 @@ TEST_F(Strips, TheLengthChoosesTheMode) {
 
 TEST_F(Strips, AShortOneIsCentredAClampedOneEndsAndALongOneNeverRunsOut) {
     for (const char* type : {"UIScrollLooper", "UIScrollLooperForCustomScrollRect"}) {
-        EXPECT_EQ(SortedTilePlaces(*Make(type, 3)), (std::vector<float>{-100, 0, 100})) << type;
-
-        const auto clamped = Make(type, 14), endless = Make(type, 22);
-        for (const auto& strip : {clamped, endless}) strip->arrowCanvas->rightArrow->onPointerDown.Invoke();
+        const auto fixed = Make(type, 3), clamped = Make(type, 14), endless = Make(type, 22);
+        for (const auto& strip : {fixed, clamped, endless}) strip->arrowCanvas->rightArrow->onPointerDown.Invoke();
         Wait(5);
+        EXPECT_EQ(SortedTilePlaces(*fixed), (std::vector<float>{-100, 0, 100})) << type;
         EXPECT_NEAR(SortedTilePlaces(*clamped).back(), 450, 1) << type;
         const std::vector<float> places = SortedTilePlaces(*endless);
         EXPECT_LE(places.front(), -450) << type;
