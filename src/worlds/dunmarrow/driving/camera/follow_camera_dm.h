@@ -40,6 +40,11 @@ public:
     void SetGroundCams(bool mainLiquidCam);
     void SetGroundColor(Engine::Color color);
 
+    /// World units a second. Whatever takes the camera over from it, or gives it back, goes on at that speed, so the
+    /// picture never jerks.
+    Engine::Vec3 Velocity() const { return yVelocity; }
+    void SetVelocity(Engine::Vec3 velocity) { yVelocity = velocity; }
+
     Engine::Ref<Engine::Transform> target;
     Engine::Ref<WheelJointCarMovement> carScript;
     Engine::Ref<Engine::Camera> mainCam;

@@ -292,6 +292,7 @@ void HexleyTriggerBehaviour::ChangeCamera() {
         cam->customCamSize = ortographicSize;
         cam->zoomTime = zoomTime;
     } else if (changeCamToCustom && customCamPosition) {
+        if (cam->Enabled()) smoothPosTime = cam->Velocity();
         cam->SetEnabled(false);
         camRepositioning = true;
     }
@@ -303,6 +304,9 @@ void HexleyTriggerBehaviour::RestoreCamera() {
         cam->zoomAmplitude = m_defaults.zoomAmplitude;
         cam->zoomTime = m_defaults.zoomTime;
     } else if (changeCamToCustom) {
+        // Ended by another component after the car has left, it no longer holds the camera.
+        if (cam->Enabled()) return;
+        cam->SetVelocity(smoothPosTime);
         cam->SetEnabled(true);
         cam->followTime = camFollowTime;
     } else {
@@ -313,12 +317,13 @@ void HexleyTriggerBehaviour::RestoreCamera() {
 }
 
 void HexleyTriggerBehaviour::Update() {
-    if (!car || !cam) return;
-    if (!insideZone) {
-        if (camRepositioning) RestoreFollowTime();
-    } else if (changeCamToCustom && customCamPosition && !cam->Enabled()) {
-        MoveParkedCamera();
-    }
+    if (car && cam && !insideZone && camRepositioning) RestoreFollowTime();
+}
+
+// In the steps in which the follow camera moves, so that neither moves it twice, or not at all, in the frame in which
+// they hand it over.
+void HexleyTriggerBehaviour::FixedUpdate() {
+    if (car && cam && insideZone && changeCamToCustom && customCamPosition && !cam->Enabled()) MoveParkedCamera();
 }
 
 void HexleyTriggerBehaviour::MoveParkedCamera() {

@@ -93,6 +93,7 @@ private:
 
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
