@@ -1,5 +1,6 @@
 #include "../road/road_test.h"
 #include "engine/audio/audio.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "worlds/dunmarrow/driving/zones/hexley_trigger_behaviour.h"
 #include "worlds/dunmarrow/driving/zones/physicstouch.h"
@@ -56,6 +57,24 @@ TEST_F(ZoneTest, AParkedCameraKeepsItsHeightAndFollowsAgainAfterwards) {
     ASSERT_TRUE(Play("wait 5"));
     EXPECT_NEAR(camera.GetTransform().Position().x, 400, 10);
     EXPECT_TRUE(Named<Zone>("Lookout").disabledBecauseFinished);
+}
+
+TEST_F(ZoneTest, TheCameraIsHandedToAParkingZoneAndBackWithoutAJolt) {
+    const Transform& camera = Camera::Main()->GetTransform();
+    Named<Zone>("Lookout").customCamPosition = Car().GetTransform();  // a mark that moves, as one between two cars does
+    PutCarAt(200);
+    ASSERT_TRUE(Play("wait 2\n down 1 0.95,0.5"));
+    float lastX = camera.Position().x, lastStep = 0, largestChange = 0;
+    while (Car().GetTransform().Position().x < 360 && Time::SinceSceneLoad() < 30) {
+        ASSERT_TRUE(Play("wait 0.016"));
+        const float step = camera.Position().x - lastX;
+        largestChange = std::max(largestChange, std::abs(step - lastStep));
+        lastX = camera.Position().x;
+        lastStep = step;
+    }
+    EXPECT_GT(Car().GetTransform().Position().x, 360) << "the car drove through the zone";
+    // In units a frame: 0.28 as the zone takes the camera over, and 0.5 when it used to stop it dead.
+    EXPECT_LT(largestChange, 0.35f);
 }
 
 TEST_F(ZoneTest, APropSleepsUntilSeenIsThrownAndGoesWhenLeftBehind) {
