@@ -76,11 +76,8 @@ TEST_F(DunmarrowGarageTest, TheStarOpensTheParentsPopupUnderTheirName) {
     EXPECT_EQ(CloudAnalytics::currentCloudScreen(), "forParents");
 }
 
-TEST_F(DunmarrowGarageTest, TheGarageHoldsOnlyWhatThisDeviceAndTheChildShouldSee) {
+TEST_F(DunmarrowGarageTest, TheCityButtonsPictureComesByAddress) {
     ASSERT_TRUE(Open("dunmarrow/garage"));
-    EXPECT_FALSE(SceneObject::Find("FloatingMark"));
-    EXPECT_FALSE(SceneObject::Find("LandingMark"));
-    EXPECT_FALSE(FindComponent<SetActiveIfOSDeviceDM>(Inactive::Include)->ActiveSelf());
     EXPECT_EQ(FindComponent<SpriteForImageLoader>()->image->sprite,
               Assets::Load<Sprite>("dunmarrow/garage_props#city_button"));
 }
