@@ -124,7 +124,8 @@ Event<>& SkeletonAnimationBase::OnPrimaryAnimationFinished() { return State<Shar
 void SkeletonAnimationBase::Wake() {
     m_startPos = GetTransform().Position();
     m_reseted = true;
-    allowTouch = true;
+    // Taps come through the small trigger's relay: the wide zone must not answer them.
+    allowTouch = false;
     UpdaterBounds = m_bounds;
 }
 
