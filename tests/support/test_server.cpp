@@ -45,6 +45,11 @@ struct TestServer::Internals {
 
     bool SendPiece(const Reply& reply, std::size_t offset, httplib::DataSink& sink) {
         const std::string_view rest = std::string_view(reply.body).substr(offset);
+        if (reply.fault == Fault::Drip) {
+            std::this_thread::sleep_for(100ms);
+            return !stopping && sink.write(rest.data(), std::min<std::size_t>(rest.size(), 1));
+        }
+        if (reply.fault == Fault::ShortLength) return sink.write(rest.data(), reply.body.size() / 2 - offset);
         if (reply.fault == Fault::Trickle) {
             std::this_thread::sleep_for(30ms);
             return sink.write(rest.data(), std::min(rest.size(), reply.body.size() / 10 + 1));
@@ -66,7 +71,8 @@ struct TestServer::Internals {
                 return sink.write(reply.body.data(), reply.body.size());
             });
         }
-        response.set_content_provider(reply.body.size(), kContentType,
+        const std::size_t announced = reply.fault == Fault::ShortLength ? reply.body.size() / 2 : reply.body.size();
+        response.set_content_provider(announced, kContentType,
                                       [this, reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                           return SendPiece(reply, offset, sink);
                                       });

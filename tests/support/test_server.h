@@ -11,11 +11,13 @@ namespace Testing {
 struct Reply {
     enum class Fault {
         None,
-        Trickle,   ///< sends the body in ten pieces, 30 ms apart
-        CutShort,  ///< announces the whole body, sends half and hangs up
-        Stall,     ///< sends half, then nothing more
-        Silence,   ///< accepts the request and never answers
-        Endless,   ///< repeats the body for ever, with no length announced
+        Trickle,      ///< sends the body in ten pieces, 30 ms apart
+        CutShort,     ///< announces the whole body, sends half and hangs up
+        Stall,        ///< sends half, then nothing more
+        Silence,      ///< accepts the request and never answers
+        Endless,      ///< repeats the body for ever, with no length announced
+        Drip,         ///< one byte every 100 ms, so that it never stalls
+        ShortLength,  ///< announces half the body's length and sends that half, as a server that miscounts
     };
 
     std::string body;
