@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "engine/storage/sha256.h"
 
@@ -33,17 +34,24 @@ struct BodySink::Inflater {
     bool ended = false;  ///< the stream's end has been reached
 };
 
-/// A new file beside the destination; removed again unless it is moved there.
+/// A new file beside the destination; removed again unless it is moved there, with the folders made for it.
 struct BodySink::File {
     explicit File(const fs::path& destination)
         : destination(destination), path((destination.parent_path() / ".writing-XXXXXX").string()) {
         std::error_code error;
+        for (fs::path folder = destination.parent_path(); !folder.empty() && !fs::exists(folder, error);
+             folder = folder.parent_path()) {
+            madeFolders.push_back(folder);
+        }
         fs::create_directories(destination.parent_path(), error);
         descriptor = mkstemp(path.data());
     }
     ~File() {
         if (descriptor >= 0) close(descriptor);
-        if (!moved) unlink(path.c_str());
+        if (moved) return;
+        unlink(path.c_str());
+        std::error_code notEmpty;
+        for (const fs::path& folder : madeFolders) fs::remove(folder, notEmpty);
     }
 
     bool Write(std::string_view bytes) {
@@ -67,6 +75,7 @@ struct BodySink::File {
 
     fs::path destination;
     std::string path;
+    std::vector<fs::path> madeFolders;  ///< the deepest first
     int descriptor = -1;
     bool moved = false;
     Sha256Hasher hasher;
