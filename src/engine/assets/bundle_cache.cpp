@@ -75,6 +75,13 @@ LoadHandle JoinDownload(KnownPack* pack) {
 
 }  // namespace
 
+bool HoldsMountedBundle(const std::filesystem::path& folder) {
+    const auto isThere = [&](const KnownPack* pack) {
+        return pack->info.IsRemote() && CachedFile(*pack).parent_path().lexically_normal() == folder.lexically_normal();
+    };
+    return std::ranges::any_of(ContentIndex::Get().Mounted(), isThere);
+}
+
 Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared operation) {
     std::vector<AssetId> ids = ContentIndex::Get().Resolve(address);
     if (ids.empty()) throw std::runtime_error(fmt::format("no catalogue has the address '{}'", address));

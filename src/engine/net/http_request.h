@@ -26,7 +26,7 @@ struct HttpOptions {
     float connectSeconds = 10;
     float stallSeconds = 15;                    ///< without a byte arriving
     float deadlineSeconds = kSmallFileSeconds;  ///< from sending to the last byte; 0 for none
-    std::uint64_t maxBytes = 64 << 20;          ///< after decoding
+    std::uint64_t maxBytes = 8 << 20;           ///< after decoding; a small file's kind allows no more
 
     /// A large body goes to this file, never into memory whole: written beside it, and moved into place only when
     /// whole, of `expectedSize` bytes and with the SHA-256 `sha256` when those are given. `Body()` is then empty.
