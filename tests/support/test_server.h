@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -26,6 +27,9 @@ struct Reply {
     std::string redirectTo;       ///< makes it a 302
     std::string contentEncoding;  ///< only claimed: the body is sent as it is
 };
+
+/// The text as a server sends it gzip-compressed.
+std::string Gzipped(std::string_view text);
 
 /// A web server on a free loopback port that can be told to misbehave. Paths start with "/"; unknown ones are 404.
 class TestServer {

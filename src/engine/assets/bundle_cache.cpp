@@ -33,7 +33,14 @@ std::vector<KnownPack*> MissingPacks(const std::vector<AssetId>& ids) {
 Task<> MountCached(KnownPack* pack) {
     try {
         SharedBundle bundle = co_await InBackground<SharedBundle>(
-            [file = CachedFile(*pack), sha256 = pack->info.sha256] { return Bundle::Open(file, sha256); });
+            [file = CachedFile(*pack), size = pack->info.size, sha256 = pack->info.sha256] {
+                // Measured before it is mapped and hashed: a huge file in its place would be read whole.
+                std::error_code error;
+                if (IsInTheWay(file) || std::filesystem::file_size(file, error) != size) {
+                    throw std::runtime_error("not the bundle");
+                }
+                return Bundle::Open(file, sha256);
+            });
         ContentIndex::Get().Mount(*pack, std::move(bundle));
     } catch (const std::runtime_error&) {
         // Missing, out of date or damaged: a download replaces it.

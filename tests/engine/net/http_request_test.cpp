@@ -1,7 +1,5 @@
 #include "engine/net/http_request.h"
 
-#include <zlib.h>
-
 #include <thread>
 
 #include "engine/net/url.h"
@@ -11,26 +9,13 @@
 #include "support/test_server.h"
 
 using namespace Engine;
+using Testing::Gzipped;
 using Testing::Reply;
 using Testing::TestServer;
 using enum Reply::Fault;
 using enum HttpResult;
 
 namespace {
-
-std::string Gzipped(std::string_view text) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = text.size();
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = out.size();
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 class HttpTest : public EngineTest {
 protected:

@@ -135,6 +135,13 @@ bool BodySink::Fail(std::string error) {
 }
 
 HttpAnswer BodySink::Finish(HttpAnswer answer) {
+    HttpAnswer outcome = Complete(std::move(answer));
+    // Before the main thread hears of it: what was not kept is gone by then.
+    if (outcome.result != HttpResult::Success) m_file.reset();
+    return outcome;
+}
+
+HttpAnswer BodySink::Complete(HttpAnswer answer) {
     if (answer.result == HttpResult::ProtocolError && !m_file) answer.body = std::move(m_body);
     if (answer.result != HttpResult::Success) return answer;
     const auto refuse = [&](std::string error) {

@@ -37,6 +37,7 @@ private:
     struct Inflater;
     struct File;
 
+    HttpAnswer Complete(HttpAnswer answer);
     bool Keep(std::string_view bytes);
     bool Fail(std::string error);
 
