@@ -18,7 +18,10 @@ namespace {
 
 constexpr char kOpenTanzor[] = "tap TanzorIcon\n wait 0.5\n tap Play\n until scene Tanzor_Selection_Menu";
 
-/// The most memory that the process has held, in MiB.
+/// Starts counting the peak below anew.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The most memory that the process has held since the last `ResetPeak`, in MiB.
 long PeakMiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -52,12 +55,15 @@ protected:
 
 TEST_F(DamagedData, HugeFilesAreNotReadWhole) {
     ASSERT_TRUE(Start("include open/hub.play\n" + std::string(kOpenTanzor)));
+    ResetPeak();
+    ASSERT_TRUE(Again("include open/hub.play\n" + std::string(kOpenTanzor), [] {}));
     const long before = PeakMiB();
+    ResetPeak();
     ASSERT_TRUE(Again("include open/hub.play\n" + std::string(kOpenTanzor), [&] {
         MakeHuge(folder.Path() / "stored_settings.json");
         MakeHuge(folder.Path() / "Catalogues/tanzor.json");
     }));
-    EXPECT_LT(PeakMiB() - before, 256) << "each file is 4 GiB";
+    EXPECT_LT(PeakMiB(), before + 256) << "each file is 4 GiB";
 }
 
 TEST_F(DamagedData, WhatIsNotAFileCostsOnlyThatFile) {
@@ -122,8 +128,12 @@ TEST_F(DamagedData, EachFileDamagedEachWayCostsOnlyThatFile) {
     const bool everyDamage = std::getenv("KESTROVA_EVERY_FAULT") != nullptr;
     const std::string trip = "include open/hub.play\n" + std::string(kOpenTanzor);
     ASSERT_TRUE(Start(trip + "\n home\n tap ScrivelIcon\n wait 0.5\n tap Play\n until scene Scrivel_Main_Menu"));
-    ASSERT_TRUE(Again(trip, [] {}));
-    const long normal = PeakMiB();
+    long normal = 0;
+    for (int run = 0; run < 2; ++run) {
+        ResetPeak();
+        ASSERT_TRUE(Again(trip, [] {}));
+        normal = std::max(normal, PeakMiB());
+    }
 
     Stop();
     const Play::TemporaryFolder sound;
@@ -138,6 +148,7 @@ TEST_F(DamagedData, EachFileDamagedEachWayCostsOnlyThatFile) {
         for (size_t d = 0; d < std::size(damages); ++d) {
             if (!everyDamage && d != f % std::size(damages)) continue;
             SCOPED_TRACE(fmt::format("{} {}", files[f].string(), damages[d].name));
+            ResetPeak();
             EXPECT_TRUE(Again(trip, [&] {
                 fs::remove_all(folder.Path());
                 fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
