@@ -33,11 +33,10 @@ TEST_F(MapWorldTest, AMinigameOrThePaintShopReturnsToTheMapThatOpenedIt) {
         const char* left;
         SceneName remembered;
     };
-    for (const Case& leaving : {Case{"Marisel_Winter_Map", SceneName::WinterMap},
-                                Case{"Marisel_Main_Menu", SceneName::MainMenu},
-                                Case{"Marisel_Paintshop", SceneName::MainMenu},
-                                Case{"marisel_night_map", SceneName::MainMenu},
-                                Case{"Marisel_Alien_Map", SceneName::AlienMap}}) {
+    for (const Case& leaving :
+         {Case{"Marisel_Winter_Map", SceneName::WinterMap}, Case{"Marisel_Main_Menu", SceneName::MainMenu},
+          Case{"Marisel_Paintshop", SceneName::MainMenu}, Case{"marisel_night_map", SceneName::MainMenu},
+          Case{"Marisel_Alien_Map", SceneName::AlienMap}}) {
         info->AssignMapScene(leaving.left);
         EXPECT_EQ(info->lastMapScene, leaving.remembered) << leaving.left;
     }
