@@ -1,7 +1,7 @@
 #include "worlds/marisel/map/menus/main_menu_canvas_wx.h"
 
 #include "app_shell/widgets/button_feedback.h"
-#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"

@@ -6,7 +6,7 @@
 namespace Engine {
 class Button;
 class Image;
-class SkeletonAnimation;
+class Skeleton;
 class Sprite;
 }  // namespace Engine
 
@@ -27,7 +27,7 @@ struct MapButton {
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Image> image;
     std::string onClickedSound = "UI/title_screen/ui_title_screen_select_default";
-    Engine::Ref<Engine::SkeletonAnimation> skeletonAnimation;
+    Engine::Ref<Engine::Skeleton> skeletonAnimation;  ///< in the world or on the canvas
     std::string m_sceneToLoad;
     Engine::Ref<Engine::Behaviour> host;
 };
