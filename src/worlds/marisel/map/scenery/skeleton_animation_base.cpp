@@ -8,6 +8,7 @@
 #include "engine/render/vector_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/logger.h"
 #include "framework/input/update_on_player_distance_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/tween_registry.h"
@@ -269,7 +270,9 @@ void SkeletonAnimationBase::LaunchCustomPasiveAnimation(const std::string& name)
 }
 
 bool SkeletonAnimationBase::OnTapOnObject(Vec3) {
-    if (usePasiveAnimation) LaunchPasiveAnimation();
+    if (!usePasiveAnimation) return true;
+    QY::Trace("Debug", "tapped secondary animation: {}", Owner().Name());
+    LaunchPasiveAnimation();
     return true;
 }
 

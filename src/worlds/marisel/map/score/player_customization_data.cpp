@@ -132,6 +132,13 @@ void PlayerCustomizationData::CopyBuyOrderDataArrayFromOtherArrays() {
     }
 }
 
+void PlayerCustomizationData::CopyCustomizationElementFromPainthopUIElement(
+    const PlayerCustomizationElement& buttonElement) {
+    auto& list = buttonElement.isCostume ? customizationCostumes : customizationDetails;
+    const auto namesake = std::ranges::find(list, buttonElement.name, &PlayerCustomizationElement::name);
+    if (namesake != list.end()) namesake->CopyFrom(buttonElement);
+}
+
 void PlayerCustomizationData::ResetPlayerCustomization() {
     const auto data = Instance();
     if (!data) return QY::Trace("Debug", "No instance found, returning");

@@ -63,6 +63,8 @@ public:
     /// There is never a product to unlock: every element is the child's from the start.
     void UpdateCurrentElementToBuy();
     void CopyBuyOrderDataArrayFromOtherArrays();
+    /// The wardrobe's element of the button's name takes the button's copy.
+    void CopyCustomizationElementFromPainthopUIElement(const PlayerCustomizationElement& buttonElement);
     static void ResetPlayerCustomization();
     static void PrepareForBuild();
 
