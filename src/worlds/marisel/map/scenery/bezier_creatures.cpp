@@ -4,6 +4,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/logger.h"
 #include "framework/input/update_on_player_distance_manager.h"
 #include "framework/sound/sm_loop_sound.h"
 #include "framework/sound/sound_manager.h"
@@ -21,6 +22,7 @@ constexpr float kArriveEnd = 0.99f, kArriveStart = 0.01f;
 constexpr float kShortestDelay = 0.01f;  // seconds
 constexpr float kWalkQueueDelay = 0.1f;
 constexpr float kSoundFade = 0.5f;
+constexpr float kFadedVolume = 0.05f;
 
 }  // namespace
 
@@ -121,11 +123,23 @@ void SkeletonAnimationBezierFollower::OnPositionedCallback() {
     m_currentDelay = 0;
 }
 
+Routine SkeletonAnimationBezierFollower::NullifySound() {
+    while (m_smLoopSound && m_smLoopSound->SelfVolume >= kFadedVolume) {
+        QY::Trace("Debug", "fading out sound");
+        co_await EndOfFrame{};
+    }
+    m_smLoopSound = nullptr;
+    m_stoppingSound = false;
+}
+
 void SkeletonAnimationBezierFollower::OnEndedUpdating() {
     if (m_collider) m_collider->SetEnabled(true);
     m_currentDelay = 0;
-    if (m_smLoopSound) m_stoppingSound = true;
-    StopWalkSound();
+    if (m_smLoopSound) {
+        QY::SoundManager::StopLoopSound(m_smLoopSound, true, kSoundFade);
+        m_stoppingSound = true;
+        StartTask(NullifySound());
+    }
     if (!m_oneWayOnly) return;
     m_goingForward = false;
     OnPositionedCallback();

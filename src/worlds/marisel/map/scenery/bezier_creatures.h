@@ -49,6 +49,8 @@ private:
     void OnDestroy() override;
     void Place(float position);
     void StopWalkSound();
+    /// Lets a stopped walk's hum fade out before it is dropped.
+    Engine::Routine NullifySound();
 
     Engine::Ref<Engine::CircleCollider> m_collider;
     bool m_goingForward = false;
