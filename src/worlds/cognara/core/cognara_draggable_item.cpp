@@ -174,6 +174,7 @@ void CognaraDraggableItem::PlayFailSound() const {
 }
 
 void CognaraDraggableItem::OnPress(Engine::LongPressGesture& press) {
+    if (!AcceptsTouches()) return;
     const DragRules rules = Rules();
     switch (press.State()) {
         case GestureState::Began: {

@@ -90,6 +90,8 @@ protected:
     virtual void ReturnAfterFailedDrop();
     virtual void OnDragEnded() {}
     virtual void OnBegan() {}
+    /// A level may ignore every touch for a while.
+    virtual bool AcceptsTouches() const { return true; }
 
     void MakeRecognizer(float minimumDuration);
     void RemoveRecognizer();
