@@ -211,8 +211,9 @@ void CognaraDraggableItem::OnPress(Engine::LongPressGesture& press) {
             return;
         case GestureState::Ended:
             if (!m_dragBegun) return;
+            BeforeDropTest();
             if (TestDrop()) {
-                RemoveRecognizer();
+                if (!rules.keepsRecognizer) RemoveRecognizer();
                 OnDropSucceeded();
             } else {
                 ReturnAfterFailedDrop();
@@ -233,15 +234,17 @@ void CognaraDraggableItem::ReturnAfterFailedDrop() {
     RemoveMovingItem();
     const Vec3 home = RestingPlace();
     Transform& self = GetTransform();
-    if (Distance2D(self.Position(), home) > kQuickReturnUnits) {
+    if (Distance2D(self.Position(), QuickReturnReference()) > kQuickReturnUnits) {
         Sequence back = Tweens::NewSequence(this);
         back.Append(Tweens::Move(self, home, kReturnSeconds).Easing(Ease::InSine));
         Tween scaleBack = Tweens::Scale(self, m_startScale, kScaleBackSeconds);
         if (rules.failSound == FailSound::ScaleBackStarts) scaleBack.OnStart(this, [this] { PlayFailSound(); });
         if (rules.failSound == FailSound::ScaleBackEnds) scaleBack.OnComplete(this, [this] { PlayFailSound(); });
         back.Append(scaleBack);
-        back.Append(Tweens::ShakeRotation(self, Vec3(0, 0, kShakeDegrees), kShakeSeconds,
-                                          {.vibrato = kShakeVibrato, .randomness = kShakeRandomness}));
+        Tween shake = Tweens::ShakeRotation(self, Vec3(0, 0, kShakeDegrees), kShakeSeconds,
+                                            {.vibrato = kShakeVibrato, .randomness = kShakeRandomness});
+        if (rules.failSound == FailSound::ShakeStarts) shake.OnStart(this, [this] { PlayFailSound(); });
+        back.Append(shake);
         back.OnComplete(this, [this] {
             if (Rules().enableTutorialAfterFail) Raise(enableTutorial);
             LaunchBumpAnimationOnAll();

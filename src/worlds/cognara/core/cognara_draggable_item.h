@@ -67,6 +67,7 @@ protected:
         bool holdsReturn = true;              ///< so that the next press stops it
         bool endsOnlySiblingsBump = false;    ///< rather than every item's
         bool enableTutorialAfterFail = false;
+        bool keepsRecognizer = false;      ///< its items are used again
     };
 
     void Start() override;
@@ -84,8 +85,10 @@ protected:
     virtual BaseLevelController* Controller() const { return nullptr; }
     virtual bool TestDrop() { return false; }
     virtual void OnDropSucceeded() {}
-    /// Where a failed drop sends it.
+    /// Where a failed drop sends it, and the point from near which it goes back at once.
     virtual Engine::Vec3 RestingPlace() const { return m_initialPosition; }
+    virtual Engine::Vec3 QuickReturnReference() const { return RestingPlace(); }
+    virtual void BeforeDropTest() {}
     /// The common return: animated from afar, at once from near by.
     virtual void ReturnAfterFailedDrop();
     virtual void OnDragEnded() {}
