@@ -236,7 +236,10 @@ void CognaraDraggableItem::ReturnAfterFailedDrop() {
     Transform& self = GetTransform();
     if (Distance2D(self.Position(), QuickReturnReference()) > kQuickReturnUnits) {
         Sequence back = Tweens::NewSequence(this);
-        back.Append(Tweens::Move(self, home, kReturnSeconds).Easing(Ease::InSine));
+        Tween move = Tweens::Move(self, home, kReturnSeconds).Easing(Ease::InSine);
+        if (rules.failSound == FailSound::MoveBackStarts) move.OnStart(this, [this] { PlayFailSound(); });
+        if (rules.failSound == FailSound::MoveBackEnds) move.OnComplete(this, [this] { PlayFailSound(); });
+        back.Append(move);
         Tween scaleBack = Tweens::Scale(self, m_startScale, kScaleBackSeconds);
         if (rules.failSound == FailSound::ScaleBackStarts) scaleBack.OnStart(this, [this] { PlayFailSound(); });
         if (rules.failSound == FailSound::ScaleBackEnds) scaleBack.OnComplete(this, [this] { PlayFailSound(); });
