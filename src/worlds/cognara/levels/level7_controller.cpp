@@ -101,15 +101,13 @@ void Level7Script::OnStart() {
 
 void Level7Script::GoToStart(std::function<void()> onComplete) {
     if (!targetTween) return;
-    m_restingPlaceSet = false;
     const Vec3 rest = targetTween->GetTransform().Position();
     m_initialPosition = Vec3(Vec2(rest), 0);
     const float delay = kEntryDelay + kEntryStagger * static_cast<float>(GetTransform().SiblingIndex());
     Tweens::Move(GetTransform(), m_initialPosition, kEntrySeconds)
         .Easing(Ease::OutBack, kEntryOvershoot)
         .Delay(delay)
-        .OnComplete(this, [this, onComplete] {
-            m_restingPlaceSet = true;
+        .OnComplete(this, [onComplete] {
             if (onComplete) onComplete();
         });
 }
