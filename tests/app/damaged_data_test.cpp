@@ -144,7 +144,17 @@ TEST_F(DamagedData, EachFileDamagedEachWayCostsOnlyThatFile) {
     }
     ASSERT_GT(files.size(), 5u);
     std::ranges::sort(files);
+    const auto measureNormal = [&] {
+        ResetPeak();
+        EXPECT_TRUE(Again(trip, [&] {
+            fs::remove_all(folder.Path());
+            fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+        }));
+        normal = std::max(normal, PeakMiB());
+    };
     for (size_t f = 0; f < files.size(); ++f) {
+        // The process itself grows a little over a hundred runs, whatever they meet.
+        if (everyDamage) measureNormal();
         for (size_t d = 0; d < std::size(damages); ++d) {
             if (!everyDamage && d != f % std::size(damages)) continue;
             SCOPED_TRACE(fmt::format("{} {}", files[f].string(), damages[d].name));
