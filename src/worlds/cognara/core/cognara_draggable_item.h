@@ -116,8 +116,10 @@ protected:
     Engine::Vec3 m_startScale{1};
     Engine::Vec3 m_initialPosition{0};
     std::optional<float> m_lowestZ;
-    float m_panZ = 0;
-    Engine::Vec3 m_panOffset{0};
+    float panZ = 0;
+    Engine::Vec3 panOffset{0};
+    Engine::Vec2 m_gestureScreenPoint{0};  ///< the finger, while it drags
+    Engine::Vec3 m_gestureWorldPoint{0};   ///< where that puts the item
     Engine::Sequence m_goBackTween;
     bool m_dragBegun = false;
     /// The place is known once its entry has set it; presses wait for that.

@@ -65,7 +65,7 @@ void Level14Controller::StartNewGame() {
     for (size_t i = 0; i < Level14Apples.size(); ++i) {
         const auto apple = Level14Apples[i] ? Level14Apples[i]->GetComponent<Level14Script>() : nullptr;
         if (!apple) {
-            Log::Error("Be careful. Apple {} without proper components or null!", i);
+            Log::Error("Be careful. Apple {0} without proper components or null!", i);
             continue;
         }
         m_level14Scripts.push_back(apple);

@@ -80,7 +80,6 @@ Vec3 Level1Script::GetTarget() { return dragArea ? dragArea->GetTransform().Posi
 void Level1Script::OnStart() {
     if (!IsBalloon()) StartRoutine(GoToStart());
     m_camera = Camera::Main();
-    Controller()->unscaleSound.SetForceToOgg(true);
     ForceOggSounds();
     MakeRecognizer(waitTime);
     spriteRenderer = GetComponent<SpriteRenderer>();

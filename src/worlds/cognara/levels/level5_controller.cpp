@@ -24,7 +24,7 @@ constexpr char kCar[] = "Car";
 constexpr char kPlay[] = "play";
 
 struct Shared {
-    bool moveAllowed = true;
+    bool m_isMoveAllowed = true;
 };
 
 Ref<SceneObject> FindCar(int number) { return SceneObject::Find(kCar + std::to_string(number)); }
@@ -167,7 +167,7 @@ void Level5Script::Describe(Type<Level5Script>& type) {
 }
 ENGINE_REGISTER(Level5Script);
 
-bool& Level5Script::MoveAllowed() { return State<Shared>().moveAllowed; }
+bool& Level5Script::MoveAllowed() { return State<Shared>().m_isMoveAllowed; }
 
 CognaraDraggableItem::DragRules Level5Script::Rules() const {
     return {.dragScale = dragScale,
