@@ -1,6 +1,8 @@
 #include "worlds/ambrel/tracing/ambrel_shape.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -165,6 +167,42 @@ void AmbrelShape::MakeLines(int i) {
 }
 
 void AmbrelShape::OnDestroy() { QY::TouchManager::RemoveTouchListener(this); }
+
+void AmbrelShape::LateUpdate() {
+    // Radii in world units, as a developer reads them: recorded points, nodes, and the samples between.
+    constexpr float kRecorded = 0.05f, kLineSample = 0.075f, kNode = 0.15f, kSpineSample = 0.03f;
+    if (!Settings::GetBool("debug") || connectors.empty()) return;
+    size_t used = 0;
+    const AmbrelConnector& stroke = Current();
+    if (drawTouchPositions && shapeType == ShapeType::LineRenderer && stroke.lineRenderer) {
+        for (const Vec3& point : stroke.lineRenderer->Positions()) PlaceOverlayDot(used, point, kRecorded, Rgb(0xff6b5e));
+        for (const Vec3& sample : SplinePoints()) PlaceOverlayDot(used, sample, kLineSample, Rgb(0x2fb5e0));
+    }
+    if (drawSplineSpoints) {
+        for (int i = 0; i < stroke.GetSplineNodesCount(); ++i) {
+            PlaceOverlayDot(used, stroke.GetNodeTransform(i)->Position(), kNode, Rgb(0x43c06a));
+        }
+        for (const Vec3& sample : SplinePoints()) PlaceOverlayDot(used, sample, kSpineSample, Rgb(0xffc933));
+    }
+    for (size_t i = used; i < m_overlayDots.size(); ++i) m_overlayDots[i]->Owner().SetActive(false);
+}
+
+void AmbrelShape::PlaceOverlayDot(size_t& used, Vec3 at, float radius, Color color) {
+    constexpr float kDotRadius = 0.125f;  // of the dot sprite, in world units
+    if (used == m_overlayDots.size()) {
+        const Ref<SceneObject> dot = SceneObject::Create("OverlayDot", GetTransform());
+        const Ref<SpriteRenderer> sprite = dot->AddComponent<SpriteRenderer>();
+        sprite->sprite = Assets::Load<Sprite>("ambrel/tracing#dot");
+        sprite->sortingLayer = SortingLayer::Effects;
+        sprite->order = 100;
+        m_overlayDots.push_back(sprite);
+    }
+    const Ref<SpriteRenderer>& sprite = m_overlayDots[used++];
+    sprite->Owner().SetActive(true);
+    sprite->color = color;
+    sprite->GetTransform().SetPosition({at.x, at.y, 0});
+    sprite->GetTransform().SetLocalScale(radius / kDotRadius);
+}
 
 void AmbrelShape::StartFollowParticles(Vec3 pos) {
     if (!m_followParticles) return;

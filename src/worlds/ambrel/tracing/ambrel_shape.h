@@ -5,6 +5,7 @@
 
 #include "engine/math/gradient.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
 #include "framework/input/touch_interfaces.h"
 #include "worlds/ambrel/tracing/ambrel_connector.h"
@@ -74,6 +75,9 @@ public:
 
 private:
     void OnDestroy() override;
+    /// In a developer's run: dots at the recorded points, the spline's nodes and its samples.
+    void LateUpdate() override;
+    void PlaceOverlayDot(size_t& used, Engine::Vec3 at, float radius, Engine::Color color);
     AmbrelConnector& Current() { return connectors.at(currentConnectorIndex); }
     void MakeLines(int strokeIndex);
     void StartFollowParticles(Engine::Vec3 pos);
@@ -85,6 +89,7 @@ private:
     Engine::Ref<AmbrelEnvironmentSettings> m_currentSettings;
     Engine::Ref<Engine::ParticleSystem> m_followParticles;
     bool m_setInstantiationObjectSortingOrderSameAsLineRenderer = false;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> m_overlayDots;
 };
 
 }  // namespace VBAMBREL
