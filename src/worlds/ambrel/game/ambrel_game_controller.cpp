@@ -159,9 +159,11 @@ void AmbrelGameController::ShowWaitingCanvasAndLoadNewGame() {
 void AmbrelGameController::HideWaitingCanvas() {
     if (!waitingCanvas) return;
     Tweens::Kill(waitingCanvas);
-    Tweens::Fade(waitingCanvas, 0, kWaitingFadeSeconds).Easing(Ease::InOutSine).OnComplete(this, [this] {
-        waitingCanvas->SetActive(false);
-    });
+    Tweens::Fade(waitingCanvas, 0, kWaitingFadeSeconds).Easing(Ease::InOutSine).OnComplete(this, &AmbrelGameController::SetWaitingCanvasFalse);
+}
+
+void AmbrelGameController::SetWaitingCanvasFalse() {
+    if (waitingCanvas) waitingCanvas->SetActive(false);
 }
 
 }  // namespace VBAMBREL

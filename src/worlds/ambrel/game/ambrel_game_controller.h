@@ -33,6 +33,7 @@ public:
     void OnLetterRetrievedCompleted(Engine::AssetRef<Engine::Template> loaded);
     void ShowWaitingCanvasAndLoadNewGame();
     void HideWaitingCanvas();
+    void SetWaitingCanvasFalse();
 
     Engine::Ref<AmbrelShape> CurrentShape() const { return m_ambrelShape; }
     Engine::Ref<AmbrelEnvironmentSettings> CurrentEnvironment() const { return m_environmentSettings; }

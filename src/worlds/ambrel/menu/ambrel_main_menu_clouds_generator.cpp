@@ -67,7 +67,8 @@ void AmbrelMainMenuCloudsGenerator::InstantiateCloud(const AssetRef<Template>& c
     xPosProgress += Random::Range(cloudDistanceRange);
     Transform& placed = instance->GetTransform();
     placed.Move({0, Random::Range(cloudYRange), 0});
-    placed.SetLocalScale(startScale * Random::Range(cloudScaleRange));
+    m_randomScale = Random::Range(cloudScaleRange);
+    placed.SetLocalScale(startScale * m_randomScale);
     if (const Ref<SpriteRenderer> sprite = instance->GetComponentInChildren<SpriteRenderer>(Inactive::Include)) {
         sprite->color.a = Random::Range(kSmallestAlpha, 1.f);
     }
@@ -78,9 +79,10 @@ void AmbrelMainMenuCloudsGenerator::Update() {
     if (!m_init) return;
     if (cameraTransform) {
         const Vec3 cameraAt = cameraTransform->Position();
-        GetTransform().SetPosition({parallaxStartPos.x + parallaxOffset.x - (parallaxStartPos.x - cameraAt.x) * parallaxMovement.x,
-                                    parallaxStartPos.y + parallaxOffset.y - (parallaxStartPos.y - cameraAt.y) * parallaxMovement.y,
-                                    parallaxStartPos.z});
+        finalParallax = {parallaxStartPos.x + parallaxOffset.x - (parallaxStartPos.x - cameraAt.x) * parallaxMovement.x,
+                         parallaxStartPos.y + parallaxOffset.y - (parallaxStartPos.y - cameraAt.y) * parallaxMovement.y,
+                         parallaxStartPos.z};
+        GetTransform().SetPosition(finalParallax);
     }
     for (const Ref<Transform>& cloud : listOfObjects) {
         if (!cloud) continue;

@@ -45,8 +45,10 @@ private:
     Engine::Ref<Engine::Transform> cameraTransform;
     Engine::Vec3 parallaxStartPos{0};
     std::vector<Engine::Ref<Engine::Transform>> listOfObjects;
+    Engine::Vec3 finalParallax{0};  ///< where the generator stands this frame
     float timer = 0;
     Engine::Color m_newColor;
     bool m_changeColor = false;
     bool m_init = false;
+    float m_randomScale = 1;  ///< of the last cloud made
 };

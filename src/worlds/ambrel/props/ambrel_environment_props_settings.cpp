@@ -48,6 +48,12 @@ void AmbrelEnvironmentPropsSettings::SkeletonEnvironmentElement::Describe(Type<S
 
 void AmbrelEnvironmentPropsSettings::SkeletonEnvironmentElement::PlayIdleAnimationLoop() {
     if (!skeleton) return;
+    if (!skeleton->data) {
+        // Its animations come from its data: without them there is nothing to make them anew from.
+        Log::Error("No Animation State For skeleton: {}", skeleton->Owner().Name());
+        Log::Error("impossible to recreate");
+        return;
+    }
     if (idleLoopAnimation.empty()) {
         Log::Error("Empty animation!");
         skeleton->SetEmptyAnimation(0, kEmptyMix);

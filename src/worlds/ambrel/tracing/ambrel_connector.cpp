@@ -176,6 +176,11 @@ Ref<Transform> AmbrelConnector::GetNodeTransform(int index) const {
     return splineController->SplineRoot->GetTransform().Child(index);
 }
 
+const SplineInterpolator::SplineNode* AmbrelConnector::GetLastNode() const {
+    const Ref<SplineInterpolator> interpolator = Interpolator();
+    return interpolator && !interpolator->Nodes().empty() ? &interpolator->Nodes().back() : nullptr;
+}
+
 Ref<SplineInterpolator> AmbrelConnector::Interpolator() const {
     return splineController ? splineController->Interpolator() : Ref<SplineInterpolator>{};
 }

@@ -5,10 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/tween/curve_path.h"
+#include "worlds/ambrel/splines/spline_interpolator.h"
 #include "worlds/ambrel/tracing/shape_type.h"
 
 class SplineController;
-class SplineInterpolator;
 
 namespace VBAMBREL {
 
@@ -36,6 +36,8 @@ struct AmbrelConnector {
     Engine::Vec3 GetLastLineRendererPos() const;
     int GetSplineNodesCount() const;
     Engine::Ref<Engine::Transform> GetNodeTransform(int index) const;
+    /// The interpolator's last node; none when it has no nodes.
+    const SplineInterpolator::SplineNode* GetLastNode() const;
     Engine::Ref<SplineInterpolator> Interpolator() const;
 
     Engine::Ref<Engine::Transform> pathParent;

@@ -55,9 +55,9 @@ ENGINE_REGISTER(AmbrelShape);
 
 std::vector<Vec3>& AmbrelShape::SplinePoints() {
     struct Shared {
-        std::vector<Vec3> points;
+        std::vector<Vec3> splinePoints;
     };
-    return Engine::State<Shared>().points;
+    return Engine::State<Shared>().splinePoints;
 }
 
 void AmbrelShape::Initialize(AmbrelEnvironmentSettings& settings) {
