@@ -8,7 +8,20 @@
 namespace VBAMBREL {
 
 /// The pictures that a letter is traced in, in the order of their draw.
-enum class Environments { Beach, Countryside, Italy, London, Riverside, Road, Sky, Snow, Space, Train, Underground, Wheat };
+enum class Environments {
+    Beach,
+    Countryside,
+    Italy,
+    London,
+    Riverside,
+    Road,
+    Sky,
+    Snow,
+    Space,
+    Train,
+    Underground,
+    Wheat
+};
 
 namespace Constants {
 

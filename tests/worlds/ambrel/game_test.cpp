@@ -11,7 +11,8 @@ namespace {
 class AmbrelGameTest : public AppTest {
 protected:
     static constexpr char kIntoTheGame[] =
-        "include open/ambrel.play\n tap Symbol_A\n until scene Ambrel_Game\n until gone LoadingCanvas\n until gone Waiting 10";
+        "include open/ambrel.play\n tap Symbol_A\n until scene Ambrel_Game\n until gone LoadingCanvas\n until gone "
+        "Waiting 10";
 };
 
 TEST_F(AmbrelGameTest, ALetterThatCannotBeLoadedTakesTheChildBackToTheChoice) {

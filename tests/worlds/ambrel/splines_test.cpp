@@ -56,8 +56,8 @@ TEST_F(SplineTest, TwoNodesPlayStraightToTheEndAndSayItOnce) {
     const Ref<Transform> follower = SceneObject::Create("Follower")->GetTransform();
     int ended = 0, almost = 0;
     float almostAt = 0, endedAt = 0, clock = 0;
-    ASSERT_TRUE(spline->StartInterpolation(follower, 1, true, {follower, [&] { ++ended, endedAt = clock; }}, eWrapMode::ONCE,
-                                           {follower, [&] { ++almost, almostAt = clock; }}));
+    ASSERT_TRUE(spline->StartInterpolation(follower, 1, true, {follower, [&] { ++ended, endedAt = clock; }},
+                                           eWrapMode::ONCE, {follower, [&] { ++almost, almostAt = clock; }}));
     ASSERT_EQ(spline->Nodes().size(), 4u);  // first, first, last, last
     float lastX = 0;
     for (int frame = 0; frame < 200; ++frame, clock += Time::kStep) {

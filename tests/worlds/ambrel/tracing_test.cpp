@@ -70,7 +70,8 @@ TEST_F(AmbrelPiecesTest, DecorationsNeverRepeatRightAwayUnlessThereIsOnlyOne) {
     settings->objectsToInstantiate = {MakeTemplate("{name: Shell}")};
     EXPECT_EQ(settings->GetObjectToInstantiate(), settings->GetObjectToInstantiate());
 
-    settings->objectsToInstantiate = {MakeTemplate("{name: Tomato}"), MakeTemplate("{name: Olive}"), MakeTemplate("{name: Basil}")};
+    settings->objectsToInstantiate = {MakeTemplate("{name: Tomato}"), MakeTemplate("{name: Olive}"),
+                                      MakeTemplate("{name: Basil}")};
     AssetRef<Template> last = settings->GetObjectToInstantiate();
     for (int i = 0; i < 40; ++i) {
         const AssetRef<Template> next = settings->GetObjectToInstantiate();

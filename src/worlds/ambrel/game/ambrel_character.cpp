@@ -9,8 +9,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kWheelStep = 5;                 // degrees a turn of the loop
-constexpr float kWheelSpeed = 150;              // degrees a second
+constexpr float kWheelStep = 5;     // degrees a turn of the loop
+constexpr float kWheelSpeed = 150;  // degrees a second
 constexpr float kBlinkScale = 0.05f, kBlinkSeconds = 0.1f;
 constexpr float kMouthScale = 0.03f, kMouthSeconds = 0.1f;
 constexpr float kGrowSeconds = 0.5f, kGrowDelay = 0.05f, kShrinkSeconds = 0.5f;
@@ -45,7 +45,9 @@ void AmbrelCharacter::Start() {
     m_startScale = GetTransform().LocalScale();
     GetTransform().SetLocalScale(0);
     for (const Ref<Transform>& wheel : wheels) {
-        Tweens::RotateBy(wheel, {0, 0, -kWheelStep}, kWheelStep / kWheelSpeed).Easing(Ease::Linear).Loops(kForever, Loop::Incremental);
+        Tweens::RotateBy(wheel, {0, 0, -kWheelStep}, kWheelStep / kWheelSpeed)
+            .Easing(Ease::Linear)
+            .Loops(kForever, Loop::Incremental);
     }
     m_eyesTarget = Between(eyesMinMaxTime);
     m_mouthTarget = Between(mouthMinMaxTime);
@@ -93,8 +95,9 @@ bool AmbrelCharacter::StartInterpolation(Ref<SplineInterpolator> interpolator, i
     const bool shortLength = currentIndex < static_cast<int>(m_interpolatorsSize.size()) &&
                              m_interpolatorsSize[currentIndex] <= kShortLength;
     const float speed = shortShare && shortLength ? m_speed * kShortSpeedUp : m_speed;
-    return interpolator->StartInterpolation(GetTransform(), speed, true, {this, &AmbrelCharacter::OnInterpolationFinished},
-                                            eWrapMode::ONCE, {this, &AmbrelCharacter::OnAlmostEndedCallback});
+    return interpolator->StartInterpolation(GetTransform(), speed, true,
+                                            {this, &AmbrelCharacter::OnInterpolationFinished}, eWrapMode::ONCE,
+                                            {this, &AmbrelCharacter::OnAlmostEndedCallback});
 }
 
 void AmbrelCharacter::OnInterpolationFinished() {

@@ -34,7 +34,7 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> eyes;
     Engine::Ref<Engine::Transform> mouth;
     Engine::Ref<Engine::ParticleSystem> particles;
-    Engine::Vec2 eyesMinMaxTime{0.33f, 1.2f};   ///< seconds between blinks
+    Engine::Vec2 eyesMinMaxTime{0.33f, 1.2f};  ///< seconds between blinks
     Engine::Vec2 mouthMinMaxTime{0.2f, 0.8f};  ///< seconds between words
 
     std::vector<Engine::Ref<SplineInterpolator>> interpolators;  ///< one per stroke, from the letter

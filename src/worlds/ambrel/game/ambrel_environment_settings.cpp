@@ -109,7 +109,8 @@ void AmbrelEnvironmentSettings::PlayPropsTouchAnimationIfTouched(Vec3 worldTouch
 AssetRef<Template> AmbrelEnvironmentSettings::GetObjectToInstantiate() {
     if (objectsToInstantiate.empty()) return {};
     if (objectsToInstantiate.size() == 1) return objectsToInstantiate.front();
-    const std::vector<AssetRef<Template>>& candidates = m_firstInstantiation ? objectsToInstantiate : m_objectPosibilities;
+    const std::vector<AssetRef<Template>>& candidates =
+        m_firstInstantiation ? objectsToInstantiate : m_objectPosibilities;
     const int drawn = QY::DataManager::GetRandomRange(0, static_cast<int>(candidates.size()));
     const bool first = m_firstInstantiation;
     if (first) m_lastObjectInstantiated = candidates[drawn];

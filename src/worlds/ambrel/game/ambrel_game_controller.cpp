@@ -145,7 +145,8 @@ void AmbrelGameController::OnLoadFailed() {
 Task<> AmbrelGameController::BackToSelection() {
     m_leaving = true;
     co_await Until([] { return !ScenesManager::Instance() || ScenesManager::Instance()->LoadSceneIsAllowed(); });
-    if (ScenesManager::Instance()) ScenesManager::Instance()->FadeAndLoadSceneAddressable(Constants::SceneNames::SelectionMenu);
+    if (ScenesManager::Instance())
+        ScenesManager::Instance()->FadeAndLoadSceneAddressable(Constants::SceneNames::SelectionMenu);
 }
 
 void AmbrelGameController::ShowWaitingCanvasAndLoadNewGame() {
@@ -153,13 +154,17 @@ void AmbrelGameController::ShowWaitingCanvasAndLoadNewGame() {
     Tweens::Kill(waitingCanvas);
     waitingCanvas->alpha = 0;
     waitingCanvas->SetActive(true);
-    Tweens::Fade(waitingCanvas, 1, kWaitingFadeSeconds).Easing(Ease::InOutSine).OnComplete(this, [this] { LoadNewGame(); });
+    Tweens::Fade(waitingCanvas, 1, kWaitingFadeSeconds).Easing(Ease::InOutSine).OnComplete(this, [this] {
+        LoadNewGame();
+    });
 }
 
 void AmbrelGameController::HideWaitingCanvas() {
     if (!waitingCanvas) return;
     Tweens::Kill(waitingCanvas);
-    Tweens::Fade(waitingCanvas, 0, kWaitingFadeSeconds).Easing(Ease::InOutSine).OnComplete(this, &AmbrelGameController::SetWaitingCanvasFalse);
+    Tweens::Fade(waitingCanvas, 0, kWaitingFadeSeconds)
+        .Easing(Ease::InOutSine)
+        .OnComplete(this, &AmbrelGameController::SetWaitingCanvasFalse);
 }
 
 void AmbrelGameController::SetWaitingCanvasFalse() {

@@ -14,7 +14,7 @@ namespace VBAMBREL {
 namespace {
 
 constexpr float kFadeSeconds = 4;
-constexpr float kFirstDelay = 1;           // seconds before the first list comes in
+constexpr float kFirstDelay = 1;  // seconds before the first list comes in
 constexpr float kExitSeconds = 2.5f, kEnterSeconds = 2;
 constexpr float kLettersSlideIn = 5000, kNumbersSlideIn = 3200;  // canvas units
 constexpr int kLettersShownFirst = 10, kNumbersShownFirst = 5;
@@ -57,11 +57,11 @@ ENGINE_REGISTER(AmbrelCanvasSelector);
 
 AmbrelCanvasSelector::Side AmbrelCanvasSelector::SideOf(Menu menu) {
     if (menu == Menu::Letters) {
-        return {lettersButton, lettersMenuParent, lettersScroller, lettersBackgroundParent, &letterRenderers,
-                lettersGradient, &m_lettersLast, &m_lastLetter, targetLettersExitAnchoredX, kLettersSlideIn};
+        return {lettersButton,   lettersMenuParent, lettersScroller, lettersBackgroundParent,    &letterRenderers,
+                lettersGradient, &m_lettersLast,    &m_lastLetter,   targetLettersExitAnchoredX, kLettersSlideIn};
     }
-    return {numbersButton, numbersMenuParent, numbersScroller, numbersBackgroundParent, &numberRenderers,
-            numbersGradient, &m_numbersLast, &m_lastNumber, targetNumbersExitAnchoredX, kNumbersSlideIn};
+    return {numbersButton,   numbersMenuParent, numbersScroller, numbersBackgroundParent,    &numberRenderers,
+            numbersGradient, &m_numbersLast,    &m_lastNumber,   targetNumbersExitAnchoredX, kNumbersSlideIn};
 }
 
 void AmbrelCanvasSelector::Start() {
@@ -121,9 +121,10 @@ void AmbrelCanvasSelector::Select(Menu menu) {
         const auto& pictures = *out.pictures;
         for (size_t i = 0; i < pictures.size(); ++i) {
             const Tween fade = Tweens::Fade(pictures[i], 0, kFadeSeconds);
-            if (i == 0 && out.background) fade.OnComplete(this, [background = out.background] {
-                if (background) background->SetActive(false);
-            });
+            if (i == 0 && out.background)
+                fade.OnComplete(this, [background = out.background] {
+                    if (background) background->SetActive(false);
+                });
         }
         const Ref<RectTransform> content = ContentOf(out.scroller);
         if (content && content->ChildCount() > 0 && *out.last) {
@@ -188,7 +189,8 @@ void AmbrelCanvasSelector::Update() {
     } else {
         // The wheels roll with the lists: a degree for each unit scrolled.
         for (const Ref<UIScrollLooper>& scroller : {lettersScroller, numbersScroller}) {
-            if (scroller && scroller->View()) m_wheelEulers.z -= wheelsSpeed * scroller->View()->velocity.x * Time::Delta();
+            if (scroller && scroller->View())
+                m_wheelEulers.z -= wheelsSpeed * scroller->View()->velocity.x * Time::Delta();
         }
     }
     for (const Ref<Transform>& wheel : wheels) wheel->SetLocalEulerAngles({0, 0, m_wheelEulers.z});

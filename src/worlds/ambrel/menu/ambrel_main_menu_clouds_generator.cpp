@@ -46,7 +46,8 @@ Task<> AmbrelMainMenuCloudsGenerator::SetUp() {
     for (int i = 0; i < numberOfSpawns && !parallaxObjectsPath.empty(); ++i) {
         const std::string& name =
             parallaxObjectsPath[QY::DataManager::GetRandomRange(0, static_cast<int>(parallaxObjectsPath.size()))];
-        loads.push_back(AddressablesManager::LoadAssetAsyncWithoutReleasing<Template>(addressablesPath + name + ".template"));
+        loads.push_back(
+            AddressablesManager::LoadAssetAsyncWithoutReleasing<Template>(addressablesPath + name + ".template"));
     }
     for (const auto& load : loads) co_await load;
     for (auto load = loads.rbegin(); load != loads.rend(); ++load) {

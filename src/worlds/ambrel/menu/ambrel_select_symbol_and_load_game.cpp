@@ -44,7 +44,8 @@ void AmbrelSelectSymbolAndLoadGame::OnButtonClicked() {
         Log::Error("the button has assigned a wrong code!");
         return;
     }
-    if (const auto scenes = QY::ScenesManager::Instance()) scenes->FadeAndLoadSceneAddressable(Constants::SceneNames::Game);
+    if (const auto scenes = QY::ScenesManager::Instance())
+        scenes->FadeAndLoadSceneAddressable(Constants::SceneNames::Game);
 }
 
 }  // namespace VBAMBREL

@@ -50,7 +50,8 @@ void OstrelAmbrelAnimation::Update() {
     if (m_eyesTimer >= m_eyesTarget) {
         m_eyesTimer = 0;
         m_eyesTarget = Random::Range(eyesMinMaxTime);
-        for (const Ref<Transform>& eye : eyes) Tweens::ScaleY(eye, kBlinkScale, kBlinkSeconds).Easing(Ease::Linear).PingPong(1);
+        for (const Ref<Transform>& eye : eyes)
+            Tweens::ScaleY(eye, kBlinkScale, kBlinkSeconds).Easing(Ease::Linear).PingPong(1);
     }
     if (m_mouthTimer >= m_mouthTarget && mouth) {
         m_mouthTimer = 0;
@@ -80,7 +81,8 @@ void OstrelAmbrelAnimation::OnOstrelClicked() {
     float delay = makeOstrelJump ? kFirstJumpWithMascot : kFirstJump;
     for (int i = 0; i < jumpers; ++i, delay += kJumperStep) {
         const Ref<Transform> letter = parent->Child(i);
-        const Tween jump = Tweens::JumpLocal(letter, letter->LocalPosition(), ostrelJumpForce, 1, kLetterJumpSeconds).Delay(delay);
+        const Tween jump =
+            Tweens::JumpLocal(letter, letter->LocalPosition(), ostrelJumpForce, 1, kLetterJumpSeconds).Delay(delay);
         if (i == jumpers - 1) jump.OnComplete(this, &OstrelAmbrelAnimation::OnAnimFinished);
     }
     if (makeOstrelJump) DOOstrelSequence();

@@ -35,7 +35,8 @@ void AmbrelInstantiatePizzaIngredient::Start() {
     spriteRend->color.a = 0;
     Tweens::Fade(spriteRend, 1, startTweenTime / 3).Easing(Ease::InOutSine);
     Tweens::MoveLocal(spriteRend, rest, startTweenTime).Easing(Ease::InOutSine);
-    Tweens::RotateLocal(spriteRend, Vec3{0, 0, sprite.LocalEulerAngles().z + 360}, startTweenTime, Tweens::Turn::Beyond360);
+    Tweens::RotateLocal(spriteRend, Vec3{0, 0, sprite.LocalEulerAngles().z + 360}, startTweenTime,
+                        Tweens::Turn::Beyond360);
 }
 
 void AmbrelRoadLineController::Describe(Type<AmbrelRoadLineController>& type) {
@@ -132,7 +133,8 @@ void AmbrelStarsController::Start() {
             entrance = Tweens::Scale(child, full, startTweensTime).Easing(Ease::InOutSine).Delay(delay);
         }
         if (rotate) {
-            Tweens::RotateLocal(child, Vec3{0, 0, child->LocalEulerAngles().z + 360}, rotationTweenTime, Tweens::Turn::Beyond360)
+            Tweens::RotateLocal(child, Vec3{0, 0, child->LocalEulerAngles().z + 360}, rotationTweenTime,
+                                Tweens::Turn::Beyond360)
                 .Easing(Ease::Linear)
                 .Loops(kForever)
                 .Delay(delay);
@@ -179,8 +181,11 @@ void AmbrelCloudsController::Start() {
         const Ref<Transform>& cloud = children[i];
         const Vec3 full = cloud->LocalScale();
         cloud->SetLocalScale(0);
-        Tweens::Scale(cloud, full, startTweenTime).Easing(Ease::OutBack).Delay(static_cast<float>(i) * startScaleDelayBetweenClouds);
-        Tweens::RotateLocal(cloud, Vec3{0, 0, cloud->LocalEulerAngles().z + 360}, rotationTweenTime, Tweens::Turn::Beyond360)
+        Tweens::Scale(cloud, full, startTweenTime)
+            .Easing(Ease::OutBack)
+            .Delay(static_cast<float>(i) * startScaleDelayBetweenClouds);
+        Tweens::RotateLocal(cloud, Vec3{0, 0, cloud->LocalEulerAngles().z + 360}, rotationTweenTime,
+                            Tweens::Turn::Beyond360)
             .Easing(Ease::Linear)
             .Loops(kForever);
     }

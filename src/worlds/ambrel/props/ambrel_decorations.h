@@ -28,7 +28,7 @@ class AmbrelRoadLineController : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<AmbrelRoadLineController>& type);
 
-    float delay = 0.15f;         ///< seconds
+    float delay = 0.15f;          ///< seconds
     float animationTime = 0.25f;  ///< seconds
 
 private:

@@ -125,7 +125,9 @@ void Element::PlayAnimation(AnimationType animation, float value, float time, bo
     const Vec3 angles = target->LocalEulerAngles();
     const Vec3 fullTurn{0, 0, angles.z + 360};
     switch (animation) {
-        case AnimationType::none: m_playingAnimation = false; return;
+        case AnimationType::none:
+            m_playingAnimation = false;
+            return;
         case AnimationType::jump: {
             const Tween jump = Tweens::JumpLocal(target, here, value, 1, time).Easing(Ease::InOutCirc);
             if (loop) {
@@ -154,7 +156,8 @@ void Element::PlayAnimation(AnimationType animation, float value, float time, bo
             return;
         }
         case AnimationType::shake: {
-            const Tween shake = Tweens::ShakeRotation(target, value, time, {.vibrato = kShakeVibrato, .randomness = kShakeRandomness});
+            const Tween shake =
+                Tweens::ShakeRotation(target, value, time, {.vibrato = kShakeVibrato, .randomness = kShakeRandomness});
             if (loop) {
                 shake.Loops(kForever);
             } else {
@@ -173,7 +176,9 @@ void Element::PlayAnimation(AnimationType animation, float value, float time, bo
         }
         case AnimationType::jumpAndRotate360: {
             const Tween jump = Tweens::JumpLocal(target, here, value, 1, time).Easing(Ease::Flash);
-            Tweens::RotateLocal(target, fullTurn, time * 2 / 3, Tweens::Turn::Beyond360).Easing(Ease::InOutSine).Delay(time / 3);
+            Tweens::RotateLocal(target, fullTurn, time * 2 / 3, Tweens::Turn::Beyond360)
+                .Easing(Ease::InOutSine)
+                .Delay(time / 3);
             if (loop) {
                 jump.Loops(kForever, Loop::Yoyo);
             } else {

@@ -45,8 +45,8 @@ void SplineController::SetupSplineInterpolator(SplineInterpolator& interpolator,
     interpolator.Reset();
     const int n = static_cast<int>(nodes.size());
     if (n == 0) return;
-    const float step = AutoClose ? Duration / static_cast<float>(n)
-                                 : (n > 1 ? Duration / static_cast<float>(n - 1) : 0.f);
+    const float step =
+        AutoClose ? Duration / static_cast<float>(n) : (n > 1 ? Duration / static_cast<float>(n - 1) : 0.f);
     for (int c = 0; c < n; ++c) {
         Transform& node = *nodes[c];
         Quat rotation = node.Rotation();

@@ -17,7 +17,8 @@ public:
     void ClearPoints();
     void AddTransformPoint(Engine::Ref<Engine::Transform> transform) { transforms.push_back(transform); }
     void SetupSpline();
-    void SetupSplineInterpolator(SplineInterpolator& interpolator, const std::vector<Engine::Ref<Engine::Transform>>& nodes);
+    void SetupSplineInterpolator(SplineInterpolator& interpolator,
+                                 const std::vector<Engine::Ref<Engine::Transform>>& nodes);
     /// Starts over with no nodes.
     void Reset();
 

@@ -97,7 +97,8 @@ bool SplineInterpolator::SetInput() {
             mNodes.push_back(last);
             return true;
         }
-        case eEndPointsMode::AUTOCLOSED: return true;
+        case eEndPointsMode::AUTOCLOSED:
+            return true;
         case eEndPointsMode::EXPLICIT:
             if (mNodes.size() > 3) return true;
             Log::Error("Invalid number of points");

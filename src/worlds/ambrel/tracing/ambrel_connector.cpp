@@ -157,9 +157,7 @@ Vec3 AmbrelConnector::GetNextPosition() const {
     return connectingPointsInOrder[index]->Position();
 }
 
-int AmbrelConnector::GetLineRendererPositionCount() const {
-    return lineRenderer ? lineRenderer->PositionCount() : -1;
-}
+int AmbrelConnector::GetLineRendererPositionCount() const { return lineRenderer ? lineRenderer->PositionCount() : -1; }
 
 Vec3 AmbrelConnector::GetLastLineRendererPos() const {
     if (!lineRenderer || lineRenderer->PositionCount() == 0) return Vec3(0);

@@ -80,7 +80,8 @@ void AmbrelShape::Initialize(AmbrelEnvironmentSettings& settings) {
     useLetterColorForFeedbackGradient = settings.useLetterColorForFeedbackGradient;
     feedbackGradient = settings.feedbacksGradient;
     shapeMaxMinScale = settings.instantiationMinMaxScales;
-    m_setInstantiationObjectSortingOrderSameAsLineRenderer = settings.setInstantiationObjectSortingOrderSameAsLineRenderer;
+    m_setInstantiationObjectSortingOrderSameAsLineRenderer =
+        settings.setInstantiationObjectSortingOrderSameAsLineRenderer;
 
     if (settings.fingerParticles) {
         m_followParticles = Instantiate(settings.fingerParticles, {.parent = GetTransform()});
@@ -175,7 +176,8 @@ void AmbrelShape::LateUpdate() {
     size_t used = 0;
     const AmbrelConnector& stroke = Current();
     if (drawTouchPositions && shapeType == ShapeType::LineRenderer && stroke.lineRenderer) {
-        for (const Vec3& point : stroke.lineRenderer->Positions()) PlaceOverlayDot(used, point, kRecorded, Rgb(0xff6b5e));
+        for (const Vec3& point : stroke.lineRenderer->Positions())
+            PlaceOverlayDot(used, point, kRecorded, Rgb(0xff6b5e));
         for (const Vec3& sample : SplinePoints()) PlaceOverlayDot(used, sample, kLineSample, Rgb(0x2fb5e0));
     }
     if (drawSplineSpoints) {
@@ -388,9 +390,11 @@ void AmbrelShape::InstantiateShape(Vec3 pos) {
     if (!m_currentSettings || !m_currentSettings->HasObjectToInstantiate()) return;
     const AssetRef<Template> decoration = m_currentSettings->GetObjectToInstantiate();
     if (!decoration) return;
-    const Ref<SceneObject> instance = Instantiate(decoration, {.parent = Current().instantiationParent, .position = pos});
+    const Ref<SceneObject> instance =
+        Instantiate(decoration, {.parent = Current().instantiationParent, .position = pos});
     instance->GetTransform().SetEulerAngles({0, 0, static_cast<float>(QY::DataManager::GetRandomRange(0, 360))});
-    const int smallest = static_cast<int>(100 * shapeMaxMinScale.x), largest = static_cast<int>(100 * shapeMaxMinScale.y);
+    const int smallest = static_cast<int>(100 * shapeMaxMinScale.x),
+              largest = static_cast<int>(100 * shapeMaxMinScale.y);
     const int percent = largest > smallest ? QY::DataManager::GetRandomRange(smallest, largest) : smallest;
     instance->GetTransform().SetLocalScale(static_cast<float>(percent) / 100);
     m_lastInstantiationPoint = pos;

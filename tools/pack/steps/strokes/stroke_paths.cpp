@@ -31,7 +31,8 @@ std::vector<Vec2> Trace(const std::vector<Piece>& pieces, float chord) {
         const float around = sweep * std::max(piece.radii.x, piece.radii.y);
         const int steps = std::max(2, static_cast<int>(std::ceil(around / chord)));
         for (int i = 0; i <= steps; ++i) {
-            add(OnEllipse(piece, piece.from + (piece.to - piece.from) * static_cast<float>(i) / static_cast<float>(steps)));
+            add(OnEllipse(piece,
+                          piece.from + (piece.to - piece.from) * static_cast<float>(i) / static_cast<float>(steps)));
         }
     }
     return line;

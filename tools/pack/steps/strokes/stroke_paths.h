@@ -11,7 +11,7 @@ namespace Pack::StrokePaths {
 /// (degrees, anticlockwise; the other way when `to` is less than `from`).
 struct Piece {
     bool arc = false;
-    Engine::Vec2 point;   ///< or the arc's centre
+    Engine::Vec2 point;  ///< or the arc's centre
     Engine::Vec2 radii;
     float from = 0, to = 0;
 };

@@ -23,7 +23,8 @@ struct Stroke {
 
 float Positive(Job& job, const Value& file, const char* key) {
     const Value* value = file.Find(key);
-    if (!value || !value->IsNumber() || !(value->Float() > 0)) job.Fail(file, std::string("expected a positive `") + key + "`");
+    if (!value || !value->IsNumber() || !(value->Float() > 0))
+        job.Fail(file, std::string("expected a positive `") + key + "`");
     return value->Float();
 }
 
@@ -33,8 +34,11 @@ StrokePaths::Piece PieceOf(Job& job, const Value& item) {
     if (!arc || arc->Size() != 6)
         job.Fail(item, "a stroke is made of points [x, y] and arcs {arc: [x, y, radius x, radius y, from, to]}");
     const Value& a = *arc;
-    return {.arc = true, .point = {a[0].Float(), a[1].Float()}, .radii = {a[2].Float(), a[3].Float()},
-            .from = a[4].Float(), .to = a[5].Float()};
+    return {.arc = true,
+            .point = {a[0].Float(), a[1].Float()},
+            .radii = {a[2].Float(), a[3].Float()},
+            .from = a[4].Float(),
+            .to = a[5].Float()};
 }
 
 Stroke StrokeOf(Job& job, const Value& pieces, const Value& file) {
@@ -104,9 +108,9 @@ Value SymbolTemplate(Job& job, const Value& file, const std::string& code, int i
         const std::string name = "Stroke" + std::to_string(++number);
         const bool curved = !stroke.curve.empty();
 
-        Value object = Filled(file["stroke"], {{"corridor", Value::List()},
-                                               {"bezier", Value(curved)},
-                                               {"curve", curved ? Value("Curve") : Value()}});
+        Value object = Filled(
+            file["stroke"],
+            {{"corridor", Value::List()}, {"bezier", Value(curved)}, {"curve", curved ? Value("Curve") : Value()}});
         object.Set("name", name);
         Value* paths = nullptr;
         Value strokeChildren = object.Find("children") ? object["children"] : Value::List();
