@@ -252,7 +252,7 @@ void SkeletonAnimationBase::LaunchActiveAnimationAfterPlacement(const std::strin
 void SkeletonAnimationBase::LaunchCustomPasiveAnimation(const std::string& name) {
     if (!usePasiveAnimation || doingPasiveAnimation || name.empty() || secondaryAnimationBlocked) return;
     // A secondary would take the primary's place on the track, and its ending would never come.
-    if (currentAnimation == AnimationType::Primary && (activeAnimationLaunched && InPrimaryAnimation())) return;
+    if (currentAnimation == AnimationType::Primary && InPrimaryAnimation()) return;
     if (!skeletonAnimation) return;
     m_reseted = false;
     currentAnimation = AnimationType::Secondary;
@@ -321,7 +321,7 @@ void SkeletonAnimationBase::InstantiatePasiveAnimationExtraSceneObject() {
 
 void SkeletonAnimationBase::ResetAnimationToFirstLoopIdle() {
     // Leaving the box in the middle of a scene: all of it is undone, and its listeners hear of the ending.
-    if (currentAnimation == AnimationType::Primary && InPrimaryAnimation() && activeAnimationLaunched) FinishPrimary();
+    if (currentAnimation == AnimationType::Primary && InPrimaryAnimation()) FinishPrimary();
     currentAnimation = AnimationType::Idle;
     if (skeletonAnimation) skeletonAnimation->SetAnimation(0, idleLoopAnimation, true);
     SetStarShown(true);
@@ -373,7 +373,7 @@ void SkeletonAnimationBase::OnUpdate() {
 }
 
 void SkeletonAnimationBase::OnEndedUpdating() {
-    if (currentAnimation == AnimationType::Primary && activeAnimationLaunched && InPrimaryAnimation()) FinishPrimary();
+    if (currentAnimation == AnimationType::Primary && InPrimaryAnimation()) FinishPrimary();
     ResetChangedCreature();
     if (skeletonAnimation) skeletonAnimation->Owner().SetActive(false);
 }
