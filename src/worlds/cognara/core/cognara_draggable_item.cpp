@@ -53,7 +53,9 @@ Event<>& CognaraDraggableItem::EndBumpAnimationOnAllEvent() { return Items().end
 int CognaraDraggableItem::MovingItemCount() { return Items().m_movingItemCount; }
 void CognaraDraggableItem::ResetMovingItemCount() { Items().m_movingItemCount = 0; }
 void CognaraDraggableItem::AddMovingItem() { ++Items().m_movingItemCount; }
-void CognaraDraggableItem::RemoveMovingItem() { Items().m_movingItemCount = std::max(0, Items().m_movingItemCount - 1); }
+void CognaraDraggableItem::RemoveMovingItem() {
+    Items().m_movingItemCount = std::max(0, Items().m_movingItemCount - 1);
+}
 
 void CognaraDraggableItem::LaunchBumpAnimationOnAll() {
     if (Items().m_movingItemCount == 0) Items().launchBump.Invoke();
@@ -89,7 +91,8 @@ void CognaraDraggableItem::LaunchBumpAnimation() {
 }
 
 Tween CognaraDraggableItem::Bump(Vec3 targetScale, float duration) {
-    CurrentTween = Tweens::Scale(GetTransform(), targetScale, duration).Easing(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
+    CurrentTween =
+        Tweens::Scale(GetTransform(), targetScale, duration).Easing(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
     return CurrentTween;
 }
 

@@ -64,10 +64,10 @@ protected:
         FailSound failSound = FailSound::None;
         bool failSoundOnQuickReturn = false;
         QuickKill quickKill = QuickKill::Everything;
-        bool holdsReturn = true;              ///< so that the next press stops it
-        bool endsOnlySiblingsBump = false;    ///< rather than every item's
+        bool holdsReturn = true;            ///< so that the next press stops it
+        bool endsOnlySiblingsBump = false;  ///< rather than every item's
         bool enableTutorialAfterFail = false;
-        bool keepsRecognizer = false;      ///< its items are used again
+        bool keepsRecognizer = false;  ///< its items are used again
     };
 
     void Start() override;
