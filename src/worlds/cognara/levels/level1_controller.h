@@ -60,7 +60,6 @@ private:
     /// Sends the lane's first container off to the left and removes it; gives what went.
     Engine::Ref<Engine::Transform> SendAway(Engine::Transform& lane);
 
-    Engine::Ref<Engine::Camera> m_camera;
 };
 
 }  // namespace Cognara
