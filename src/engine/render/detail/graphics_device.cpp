@@ -64,6 +64,7 @@ GraphicsDevice::~GraphicsDevice() {
 
 void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float time) {
     m_time = time;
+    ++m_frameNumber;
     UploadTextures(frame);
     UploadGeometry(frame);
     UploadRecords(frame.records);
@@ -136,9 +137,13 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
 
 void GraphicsDevice::BindTextures(const Batch& batch, Vec2Int size) {
     const BatchState& state = batch.state;
-    if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit, false);
-    for (int i = 0; i < kPicturesPerBatch; ++i) OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i, batch.minified);
-    for (int i = 0; i < kShaderTextures; ++i) OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i, true);
+    if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit, false, m_frameNumber);
+    for (int i = 0; i < kPicturesPerBatch; ++i) {
+        OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i, batch.minified[i], m_frameNumber);
+    }
+    for (int i = 0; i < kShaderTextures; ++i) {
+        OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i, true, m_frameNumber);
+    }
 }
 
 void GraphicsDevice::Select(const DrawSurface& surface, const std::optional<Rect>& clip) {

@@ -50,6 +50,8 @@ private:
     unsigned m_indexBuffer = 0;
     unsigned m_recordTexture = 0;
     float m_time = 0;
+    /// Counts the frames drawn, for textures that wait to be sure they are drawn small.
+    int64_t m_frameNumber = 0;
 };
 
 }  // namespace Engine
