@@ -38,7 +38,7 @@ public:
     void HandBackPages() const;
 
 private:
-    std::vector<BundleEntry> m_entries;  ///< in order of their keys
+    std::vector<BundleEntry> m_entries;        ///< in order of their keys
     std::shared_ptr<const MappedFile> m_file;  ///< none for a bundle made in memory
 };
 

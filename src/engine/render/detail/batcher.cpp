@@ -254,7 +254,8 @@ glm::mat2 Batcher::ToPixels(const Projection& projection) const {
 
 int Batcher::Join(Drawing& drawing, float coverage) {
     const bool follows = m_frame.passes.back().batchCount > 0;
-    if (follows && (m_frame.batches.back().state == drawing.state || TakeUpMasks(drawing, m_frame.batches.back().state))) {
+    if (follows &&
+        (m_frame.batches.back().state == drawing.state || TakeUpMasks(drawing, m_frame.batches.back().state))) {
         Batch& batch = m_frame.batches.back();
         const auto used = std::span(batch.pictures).first(batch.pictureCount);
         const int slot = int(std::ranges::find(used, drawing.picture) - used.begin());

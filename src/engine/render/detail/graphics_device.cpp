@@ -187,9 +187,8 @@ const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
 
 void GraphicsDevice::ForgetIdlePrograms() {
     if (m_frameNumber % kProgramSweepFrames != 0) return;
-    std::erase_if(m_programs, [this](const auto& entry) {
-        return m_frameNumber - entry.second.lastUsed > kIdleProgramFrames;
-    });
+    std::erase_if(m_programs,
+                  [this](const auto& entry) { return m_frameNumber - entry.second.lastUsed > kIdleProgramFrames; });
 }
 
 }  // namespace Engine
