@@ -70,10 +70,12 @@ private:
 /// Hands the object that an event carries first on to `Response`.
 class InteractEventListenerPKW : public QY::Modular::GameEventParameterizableListener {
 public:
+    using InteractEvent = Engine::Event<Engine::Ref<Engine::SceneObject>>;
+
     static void Describe(Engine::Type<InteractEventListenerPKW>& type);
     void OnEventRaised(const std::vector<std::any>& list) override;
 
-    Engine::Event<Engine::Ref<Engine::SceneObject>> Response;
+    InteractEvent Response;
 };
 
 }  // namespace PEEKWOOD

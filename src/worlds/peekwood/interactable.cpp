@@ -292,7 +292,7 @@ void InteractablePKW::Action() {
     if (Chicken) LayingEggs();
     if (isOpenWindow) OpenWindow();
     if (isBurriedInteraction) BurryAndReveal();
-    if (isFishFleeing && Movement()) StartRoutine(Movement()->ChangeFishDestination());
+    if (isFishFleeing) FishFleeing();
     if (isShowFromTreeHole) ShowFromTreeHole();
     if (isShowFromHole) ShowFromHole();
     if (isFlipHat) FlipHat();

@@ -195,6 +195,7 @@ private:
     void LayingEggs();
     void OpenWindow();
     void BurryAndReveal();
+    void FishFleeing();
     void ShowFromTreeHole();
     void ShowFromHole();
     void FlipHat();

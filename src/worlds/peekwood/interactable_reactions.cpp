@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/constants.h"
+#include "framework/core/logger.h"
 #include "framework/sound/sm_loop_sound.h"
 #include "framework/sound/sound_manager.h"
 #include "worlds/peekwood/interactable.h"
@@ -470,6 +471,10 @@ void InteractablePKW::BurryAndReveal() {
     isBurried = !isBurried;
 }
 
+void InteractablePKW::FishFleeing() {
+    if (const Ref<MovementScriptPKW> movement = Movement()) StartRoutine(movement->ChangeFishDestination());
+}
+
 void InteractablePKW::ShowFromTreeHole() {
     if (const Ref<Collider> own = collider2d()) own->SetEnabled(false);
     if (const Ref<Transform> parent = GetTransform().Parent())
@@ -585,6 +590,7 @@ Task<> InteractablePKW::InitMetroSoundAsync(std::string soundAddress) {
         ++frames;
         return !sound || !sound->Source || sound->Source->clip;
     });
+    QY::Trace("Sounds", "Started playing sound after {0} frames", frames);
     if (sound && sound->Source && sound->Source->clip) {
         const float length = sound->Source->clip->Length();
         sound->Source->SetPlayPosition(Random::Range(0.f, std::max(length - 1, 0.f)));

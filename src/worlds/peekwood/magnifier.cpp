@@ -103,8 +103,9 @@ void CorrectSortingOrderLoupePeekwood::Describe(Type<CorrectSortingOrderLoupePee
 ENGINE_REGISTER(CorrectSortingOrderLoupePeekwood);
 
 void CorrectSortingOrderLoupePeekwood::Wake() {
+    m_childRends = GetComponentsInChildren<Renderer>();
     int index = 0;
-    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>()) {
+    for (const Ref<Renderer>& renderer : m_childRends) {
         renderer->sortingLayer = SortingLayer::Effects;
         renderer->order = kFirstOrder + index++;
         Transform& transform = renderer->GetTransform();

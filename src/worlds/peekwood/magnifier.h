@@ -4,6 +4,7 @@
 
 #include "engine/input/recognizers.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_raycast.h"
 #include "framework/modular/variables.h"
@@ -61,6 +62,8 @@ public:
 
 private:
     void Wake() override;
+
+    std::vector<Engine::Ref<Engine::Renderer>> m_childRends;
 };
 
 }  // namespace PEEKWOOD

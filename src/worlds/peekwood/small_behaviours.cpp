@@ -36,11 +36,12 @@ float BouncePKW::GetDeltaTime() const {
 
 void BouncePKW::Update() {
     if (!tweenIt) return;
-    const float t = GetDeltaTime();
+    m_deltaTime = GetDeltaTime();
     Transform& transform = GetTransform();
-    transform.SetLocalScale(
-        {curveX.Evaluate(t) * m_startScale.x, curveY.Evaluate(t) * m_startScale.y, transform.LocalScale().z});
-    if (t == 1) {
+    m_evaluatedScale = {curveX.Evaluate(m_deltaTime) * m_startScale.x, curveY.Evaluate(m_deltaTime) * m_startScale.y,
+                        transform.LocalScale().z};
+    transform.SetLocalScale(m_evaluatedScale);
+    if (m_deltaTime == 1) {
         tweenIt = false;
         if (auto done = std::exchange(m_onComplete, nullptr)) done();
     }

@@ -29,7 +29,9 @@ private:
     void Update() override;
 
     float m_startTime = 0;
+    float m_deltaTime = 0;  ///< how far into the bounce, 0..1
     Engine::Vec3 m_startScale{1};
+    Engine::Vec3 m_evaluatedScale{1};
     std::function<void()> m_onComplete;
 };
 
