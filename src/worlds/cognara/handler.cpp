@@ -99,7 +99,8 @@ std::vector<Color> Handler::DefaultColors() {
 
 bool Handler::IsCurrentScene(std::string_view sceneName) {
     const auto scenes = Scenes::Loaded();
-    return std::any_of(scenes.begin(), scenes.end(), [&](const Ref<Scene>& scene) { return scene && scene->Name() == sceneName; });
+    return std::any_of(scenes.begin(), scenes.end(),
+                       [&](const Ref<Scene>& scene) { return scene && scene->Name() == sceneName; });
 }
 
 Ref<Transform> Handler::Named(std::string_view name) {
@@ -132,7 +133,8 @@ void Handler::StartGame() {
         const Ref<Transform> group = objects->Child(Random::Index(objects->ChildCount()));
         group->SetActive(true);
         for (int place = 0; place < 3 && order[place] < group->ChildCount(); ++place) {
-            if (const auto at = At(Level1SceneObjects, place)) group->Child(order[place])->SetPosition(at->GetTransform().Position());
+            if (const auto at = At(Level1SceneObjects, place))
+                group->Child(order[place])->SetPosition(at->GetTransform().Position());
         }
         return;
     }
@@ -143,7 +145,8 @@ void Handler::StartGame() {
         for (int i = 0; i < objects->ChildCount(); ++i) order.push_back(i);
         QY::Functions::ListUtility::Shuffle(order);
         for (int i = 0; i < objects->ChildCount(); ++i) objects->Child(i)->SetSiblingIndex(order[i]);
-        for (int i = 0; i < 3 && i < objects->ChildCount(); ++i) Place(objects->Child(i), At(Level3SceneObjects, 0), At(TweenArray, i));
+        for (int i = 0; i < 3 && i < objects->ChildCount(); ++i)
+            Place(objects->Child(i), At(Level3SceneObjects, 0), At(TweenArray, i));
         return;
     }
     if (IsCurrentScene("Game3")) {
@@ -151,7 +154,8 @@ void Handler::StartGame() {
         if (!objects || objects->ChildCount() < 3) return;
         std::vector<int> shown;
         for (int place = 0; place < 3; ++place) {
-            const int index = DrawChild(*objects, 0, [&](int i) { return std::find(shown.begin(), shown.end(), i) == shown.end(); });
+            const int index =
+                DrawChild(*objects, 0, [&](int i) { return std::find(shown.begin(), shown.end(), i) == shown.end(); });
             shown.push_back(index);
             const Ref<Transform> child = objects->Child(index);
             child->SetActive(true);
@@ -207,7 +211,8 @@ void Handler::StartGame() {
         const Ref<Transform> missing = Named("Missing");
         if (!roads || !missing || roads->ChildCount() < 4 || missing->ChildCount() < 4) return;
         for (const Ref<Transform>& road : roads->Children()) {
-            if (const auto script = road->GetComponent<Cognara::Level13Script>()) script->localscale = road->LocalScale();
+            if (const auto script = road->GetComponent<Cognara::Level13Script>())
+                script->localscale = road->LocalScale();
         }
         const ThreeWayOrder order = ThreeWayOrder::Draw();
         const int m = Random::Range(0, 4);
@@ -301,7 +306,8 @@ void Handler::Game6Function() {
     const Ref<Transform> samples = Named("SampleIngredients");
     const Ref<Transform> objects = Named("Objects");
     const Ref<Transform> objectSamples = Named("ObjectsSample");
-    if (!ingredients || !samples || !objects || objects->ChildCount() < 3 || !objectSamples || objectSamples->ChildCount() < 3)
+    if (!ingredients || !samples || !objects || objects->ChildCount() < 3 || !objectSamples ||
+        objectSamples->ChildCount() < 3)
         return;
     for (int slot = 0; slot < 3; ++slot) {
         const Ref<Transform> child = objects->Child(Random::Range(slot, objects->ChildCount()));
@@ -337,7 +343,8 @@ void Handler::DisplayRandomCar() {
         do {
             for (int& value : order) value = Random::Index(4);
         } while (std::set<int>(order.begin(), order.end()).size() < order.size());
-        for (int k = 0; k < 4 && k < set->ChildCount(); ++k) Place(set->Child(k), At(Level3SceneObjects, order[k]), At(TweenArray, order[k]));
+        for (int k = 0; k < 4 && k < set->ChildCount(); ++k)
+            Place(set->Child(k), At(Level3SceneObjects, order[k]), At(TweenArray, order[k]));
         set->SetAsFirstSibling();
     };
     if (!picture) return pieces();
@@ -384,7 +391,8 @@ void Handler::birdsApples() {
         }
         if (!apple->ActiveSelf()) apple->SetActive(true);
     }
-    if (level14 >= 0 && level14 < static_cast<int>(level14colors.size())) level14colors[level14] = std::to_string(index);
+    if (level14 >= 0 && level14 < static_cast<int>(level14colors.size()))
+        level14colors[level14] = std::to_string(index);
     ++level14;
 }
 

@@ -37,11 +37,12 @@ public:
     int level14Counter = 0;  ///< apples of the bird's colour in this round
     int level14temp = 0;
     std::vector<Engine::Color> birdgamecolors = DefaultColors();
-    std::vector<Engine::Ref<Engine::SceneObject>> Level1SceneObjects, Level1SampleObjects, Level3SceneObjects, TweenArray;
+    std::vector<Engine::Ref<Engine::SceneObject>> Level1SceneObjects, Level1SampleObjects, Level3SceneObjects,
+        TweenArray;
     Engine::Ref<Engine::SceneObject> Level11Objects, Level12SceneObjects;
     int level11number = 0;
     Engine::Ref<Engine::Transform> targetsGroup, carPiecesGroup;
-    int level2number = 4;     ///< house variants still in each row
+    int level2number = 4;      ///< house variants still in each row
     bool level13bool = false;  ///< the next-house routine waits longer and lays out nothing once
     int currentItemSetOnLevel5 = 0;
 

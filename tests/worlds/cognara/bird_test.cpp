@@ -11,7 +11,8 @@ namespace {
 class BirdTest : public EngineTest {
 protected:
     BirdTest() {
-        const auto orchard = Spawn(R"({name: Orchard, children: [{name: Entry, position: [8, 0]}, {name: Exit, position: [9, 5]},
+        const auto orchard =
+            Spawn(R"({name: Orchard, children: [{name: Entry, position: [8, 0]}, {name: Exit, position: [9, 5]},
             {name: Bird, components: {Cognara.Bird: {startTransform: /Entry, body: Spinner/Body, wing: Spinner/Body/Wing,
                                                      peak: Spinner/Body/Peak, offScreenTarget: /Exit}},
              children: [{name: Spinner, children: [{name: Body, children: [{name: Wing}, {name: Peak}]}]}]}]})");

@@ -23,7 +23,8 @@ TEST_F(HandlerTest, TheCratesLevelIsLaidOutInOneOfThreeOrdersOnePerPair) {
     for (int round = 0; round < 60; ++round) {
         const auto handler = Open("Game1");
         const Ref<SceneObject> stuff = SceneObject::Create("Right Stuff");
-        for (int i = 0; i < 6; ++i) SceneObject::Create("Item" + std::to_string(i), stuff->GetTransform())->SetActive(false);
+        for (int i = 0; i < 6; ++i)
+            SceneObject::Create("Item" + std::to_string(i), stuff->GetTransform())->SetActive(false);
         for (int place = 0; place < 3; ++place) {
             handler->Level1SampleObjects.push_back(SceneObject::Create("Sample" + std::to_string(place)));
             handler->Level1SampleObjects.back()->GetTransform().SetPositionX(static_cast<float>(place));
@@ -76,7 +77,8 @@ TEST_F(HandlerTest, TheAppleLevelsBirdNeverTakesAColourStillOnRecordAndAfterFour
 TEST_F(HandlerTest, AHouseRowIsTakenFromEachThirdAndTheRowsShrinkFromFour) {
     const auto handler = Open("Game2");
     const Ref<SceneObject> bottom = SceneObject::Create("Bottom");
-    for (int i = 0; i < 12; ++i) SceneObject::Create("Row" + std::to_string(i), bottom->GetTransform())->SetActive(false);
+    for (int i = 0; i < 12; ++i)
+        SceneObject::Create("Row" + std::to_string(i), bottom->GetTransform())->SetActive(false);
     handler->StartGame();
     int shown = 0;
     std::set<int> thirds;

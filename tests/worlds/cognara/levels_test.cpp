@@ -30,7 +30,7 @@ TEST_F(LevelsTest, AnAreaHoldsItsBorderIgnoresDepthAndCanFollowItsObject) {
         Vec3 point;
         bool inside;
     } cases[] = {
-        {{1, 2, 0}, true},   {{0, 0, 0}, true},     {{2, 4, 0}, true},  {{2.01f, 2, 0}, false},
+        {{1, 2, 0}, true},       {{0, 0, 0}, true},   {{2, 4, 0}, true},     {{2.01f, 2, 0}, false},
         {{1, -0.01f, 0}, false}, {{1, 2, -50}, true}, {{1, 4.2f, 9}, false},
     };
     for (const auto& [point, inside] : cases) EXPECT_EQ(area->Contains(point), inside) << point.x << "," << point.y;

@@ -108,10 +108,11 @@ void Bird::MoveTo(Vec3 position, Action onComplete, Action onKill) {
     Run(std::exchange(m_onPeakOpenTweenKill, {}));
     Transform& self = GetTransform();
     m_currentTween = Tweens::Move(self, Vec3(position.x, position.y, self.Position().z), moveDuration)
-                         .OnStart(this, [this] {
-                             StopIddleAnimationOnInterval();
-                             MakeWingFlap(true);
-                         })
+                         .OnStart(this,
+                                  [this] {
+                                      StopIddleAnimationOnInterval();
+                                      MakeWingFlap(true);
+                                  })
                          .OnComplete(this, [this, onComplete] {
                              m_onCurrentTweenKill = {};
                              Run(onComplete);

@@ -102,7 +102,8 @@ void BaseLevelController::PlayEnding(float delay) {
 void BaseLevelController::PlayEnding() {
     if (std::exchange(m_finished, true)) return;
     if (!completed) {
-        if (const Ref<SceneObject> screen = SceneObject::Find(kEndScreenName)) completed = screen->GetComponent<LevelComplete>();
+        if (const Ref<SceneObject> screen = SceneObject::Find(kEndScreenName))
+            completed = screen->GetComponent<LevelComplete>();
     }
     if (completed) {
         completed->SetActive(true);

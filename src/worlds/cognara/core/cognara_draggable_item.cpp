@@ -12,7 +12,7 @@ namespace {
 
 struct Shared {
     Event<> launchBump, endBump;
-    int movingItemCount = 0;
+    int m_movingItemCount = 0;
 };
 
 Shared& Items() { return State<Shared>(); }
@@ -50,13 +50,15 @@ ENGINE_REGISTER(CognaraDraggableItem);
 
 Event<>& CognaraDraggableItem::LaunchBumpAnimationOnAllEvent() { return Items().launchBump; }
 Event<>& CognaraDraggableItem::EndBumpAnimationOnAllEvent() { return Items().endBump; }
-int CognaraDraggableItem::MovingItemCount() { return Items().movingItemCount; }
-void CognaraDraggableItem::ResetMovingItemCount() { Items().movingItemCount = 0; }
-void CognaraDraggableItem::AddMovingItem() { ++Items().movingItemCount; }
-void CognaraDraggableItem::RemoveMovingItem() { Items().movingItemCount = std::max(0, Items().movingItemCount - 1); }
+int CognaraDraggableItem::MovingItemCount() { return Items().m_movingItemCount; }
+void CognaraDraggableItem::ResetMovingItemCount() { Items().m_movingItemCount = 0; }
+void CognaraDraggableItem::AddMovingItem() { ++Items().m_movingItemCount; }
+void CognaraDraggableItem::RemoveMovingItem() {
+    Items().m_movingItemCount = std::max(0, Items().m_movingItemCount - 1);
+}
 
 void CognaraDraggableItem::LaunchBumpAnimationOnAll() {
-    if (Items().movingItemCount == 0) Items().launchBump.Invoke();
+    if (Items().m_movingItemCount == 0) Items().launchBump.Invoke();
 }
 
 void CognaraDraggableItem::EndBumpAnimationOnAll() { Items().endBump.Invoke(); }
@@ -89,7 +91,8 @@ void CognaraDraggableItem::LaunchBumpAnimation() {
 }
 
 Tween CognaraDraggableItem::Bump(Vec3 targetScale, float duration) {
-    CurrentTween = Tweens::Scale(GetTransform(), targetScale, duration).Easing(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
+    CurrentTween =
+        Tweens::Scale(GetTransform(), targetScale, duration).Easing(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
     return CurrentTween;
 }
 
@@ -154,7 +157,7 @@ void CognaraDraggableItem::RemoveRecognizer() {
 
 Vec3 CognaraDraggableItem::FingerPoint(Vec2 screen) const {
     const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->ScreenToWorld(Vec3(screen, m_lowestZ.value_or(m_panZ))) : GetTransform().Position();
+    return camera ? camera->ScreenToWorld(Vec3(screen, m_lowestZ.value_or(panZ))) : GetTransform().Position();
 }
 
 float CognaraDraggableItem::Distance2D(Vec3 a, Vec3 b) { return glm::length(Vec2(a) - Vec2(b)); }
@@ -194,8 +197,8 @@ void CognaraDraggableItem::OnPress(Engine::LongPressGesture& press) {
             OnBegan();
             CurrentTween = Tweens::Scale(GetTransform(), m_startScale * rules.dragScale, kLiftSeconds);
             const Ref<Camera> camera = Camera::Main();
-            m_panZ = camera ? camera->WorldToScreen(GetTransform().Position()).z : 0;
-            m_panOffset = camera ? GetTransform().Position() - camera->ScreenToWorld(Vec3(press.Focus(), m_panZ)) : Vec3(0);
+            panZ = camera ? camera->WorldToScreen(GetTransform().Position()).z : 0;
+            panOffset = camera ? GetTransform().Position() - camera->ScreenToWorld(Vec3(press.Focus(), panZ)) : Vec3(0);
             m_dragBegun = true;
             if (spriteRenderer && BringToFront) spriteRenderer->order = startSortOrder + 100;
             if (BaseLevelController* level = Controller()) {
@@ -207,7 +210,9 @@ void CognaraDraggableItem::OnPress(Engine::LongPressGesture& press) {
         case GestureState::Executing:
             if (!m_dragBegun) return;
             Raise(onUserTouchEvent);
-            GetTransform().SetPosition(FingerPoint(press.Focus()) + m_panOffset);
+            m_gestureScreenPoint = press.Focus();
+            m_gestureWorldPoint = FingerPoint(m_gestureScreenPoint) + panOffset;
+            GetTransform().SetPosition(m_gestureWorldPoint);
             return;
         case GestureState::Ended:
             if (!m_dragBegun) return;

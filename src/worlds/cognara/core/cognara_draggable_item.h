@@ -64,10 +64,10 @@ protected:
         FailSound failSound = FailSound::None;
         bool failSoundOnQuickReturn = false;
         QuickKill quickKill = QuickKill::Everything;
-        bool holdsReturn = true;              ///< so that the next press stops it
-        bool endsOnlySiblingsBump = false;    ///< rather than every item's
+        bool holdsReturn = true;            ///< so that the next press stops it
+        bool endsOnlySiblingsBump = false;  ///< rather than every item's
         bool enableTutorialAfterFail = false;
-        bool keepsRecognizer = false;      ///< its items are used again
+        bool keepsRecognizer = false;  ///< its items are used again
     };
 
     void Start() override;
@@ -116,8 +116,10 @@ protected:
     Engine::Vec3 m_startScale{1};
     Engine::Vec3 m_initialPosition{0};
     std::optional<float> m_lowestZ;
-    float m_panZ = 0;
-    Engine::Vec3 m_panOffset{0};
+    float panZ = 0;
+    Engine::Vec3 panOffset{0};
+    Engine::Vec2 m_gestureScreenPoint{0};  ///< the finger, while it drags
+    Engine::Vec3 m_gestureWorldPoint{0};   ///< where that puts the item
     Engine::Sequence m_goBackTween;
     bool m_dragBegun = false;
     /// The place is known once its entry has set it; presses wait for that.

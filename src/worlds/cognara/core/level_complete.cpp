@@ -47,7 +47,8 @@ void LevelComplete::Play() {
     m_particleScale = Vec3(particleSize, particleSize, 1);
     const GetChildPositionFunc next = [this](Ref<Transform> slots) { return GetNextSlotPosition(slots); };
     StartRoutine(LoadAndInstantiateBalloonOnSlotPos(inScreenBalloonSlotsParent, next, maxInScreenBalloonsCount, false));
-    StartRoutine(LoadAndInstantiateBalloonOnSlotPos(outScreenBalloonSlotsParent, next, maxOutScreenBalloonsCount, false));
+    StartRoutine(
+        LoadAndInstantiateBalloonOnSlotPos(outScreenBalloonSlotsParent, next, maxOutScreenBalloonsCount, false));
 }
 
 Vec3 LevelComplete::GetNextSlotPosition(Ref<Transform> slotsParent) {
@@ -65,8 +66,9 @@ Vec3 LevelComplete::GetRandomSlotPosition(Ref<Transform> slotsParent) {
     return slotsParent->Child(Random::Index(count))->Position();
 }
 
-Routine LevelComplete::LoadAndInstantiateBalloonOnSlotPos(Ref<Transform> slotParent, GetChildPositionFunc getSlotPosition,
-                                                          int maxBalloonsCount, bool setDelayAfterScale) {
+Routine LevelComplete::LoadAndInstantiateBalloonOnSlotPos(Ref<Transform> slotParent,
+                                                          GetChildPositionFunc getSlotPosition, int maxBalloonsCount,
+                                                          bool setDelayAfterScale) {
     for (int i = 0; i < maxBalloonsCount; ++i) {
         if (i > 0) co_await Seconds(intervalBetweenInstantiation);
         Vec3 position = getSlotPosition(slotParent);
@@ -121,14 +123,17 @@ void LevelComplete::OnBalloonTap(TapGesture& gesture) {
     std::erase_if(m_gestureRecognizers, [&](const Ref<TapGesture>& tap) { return tap.Get() == &gesture || !tap; });
     Gestures::Remove(Ref<Gesture>(&gesture));
     if (!balloon) return;
-    std::erase_if(m_ballonsList, [&](const Ref<Transform>& rising) { return !rising || rising.Get() == &balloon->GetTransform(); });
+    std::erase_if(m_ballonsList,
+                  [&](const Ref<Transform>& rising) { return !rising || rising.Get() == &balloon->GetTransform(); });
     if (const auto picture = balloon->GetComponent<SpriteRenderer>()) picture->SetEnabled(false);
     const Ref<Transform> burstObject = balloon->GetTransform().Child(0);
     const Ref<ParticleSystem> burst = burstObject ? burstObject->GetComponent<ParticleSystem>() : nullptr;
     if (!burst) return balloon->SetActive(false);
     const auto watcher = balloon->AddComponent<QY::ParticleLifetimeEvents>();
     watcher->SetParticleSystem(burst);
-    watcher->ParticleDied.Add(balloon, [balloon] { if (balloon) balloon->SetActive(false); });
+    watcher->ParticleDied.Add(balloon, [balloon] {
+        if (balloon) balloon->SetActive(false);
+    });
     burstObject->SetActive(true);
     burst->Play();
 }

@@ -28,9 +28,10 @@ Sequence JumpInAndVanish(Behaviour& owner, Vec3 point, float turnDegrees, const 
     Transform& item = owner.GetTransform();
     Sequence flight = Tweens::NewSequence(item);
     flight.Append(Tweens::Jump(item, point, kVanishPower, 1, kVanishSeconds));
-    flight.Insert(kVanishHalf, Tweens::Move(item, point, kVanishHalf).Easing(Ease::InSine).OnComplete(&owner, [jumpSound] {
-        jumpSound.Play();
-    }));
+    flight.Insert(kVanishHalf,
+                  Tweens::Move(item, point, kVanishHalf).Easing(Ease::InSine).OnComplete(&owner, [jumpSound] {
+                      jumpSound.Play();
+                  }));
     Tween shrink = Tweens::Scale(item, 0, kVanishHalf).Easing(Ease::OutSine);
     Tween spin = Tweens::RotateByWorld(item, Vec3(0, 0, turnDegrees), kVanishSeconds).Easing(Ease::InOutSine);
     (unscaleSoundWithSpin ? spin : shrink).OnStart(&owner, [unscaleSound] { unscaleSound.Play(); });
@@ -39,8 +40,8 @@ Sequence JumpInAndVanish(Behaviour& owner, Vec3 point, float turnDegrees, const 
     return flight;
 }
 
-Sequence FlyTo(Behaviour& owner, Vec3 point, float hopHeight, float turnDegrees, Vec3 scale, const SoundString& jumpSound,
-               const SoundString& unscaleSound, Ease hopEase) {
+Sequence FlyTo(Behaviour& owner, Vec3 point, float hopHeight, float turnDegrees, Vec3 scale,
+               const SoundString& jumpSound, const SoundString& unscaleSound, Ease hopEase) {
     Transform& item = owner.GetTransform();
     Sequence flight = Tweens::NewSequence(item);
     flight.Append(Tweens::Move(item, point, kFlySeconds));

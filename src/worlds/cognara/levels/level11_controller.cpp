@@ -107,10 +107,12 @@ void Level11Script::OnDropSucceeded() {
         ++level.CurrentGoodMoveCount;
         check = true;
         Transform& self = GetTransform();
-        const Vec3 landing = spriteRenderer ? QY::Functions::Math::GetZFromViewPort(self.Position(), *spriteRenderer)
-                                            : self.Position();
+        const Vec3 landing =
+            spriteRenderer ? QY::Functions::Math::GetZFromViewPort(self.Position(), *spriteRenderer) : self.Position();
         const SoundString jump = level.jumpSound, unscale = level.unscaleSound;
-        Tweens::Jump(self, landing, kHopHeight, 1, kHopSeconds).Easing(Ease::InBack).OnComplete(this, [jump] { jump.Play(); });
+        Tweens::Jump(self, landing, kHopHeight, 1, kHopSeconds).Easing(Ease::InBack).OnComplete(this, [jump] {
+            jump.Play();
+        });
         Tweens::RotateBy(self, Vec3(0, 0, RandomTurn()), kHopSeconds)
             .OnStart(this, [unscale] { unscale.Play(); })
             .OnComplete(this, [this] {

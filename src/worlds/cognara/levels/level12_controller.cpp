@@ -49,7 +49,8 @@ void Level12Controller::StartNewGame() {
     const std::vector<int> places = ShuffledPlaces();
     for (int k = 0; k < 3 && k < group->ChildCount(); ++k) {
         const auto ingredient = group->Child(k)->GetComponent<Level12Script>();
-        if (ingredient && StartPositions[places[k]]) ingredient->GoToStart(StartPositions[places[k]]->GetTransform().Position());
+        if (ingredient && StartPositions[places[k]])
+            ingredient->GoToStart(StartPositions[places[k]]->GetTransform().Position());
     }
     CognaraDraggableItem::Raise(enableTutorial);
 }
@@ -118,7 +119,8 @@ void Level12Script::OnDropSucceeded() {
     const int pieces = self.ChildCount();
     if (pieces == 0) {
         const SoundString unscale = level.unscaleSound;
-        throwIn.Append(Tweens::Jump(self, pot, kThrowHeight, 1, kThrowSeconds).OnStart(this, [unscale] { unscale.Play(); }));
+        throwIn.Append(
+            Tweens::Jump(self, pot, kThrowHeight, 1, kThrowSeconds).OnStart(this, [unscale] { unscale.Play(); }));
         throwIn.Insert(kThrowHalf, Tweens::Move(self, pot, kThrowHalf).Easing(Ease::InSine));
         throwIn.Insert(kThrowHalf, Tweens::Scale(self, 0, kThrowHalf).Easing(Ease::OutSine));
         throwIn.Insert(0, Tweens::RotateBy(self, Vec3(0, 0, turn), kThrowSeconds).Easing(Ease::InOutSine));
@@ -126,7 +128,8 @@ void Level12Script::OnDropSucceeded() {
         level.unscaleSound.Play();
         for (int i = 0; i < pieces; ++i) {
             const Ref<Transform> piece = self.Child(i);
-            const Ref<Transform> landingSpot = i < cauldronTarget->ChildCount() ? cauldronTarget->Child(i) : cauldronTarget;
+            const Ref<Transform> landingSpot =
+                i < cauldronTarget->ChildCount() ? cauldronTarget->Child(i) : cauldronTarget;
             const Ref<Transform> landingPoint = landingSpot->ChildCount() > 0 ? landingSpot->Child(0) : landingSpot;
             const Vec3 landing = landingPoint->Position();
             float x = landing.x;
@@ -151,7 +154,8 @@ void Level12Script::PlayReward() {
 void Level12Script::Landed() {
     Level12Controller& level = *levelController;
     RemoveMovingItem();
-    Tweens::PunchScale(cauldronTarget, Vec3(kPotPunch, kPotPunch, 0), kPotPunchSeconds, kPotPunchVibrato, kPotPunchElasticity);
+    Tweens::PunchScale(cauldronTarget, Vec3(kPotPunch, kPotPunch, 0), kPotPunchSeconds, kPotPunchVibrato,
+                       kPotPunchElasticity);
     level.SendEvent_CurrentActionFinished(true);
     if (++level.TotalCompleted < level.totalObjects) {
         PlayReward();

@@ -31,7 +31,8 @@ void FadeIn(const Ref<Transform>& object) {
 
 void SetPlace(const Ref<Transform>& piece, const Ref<SceneObject>& place, const Ref<SceneObject>& rest) {
     if (place) piece->SetPosition(Vec3(Vec2(place->GetTransform().Position()), piece->Position().z));
-    if (const auto script = piece->GetComponent<Level13Script>(); script && rest) script->targetTween = rest->GetTransform();
+    if (const auto script = piece->GetComponent<Level13Script>(); script && rest)
+        script->targetTween = rest->GetTransform();
 }
 
 }  // namespace

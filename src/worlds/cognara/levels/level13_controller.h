@@ -19,7 +19,7 @@ public:
 
     Engine::AssetRef<QY::Modular::GameEvent> enableTutorial;
     Engine::Ref<Engine::SceneObject> missingRoadPartsParent;
-    Engine::Ref<Engine::SceneObject> roadPartsParent;  ///< child k fits gap k
+    Engine::Ref<Engine::SceneObject> roadPartsParent;                  ///< child k fits gap k
     std::vector<Engine::Ref<Engine::SceneObject>> Level1SceneObjects;  ///< where offered pieces appear
     std::vector<Engine::Ref<Engine::SceneObject>> Level3SceneObjects;  ///< and where each of them then rests
     int maxNumberOfEvents = 4;

@@ -17,7 +17,9 @@ constexpr float kTapHold = 0.01f;
 constexpr float kPunch = 0.3f, kPunchSeconds = 1;
 constexpr float kEatAt = 0.2f, kJumpAt = 0.8f;  // shares of the beak's opening and closing
 
-Ref<SpriteRenderer> Picture(const Ref<SceneObject>& part) { return part ? part->GetComponent<SpriteRenderer>() : nullptr; }
+Ref<SpriteRenderer> Picture(const Ref<SceneObject>& part) {
+    return part ? part->GetComponent<SpriteRenderer>() : nullptr;
+}
 
 void Paint(const Ref<SceneObject>& part, Color color) {
     if (const auto picture = Picture(part)) picture->SetColor(color);
@@ -65,7 +67,7 @@ void Level14Controller::StartNewGame() {
     for (size_t i = 0; i < Level14Apples.size(); ++i) {
         const auto apple = Level14Apples[i] ? Level14Apples[i]->GetComponent<Level14Script>() : nullptr;
         if (!apple) {
-            Log::Error("Be careful. Apple {} without proper components or null!", i);
+            Log::Error("Be careful. Apple {0} without proper components or null!", i);
             continue;
         }
         m_level14Scripts.push_back(apple);
@@ -172,7 +174,8 @@ bool Level14Script::IsActive() {
     return tree && tree->ActiveInHierarchy() && ActiveInHierarchy() && IsGood();
 }
 
-// As it wakes rather than as it starts: the level may deal its first round, and bounce the apples in, before they start.
+// As it wakes rather than as it starts: the level may deal its first round, and bounce the apples in, before they
+// start.
 void Level14Script::Wake() {
     m_startPosition = GetTransform().Position();
     m_startScale = GetTransform().LocalScale();
@@ -227,7 +230,8 @@ void Level14Script::LongPressGestureUpdated(Engine::LongPressGesture& press) {
         return;
     }
     const SoundString lift = level.scaleSound;
-    const Tween punch = Tweens::PunchScale(GetTransform(), Vec3(kPunch), kPunchSeconds, 1, 1).OnStart(this, [lift] { lift.Play(); });
+    const Tween punch =
+        Tweens::PunchScale(GetTransform(), Vec3(kPunch), kPunchSeconds, 1, 1).OnStart(this, [lift] { lift.Play(); });
     ++level.GoodTouchCount;
     ForceOggSounds();
     level.scaleSound.SetForceToOgg(true);

@@ -80,7 +80,6 @@ Vec3 Level1Script::GetTarget() { return dragArea ? dragArea->GetTransform().Posi
 void Level1Script::OnStart() {
     if (!IsBalloon()) StartRoutine(GoToStart());
     m_camera = Camera::Main();
-    Controller()->unscaleSound.SetForceToOgg(true);
     ForceOggSounds();
     MakeRecognizer(waitTime);
     spriteRenderer = GetComponent<SpriteRenderer>();
@@ -108,7 +107,8 @@ void Level1Script::OnDropSucceeded() {
     level.SendEvent_CurrentActionFinished(true);
     const Ref<Transform> slot = Target->GetTransform().Child(child);
     if (!slot) return;
-    ItemMoves::FlyTo(*this, slot->Position(), kHop, RandomTurn(), slot->WorldScale(), level.jumpSound, level.unscaleSound)
+    ItemMoves::FlyTo(*this, slot->Position(), kHop, RandomTurn(), slot->WorldScale(), level.jumpSound,
+                     level.unscaleSound)
         .OnComplete(this, [this, slot] {
             RemoveMovingItem();
             slot->SetActive(true);
@@ -186,7 +186,8 @@ Routine Level1Script::Waiit() {
     co_await Seconds(kNextContainersAfter);
     if (holder) {
         bool everyLaneHasOne = holder->ChildCount() >= kContainers;
-        for (int lane = 0; everyLaneHasOne && lane < kContainers; ++lane) everyLaneHasOne = holder->Child(lane)->ChildCount() > 0;
+        for (int lane = 0; everyLaneHasOne && lane < kContainers; ++lane)
+            everyLaneHasOne = holder->Child(lane)->ChildCount() > 0;
         // The ones that left go in this same frame: the next, empty ones are those to show.
         for (int lane = 0; everyLaneHasOne && lane < kContainers; ++lane) {
             for (const Ref<Transform>& container : holder->Child(lane)->Children()) {

@@ -11,7 +11,7 @@ using namespace Engine;
 namespace Cognara {
 namespace {
 
-constexpr int kPlaces = 4;             // in a house; its decorations come after them
+constexpr int kPlaces = 4;  // in a house; its decorations come after them
 constexpr int kHousesInASet = 3;
 constexpr float kDropUnits = 1.8f;
 constexpr float kHop = 0.6f;
@@ -51,7 +51,8 @@ void Level2Controller::DealBatch(int first, int group) {
         const int place = order[k];
         batch[k]->targetTween = SlotsPositions[place];
         batch[k]->SetActive(true);
-        if (StartPositions[place]) batch[k]->GetTransform().SetPosition(StartPositions[place]->GetTransform().Position());
+        if (StartPositions[place])
+            batch[k]->GetTransform().SetPosition(StartPositions[place]->GetTransform().Position());
         std::function<void()> arrived;
         if (k == 2) arrived = [this] { CognaraDraggableItem::Raise(enableTutorial); };
         batch[k]->GoToStart(arrived);
@@ -136,7 +137,8 @@ void Level2Script::OnDropSucceeded() {
     if (level.maxNumerOfHousePieces >= level.HouseFullySetCount) level.Event_StartNewAction();
     const Ref<Transform> place = Target->GetTransform().Child(child);
     if (!place) return;
-    ItemMoves::FlyTo(*this, place->Position(), kHop, RandomTurn(), place->WorldScale(), level.jumpSound, level.unscaleSound)
+    ItemMoves::FlyTo(*this, place->Position(), kHop, RandomTurn(), place->WorldScale(), level.jumpSound,
+                     level.unscaleSound)
         .OnComplete(this, [this, place] {
             RemoveMovingItem();
             place->SetActive(true);
@@ -196,7 +198,8 @@ Routine Level2Script::MakeHousesFlyAway() {
                 away.Insert(static_cast<float>(s) * kDecorationStagger, Tweens::Fade(picture, 1, kDecorationSeconds));
             }
             away.Insert(static_cast<float>(s + 1) * kRiseStagger,
-                        Tweens::Move(house, house->Position() + Vec3(0, kRiseUnits, 0), kRiseFlightSeconds).Easing(Ease::InSine));
+                        Tweens::Move(house, house->Position() + Vec3(0, kRiseUnits, 0), kRiseFlightSeconds)
+                            .Easing(Ease::InSine));
             away.OnComplete(this, [house, row] {
                 if (!house) return;
                 house->SetActive(false);
@@ -215,7 +218,8 @@ Routine Level2Script::MakeHousesFlyAway() {
         if (!script) continue;
         script->targetTween = level.SlotsPositions[order[k]];
         piece->SetActive(true);
-        if (level.StartPositions[order[k]]) piece->SetPosition(level.StartPositions[order[k]]->GetTransform().Position());
+        if (level.StartPositions[order[k]])
+            piece->SetPosition(level.StartPositions[order[k]]->GetTransform().Position());
         std::function<void()> arrived;
         if (k == 2) arrived = [&level] { Raise(level.enableTutorial); };
         script->GoToStart(arrived);

@@ -57,7 +57,8 @@ void Level3Controller::DisplayItem(Ref<SceneObject> itemParent, int positionInde
     do shape = group.Child(Random::Index(group.ChildCount()));
     while (shape->ActiveInHierarchy());
     shape->SetActive(true);
-    if (Level3SceneObjects[positionIndex]) shape->SetPosition(Level3SceneObjects[positionIndex]->GetTransform().Position());
+    if (Level3SceneObjects[positionIndex])
+        shape->SetPosition(Level3SceneObjects[positionIndex]->GetTransform().Position());
 }
 
 int Level3Controller::PlacementLimit() const {

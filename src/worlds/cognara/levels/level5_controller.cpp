@@ -24,7 +24,7 @@ constexpr char kCar[] = "Car";
 constexpr char kPlay[] = "play";
 
 struct Shared {
-    bool moveAllowed = true;
+    bool m_isMoveAllowed = true;
 };
 
 Ref<SceneObject> FindCar(int number) { return SceneObject::Find(kCar + std::to_string(number)); }
@@ -102,7 +102,8 @@ void Level5Controller::GetRandomSigns(std::function<void()> onComplete) {
     GetRandomSign(candidates[1].sceneObject, places[2], std::move(onComplete));
 }
 
-Ref<Transform> Level5Controller::GetRandomSign(Ref<SceneObject> signParent, int index, std::function<void()> onComplete) {
+Ref<Transform> Level5Controller::GetRandomSign(Ref<SceneObject> signParent, int index,
+                                               std::function<void()> onComplete) {
     Transform& group = signParent->GetTransform();
     if (group.ChildCount() == 0) return {};
     const Ref<Transform> sign = group.Child(Random::Index(group.ChildCount()));
@@ -167,7 +168,7 @@ void Level5Script::Describe(Type<Level5Script>& type) {
 }
 ENGINE_REGISTER(Level5Script);
 
-bool& Level5Script::MoveAllowed() { return State<Shared>().moveAllowed; }
+bool& Level5Script::MoveAllowed() { return State<Shared>().m_isMoveAllowed; }
 
 CognaraDraggableItem::DragRules Level5Script::Rules() const {
     return {.dragScale = dragScale,
@@ -200,13 +201,14 @@ void Level5Script::OnStart() {
 Sequence Level5Script::GoToStart() {
     Transform& self = GetTransform();
     Sequence slide = Tweens::NewSequence(self);
-    slide.Append(Tweens::Between(this, 0.f, 1.f, kSlideSeconds).OnStart(this, [this] {
-        InitialPosition = GetTransform().Position() - Vec3(kRestLeftUnits, 0, 0);
-    }).OnValue(this, [this](float share) {
-        const Vec3 to = InitialPosition - Vec3(kOvershootUnits, 0, 0);
-        const Vec3 from = InitialPosition + Vec3(kRestLeftUnits, 0, 0);
-        GetTransform().SetPosition(from + (to - from) * share);
-    }));
+    slide.Append(
+        Tweens::Between(this, 0.f, 1.f, kSlideSeconds)
+            .OnStart(this, [this] { InitialPosition = GetTransform().Position() - Vec3(kRestLeftUnits, 0, 0); })
+            .OnValue(this, [this](float share) {
+                const Vec3 to = InitialPosition - Vec3(kOvershootUnits, 0, 0);
+                const Vec3 from = InitialPosition + Vec3(kRestLeftUnits, 0, 0);
+                GetTransform().SetPosition(from + (to - from) * share);
+            }));
     slide.Append(Tweens::Between(this, 0.f, 1.f, kSettleSeconds).OnValue(this, [this](float share) {
         const Vec3 from = InitialPosition - Vec3(kOvershootUnits, 0, 0);
         GetTransform().SetPosition(from + (InitialPosition - from) * share);
@@ -252,12 +254,14 @@ void Level5Script::OnDropSucceeded() {
         if (animator) animator->SetEnabled(false);
         Transform& body = car->GetTransform();
         const SoundString honk = level.carSound;
-        Tweens::Jump(body, body.Position(), kCarHop, 1, kCarHopSeconds).Easing(Ease::InBack).OnComplete(this, [animator, honk] {
-            if (!animator) return;
-            animator->SetEnabled(true);
-            animator->SetBool(kPlay, true);
-            honk.Play();
-        });
+        Tweens::Jump(body, body.Position(), kCarHop, 1, kCarHopSeconds)
+            .Easing(Ease::InBack)
+            .OnComplete(this, [animator, honk] {
+                if (!animator) return;
+                animator->SetEnabled(true);
+                animator->SetBool(kPlay, true);
+                honk.Play();
+            });
     }
     level.SendEvent_CurrentActionFinished(true);
     if (++level.numberOfEventsSent < level.maxNumberOfEvents) level.Event_StartNewAction();

@@ -48,7 +48,8 @@ void Level6Controller::GenerateRandomPizza() {
         const Ref<Transform> item = kinds.Child(order[i]);
         item->SetActive(true);
         if (outOfScreenLocation[i]) item->SetPosition(outOfScreenLocation[i]->Position());
-        if (const auto script = item->GetComponent<Level6Script>(); script && i < static_cast<int>(startLocation.size()))
+        if (const auto script = item->GetComponent<Level6Script>();
+            script && i < static_cast<int>(startLocation.size()))
             script->targetTween = startLocation[i];
         for (const Ref<Transform>& sample : samples.Children()) {
             if (sample->Name() != item->Name() || nextPlace >= places.ChildCount()) continue;
@@ -87,7 +88,9 @@ CognaraDraggableItem::DragRules Level6Script::Rules() const {
             .keepsRecognizer = true};
 }
 
-Vec3 Level6Script::RestingPlace() const { return targetTween ? targetTween->GetTransform().Position() : initialPosition; }
+Vec3 Level6Script::RestingPlace() const {
+    return targetTween ? targetTween->GetTransform().Position() : initialPosition;
+}
 Vec3 Level6Script::GetStartPosition() { return RestingPlace(); }
 
 Vec3 Level6Script::GetTarget() {
@@ -117,7 +120,8 @@ int Level6Script::GetValidSlotIndex(bool checkItemIsInDragArea) {
     const Vec3 here = GetTransform().Position();
     for (size_t i = 0; i < targetSlots.size(); ++i) {
         if (!targetSlots[i] || targetSlots[i]->ActiveSelf()) continue;
-        if (checkItemIsInDragArea && (i >= draggableAreas.size() || !draggableAreas[i] || !draggableAreas[i]->Contains(here)))
+        if (checkItemIsInDragArea &&
+            (i >= draggableAreas.size() || !draggableAreas[i] || !draggableAreas[i]->Contains(here)))
             continue;
         return static_cast<int>(i) + 1;
     }
@@ -139,7 +143,8 @@ void Level6Script::OnDropSucceeded() {
     level.SendEvent_CurrentActionFinished(true);
     if (++level.numberOfEventsSent < level.maxNumberOfEvents) level.Event_StartNewAction();
     Transform& place = slot->GetTransform();
-    ItemMoves::FlyTo(*this, place.Position(), kHop, RandomTurn(), place.WorldScale(), level.jumpSound, level.unscaleSound)
+    ItemMoves::FlyTo(*this, place.Position(), kHop, RandomTurn(), place.WorldScale(), level.jumpSound,
+                     level.unscaleSound)
         .OnComplete(this, [this, slot] {
             Level6Controller& level = *level6Controller;
             RemoveMovingItem();
@@ -153,7 +158,8 @@ void Level6Script::OnDropSucceeded() {
             self.SetLocalScale(m_startScale);
             self.SetRotation(Quat(1, 0, 0, 0));
             self.SetPosition(initialPosition);
-            if (targetTween) Tweens::Move(self, targetTween->GetTransform().Position(), kEntrySeconds).Easing(Ease::OutBack);
+            if (targetTween)
+                Tweens::Move(self, targetTween->GetTransform().Position(), kEntrySeconds).Easing(Ease::OutBack);
             if (sample) {
                 if (const auto ghost = sample->GetComponent<SpriteRenderer>()) ghost->SetEnabled(false);
             }

@@ -154,7 +154,8 @@ void Level8Script::BringNext(Ref<Transform> parent) {
     }
     const Ref<Transform> newcomer = parent->Child(pick);
     newcomer->SetPosition(levelController->startPosition->Position());
-    if (const auto script = newcomer->GetComponent<Level8Script>()) script->targetTween = levelController->slotsPosition[kNewcomerSlot];
+    if (const auto script = newcomer->GetComponent<Level8Script>())
+        script->targetTween = levelController->slotsPosition[kNewcomerSlot];
     if (n >= 4) {
         newcomer->SetSiblingIndex(kNewcomerSlot);
         if (const auto collider = GetComponent<Collider>()) collider->SetEnabled(false);
