@@ -27,6 +27,10 @@ public:
 
     /// Mounts the bundles that lie in `folder`, beside the catalogue. Throws, and adds nothing, if one cannot be read.
     void Add(const Catalogue& catalogue, const std::filesystem::path& folder);
+    /// Throws, with one line that says why, unless a catalogue from outside the app only adds: its packs and
+    /// addresses belong to its own world (their names begin with the catalogue's), none is known from another
+    /// catalogue, which it would shadow, and every pack that it needs is known.
+    void CheckRemote(const Catalogue& catalogue) const;
     /// `bundle` is null for a pack that is still to be fetched.
     void AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle);
     bool MountFixture(std::string_view pack);
