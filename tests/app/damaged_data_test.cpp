@@ -21,13 +21,24 @@ constexpr char kOpenTanzor[] = "tap TanzorIcon\n wait 0.5\n tap Play\n until sce
 /// Starts counting the peak below anew.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-/// The most memory that the process has held since the last `ResetPeak`, in MiB.
-long PeakMiB() {
+long StatusMiB(std::string_view key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
+        if (line.starts_with(key)) return std::stol(line.substr(key.size())) / 1024;
     }
     return 0;
+}
+
+/// The most memory that the process has held since the last `ResetPeak`, in MiB.
+long PeakMiB() { return StatusMiB("VmHWM:"); }
+
+/// What a run took beyond what the process held before it, in MiB: earlier runs leave some behind, under the
+/// sanitizers most of all.
+long RunMiB(const std::function<void()>& run) {
+    ResetPeak();
+    const long before = StatusMiB("VmRSS:");
+    run();
+    return PeakMiB() - before;
 }
 
 void MakeHuge(const fs::path& file) {
@@ -128,13 +139,6 @@ TEST_F(DamagedData, EachFileDamagedEachWayCostsOnlyThatFile) {
     const bool everyDamage = std::getenv("KESTROVA_EVERY_FAULT") != nullptr;
     const std::string trip = "include open/hub.play\n" + std::string(kOpenTanzor);
     ASSERT_TRUE(Start(trip + "\n home\n tap ScrivelIcon\n wait 0.5\n tap Play\n until scene Scrivel_Main_Menu"));
-    long normal = 0;
-    for (int run = 0; run < 2; ++run) {
-        ResetPeak();
-        ASSERT_TRUE(Again(trip, [] {}));
-        normal = std::max(normal, PeakMiB());
-    }
-
     Stop();
     const Play::TemporaryFolder sound;
     fs::copy(folder.Path(), sound.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -144,17 +148,32 @@ TEST_F(DamagedData, EachFileDamagedEachWayCostsOnlyThatFile) {
     }
     ASSERT_GT(files.size(), 5u);
     std::ranges::sort(files);
+
+    long normal = 0;
+    const auto measureNormal = [&] {
+        normal = std::max(normal, RunMiB([&] {
+                              EXPECT_TRUE(Again(trip, [&] {
+                                  fs::remove_all(folder.Path());
+                                  fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+                              }));
+                          }));
+    };
+    measureNormal();
+    measureNormal();
     for (size_t f = 0; f < files.size(); ++f) {
+        // The process itself grows a little over a hundred runs, whatever they meet.
+        if (everyDamage) measureNormal();
         for (size_t d = 0; d < std::size(damages); ++d) {
             if (!everyDamage && d != f % std::size(damages)) continue;
             SCOPED_TRACE(fmt::format("{} {}", files[f].string(), damages[d].name));
-            ResetPeak();
-            EXPECT_TRUE(Again(trip, [&] {
-                fs::remove_all(folder.Path());
-                fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
-                damages[d].damage(folder.Path() / files[f]);
-            }));
-            EXPECT_LT(PeakMiB(), normal + kMostExtraMiB);
+            const long taken = RunMiB([&] {
+                EXPECT_TRUE(Again(trip, [&] {
+                    fs::remove_all(folder.Path());
+                    fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+                    damages[d].damage(folder.Path() / files[f]);
+                }));
+            });
+            EXPECT_LT(taken, normal + kMostExtraMiB);
         }
     }
 }

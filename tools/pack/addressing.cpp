@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/asset_id.h"
+#include "engine/assets/content_index.h"
 #include "pack/step_registry.h"
 #include "pack/yaml.h"
 
@@ -97,12 +98,11 @@ void CheckOwnWorld(PackBuild& build) {
                                 fmt::format("a downloaded pack's name begins with its catalogue's, '{}'", world));
     }
     for (const auto& [address, asset] : build.info.addresses) {
-        if (NormalizeAddress(address).starts_with(world)) continue;
-        build.diagnostics.Error(
-            {build.sources.label},
-            fmt::format("the address '{}' lies outside the world '{}': a downloaded catalogue names "
-                        "only addresses that begin with its name",
-                        address, build.manifest.catalogue));
+        if (IsOwnAddress(world, address)) continue;
+        build.diagnostics.Error({build.sources.label},
+                                fmt::format("the address '{}' lies outside the world '{}': a downloaded catalogue's "
+                                            "folders begin with its name",
+                                            address, build.manifest.catalogue));
     }
 }
 

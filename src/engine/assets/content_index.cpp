@@ -18,6 +18,11 @@ std::filesystem::path CatalogueFile(std::string_view folder, std::string_view na
 
 }  // namespace
 
+bool IsOwnAddress(std::string_view world, std::string_view address) {
+    const std::string normal = NormalizeAddress(address);
+    return normal.find('/') == normal.npos || normal.starts_with(LowerCase(world));
+}
+
 ContentIndex& ContentIndex::Get() {
     auto& index = State<ContentIndex>();
     if (!std::exchange(index.m_started, true)) index.AddInstalledContent();
@@ -58,7 +63,7 @@ void ContentIndex::CheckRemote(const Catalogue& catalogue) const {
         if (!LowerCase(info.pack).starts_with(world)) refuse("it has another world's pack", info.pack);
         own.insert(info.pack);
         for (const auto& [address, asset] : info.addresses) {
-            if (!NormalizeAddress(address).starts_with(world)) refuse("it has another world's address", address);
+            if (!IsOwnAddress(world, address)) refuse("it has another world's address", address);
             const auto entries = m_addresses.find(NormalizeAddress(address));
             if (entries == m_addresses.end()) continue;
             for (const AddressEntry& entry : entries->second) {

@@ -11,6 +11,11 @@
 
 namespace Engine {
 
+/// Whether a downloaded catalogue may name the address: one in a folder lies below its world's, whose name begins with
+/// the catalogue's (`Dunmarrow/...` for "dunmarrow"). A name without a folder, as a scene's, may be any that no other
+/// catalogue has.
+bool IsOwnAddress(std::string_view world, std::string_view address);
+
 /// A pack that some catalogue has announced.
 struct KnownPack {
     BundleInfo info;
@@ -28,8 +33,8 @@ public:
     /// Mounts the bundles that lie in `folder`, beside the catalogue. Throws, and adds nothing, if one cannot be read.
     void Add(const Catalogue& catalogue, const std::filesystem::path& folder);
     /// Throws, with one line that says why, unless a catalogue from outside the app only adds: its packs and
-    /// addresses belong to its own world (their names begin with the catalogue's), none is known from another
-    /// catalogue, which it would shadow, and every pack that it needs is known.
+    /// addresses belong to its own world (`IsOwnAddress`, and pack names that begin with the catalogue's), none is
+    /// known from another catalogue, which it would shadow, and every pack that it needs is known.
     void CheckRemote(const Catalogue& catalogue) const;
     /// `bundle` is null for a pack that is still to be fetched.
     void AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle);
