@@ -1,10 +1,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/modular/game_event.h"
+#include "framework/modular/variables.h"
 #include "support/engine_test.h"
 #include "worlds/sirenford/map_events/animated_scenery.h"
 #include "worlds/sirenford/map_generation/scene_object_disabler.h"
 #include "worlds/sirenford/rescue_tools/event_targets.h"
+#include "worlds/sirenford/rescue_tools/gun_tool.h"
 
 using namespace Engine;
 
@@ -77,6 +79,46 @@ TEST_F(MapEventTest, ShowingChildrenAgainStopsAHideStillFading) {
     EXPECT_TRUE(picture->Owner().ActiveSelf());
     EXPECT_TRUE(plain->ActiveSelf());
     EXPECT_FLOAT_EQ(picture->color.a, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using WaterGunTest = EngineTest;
+
+TEST_F(WaterGunTest, AGunReusesABulletThatLeftAndPutsAwayAllItMade) {
+    const auto gun = SceneObject::Create("Gun")->AddComponent<Sirenford::SirenfordGunToolController>(
+        [](Sirenford::SirenfordGunToolController& g) {
+            g.pivot = g.GetTransform();
+            g.bulletTemplate = MakeTemplate("{name: Drop, components: {Sirenford.SirenfordGunToolBullet: {}}}");
+            g.falldownToolTargetTime = MakeAsset<QY::Modular::FloatVariable>();
+        });
+    gun->Shoot();
+    gun->Shoot();
+    EXPECT_EQ(gun->BulletCount(), 2);
+    const auto first = SceneObject::Find("Drop(Clone)");
+    ASSERT_TRUE(first);
+    first->SetActive(false);  // it flew off the screen
+    gun->Shoot();
+    EXPECT_EQ(gun->BulletCount(), 2);
+    EXPECT_TRUE(first->ActiveSelf());
+
+    gun->ClearBullets();
+    Step();
+    EXPECT_EQ(gun->BulletCount(), 0);
+    EXPECT_FALSE(SceneObject::Find("Drop(Clone)"));
+}
+
+TEST_F(WaterGunTest, ABulletAskedTwiceToGoShrinksAndGoesOnce) {
+    const auto bullet = Add<Sirenford::SirenfordGunToolBullet>("Drop");
+    bullet->RemoveObject();
+    bullet->RemoveObject();
+    Wait(0.05f);
+    ASSERT_TRUE(bullet);
+    EXPECT_LT(bullet->GetTransform().LocalScale().x, 1);
+    Wait(0.2f);
+    EXPECT_FALSE(bullet);
 }
 
 }  // namespace
