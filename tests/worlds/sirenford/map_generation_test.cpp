@@ -49,9 +49,9 @@ TEST_F(RoadPlanTest, NamesEachKindOfBlockByMapAndTruck) {
 TEST_F(RoadPlanTest, UsesEveryVariantOfAKindBeforeRepeatingOne) {
     const std::vector<MapBlock> nineRoads(9, MapBlock::Road);
     for (const int seed : {1, 2, 3}) {
-        int state = seed;
+        unsigned state = static_cast<unsigned>(seed);
         const auto plan = Sirenford::PlanBlocks(nineRoads, *map, *truck, 1, [&state](int count) {
-            state = state * 1103515245 + 12345;
+            state = state * 1103515245u + 12345u;
             return static_cast<int>((state >> 8) & 0x7fff) % count;
         });
         const std::set<std::string> firstEight(plan.addresses.begin(), plan.addresses.begin() + 8);
