@@ -61,6 +61,55 @@ const Trip kTrips[] = {
         move 1 0.4,0.5 0.3
         tap Home until scene Cognara_Selection_Menu
         up 1)"},
+    {"Ambrel", R"(include open/ambrel.play
+        tap Symbol_A
+        until scene Ambrel_Game
+        until gone LoadingCanvas
+        until gone Waiting 10
+        down 1 0.5,0.5
+        move 1 0.55,0.6 0.3
+        tap Home until scene Ambrel_Selection_Menu
+        up 1
+        until gone LoadingCanvas
+        home)"},
+    {"Peekwood", R"(include open/peekwood.play
+        tap Canvas/Play
+        until scene PKW_SelectionMenu
+        until gone LoadingCanvas
+        wait 2
+        tap PKW_City
+        until scene PKW_City
+        until gone LoadingCanvas
+        wait 1
+        tap 0.5,0.5
+        wait 1.5
+        down 1 0.4,0.5
+        move 1 0.6,0.4 0.5
+        up 1
+        home)"},
+    {"Marisel", R"(include open/marisel.play
+        tap Summer
+        until scene Marisel_Summer_Map
+        until gone LoadingCanvas
+        hold 0.8,0.5 2
+        until visible MapsButton 4
+        wait 1
+        tap Back
+        until scene Marisel_Main_Menu
+        until gone LoadingCanvas
+        home)"},
+    {"Sirenford", R"(include open/sirenford.play
+        tap Play
+        until scene Sirenford_Selection_Menu
+        until gone LoadingCanvas
+        wait 1
+        tap 0.5,0.3
+        until visible Map_Winter 3
+        wait 1
+        tap Map_Winter
+        until scene Sirenford_Game 10
+        until gone LoadingCanvas
+        hold 0.9,0.5 3)"},
 };
 
 class AfternoonTest : public AppTest, public testing::WithParamInterface<Trip> {
