@@ -280,7 +280,7 @@ void MinigameBubblesControllerV2::SpinShark() {
     m_sharkRotating = true;
     QY::Tween::LaunchRotationZ(m_sharkRenderer, 360, kSpinSeconds, {this, [this] { m_sharkRotating = false; }})
         .Easing(Ease::InOutSine);
-    QY::TouchManager::Instance()->ForceEndLongTouch();
+    if (const auto touches = QY::TouchManager::Instance()) touches->ForceEndLongTouch();
 }
 
 void MinigameBubblesControllerV2::OnTouchUpdated(Vec3 worldPos) {
