@@ -12,6 +12,7 @@
 #include "framework/sound/sound_manager_settings.h"
 #include "framework/utilities/tween_registry.h"
 #include "worlds/marisel/map/player/player_controller_marisel.h"
+#include "worlds/marisel/map/scenery/animate_on_player_trigger_entered.h"
 #include "worlds/marisel/map/score/map_counter.h"
 #include "worlds/marisel/map/score/score_adder.h"
 #include "worlds/marisel/minigames/bubbles/minigame_bubble_spawned.h"
@@ -69,6 +70,7 @@ void MinigameBubblesControllerV2::Describe(Type<MinigameBubblesControllerV2>& ty
     type.Field("m_sharkSVG_openMouth", &Self::m_sharkSVG_openMouth).Required();
     type.Field("m_sharkEye", &Self::m_sharkEye);
     type.Field("m_sharkEyeForce", &Self::m_sharkEyeForce);
+    type.Field("m_sharkEyes", &Self::m_sharkEyes);
     type.Field("m_thinkingBubbles", &Self::m_thinkingBubbles).Required();
     type.Field("m_requestedSpriteRenderer", &Self::m_requestedSpriteRenderer).Required();
     type.Field("m_bubbles", &Self::m_bubbles).Required();

@@ -16,6 +16,8 @@ class HueSpriteController;
 
 namespace WX {
 
+class EyeLookAtPlayer;
+
 class MinigameBubbleSpawned;
 class MinigameCounter;
 class MinigameRewardCoinsSpawner;
@@ -61,7 +63,8 @@ public:
     Engine::AssetRef<Engine::Sprite> m_sharkSVG_default;
     Engine::AssetRef<Engine::Sprite> m_sharkSVG_openMouth;
     Engine::Ref<Engine::Transform> m_sharkEye;
-    float m_sharkEyeForce = 0.2f;  ///< local units
+    float m_sharkEyeForce = 0.2f;              ///< local units
+    Engine::Ref<EyeLookAtPlayer> m_sharkEyes;  ///< left to itself
     Engine::Ref<Engine::Transform> m_thinkingBubbles;
     Engine::Ref<Engine::SpriteRenderer> m_requestedSpriteRenderer;
     std::vector<Engine::Ref<MinigameBubbleSpawned>> m_bubbles;
