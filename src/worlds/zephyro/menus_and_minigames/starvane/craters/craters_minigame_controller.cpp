@@ -36,6 +36,15 @@ void CratersMinigameController::Describe(Type<CratersMinigameController>& type) 
     type.Field("alienCount", &Self::alienCount);
     type.Field("aliensComplete", &Self::aliensComplete);
     type.Operation("Init", &Self::Init);
+    type.Check([](const Self& self, Checker& checker) {
+        // Every alien can wear the skin of every food.
+        for (const auto& alien : self.aliens) {
+            if (!alien || !alien->visuals) continue;
+            for (const auto& food : self.itemDatas) {
+                if (food) alien->visuals->CheckSkin(checker, food->SkinName());
+            }
+        }
+    });
 }
 ENGINE_REGISTER(CratersMinigameController);
 
