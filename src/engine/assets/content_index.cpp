@@ -25,8 +25,16 @@ bool IsOwnAddress(std::string_view world, std::string_view address) {
 
 ContentIndex& ContentIndex::Get() {
     auto& index = State<ContentIndex>();
-    if (!std::exchange(index.m_started, true)) index.AddInstalledContent();
+    if (!std::exchange(index.m_started, true)) {
+        index.AddInstalledContent();
+        // A world's assets hold its bundle's pages; once they are gone, so can the pages be.
+        AssetCache::SetAfterFreeing([] { ContentIndex::Get().HandBackPages(); });
+    }
     return index;
+}
+
+void ContentIndex::HandBackPages() const {
+    for (const KnownPack* pack : m_mounted) pack->bundle->HandBackPages();
 }
 
 void ContentIndex::AddInstalledContent() {

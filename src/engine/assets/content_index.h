@@ -45,6 +45,8 @@ public:
     /// The pack and, in turn, every pack that it needs. Throws if one is unknown.
     std::vector<KnownPack*> WithNeeds(std::string_view name);
     const std::vector<const KnownPack*>& Mounted() const { return m_mounted; }
+    /// Lets what has been read of the mounted bundles leave memory.
+    void HandBackPages() const;
 
     /// The entries of every kind with this key, if its pack is mounted.
     std::span<const BundleEntry> Entries(std::string_view key);

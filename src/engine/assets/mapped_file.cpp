@@ -28,6 +28,10 @@ MappedFile::MappedFile(const std::filesystem::path& path) {
     m_size = size;
 }
 
+void MappedFile::HandBackPages() const {
+    if (m_start) madvise(m_start, m_size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (m_start) munmap(m_start, m_size);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/sound/sound_manager.h"
 #include "worlds/cognara/levels/item_moves.h"
@@ -79,7 +78,6 @@ Vec3 Level1Script::GetTarget() { return dragArea ? dragArea->GetTransform().Posi
 
 void Level1Script::OnStart() {
     if (!IsBalloon()) StartRoutine(GoToStart());
-    m_camera = Camera::Main();
     ForceOggSounds();
     MakeRecognizer(waitTime);
     spriteRenderer = GetComponent<SpriteRenderer>();

@@ -59,8 +59,6 @@ private:
     Engine::Ref<Engine::Transform> Holder() const;
     /// Sends the lane's first container off to the left and removes it; gives what went.
     Engine::Ref<Engine::Transform> SendAway(Engine::Transform& lane);
-
-    Engine::Ref<Engine::Camera> m_camera;
 };
 
 }  // namespace Cognara
