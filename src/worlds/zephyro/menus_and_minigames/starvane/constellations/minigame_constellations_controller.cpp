@@ -1,5 +1,7 @@
 #include "worlds/zephyro/menus_and_minigames/starvane/constellations/minigame_constellations_controller.h"
 
+#include <set>
+
 #include "engine/math/random.h"
 #include "engine/pool/pools.h"
 #include "framework/content/addressables_manager.h"
@@ -41,11 +43,14 @@ void MinigameConstellationsController::LoadConstellation() {
 void MinigameConstellationsController::OnLoadFailed(std::string address) {
     Log::Error("Cannot load the constellation at {}", address);
     // Another one takes its place, until every one has failed in turn.
-    if (++m_failedInARow < constellationTemplates->Length()) LoadConstellation();
+    m_failed.insert(std::move(address));
+    std::set<std::string> all;
+    for (const auto& entry : constellationTemplates->strings()) all.insert(entry ? entry->text() : std::string());
+    if (m_failed.size() < all.size()) LoadConstellation();
 }
 
 void MinigameConstellationsController::SpawnConstellation(AssetRef<Template> found) {
-    m_failedInARow = 0;
+    m_failed.clear();
     const Ref<SceneObject> shown =
         Instantiate(found, {.parent = GetTransform(), .position = Vec3(0), .rotation = kNoRotation});
     constellation = shown ? shown->GetComponent<MinigameConstellation>() : nullptr;

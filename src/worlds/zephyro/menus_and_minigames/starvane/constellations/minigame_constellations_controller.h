@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/particles/particle_system.h"
@@ -32,5 +34,5 @@ private:
 
     Engine::Ref<MinigameConstellation> constellation;
     std::vector<Engine::AssetRef<QY::Modular::StringVariable>> runtimeList;
-    int m_failedInARow = 0;
+    std::set<std::string> m_failed;  ///< since the last constellation shown
 };
