@@ -1,0 +1,36 @@
+#include "engine/assets/asset_id.h"
+#include "support/app_test.h"
+#include "worlds/zephyro/menus_and_minigames/starvane/constellations/minigame_constellations_controller.h"
+
+using namespace Engine;
+
+namespace {
+
+class ConstellationsTest : public AppTest {
+protected:
+    Ref<MinigameConstellationsController> Sky() { return FindComponent<MinigameConstellationsController>(); }
+};
+
+TEST_F(ConstellationsTest, AConstellationThatCannotLoadGivesWayToTheNext) {
+    ASSERT_TRUE(Play(R"(options --scene Starvane_Constellations --managers --set fixtures=starvane_minigames
+        allow "Starvane/Constellations/lost"
+        until visible Star2)"));
+    const auto sky = Sky();
+    auto& addresses = *sky->constellationTemplates;
+    const std::string kept = addresses.GetString(3);
+    for (int i = 0; i < 3; ++i) addresses.SetString("Starvane/Constellations/lost", i);
+
+    for (int shown = 0; shown < 3; ++shown) {
+        sky->Shown()->OnDispose.Invoke();
+        ASSERT_TRUE(Play("wait 1"));
+        ASSERT_TRUE(sky->Shown()) << "the sky stayed empty";
+        EXPECT_EQ(LowerCase(sky->Shown()->Owner().Name()), kept.substr(kept.rfind('/') + 1) + "(clone)");
+    }
+
+    for (int i = 0; i < 4; ++i) addresses.SetString("Starvane/Constellations/lost", i);
+    sky->Shown()->OnDispose.Invoke();
+    EXPECT_TRUE(Play("wait 2"));
+    EXPECT_FALSE(sky->Shown()) << "nothing is left to show, and no load runs on";
+}
+
+}  // namespace
