@@ -38,10 +38,11 @@ Task<> SimmerlyRecipeControllerV3::BeginAsync() {
         initialCvc = startingSteps.front()->Cvc();
         CameraRigUtility::MoveToTopAndSetActive(initialCvc);
     }
-    QY::ScenesManager::Instance()->StopLoadingAnimation();
+    const auto scenes = QY::ScenesManager::Instance();
+    if (scenes) scenes->StopLoadingAnimation();
     stepsCurrentIndex->SetRuntimeValue(0);
     stepsScriptable->Steps.assign(startingSteps.begin(), startingSteps.end());
-    co_await Until([] { return !QY::ScenesManager::Instance()->IsFading(); });
+    co_await Until([] { return !QY::ScenesManager::Instance() || !QY::ScenesManager::Instance()->IsFading(); });
     StartRecipe();
 }
 
@@ -128,7 +129,9 @@ void SimmerlyRecipeControllerV3::LaunchNextStep() {
 void SimmerlyRecipeControllerV3::EndRecipe() {
     stepsCurrentIndex->SetRuntimeValue(0);
     currentStep = {};
-    QY::ScenesManager::Instance()->FadeAndLoadScene(Constants::SceneNames::SelectionMenu, true, false, true, true);
+    if (const auto scenes = QY::ScenesManager::Instance()) {
+        scenes->FadeAndLoadScene(Constants::SceneNames::SelectionMenu, true, false, true, true);
+    }
 }
 
 void SimmerlyRecipeControllerV3::OnDestroy() {
