@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
+#include "engine/render/sprite_renderer.h"
 #include "worlds/simmerly/kitchen_objects/bounds_area.h"
+#include "worlds/simmerly/kitchen_objects/simmerly_behaviour_tools.h"
 #include "worlds/simmerly/kitchen_objects/simmerly_tools_insert_state.h"
 #include "worlds/simmerly/recipe_engine/simmerly_recipe_controller_v3.h"
 #include "worlds/simmerly/recipe_engine/simmerly_state_empty_step.h"
@@ -90,6 +92,32 @@ TEST_F(HeatableTest, IsDoneOnceItsTimeIsPastAndCanBeHeatedAgain) {
     heatable->StartSimmerly();
     Step(31);
     EXPECT_EQ(done, 22);
+}
+
+}  // namespace
+}  // namespace SIMMERLY
+
+namespace SIMMERLY {
+namespace {
+
+using namespace Engine;
+
+class ToolsTest : public EngineTest {};
+
+TEST_F(ToolsTest, ThingsPushedUpShrinkWithTheRiseAndThoseBelowKeepTheirScale) {
+    const auto dough = Add<SpriteRenderer>("Dough");
+    const auto oven = Add<SpriteRenderer>("Oven");
+    oven->GetTransform().SetPosition({0, 4, 0});
+    dough->GetTransform().SetLocalScale(2);
+    EXPECT_EQ(SimmerlyBehaviourTools::GetZScaleEffect(dough->GetTransform(), oven->GetTransform(), 1, 0.5f, 8), Vec3(0.75f));
+    EXPECT_EQ(SimmerlyBehaviourTools::ScaleZEffectBaseY(dough->GetTransform(), oven->GetTransform(), 1, 0.5f, 2), Vec3(0.5f));
+    oven->GetTransform().SetPosition({0, -1, 0});
+    EXPECT_EQ(SimmerlyBehaviourTools::GetZScaleEffect(dough->GetTransform(), oven->GetTransform(), 1, 0.5f, 8), Vec3(2));
+
+    EXPECT_TRUE(SimmerlyBehaviourTools::CheckDistanceToTarget(Vec3(0, 0, 0), Vec3(0.6f, 0.7f, 9), 1));
+    EXPECT_FALSE(SimmerlyBehaviourTools::CheckDistanceToTarget(Vec3(0, 0, 0), Vec3(1, 0, 0), 1)) << "only closer counts";
+    SimmerlyBehaviourTools::SetSortingLayerID(*dough, SortingLayer(99));
+    EXPECT_EQ(dough->sortingLayer, SortingLayer::Default);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ Task<> SimmerlyRecipeControllerV3::LaunchCurrentStepAsync() {
         co_return;
     }
     if (currentStep && steps[index] == currentStep) {
-        Log::Error("{} recived an event from a BehaviourStateStep '{}', but is not the behaviour expected", Path(),
+        Log::Error("{0} recived an event from a BehaviourStateStep '{1}', but is not the behaviour expected", Path(),
                    currentStep->Name());
         co_return;
     }
@@ -109,11 +109,11 @@ Task<> SimmerlyRecipeControllerV3::PlaceCamAsync() {
 void SimmerlyRecipeControllerV3::BehaviourStep_OnCompleted(Ref<SimmerlyStateStepBaseBehaviour> step) {
     if (step) step->onCompleted.Remove(this);
     if (step != currentStep) {
-        Log::Error("{} recived an event from a BehaviourStateStep '{}', but is not the behaviour expected", Path(),
+        Log::Error("{0} recived an event from a BehaviourStateStep '{1}', but is not the behaviour expected", Path(),
                    step ? step->Name() : "null");
         return;
     }
-    Log::Info("{}, OnCompleted", step->Name());
+    Log::Info("{0}, OnCompleted", step->Name());
     LaunchNextStep();
 }
 

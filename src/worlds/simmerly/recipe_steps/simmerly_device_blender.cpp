@@ -21,7 +21,7 @@ void Rebuild(Gradient& gradient, const std::vector<Color>& colors, size_t count)
     std::vector<Gradient::Stop> stops;
     for (size_t i = 0; i < count; ++i) {
         const float time = count == 1 ? 0 : float(i) / float(count - 1);
-        Log::Info("Setting keys {} in position {}", i, time);
+        Log::Info("Setting keys {0} in position {1}", i, time);
         stops.push_back({time, colors[i]});
     }
     if (count == 1) stops.push_back({1, colors[0]});

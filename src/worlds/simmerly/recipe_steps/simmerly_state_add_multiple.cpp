@@ -27,7 +27,7 @@ ENGINE_REGISTER(SimmerlyStateAddMultiple);
 
 void SimmerlyStateAddMultiple::OnCreated() {
     // Unlike other steps, it looks for no camera below it and hides nothing: its camera is set in the scene.
-    if (isAutoStep && inputs.size() > 1) Log::Error("{}, is auto step, only one input is suported", Path());
+    if (isAutoStep && inputs.size() > 1) Log::Error("{0}, is auto step, only one input is suported", Path());
 }
 
 void SimmerlyStateAddMultiple::OnStepLaunched() {

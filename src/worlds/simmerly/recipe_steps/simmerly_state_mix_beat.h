@@ -5,18 +5,21 @@
 #include "framework/modular/references.h"
 #include "worlds/simmerly/recipe_engine/simmerly_state_step_base_behaviour.h"
 #include "worlds/simmerly/recipe_steps/simmerly_beater.h"
+#include "worlds/simmerly/kitchen_objects/simmerly_contracts.h"
 #include "worlds/simmerly/recipe_steps/simmerly_mixing_bowl.h"
 
 namespace SIMMERLY {
 
 /// The child drags the whisk into the bowl and beats, finger down, until the batter is done.
-class SimmerlyStateMixBeat : public SimmerlyStateStepBaseBehaviour, public QY::Interfaces::ITouchLong {
+class SimmerlyStateMixBeat : public SimmerlyStateStepBaseBehaviour,
+                             public QY::Interfaces::ITouchLong,
+                             public ISimmerlySingleInput {
 public:
     static void Describe(Engine::Type<SimmerlyStateMixBeat>& type);
 
-    const QY::Modular::TransformReference& Input() const { return _input; }
-    void SetInput(QY::Modular::TransformReference input) { _input = std::move(input); }
-    Engine::Vec3 PositionInput() const;
+    const QY::Modular::TransformReference& Input() const override { return _input; }
+    void SetInput(QY::Modular::TransformReference input) override { _input = std::move(input); }
+    Engine::Vec3 PositionInput() const override;
     void Appear() override { StartTask(AppearBowlAsync()); }
 
     void OnTouchBegan(Engine::Vec3 worldPos) override;

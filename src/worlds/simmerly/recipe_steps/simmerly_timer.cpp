@@ -47,9 +47,9 @@ void SimmerlyTimer::CountDown() {
 
 void SimmerlyTimer::LaunchTimer(float time, bool launchOnStart) {
     if (_isLaunched) {
-        return Log::Error("{} looking to launch the timer but is already launch; use resume instead", Path());
+        return Log::Error("{0} looking to launch the timer but is already launch; use resume instead", Path());
     }
-    if (time == 0) Log::Warning("{} is setted zero as remaining time", Path());
+    if (time == 0) Log::Warning("{0} is setted zero as remaining time", Path());
     _timeRemaining = previousRemainingTime = time;
     _isRunning = launchOnStart;
     _isTimerFinised = false;
