@@ -43,6 +43,7 @@ void SimmerlyAnimationDropFluid::Describe(Type<SimmerlyAnimationDropFluid>& type
     type.Field("setParentToLiquidOnGround", &Self::setParentToLiquidOnGround);
     type.Field("fluidOnGroundParentToSet", &Self::fluidOnGroundParentToSet);
     type.Field("fluidGroundTimeFadeIn", &Self::fluidGroundTimeFadeIn);
+    type.Field("onReadyToFall", &Self::onReadyToFall);
 }
 ENGINE_REGISTER(SimmerlyAnimationDropFluid);
 
