@@ -40,7 +40,8 @@ void SimmerlyAnimationBase::Describe(Type<SimmerlyAnimationBase>& type) {
 ENGINE_REGISTER(SimmerlyAnimationBase);
 
 Transform& SimmerlyAnimationBase::Target() {
-    if (!targetTransform.Transform()) targetTransform = QY::Modular::TransformReference(Ref<Transform>(&GetTransform()));
+    if (!targetTransform.Transform())
+        targetTransform = QY::Modular::TransformReference(Ref<Transform>(&GetTransform()));
     return *targetTransform.Transform();
 }
 
@@ -78,27 +79,46 @@ void SimmerlyAnimationBase::PlayAnimation(Vec3 target) {
     PlaySound();
     const Ref<Transform> subject(&moved);
     switch (tween) {
-    case TweenType::Local_Move: m_tweener = Eased(Tweens::MoveLocal(subject, target, duration)); break;
-    case TweenType::Local_Move_X: m_tweener = Eased(Tweens::MoveLocalX(subject, target.x, duration)); break;
-    case TweenType::Local_Move_Y: m_tweener = Eased(Tweens::MoveLocalY(subject, target.y, duration)); break;
-    case TweenType::World_Move: m_tweener = Eased(Tweens::Move(subject, target, duration)); break;
-    case TweenType::World_Move_X: m_tweener = Eased(Tweens::MoveX(subject, target.x, duration)); break;
-    case TweenType::World_Move_Y: m_tweener = Eased(Tweens::MoveY(subject, target.y, duration)); break;
-    case TweenType::Local_Jump:
-    case TweenType::World_Jump: {
-        const bool local = tween == TweenType::Local_Jump;
-        const Tween jump = local ? Tweens::JumpLocal(subject, target, easeOvershoot, 1, duration)
-                                 : Tweens::Jump(subject, target, easeOvershoot, 1, duration);
-        m_sequence = Tweens::NewSequence(subject).Insert(delay, jump.Easing(ease));
-        break;
-    }
-    case TweenType::Rotation:
-        m_tweener = Eased(Tweens::RotateLocal(subject, target, duration, Tweens::Turn::Beyond360));
-        break;
-    case TweenType::Rotation_Add: m_tweener = Eased(Tweens::RotateBy(subject, target, duration)); break;
-    case TweenType::Scale: m_tweener = Eased(Tweens::Scale(subject, target, duration)); break;
-    case TweenType::Fade: PlayFadeAnimation(); break;
-    case TweenType::None: break;
+        case TweenType::Local_Move:
+            m_tweener = Eased(Tweens::MoveLocal(subject, target, duration));
+            break;
+        case TweenType::Local_Move_X:
+            m_tweener = Eased(Tweens::MoveLocalX(subject, target.x, duration));
+            break;
+        case TweenType::Local_Move_Y:
+            m_tweener = Eased(Tweens::MoveLocalY(subject, target.y, duration));
+            break;
+        case TweenType::World_Move:
+            m_tweener = Eased(Tweens::Move(subject, target, duration));
+            break;
+        case TweenType::World_Move_X:
+            m_tweener = Eased(Tweens::MoveX(subject, target.x, duration));
+            break;
+        case TweenType::World_Move_Y:
+            m_tweener = Eased(Tweens::MoveY(subject, target.y, duration));
+            break;
+        case TweenType::Local_Jump:
+        case TweenType::World_Jump: {
+            const bool local = tween == TweenType::Local_Jump;
+            const Tween jump = local ? Tweens::JumpLocal(subject, target, easeOvershoot, 1, duration)
+                                     : Tweens::Jump(subject, target, easeOvershoot, 1, duration);
+            m_sequence = Tweens::NewSequence(subject).Insert(delay, jump.Easing(ease));
+            break;
+        }
+        case TweenType::Rotation:
+            m_tweener = Eased(Tweens::RotateLocal(subject, target, duration, Tweens::Turn::Beyond360));
+            break;
+        case TweenType::Rotation_Add:
+            m_tweener = Eased(Tweens::RotateBy(subject, target, duration));
+            break;
+        case TweenType::Scale:
+            m_tweener = Eased(Tweens::Scale(subject, target, duration));
+            break;
+        case TweenType::Fade:
+            PlayFadeAnimation();
+            break;
+        case TweenType::None:
+            break;
     }
 }
 

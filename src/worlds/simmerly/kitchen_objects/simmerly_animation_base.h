@@ -13,8 +13,19 @@ namespace SIMMERLY {
 class SimmerlyAnimationBase : public Engine::Behaviour {
 public:
     enum class TweenType {
-        Local_Move, Local_Move_X, Local_Move_Y, Local_Jump, Rotation, Fade, World_Move, World_Move_X, World_Move_Y,
-        World_Jump, None, Rotation_Add, Scale
+        Local_Move,
+        Local_Move_X,
+        Local_Move_Y,
+        Local_Jump,
+        Rotation,
+        Fade,
+        World_Move,
+        World_Move_X,
+        World_Move_Y,
+        World_Jump,
+        None,
+        Rotation_Add,
+        Scale
     };
     struct SoundAnDelay {
         static void Describe(Engine::Type<SoundAnDelay>& type);

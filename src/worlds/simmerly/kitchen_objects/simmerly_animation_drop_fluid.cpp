@@ -67,7 +67,8 @@ void SimmerlyAnimationDropFluid::PlayAnimation() {
                         .Call(this, &SimmerlyAnimationDropFluid::DropFluid)
                         .Wait(frames + timeWaitAfterAnim);
     if (comeBackToOriginalRotation) {
-        pour.Append(Tweens::Rotate(dragTargetTransform, Vec3(0), timeRotation * kTurnBackFactor, Tweens::Turn::Beyond360));
+        pour.Append(
+            Tweens::Rotate(dragTargetTransform, Vec3(0), timeRotation * kTurnBackFactor, Tweens::Turn::Beyond360));
     }
     pour.Call(this, &SimmerlyAnimationDropFluid::CallOnAnimationFinished);
 }
@@ -79,7 +80,8 @@ void SimmerlyAnimationDropFluid::DropFluid() {
     if (useLiquidOnGround && fluidOnGroundRenderer) {
         fluidOnGroundRenderer->SetActive(true);
         if (setParentToLiquidOnGround) {
-            if (const auto parent = fluidOnGroundParentToSet.Transform()) fluidOnGroundRenderer->GetTransform().SetParent(parent);
+            if (const auto parent = fluidOnGroundParentToSet.Transform())
+                fluidOnGroundRenderer->GetTransform().SetParent(parent);
         }
         fluidOnGroundRenderer->SetAlpha(0);
         Tweens::Fade(fluidOnGroundRenderer, 1, fluidGroundTimeFadeIn);

@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::Transform> draggableTargetPosition;
     Engine::Ref<SimmerlyObjectAnimationBase> onFluidDroppedExtraAnim;
     std::vector<RendererAndSwipeTime> liquidRenderersAndTime;
-    float delay = 0;  ///< seconds
+    float delay = 0;                 ///< seconds
     float dropTargetRotation = 120;  ///< degrees
     float timeRotation = 0.5f;
     float timeWaitAfterAnim = 0;

@@ -21,7 +21,7 @@ ENGINE_REGISTER(SimmerlyAnimationsActivatorsController);
 
 template <class Animation>
 std::vector<Ref<Animation>> SimmerlyAnimationsActivatorsController::OnTransformRefs(const char* emptyMessage,
-                                                                                     bool logEmpty) const {
+                                                                                    bool logEmpty) const {
     std::vector<Ref<Animation>> found;
     for (size_t i = 0; i < transformRefs.size(); ++i) {
         const auto& variable = transformRefs[i];
@@ -100,7 +100,8 @@ float SimmerlyAnimationsActivatorsController::PlayAppearAnimations() {
         if (animation) play(animation);
     }
     if (useTransformRefsAppearAnims) {
-        for (const auto& animation : OnTransformRefs<SimmerlyAppearAnimation>("transform refs empty element at ", true)) {
+        for (const auto& animation :
+             OnTransformRefs<SimmerlyAppearAnimation>("transform refs empty element at ", true)) {
             play(animation);
         }
     }

@@ -30,20 +30,28 @@ void SimmerlyAppearAnimation::Initialize() {
     if (moveOutOnCreated && !useTransformAsTargetValue) {
         Vec3 out = m_worldTargetPosition;
         switch (tween) {
-        case TweenType::Local_Move:
-        case TweenType::Local_Jump:
-        case TweenType::World_Move:
-        case TweenType::World_Jump: out += Vec3(targetValue.x, targetValue.y, 0); break;
-        case TweenType::Local_Move_X:
-        case TweenType::World_Move_X: out.x += targetValue.x; break;
-        case TweenType::Local_Move_Y:
-        case TweenType::World_Move_Y: out.y += targetValue.y; break;
-        case TweenType::Fade:
-            for (const Ref<SpriteRenderer>& renderer : target.GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
-                renderer->SetAlpha(0);
-            }
-            break;
-        default: break;
+            case TweenType::Local_Move:
+            case TweenType::Local_Jump:
+            case TweenType::World_Move:
+            case TweenType::World_Jump:
+                out += Vec3(targetValue.x, targetValue.y, 0);
+                break;
+            case TweenType::Local_Move_X:
+            case TweenType::World_Move_X:
+                out.x += targetValue.x;
+                break;
+            case TweenType::Local_Move_Y:
+            case TweenType::World_Move_Y:
+                out.y += targetValue.y;
+                break;
+            case TweenType::Fade:
+                for (const Ref<SpriteRenderer>& renderer :
+                     target.GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
+                    renderer->SetAlpha(0);
+                }
+                break;
+            default:
+                break;
         }
         target.SetPosition(out);
     }
@@ -58,19 +66,28 @@ void SimmerlyAppearAnimation::PlayAnimation() {
     m_tweener = {};
     m_sequence = {};
     switch (tween) {
-    case TweenType::Local_Move:
-    case TweenType::Local_Move_X:
-    case TweenType::Local_Move_Y:
-    case TweenType::Local_Jump: SimmerlyAnimationBase::PlayAnimation(m_localTargetPosition); break;
-    case TweenType::World_Move:
-    case TweenType::World_Move_X:
-    case TweenType::World_Move_Y:
-    case TweenType::World_Jump: SimmerlyAnimationBase::PlayAnimation(m_worldTargetPosition); break;
-    case TweenType::Rotation:
-    case TweenType::Rotation_Add: SimmerlyAnimationBase::PlayAnimation(targetValue); break;
-    case TweenType::Fade: PlayFadeAnimation(); break;
-    case TweenType::None:
-    case TweenType::Scale: break;
+        case TweenType::Local_Move:
+        case TweenType::Local_Move_X:
+        case TweenType::Local_Move_Y:
+        case TweenType::Local_Jump:
+            SimmerlyAnimationBase::PlayAnimation(m_localTargetPosition);
+            break;
+        case TweenType::World_Move:
+        case TweenType::World_Move_X:
+        case TweenType::World_Move_Y:
+        case TweenType::World_Jump:
+            SimmerlyAnimationBase::PlayAnimation(m_worldTargetPosition);
+            break;
+        case TweenType::Rotation:
+        case TweenType::Rotation_Add:
+            SimmerlyAnimationBase::PlayAnimation(targetValue);
+            break;
+        case TweenType::Fade:
+            PlayFadeAnimation();
+            break;
+        case TweenType::None:
+        case TweenType::Scale:
+            break;
     }
     if (!setParentAfterAnim) return;
     if (m_tweener) {

@@ -19,25 +19,28 @@ void SimmerlyDisappearAnimation::PlayAnimation() {
     if (setParent && parentToSet) target.SetParent(parentToSet);
     const bool fromRef = useTransformAsTargetValue && targetValueRef;
     switch (tween) {
-    case TweenType::Local_Move:
-    case TweenType::Local_Move_X:
-    case TweenType::Local_Move_Y:
-    case TweenType::Local_Jump:
-        m_target = fromRef ? targetValueRef->LocalPosition()
-                           : GetTransform().LocalPosition() + Vec3(targetValue.x, targetValue.y, 0);
-        break;
-    case TweenType::World_Move:
-    case TweenType::World_Move_X:
-    case TweenType::World_Move_Y:
-    case TweenType::World_Jump:
-        m_target = fromRef ? targetValueRef->Position() : GetTransform().Position() + Vec3(targetValue.x, targetValue.y, 0);
-        break;
-    case TweenType::Rotation:
-    case TweenType::Rotation_Add:
-        Log::Error("Exit tween not integrated for rotation ({})", Path());
-        m_target = targetValue;
-        break;
-    default: m_target = targetValue; break;
+        case TweenType::Local_Move:
+        case TweenType::Local_Move_X:
+        case TweenType::Local_Move_Y:
+        case TweenType::Local_Jump:
+            m_target = fromRef ? targetValueRef->LocalPosition()
+                               : GetTransform().LocalPosition() + Vec3(targetValue.x, targetValue.y, 0);
+            break;
+        case TweenType::World_Move:
+        case TweenType::World_Move_X:
+        case TweenType::World_Move_Y:
+        case TweenType::World_Jump:
+            m_target = fromRef ? targetValueRef->Position()
+                               : GetTransform().Position() + Vec3(targetValue.x, targetValue.y, 0);
+            break;
+        case TweenType::Rotation:
+        case TweenType::Rotation_Add:
+            Log::Error("Exit tween not integrated for rotation ({})", Path());
+            m_target = targetValue;
+            break;
+        default:
+            m_target = targetValue;
+            break;
     }
     m_tweener = {};
     m_sequence = {};

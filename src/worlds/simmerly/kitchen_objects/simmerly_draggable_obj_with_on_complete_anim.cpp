@@ -18,8 +18,10 @@ Sequence SimmerlyDraggableObjWithOnCompleteAnim::DoOnDragCompletedAnimation() {
         return {};
     }
     // One listener however often the object is used, so that each use reports its end once.
-    onDragCompletedAnimation->onAnimationFinished.Remove(this, &SimmerlyDraggableObjWithOnCompleteAnim::OnAnimationFinished);
-    onDragCompletedAnimation->onAnimationFinished.Add(this, &SimmerlyDraggableObjWithOnCompleteAnim::OnAnimationFinished);
+    onDragCompletedAnimation->onAnimationFinished.Remove(this,
+                                                         &SimmerlyDraggableObjWithOnCompleteAnim::OnAnimationFinished);
+    onDragCompletedAnimation->onAnimationFinished.Add(this,
+                                                      &SimmerlyDraggableObjWithOnCompleteAnim::OnAnimationFinished);
     onDragCompletedAnimation->PlayAnimation();
     return {};
 }

@@ -95,9 +95,8 @@ void SimmerlyDraggableObject::SetIsNotInteractable() {
 
 void SimmerlyDraggableObject::PlayDragFeedback() {
     if (m_scaleTweener && m_scaleTweener.IsPlaying()) return;
-    m_scaleTweener = Tweens::Scale(this, startScale * kPulseScale, kPulseSeconds)
-                         .Easing(Ease::InOutCirc)
-                         .Loops(-1, Loop::Yoyo);
+    m_scaleTweener =
+        Tweens::Scale(this, startScale * kPulseScale, kPulseSeconds).Easing(Ease::InOutCirc).Loops(-1, Loop::Yoyo);
 }
 
 void SimmerlyDraggableObject::StopToDragFeedback() {
@@ -120,8 +119,8 @@ void SimmerlyDraggableObject::StartDrag() {
 }
 
 void SimmerlyDraggableObject::FollowFinger(Vec3 worldPos) {
-    const Vec2 now = SmoothDamp(Vec2(GetTransform().Position()), Vec2(worldPos), velocityDamp, smoothDampTime,
-                                Time::Delta());
+    const Vec2 now =
+        SmoothDamp(Vec2(GetTransform().Position()), Vec2(worldPos), velocityDamp, smoothDampTime, Time::Delta());
     GetTransform().SetPosition(Vec3(now, 0));
 }
 

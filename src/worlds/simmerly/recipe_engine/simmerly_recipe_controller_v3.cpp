@@ -86,18 +86,22 @@ Task<> SimmerlyRecipeControllerV3::PlaceCamAsync() {
         co_return;
     }
     switch (currentStep->TransitionType()) {
-    case TransitionStepType::MoveTo: CameraRigUtility::MoveToTopAndSetActive(camera); break;
-    case TransitionStepType::FadeTo:
-        isFadeTransition = true;
-        if (transitionController) co_await transitionController->FadeInAsync();
-        CameraRigUtility::CutToTopAndSetActive(camera);
-        break;
-    case TransitionStepType::CutTo: CameraRigUtility::CutToTopAndSetActive(camera); break;
-    case TransitionStepType::CustomMoveTo:
-        // Nothing blends in this way: the step would wait for a camera that never comes.
-        Log::Error("Not Integrated ({})", Path());
-        CameraRigUtility::MoveToTopAndSetActive(camera);
-        break;
+        case TransitionStepType::MoveTo:
+            CameraRigUtility::MoveToTopAndSetActive(camera);
+            break;
+        case TransitionStepType::FadeTo:
+            isFadeTransition = true;
+            if (transitionController) co_await transitionController->FadeInAsync();
+            CameraRigUtility::CutToTopAndSetActive(camera);
+            break;
+        case TransitionStepType::CutTo:
+            CameraRigUtility::CutToTopAndSetActive(camera);
+            break;
+        case TransitionStepType::CustomMoveTo:
+            // Nothing blends in this way: the step would wait for a camera that never comes.
+            Log::Error("Not Integrated ({})", Path());
+            CameraRigUtility::MoveToTopAndSetActive(camera);
+            break;
     }
     const float goal = currentStep->GetCvcPosition(camera).x;
     co_await Until([goal] {

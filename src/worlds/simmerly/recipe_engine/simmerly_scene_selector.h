@@ -22,7 +22,7 @@ public:
     void OnTouchEnded(Engine::Vec3 worldPos, float velocityXScreen, float velocityYScreen) override;
 
     QY::Modular::StringParam sceneAddress;
-    float delayToLoadScene = 0;   ///< seconds
+    float delayToLoadScene = 0;    ///< seconds
     float distanceToEndTouch = 2;  ///< world units that the camera may travel during a press
     Engine::Ref<Engine::SpriteRenderer> playButtonRend;
     Engine::AssetRef<Engine::Sprite> playSprite;

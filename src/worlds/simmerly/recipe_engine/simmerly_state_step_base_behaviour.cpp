@@ -79,9 +79,13 @@ void SimmerlyStateStepBaseBehaviour::PlayPositiveFeedback() {
     if (positiveFeedbackParticles) positiveFeedbackParticles->Play();
 }
 
-void SimmerlyStateStepBaseBehaviour::CallOnLaunched() { onStepLaunched.Invoke(Ref<SimmerlyStateStepBaseBehaviour>(this)); }
+void SimmerlyStateStepBaseBehaviour::CallOnLaunched() {
+    onStepLaunched.Invoke(Ref<SimmerlyStateStepBaseBehaviour>(this));
+}
 void SimmerlyStateStepBaseBehaviour::CallOnAppeared() { onAppeared.Invoke(Ref<SimmerlyStateStepBaseBehaviour>(this)); }
-void SimmerlyStateStepBaseBehaviour::CallOnCompleted() { onCompleted.Invoke(Ref<SimmerlyStateStepBaseBehaviour>(this)); }
+void SimmerlyStateStepBaseBehaviour::CallOnCompleted() {
+    onCompleted.Invoke(Ref<SimmerlyStateStepBaseBehaviour>(this));
+}
 
 Task<> SimmerlyStateStepBaseBehaviour::AppearAsync() {
     if (activatorController) {

@@ -13,7 +13,9 @@ class SimmerlyStateTransition : public SimmerlyStateStepBaseBehaviour, public QY
 public:
     static void Describe(Engine::Type<SimmerlyStateTransition>& type);
 
-    void CompleteStepAsync(float timeBeforeNextStep) override { StartTask(CompleteTransitionAsync(timeBeforeNextStep)); }
+    void CompleteStepAsync(float timeBeforeNextStep) override {
+        StartTask(CompleteTransitionAsync(timeBeforeNextStep));
+    }
     void OnTouchEnded(Engine::Vec3 worldPos, float velocityXScreen, float velocityYScreen) override;
     void PlayTransitionAnimation();
     void OnSequenceHalfCompleted();

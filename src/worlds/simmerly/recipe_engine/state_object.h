@@ -10,7 +10,9 @@ class StateObject : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<StateObject>& type);
 
-    virtual void SetModeVoid() { doAction = [] {}; }
+    virtual void SetModeVoid() {
+        doAction = [] {};
+    }
 
     std::function<void()> doAction;
 

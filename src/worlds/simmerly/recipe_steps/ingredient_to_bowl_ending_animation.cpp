@@ -78,21 +78,21 @@ float IngredientToBowlEndingAnimation::PlayEndingAnimation(float startDelay) {
         if (doChangeScale) Tweens::Scale(piece, scale, tweenTime).Easing(Ease::InOutCirc).Delay(delay);
         const Vec3 own = GetTransform().EulerAngles();
         switch (rotationMode) {
-        case RotationMode::doSmallRandomRotation:
-            Tweens::RotateBy(piece, Vec3(0, 0, own.z + Random::Range(-kSmallTurn, kSmallTurn)), tweenTime)
-                .Easing(Ease::InOutCirc)
-                .Delay(delay);
-            break;
-        case RotationMode::doTargetRotation:
-            Tweens::Rotate(piece, Vec3(own.x, own.y, targetRotation), tweenTime, Tweens::Turn::Beyond360)
-                .Easing(Ease::InOutCirc)
-                .Delay(delay);
-            break;
-        case RotationMode::rotationSameAsPiecesTransform:
-            Tweens::Rotate(piece, Vec3(own.x, own.y, spot->EulerAngles().z), tweenTime, Tweens::Turn::Beyond360)
-                .Easing(Ease::InOutSine)
-                .Delay(delay);
-            break;
+            case RotationMode::doSmallRandomRotation:
+                Tweens::RotateBy(piece, Vec3(0, 0, own.z + Random::Range(-kSmallTurn, kSmallTurn)), tweenTime)
+                    .Easing(Ease::InOutCirc)
+                    .Delay(delay);
+                break;
+            case RotationMode::doTargetRotation:
+                Tweens::Rotate(piece, Vec3(own.x, own.y, targetRotation), tweenTime, Tweens::Turn::Beyond360)
+                    .Easing(Ease::InOutCirc)
+                    .Delay(delay);
+                break;
+            case RotationMode::rotationSameAsPiecesTransform:
+                Tweens::Rotate(piece, Vec3(own.x, own.y, spot->EulerAngles().z), tweenTime, Tweens::Turn::Beyond360)
+                    .Easing(Ease::InOutSine)
+                    .Delay(delay);
+                break;
         }
     }
     const float exitDelay = doRandomDelay ? minMaxRandomDelay.y + tweenTime + startDelay
@@ -104,8 +104,9 @@ float IngredientToBowlEndingAnimation::PlayEndingAnimation(float startDelay) {
         const Tween away = useJumpToPositionTween
                                ? Tweens::Jump(bowl, bowlPosition->Position(), jumpForce, 1, 1).Easing(Ease::Linear)
                                : Tweens::Move(bowl, bowlPosition->Position(), 1).Easing(Ease::InBack);
-        away.Delay(exitDelay).OnStart(this, &IngredientToBowlEndingAnimation::PlayExitSound).OnComplete(
-            this, &IngredientToBowlEndingAnimation::OnAnimCompleted);
+        away.Delay(exitDelay)
+            .OnStart(this, &IngredientToBowlEndingAnimation::PlayExitSound)
+            .OnComplete(this, &IngredientToBowlEndingAnimation::OnAnimCompleted);
     } else {
         const Vec3 scaleNow = bowl->LocalScale();
         Tweens::Move(bowl, bowl->Position() + kDropAway, kExitSeconds)

@@ -20,8 +20,12 @@ public:
     void SetSortingLayersForMixing();
     /// Coasts to a stop along its path.
     Engine::Task<> OnMixingEndSmoothExitAsync();
-    void ShowMask() { if (maskBeater) maskBeater->SetActive(true); }
-    void HideMask() { if (maskBeater) maskBeater->SetActive(false); }
+    void ShowMask() {
+        if (maskBeater) maskBeater->SetActive(true);
+    }
+    void HideMask() {
+        if (maskBeater) maskBeater->SetActive(false);
+    }
     void OnDoDragCompletedAnimationFinished();
 
     Engine::Ref<Engine::SceneObject> maskBeater;

@@ -33,6 +33,8 @@ void SimmerlyCounterIngredients::ResetCount() {
     dynamicText->SetText("0");
 }
 
-void SimmerlyCounterIngredients::SetCountNumberText(int number) { maxNumberText->SetText("/" + std::to_string(number)); }
+void SimmerlyCounterIngredients::SetCountNumberText(int number) {
+    maxNumberText->SetText("/" + std::to_string(number));
+}
 
 }  // namespace SIMMERLY

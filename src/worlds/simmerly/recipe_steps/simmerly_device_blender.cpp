@@ -139,13 +139,15 @@ void SimmerlyDeviceBlender::DesactivatePhysicsIngredients() {
 void SimmerlyDeviceBlender::StartShaking() {
     if (!blenderShakePivotTransform) blenderShakePivotTransform = Ref<Transform>(&GetTransform());
     if (!std::exchange(m_startPivotPositionSet, true)) startPivotPosition = blenderShakePivotTransform->LocalPosition();
-    shakingTweener = Tweens::ShakeRotation(blenderShakePivotTransform, Vec3(0, 0, shakeEffectParams.x), 1,
-                                           {.vibrato = int(shakeEffectParams.y), .randomness = shakeEffectParams.z,
-                                            .fadeOut = false})
+    shakingTweener = Tweens::ShakeRotation(
+                         blenderShakePivotTransform, Vec3(0, 0, shakeEffectParams.x), 1,
+                         {.vibrato = int(shakeEffectParams.y), .randomness = shakeEffectParams.z, .fadeOut = false})
                          .Easing(Ease::InOutCirc)
                          .Loops(-1);
-    shakingTweener2 =
-        Tweens::MoveLocalY(blenderShakePivotTransform, kBobUnits, kBobSeconds).Relative().Easing(Ease::InOutCirc).PingPong();
+    shakingTweener2 = Tweens::MoveLocalY(blenderShakePivotTransform, kBobUnits, kBobSeconds)
+                          .Relative()
+                          .Easing(Ease::InOutCirc)
+                          .PingPong();
     m_blendingLoopSound->Stop(true, kLoopFadeSeconds);
     m_blendingLoopSound = sfxBlenderLoopSound.PlayAsLoopSound(0, 1, 0.5f, true);
     m_blendingLoopSound->SetTargetVolume(sfxBlenderLoopSound.Volume);

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "components/looks/fill_texture_shader_controller.h"
-#include "engine/scene/behaviour.h"
-#include "framework/sound/sound_string.h"
 #include "engine/math/curve.h"
 #include "engine/math/gradient.h"
+#include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
+#include "framework/sound/sound_string.h"
 #include "worlds/simmerly/kitchen_objects/simmerly_physics_ingredients.h"
 #include "worlds/simmerly/recipe_steps/simmerly_sparkling_effect_controller.h"
 
@@ -33,8 +33,12 @@ public:
     void UpdatePhysicsIngredientsAlpha();
     void StartShaking();
     void StopShaking(bool isAutomatic);
-    void StartSparklingEffect() { if (sparklingParticlesController) sparklingParticlesController->LaunchSparkling(); }
-    void StopSparklingEffect() { if (sparklingParticlesController) sparklingParticlesController->StopSparkling(); }
+    void StartSparklingEffect() {
+        if (sparklingParticlesController) sparklingParticlesController->LaunchSparkling();
+    }
+    void StopSparklingEffect() {
+        if (sparklingParticlesController) sparklingParticlesController->StopSparkling();
+    }
     void DesactivatePhysicsIngredients();
 
     Engine::Ref<Engine::Transform> blenderShakePivotTransform;

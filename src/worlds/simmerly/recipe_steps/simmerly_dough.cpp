@@ -40,8 +40,8 @@ Vec3 SimmerlyDough::ClampInsideArea(Vec3 position) const {
 
 void SimmerlyDough::OnTouchUpdated(Vec3 worldPos) {
     if (!isDragging) return;
-    const Vec2 now = SmoothDamp(Vec2(GetTransform().Position()), Vec2(worldPos), velocityDamp, smoothDampTime,
-                                Time::Delta());
+    const Vec2 now =
+        SmoothDamp(Vec2(GetTransform().Position()), Vec2(worldPos), velocityDamp, smoothDampTime, Time::Delta());
     GetTransform().SetPosition(ClampInsideArea(Vec3(now, 0)));
     if (GetTransform().Position().y <= _minYToValidateDrag) return;
     isDragging = false;

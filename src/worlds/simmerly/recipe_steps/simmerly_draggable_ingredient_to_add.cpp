@@ -107,8 +107,8 @@ Sequence SimmerlyDraggableIngredientToAdd::DoOnDragCompletedAnimation() {
     sfxOnDragCompletedSound.Play();
     OnDragCompleted(true);
     SetPlaceLayerOrder();
-    const Vec3 goal = placeToDefinedPosition && targetDefinedPosition ? targetDefinedPosition->Position()
-                                                                      : GetTransform().Position();
+    const Vec3 goal =
+        placeToDefinedPosition && targetDefinedPosition ? targetDefinedPosition->Position() : GetTransform().Position();
     return Tweens::NewSequence(this)
         .Append(Tweens::Jump(this, goal, jumpForce, 1, kPlaceSeconds))
         .Insert(0, Tweens::RotateByWorld(this, Vec3(0, 0, 360), kSpinSeconds).Easing(Ease::InSine))

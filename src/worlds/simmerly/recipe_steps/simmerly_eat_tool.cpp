@@ -51,16 +51,14 @@ void SimmerlyEatTool::SwitchSpriteRenderer(bool toIngredientRend) {
 
 void SimmerlyEatTool::SmoothDampPosition(Vec3 target) {
     const Vec3 now = GetTransform().Position();
-    const Vec2 xy = SmoothDamp(Vec2(now), Vec2(target), m_forkVelocity, forkSmoothTime,
-                               Time::Delta());
+    const Vec2 xy = SmoothDamp(Vec2(now), Vec2(target), m_forkVelocity, forkSmoothTime, Time::Delta());
     GetTransform().SetPosition({xy, now.z});
 }
 
 void SimmerlyEatTool::PlayDragFeedback() {
     if (m_scaleTweener && m_scaleTweener.IsPlaying()) return;
-    m_scaleTweener = Tweens::Scale(this, RecordedScale() * kPulseScale, kPulseSeconds)
-                         .Easing(Ease::InOutSine)
-                         .Loops(-1, Loop::Yoyo);
+    m_scaleTweener =
+        Tweens::Scale(this, RecordedScale() * kPulseScale, kPulseSeconds).Easing(Ease::InOutSine).Loops(-1, Loop::Yoyo);
 }
 
 void SimmerlyEatTool::StopDragFeedback() {
@@ -75,7 +73,8 @@ void SimmerlyEatTool::RotateTo(Vec3 target) {
     if (toward == Vec2(0)) return;
     const float goal = glm::degrees(std::atan2(toward.y, toward.x)) + rotationOffset;
     const Quat wanted = FromEuler(Vec3(0, 0, goal));
-    GetTransform().SetRotation(glm::slerp(GetTransform().Rotation(), wanted, std::min(1.f, Time::Delta() * rotationSpeed)));
+    GetTransform().SetRotation(
+        glm::slerp(GetTransform().Rotation(), wanted, std::min(1.f, Time::Delta() * rotationSpeed)));
 }
 
 void SimmerlyEatTool::UpdatePivotScale(Vec3 target) {
@@ -99,11 +98,12 @@ void SimmerlyEatTool::UpdateScaleEffect(Vec3 start, Vec3 target) {
 }
 
 Sequence SimmerlyEatTool::PlayEatSequence() {
-    Sequence eat = Tweens::NewSequence(this)
-                       .Append(Tweens::ShakeRotation(this, Vec3(0, 0, 40), kShakeSeconds, {.vibrato = 3, .randomness = 90}))
-                       .Append(Tweens::Rotate(this, Vec3(0), kBackSeconds).Easing(Ease::Linear))
-                       .Join(Tweens::Scale(this, RecordedScale(), kBackSeconds).Easing(Ease::Linear))
-                       .Join(Tweens::Jump(this, m_startPosition, kBackPower, 1, kBackSeconds).Easing(Ease::Linear));
+    Sequence eat =
+        Tweens::NewSequence(this)
+            .Append(Tweens::ShakeRotation(this, Vec3(0, 0, 40), kShakeSeconds, {.vibrato = 3, .randomness = 90}))
+            .Append(Tweens::Rotate(this, Vec3(0), kBackSeconds).Easing(Ease::Linear))
+            .Join(Tweens::Scale(this, RecordedScale(), kBackSeconds).Easing(Ease::Linear))
+            .Join(Tweens::Jump(this, m_startPosition, kBackPower, 1, kBackSeconds).Easing(Ease::Linear));
     if (mirrorSprite) eat.Call(this, &SimmerlyEatTool::MirrorScaleCallback);
     return eat;
 }

@@ -31,7 +31,7 @@ public:
     bool mirrorSprite = false;
     Engine::Ref<Engine::Transform> pivotTransform;
     float rotationSpeed = 1;
-    float rotationOffset = -90;  ///< degrees
+    float rotationOffset = -90;   ///< degrees
     float forkSmoothTime = 0.1f;  ///< seconds
     Engine::Vec2 minMaxScale{0.5f, 1};
 

@@ -122,11 +122,12 @@ void SimmerlyEgg::FirstCrack() {
         .Append(Tweens::Scale(this, scale, 0.25f).Easing(Ease::InOutCirc))
         .Append(Tweens::Jump(this, hop, 2, 1, 1).Easing(Ease::Linear))
         .Insert(0.5f, Tweens::Rotate(this, 90.f, 0.5f).Easing(Ease::InCirc))
-        .Call(this, [this] {
-            ShowShell(0);
-            sfxCrackEggSound.Play();
-            if (eggsCrackParticles) eggsCrackParticles->Play();
-        })
+        .Call(this,
+              [this] {
+                  ShowShell(0);
+                  sfxCrackEggSound.Play();
+                  if (eggsCrackParticles) eggsCrackParticles->Play();
+              })
         .Append(Tweens::ShakeRotation(this, Vec3(0, 0, 40), 0.33f, kCrackShake))
         .Wait(0.25f)
         .Append(Tweens::Move(this, rest, 0.4f))
@@ -157,16 +158,18 @@ void SimmerlyEgg::Open() {
     const Ref<SpriteRenderer> yolk = yolkSpriteRenderer;
     Sequence opening = Tweens::NewSequence(this)
                            .Append(Tweens::ShakeRotation(this, Vec3(0, 0, 55), 1.5f, kOpenShake))
-                           .Call(this, [this, yolk] {
-                               GetTransform().SetLocalEulerAngles(Vec3(0));
-                               ShowShell(int(eggSpritesEvolution.size()) - 1);
-                               yolk->SetAlpha(0);
-                               yolk->SetActive(true);
-                               onBreakSequenceStart.InvokeAndClear(Me());
-                           })
+                           .Call(this,
+                                 [this, yolk] {
+                                     GetTransform().SetLocalEulerAngles(Vec3(0));
+                                     ShowShell(int(eggSpritesEvolution.size()) - 1);
+                                     yolk->SetAlpha(0);
+                                     yolk->SetActive(true);
+                                     onBreakSequenceStart.InvokeAndClear(Me());
+                                 })
                            .Append(Tweens::Fade(yolk, 1, 0.3f))
-                           .Insert(1.5f, Tweens::Move(yolk, fallingEggEndPosition ? fallingEggEndPosition->Position()
-                                                                                  : yolk->GetTransform().Position(),
+                           .Insert(1.5f, Tweens::Move(yolk,
+                                                      fallingEggEndPosition ? fallingEggEndPosition->Position()
+                                                                            : yolk->GetTransform().Position(),
                                                       1)
                                              .Easing(Ease::InCirc))
                            .Insert(2.25f, Tweens::Fade(yolk, 0, 0.25f).Easing(Ease::InSine));
@@ -187,14 +190,16 @@ void SimmerlyEgg::Open() {
 Tween SimmerlyEgg::Discard() {
     QY::TouchManager::RemoveTouchListener(this);
     SetAllowTouch(false);
-    return Tweens::Move(this, GetTransform().Position() + kMoveOut, kDiscardSeconds)
-        .OnComplete(this, [this] { SetActive(false); });
+    return Tweens::Move(this, GetTransform().Position() + kMoveOut, kDiscardSeconds).OnComplete(this, [this] {
+        SetActive(false);
+    });
 }
 
 void SimmerlyEgg::PlayAttractEyesFastAnimation() {
     Sequence wobble = Tweens::NewSequence(this);
     for (int i = 0; i < 3; ++i) {
-        wobble.Append(Tweens::RotateLocal(this, 10.f, kWobbleStep)).Append(Tweens::RotateLocal(this, -20.f, kWobbleStep));
+        wobble.Append(Tweens::RotateLocal(this, 10.f, kWobbleStep))
+            .Append(Tweens::RotateLocal(this, -20.f, kWobbleStep));
     }
     wobble.Append(Tweens::RotateLocal(this, 0.f, kWobbleStep));
 }

@@ -11,14 +11,22 @@ namespace SIMMERLY {
 class SimmerlyEgg : public SimmerlyDraggableObject {
 public:
     enum class EggState {
-        wait_to_drag, dragging, egg_change_state_anim, to_break, break_egg_ending_anim, completed, blocked, drag_failed
+        wait_to_drag,
+        dragging,
+        egg_change_state_anim,
+        to_break,
+        break_egg_ending_anim,
+        completed,
+        blocked,
+        drag_failed
     };
     using EggEvent = Engine::Event<Engine::Ref<SimmerlyEgg>>;
 
     static void Describe(Engine::Type<SimmerlyEgg>& type);
 
     EggState CurrentEggState() const { return currentEggState; }
-    void AssignPositioners(Engine::Ref<Engine::Transform> breakEggStatePos, Engine::Ref<Engine::Transform> breakEggAnimPos,
+    void AssignPositioners(Engine::Ref<Engine::Transform> breakEggStatePos,
+                           Engine::Ref<Engine::Transform> breakEggAnimPos,
                            Engine::Ref<Engine::Transform> fallingEggEnd);
     /// Touch goes with it: only an egg waiting for the finger, followed by it or waiting for a tap takes touches.
     void SetState(EggState state);

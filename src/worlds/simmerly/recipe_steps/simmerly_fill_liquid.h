@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/sprite_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/sound/sound_string.h"
 

@@ -62,7 +62,8 @@ void SimmerlyMixingBowl::UpdateMixingProgression(float elapsedTime, float durati
         }
     }
     const float t = duration > 0 ? std::clamp(elapsedTime / duration, 0.f, 1.f) : 1.f;
-    if (_mixingTopRenderer && !_gradientEffectTop.IsEmpty()) _mixingTopRenderer->SetColor(_gradientEffectTop.Evaluate(t));
+    if (_mixingTopRenderer && !_gradientEffectTop.IsEmpty())
+        _mixingTopRenderer->SetColor(_gradientEffectTop.Evaluate(t));
     if (_mixingBottomRenderer && !_gradientEffectBottom.IsEmpty()) {
         _mixingBottomRenderer->SetColor(_gradientEffectBottom.Evaluate(t));
     }

@@ -55,7 +55,8 @@ void SimmerlyMultipleIngredientsToAddSelector::SetupNextDraggableObject() {
     piece->SetTargetDragArea(dragTargetArea);
     piece->SetIsInteractable();
     if (setParentOnPlacedDraggables) piece->SetParentOnPlaced(parentRef.Transform());
-    piece->SetupParticles(sfxOnDragStartedParticles, sfxOnDragCompletedParticles, sfxOnDragCompletedParticlesPositioner);
+    piece->SetupParticles(sfxOnDragStartedParticles, sfxOnDragCompletedParticles,
+                          sfxOnDragCompletedParticlesPositioner);
     piece->SetupSound(sfxOnDragStartedSound, sfxOnDragCompletedSound, sfxOnDragFailedSound);
 
     piece->onDragBegin.Add(this, &SimmerlyMultipleIngredientsToAddSelector::Piece_OnDragBegin);
@@ -66,7 +67,8 @@ void SimmerlyMultipleIngredientsToAddSelector::SetupNextDraggableObject() {
 }
 
 void SimmerlyMultipleIngredientsToAddSelector::Piece_OnDragBegin() {
-    if (const auto piece = Current()) piece->onDragBegin.Remove(this, &SimmerlyMultipleIngredientsToAddSelector::Piece_OnDragBegin);
+    if (const auto piece = Current())
+        piece->onDragBegin.Remove(this, &SimmerlyMultipleIngredientsToAddSelector::Piece_OnDragBegin);
     CallOnDragBegin();
 }
 

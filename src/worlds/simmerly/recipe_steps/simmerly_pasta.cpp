@@ -38,10 +38,9 @@ float SimmerlyPasta::JumpPower(Vec3 to) const {
 void SimmerlyPasta::FallWithTween() {
     const Vec3 base = _fallPlacement ? _fallPlacement->Position() : GetTransform().Position();
     const Vec3 to{base.x + Random::Range(_minMaxXOffSet), base.y + Random::Range(_minMaxYOffSet), 0};
-    Tweens::Jump(this, to, JumpPower(to), 1, _time)
-        .Easing(Ease::OutSine)
-        .Delay(_delay)
-        .OnComplete(this, [this] { OnFallCompleted(); });
+    Tweens::Jump(this, to, JumpPower(to), 1, _time).Easing(Ease::OutSine).Delay(_delay).OnComplete(this, [this] {
+        OnFallCompleted();
+    });
 }
 
 void SimmerlyPasta::OnFallCompleted() {
@@ -59,7 +58,8 @@ void SimmerlyPasta::BoilEffect() {
     if (!_pastaRenderer) return;
     // One bob each: a piece told to boil twice would bob from halfway through the first.
     boilTween.Kill();
-    boilTween = Tweens::Jump(_pastaRenderer, _pastaRenderer->GetTransform().Position(), Random::Range(kBobPower), 1, kBobSeconds)
+    boilTween = Tweens::Jump(_pastaRenderer, _pastaRenderer->GetTransform().Position(), Random::Range(kBobPower), 1,
+                             kBobSeconds)
                     .Delay(Random::Range(kBobDelay))
                     .Loops(-1);
 }
@@ -87,10 +87,11 @@ void SimmerlyPastaSpaghetti::FallWithTween() {
     const Vec3 to{base.x, base.y, 0};
     Tweens::NewSequence(this)
         .Insert(_delay, Tweens::Jump(this, to, JumpPower(to), 1, _time).Easing(Ease::OutSine))
-        .CallAt(_delay + _time / 2, this, [this] {
-            _pastaRenderer->order = kPlacedOrder;
-            _pastaRenderer->sortingLayer = SortingLayer::Default;
-        })
+        .CallAt(_delay + _time / 2, this,
+                [this] {
+                    _pastaRenderer->order = kPlacedOrder;
+                    _pastaRenderer->sortingLayer = SortingLayer::Default;
+                })
         .Call(this, [this] { OnFallCompleted(); });
 }
 

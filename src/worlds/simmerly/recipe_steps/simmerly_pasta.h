@@ -19,7 +19,7 @@ public:
     virtual void BoilEffect();
     void StopBoildEffect();
 
-    float _time = 0;   ///< seconds of the fall
+    float _time = 0;  ///< seconds of the fall
     float _delay = 0;
     float _parentRotation = 0;  ///< degrees
     Engine::Ref<Engine::Transform> _fallPlacement;

@@ -40,7 +40,8 @@ Task<> SimmerlySparklingEffectController::SparkleAsync() {
                 }
             }
             if (!burst) {
-                const Ref<SceneObject> made = Instantiate(sparklingParticle, {.parent = particlesParent, .position = spot->Position()});
+                const Ref<SceneObject> made =
+                    Instantiate(sparklingParticle, {.parent = particlesParent, .position = spot->Position()});
                 burst = made->GetComponentInChildren<ParticleSystem>();
                 if (!burst) continue;
                 particles.push_back(burst);

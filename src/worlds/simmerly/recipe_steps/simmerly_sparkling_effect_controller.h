@@ -17,7 +17,7 @@ public:
     Engine::Ref<Engine::Transform> particlesParent;
     std::vector<Engine::Ref<Engine::Transform>> positions;
     int minSparks = 0;
-    int maxSparks = 0;  ///< not reached
+    int maxSparks = 0;          ///< not reached
     float minFrequency = 0.2f;  ///< seconds between bursts
     float maxFrequency = 0.6f;
     bool isActive = false;

@@ -63,7 +63,8 @@ void SimmerlyStateAddMultiple::OnGameplayStarted() {
             draggable->onDragCompletedEvent.Add(this, &SimmerlyStateAddMultiple::Input_OnDragCompleted);
             draggable->onDragCompletedAnimationComplete.Add(this, &SimmerlyStateAddMultiple::CheckIngredientAdded);
         }
-        if (const auto pile = draggable.As<SimmerlyMultipleIngredientsToAddSelector>()) pile->SetupNextDraggableObject();
+        if (const auto pile = draggable.As<SimmerlyMultipleIngredientsToAddSelector>())
+            pile->SetupNextDraggableObject();
     }
     if (!isAutoStep) return;
 

@@ -60,7 +60,8 @@ void SimmerlyStateAddSingle::Object_OnDragCompleted() {
 }
 
 void SimmerlyStateAddSingle::Object_OnAnimationComplete() {
-    m_simmerlyObject->onDragCompletedAnimationComplete.Remove(this, &SimmerlyStateAddSingle::Object_OnAnimationComplete);
+    m_simmerlyObject->onDragCompletedAnimationComplete.Remove(this,
+                                                              &SimmerlyStateAddSingle::Object_OnAnimationComplete);
     CompleteStepAsync(timeBeforeFinish);
 }
 

@@ -68,7 +68,8 @@ void SimmerlyStateBlender::SetupDraggableInputs() {
         });
         draggable->onDragFailed.Add(this, [this] { Hint(ingredientToBlenderTutorial, false); });
         draggable->onDragCompletedEvent.Add(this, &SimmerlyStateBlender::WaitIngredientAnimation);
-        draggable->onDragCompletedAnimationComplete.Add(this, &SimmerlyStateBlender::OnIngredientAddedAnimationComplete);
+        draggable->onDragCompletedAnimationComplete.Add(this,
+                                                        &SimmerlyStateBlender::OnIngredientAddedAnimationComplete);
         draggable->SetIsInteractable();
         draggable->SetAllowTouch(false);
     }
@@ -95,24 +96,35 @@ void SimmerlyStateBlender::SetDraggablesInteractable(bool interactable) {
 void SimmerlyStateBlender::SetupCurrentStep(BlenderStep step) {
     currentStep = step;
     switch (step) {
-    case BlenderStep::addIngredients:
-        if (ingredientToBlenderTutorial) ingredientToBlenderTutorial->StartTutorial(true, 0);
-        SetDraggablesInteractable(true);
-        break;
-    case BlenderStep::closingBlenderAnim: PlayCloseBlenderAnimation(kLidDelay); break;
-    case BlenderStep::blenderActivate: BlenderWaitActivation(); break;
-    case BlenderStep::blenderBlending:
-        blendingSpeed = 1;
-        blender->StartShaking();
-        blender->StartSparklingEffect();
-        blenderButton->SetAllowed(false);
-        if (pushButtonTuto) pushButtonTuto->StopTutorial();
-        break;
-    case BlenderStep::openBlenderAnim: SetupOpenBlenderAnim(kLidDelay); break;
-    case BlenderStep::moveBlenderToContinent: SetBlenderMoveToContinent(); break;
-    case BlenderStep::finished: CompleteStepAsync(timeBeforeFinish); break;
-    case BlenderStep::playAddingIngredientWait:
-    case BlenderStep::disabled: break;
+        case BlenderStep::addIngredients:
+            if (ingredientToBlenderTutorial) ingredientToBlenderTutorial->StartTutorial(true, 0);
+            SetDraggablesInteractable(true);
+            break;
+        case BlenderStep::closingBlenderAnim:
+            PlayCloseBlenderAnimation(kLidDelay);
+            break;
+        case BlenderStep::blenderActivate:
+            BlenderWaitActivation();
+            break;
+        case BlenderStep::blenderBlending:
+            blendingSpeed = 1;
+            blender->StartShaking();
+            blender->StartSparklingEffect();
+            blenderButton->SetAllowed(false);
+            if (pushButtonTuto) pushButtonTuto->StopTutorial();
+            break;
+        case BlenderStep::openBlenderAnim:
+            SetupOpenBlenderAnim(kLidDelay);
+            break;
+        case BlenderStep::moveBlenderToContinent:
+            SetBlenderMoveToContinent();
+            break;
+        case BlenderStep::finished:
+            CompleteStepAsync(timeBeforeFinish);
+            break;
+        case BlenderStep::playAddingIngredientWait:
+        case BlenderStep::disabled:
+            break;
     }
 }
 
@@ -193,7 +205,8 @@ void SimmerlyStateBlender::SetBlenderMoveToContinent() {
     });
     m_blenderDraggable->onDragFailed.Add(this, [this] { Hint(blenderToContenantTutorial, false); });
     m_blenderDraggable->onDragCompletedEvent.Add(this, &SimmerlyStateBlender::Blender_OnDragCompleted);
-    m_blenderDraggable->onDragCompletedAnimationComplete.Add(this, &SimmerlyStateBlender::Blender_OnDragAnimationCompleted);
+    m_blenderDraggable->onDragCompletedAnimationComplete.Add(this,
+                                                             &SimmerlyStateBlender::Blender_OnDragAnimationCompleted);
     m_blenderDraggable->SetIsInteractable();
 }
 

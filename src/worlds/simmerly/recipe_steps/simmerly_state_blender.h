@@ -14,8 +14,15 @@ namespace SIMMERLY {
 class SimmerlyStateBlender : public SimmerlyStateStepBaseBehaviour {
 public:
     enum class BlenderStep {
-        addIngredients, playAddingIngredientWait, closingBlenderAnim, blenderActivate, blenderBlending, openBlenderAnim,
-        moveBlenderToContinent, finished, disabled
+        addIngredients,
+        playAddingIngredientWait,
+        closingBlenderAnim,
+        blenderActivate,
+        blenderBlending,
+        openBlenderAnim,
+        moveBlenderToContinent,
+        finished,
+        disabled
     };
 
     static void Describe(Engine::Type<SimmerlyStateBlender>& type);

@@ -41,7 +41,10 @@ protected:
     void OnDestroy() override;
     /// Both the hero and the dish are there: the variants start from here, not from the appearing.
     virtual void OnHeroReady() {}
-    void OnGameplayStarted() override { m_gameplayStarted = true; TryStartEating(); }
+    void OnGameplayStarted() override {
+        m_gameplayStarted = true;
+        TryStartEating();
+    }
 
     virtual void Bite();
     virtual void CheckEnd();

@@ -82,8 +82,8 @@ void SimmerlyStateEatFinger::OnTouchBegan(Vec3 worldPos) {
 
 void SimmerlyStateEatFinger::OnTouchUpdated(Vec3 worldPos) {
     if (!isTouched || !dishTransform) return;
-    const Vec2 now = SmoothDamp(Vec2(dishTransform->Position()), Vec2(worldPos), velocityDamp, smoothDampTime,
-                                Time::Delta());
+    const Vec2 now =
+        SmoothDamp(Vec2(dishTransform->Position()), Vec2(worldPos), velocityDamp, smoothDampTime, Time::Delta());
     dishTransform->SetPosition(Vec3(now, 0));
     const float mouth = hero->EatingPosition().x;
     if (now.x >= mouth && now.x <= eatableDishTablePosition.x && distanceScaleEffect > 0 && scaleEffect != Vec2(0)) {

@@ -61,42 +61,43 @@ void SimmerlyStateEatWithTool::OnHeroReady() {
 void SimmerlyStateEatWithTool::SetState(EatForkState state) {
     m_currentState = state;
     switch (state) {
-    case EatForkState::waitEmptyHands:
-        SetAllowTouch(true);
-        tool->PlayDragFeedback();
-        AimHint(tutoToolToDish, DishPosition(), false);
-        break;
-    case EatForkState::waitWithIngredient:
-        SetAllowTouch(true);
-        AimHint(tutoToolToHero, hero->EatingPosition(), false);
-        break;
-    case EatForkState::dragEmptyHands:
-    case EatForkState::dragWithIngredient:
-    case EatForkState::blocked:
-        tool->StopDragFeedback();
-        if (tutoToolToDish) tutoToolToDish->StopTutorial();
-        if (tutoToolToHero) tutoToolToHero->StopTutorial();
-        if (state != EatForkState::dragEmptyHands) break;
-        fxOnToolTakenSound.Play();
-        if (onToolTakenParticles) {
-            onToolTakenParticles->GetTransform().SetPosition(tool->GetTransform().Position());
-            onToolTakenParticles->Play();
-        }
-        break;
-    case EatForkState::eating:
-        if (const auto touch = QY::TouchManager::Instance()) touch->ForceEndLongTouch();
-        if (tutoToolToDish) tutoToolToDish->StopTutorial();
-        if (tutoToolToHero) tutoToolToHero->StopTutorial();
-        m_currentTouchPos = Flat(tool->StartPosition());
-        tool->StopDragFeedback();
-        tool->SwitchSpriteRenderer(false);
-        fxToolToStartPositionSound.Play(kReturnSoundDelay);
-        tool->PlayEatSequence().OnComplete(this, [this] {
-            if (m_currentState == EatForkState::eating && !IsLastBite()) SetState(EatForkState::waitEmptyHands);
-        });
-        Bite();
-        break;
-    case EatForkState::playIngredientAnimation: break;
+        case EatForkState::waitEmptyHands:
+            SetAllowTouch(true);
+            tool->PlayDragFeedback();
+            AimHint(tutoToolToDish, DishPosition(), false);
+            break;
+        case EatForkState::waitWithIngredient:
+            SetAllowTouch(true);
+            AimHint(tutoToolToHero, hero->EatingPosition(), false);
+            break;
+        case EatForkState::dragEmptyHands:
+        case EatForkState::dragWithIngredient:
+        case EatForkState::blocked:
+            tool->StopDragFeedback();
+            if (tutoToolToDish) tutoToolToDish->StopTutorial();
+            if (tutoToolToHero) tutoToolToHero->StopTutorial();
+            if (state != EatForkState::dragEmptyHands) break;
+            fxOnToolTakenSound.Play();
+            if (onToolTakenParticles) {
+                onToolTakenParticles->GetTransform().SetPosition(tool->GetTransform().Position());
+                onToolTakenParticles->Play();
+            }
+            break;
+        case EatForkState::eating:
+            if (const auto touch = QY::TouchManager::Instance()) touch->ForceEndLongTouch();
+            if (tutoToolToDish) tutoToolToDish->StopTutorial();
+            if (tutoToolToHero) tutoToolToHero->StopTutorial();
+            m_currentTouchPos = Flat(tool->StartPosition());
+            tool->StopDragFeedback();
+            tool->SwitchSpriteRenderer(false);
+            fxToolToStartPositionSound.Play(kReturnSoundDelay);
+            tool->PlayEatSequence().OnComplete(this, [this] {
+                if (m_currentState == EatForkState::eating && !IsLastBite()) SetState(EatForkState::waitEmptyHands);
+            });
+            Bite();
+            break;
+        case EatForkState::playIngredientAnimation:
+            break;
     }
 }
 
@@ -149,8 +150,8 @@ void SimmerlyStateEatWithTool::OnTouchEnded(Vec3, float, float) {
 void SimmerlyStateEatWithTool::OnStepUpdate() {
     if (m_currentState == EatForkState::eating || m_currentState == EatForkState::blocked) return;
     tool->SmoothDampPosition(m_currentTouchPos);
-    const bool loaded = m_currentState == EatForkState::playIngredientAnimation ||
-                        m_currentState == EatForkState::dragWithIngredient;
+    const bool loaded =
+        m_currentState == EatForkState::playIngredientAnimation || m_currentState == EatForkState::dragWithIngredient;
     if (loaded && hero) tool->UpdateScaleEffect(m_toolStartPosition, hero->EatingPosition());
     const bool aimMoved = m_currentTouchPos != m_lastTouchPos;
     if (m_currentState == EatForkState::dragWithIngredient && hero) {

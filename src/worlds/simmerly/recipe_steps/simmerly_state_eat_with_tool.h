@@ -10,7 +10,13 @@ namespace SIMMERLY {
 class SimmerlyStateEatWithTool : public SimmerlyStateEatBase {
 public:
     enum class EatForkState {
-        waitEmptyHands, waitWithIngredient, dragEmptyHands, dragWithIngredient, eating, playIngredientAnimation, blocked
+        waitEmptyHands,
+        waitWithIngredient,
+        dragEmptyHands,
+        dragWithIngredient,
+        eating,
+        playIngredientAnimation,
+        blocked
     };
 
     static void Describe(Engine::Type<SimmerlyStateEatWithTool>& type);

@@ -3,9 +3,9 @@
 #include "components/hints/tutorial_controller_base.h"
 #include "framework/input/touch_interfaces.h"
 #include "framework/modular/references.h"
+#include "worlds/simmerly/kitchen_objects/simmerly_contracts.h"
 #include "worlds/simmerly/recipe_engine/simmerly_state_step_base_behaviour.h"
 #include "worlds/simmerly/recipe_steps/simmerly_beater.h"
-#include "worlds/simmerly/kitchen_objects/simmerly_contracts.h"
 #include "worlds/simmerly/recipe_steps/simmerly_mixing_bowl.h"
 
 namespace SIMMERLY {
@@ -29,7 +29,7 @@ public:
     Engine::Ref<Engine::VirtualCamera> mixingCvc;
     QY::Modular::TransformReference _input;
     Engine::Ref<Engine::Transform> _inputTransformPlacement;
-    float timeOfBeating = 8;  ///< seconds of contact
+    float timeOfBeating = 8;            ///< seconds of contact
     float touchPositionElapsedMax = 1;  ///< world units a frame for full speed
     bool zoomCameraWhileMixing = false;
     float cameraOrtoSizeSubsWhileMixing = 0.5f;

@@ -52,7 +52,8 @@ void SimmerlyStateSelector::LaunchFeedbackSequence() {
     m_sequence = Tweens::NewSequence(this).Wait(kFirstPause);
     for (const auto& icon : ingredients) {
         if (!icon || icon->IsFinished()) continue;
-        for (int i = 0; i < 2; ++i) m_sequence.Append(icon->DOPushScaleFeedbackDown()).Append(icon->DOPushScaleFeedbackUp());
+        for (int i = 0; i < 2; ++i)
+            m_sequence.Append(icon->DOPushScaleFeedbackDown()).Append(icon->DOPushScaleFeedbackUp());
     }
     m_sequence.Wait(kLastPause).Loops(-1);
 }

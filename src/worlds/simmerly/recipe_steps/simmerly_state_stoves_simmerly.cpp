@@ -26,12 +26,14 @@ void SimmerlyStateStovesSimmerly::OnGameplayStarted() {
         });
     }
     simmerlyIngredient->SetTimeToHeat(timeToHeat);
-    simmerlyIngredient->onSimmerlyFinished.Add(this, &SimmerlyStateStovesSimmerly::SimmerlyIngredient_OnIngredientSimmerlyFinished);
+    simmerlyIngredient->onSimmerlyFinished.Add(
+        this, &SimmerlyStateStovesSimmerly::SimmerlyIngredient_OnIngredientSimmerlyFinished);
     simmerlyIngredient->StartSimmerly();
 }
 
 void SimmerlyStateStovesSimmerly::SimmerlyIngredient_OnIngredientSimmerlyFinished() {
-    simmerlyIngredient->onSimmerlyFinished.Remove(this, &SimmerlyStateStovesSimmerly::SimmerlyIngredient_OnIngredientSimmerlyFinished);
+    simmerlyIngredient->onSimmerlyFinished.Remove(
+        this, &SimmerlyStateStovesSimmerly::SimmerlyIngredient_OnIngredientSimmerlyFinished);
     PlayPositiveFeedbackAt(simmerlyCenterPositioner);
     CompleteStepAsync(timeBeforeFinish);
 }

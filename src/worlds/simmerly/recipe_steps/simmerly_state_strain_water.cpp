@@ -69,7 +69,8 @@ void SimmerlyStateStrainWater::OnStart() {
     const auto pot = bowlInput.Transform();
     m_simmerlyDraggableInput = pot ? pot->GetComponent<SimmerlyDraggableObject>() : nullptr;
     if (!m_simmerlyDraggableInput) Log::Error("assign object with draggable component ({})", Path());
-    if (!dropFluidAnimation && pot) dropFluidAnimation = pot->GetComponentInChildren<SimmerlyAnimationDropFluid>(Inactive::Include);
+    if (!dropFluidAnimation && pot)
+        dropFluidAnimation = pot->GetComponentInChildren<SimmerlyAnimationDropFluid>(Inactive::Include);
     if (dropFluidAnimation) dropFluidAnimation->OnStart();
 }
 

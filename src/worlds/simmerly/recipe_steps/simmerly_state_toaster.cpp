@@ -84,7 +84,8 @@ void SimmerlyStateToaster::OnGameplayStarted() {
 void SimmerlyStateToaster::AddToastIngredientListeners(const Ref<SimmerlyToastIngredient>& slice) {
     slice->onDragBegin.Add(this, &SimmerlyStateToaster::Ingredient_OnDragBegin);
     slice->onDragCompletedEvent.Add(this, &SimmerlyStateToaster::Ingredient_OnDragCompleted);
-    slice->onDragCompletedAnimationComplete.Add(this, &SimmerlyStateToaster::Ingredient_onDragCompletedAnimationComplete);
+    slice->onDragCompletedAnimationComplete.Add(this,
+                                                &SimmerlyStateToaster::Ingredient_onDragCompletedAnimationComplete);
     slice->SetIsInteractable();
 }
 

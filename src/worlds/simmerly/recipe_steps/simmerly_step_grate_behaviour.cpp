@@ -59,7 +59,8 @@ void SimmerlyStepGrateBehaviour::OnGameplayStarted() {
 Vec3 SimmerlyStepGrateBehaviour::PointInSprite(float xShare, float yShare) const {
     const auto renderer = objectToGrate->GetComponent<SpriteRenderer>();
     if (!renderer) {
-        Log::Error("{0} looking for position inside sprite but there is no renderer : Add SpriteRenderer Component", Path());
+        Log::Error("{0} looking for position inside sprite but there is no renderer : Add SpriteRenderer Component",
+                   Path());
         return Vec3(0);
     }
     const Bounds bounds = renderer->WorldBounds();

@@ -19,8 +19,8 @@ public:
     float maxPourcentToGrate = 60;  ///< of its width
     Engine::Ref<Engine::Transform> grateMask;
     bool isGrateToMove = false;
-    float grateSpeed = 4;       ///< units a second
-    float amplitudeSpeed = 4;   ///< units a second
+    float grateSpeed = 4;      ///< units a second
+    float amplitudeSpeed = 4;  ///< units a second
     float minAmplitudeToGrate = 2;
     float grateAmplitude = 2;
     float xPourcentToMassCenter = 60;

@@ -18,7 +18,7 @@ public:
     void OnTimerFinished() override;
 
     bool hideAtStart = true;
-    std::vector<Engine::AssetRef<Engine::Sprite>> numbers;  ///< the digits 0 to 9
+    std::vector<Engine::AssetRef<Engine::Sprite>> numbers;     ///< the digits 0 to 9
     std::vector<Engine::Ref<Engine::SpriteRenderer>> minutes;  ///< tens, then units
     std::vector<Engine::Ref<Engine::SpriteRenderer>> seconds;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> hundreath;

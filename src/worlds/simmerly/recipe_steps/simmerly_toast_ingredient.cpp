@@ -57,7 +57,8 @@ Tween SimmerlyToastIngredient::DOToastIngredient(float time, float delay) {
     return Tweens::Fade(toastedRenderer, 1, time).Delay(delay);
 }
 
-void SimmerlyToastIngredient::DOJumpReturnToDish(float firstJumpDelay, float secondJumpDuration, float secondJumpDelay) {
+void SimmerlyToastIngredient::DOJumpReturnToDish(float firstJumpDelay, float secondJumpDuration,
+                                                 float secondJumpDelay) {
     if (endingParentTransform) GetTransform().SetParent(endingParentTransform);
     // A delay below zero is taken as none.
     CallAfter(std::max(firstJumpDelay, 0.f), [this, secondJumpDuration, secondJumpDelay] {

@@ -60,8 +60,9 @@ float SliceTutorialAnimation::PlayAnimation() {
     if (lineRenderer) {
         lineRenderer->SetActive(true);
         Tweens::Between(this, 0.f, kGuideAlpha, kGuideInSeconds, [this](float a) { SetGradientAlpha(a); });
-        Tweens::Between(this, kGuideAlpha, 0.f, kGuideOutSeconds, [this](float a) { SetGradientAlpha(a); })
-            .Delay(duration + kGuideOutAfter);
+        Tweens::Between(this, kGuideAlpha, 0.f, kGuideOutSeconds, [this](float a) {
+            SetGradientAlpha(a);
+        }).Delay(duration + kGuideOutAfter);
         leadIn = kLeadInWithGuide;
     }
     if (tutorialFinger) {
