@@ -16,6 +16,8 @@ public:
     /// The mesh that is drawn; the first call makes one, from `polygon` or `size` if they are given.
     const AssetRef<Mesh>& GetMesh() const;
     void SetMesh(AssetRef<Mesh> mesh) { m_sharedMesh = std::move(mesh); }
+    /// The rectangle, in its own space, over which the texture is spread.
+    const Rect& UvFrame() const { return m_uvFrame; }
 
     /// None: the material's "_MainTex".
     AssetRef<Texture> texture;

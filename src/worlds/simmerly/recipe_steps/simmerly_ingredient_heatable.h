@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "framework/modular/references.h"
+#include "framework/sound/sound_string.h"
+#include "worlds/simmerly/kitchen_objects/simmerly_physics_ingredients.h"
+#include "worlds/simmerly/recipe_steps/simmerly_sparkling_effect_controller.h"
+
+namespace SIMMERLY {
+
+/// Something cooked on the stove for a while, which sizzles as it does.
+class SimmerlyIngredientHeatable : public Engine::Behaviour {
+public:
+    using HeatableEvent = Engine::Event<Engine::Ref<SimmerlyIngredientHeatable>>;
+
+    static void Describe(Engine::Type<SimmerlyIngredientHeatable>& type);
+
+    void SetTimeToHeat(float seconds) { m_timeToHeat = seconds; }
+    float GetTimeToHeat() const { return m_timeToHeat; }
+    void StartSimmerly();
+
+    SoundString fxSimmerlyLoopSound;
+    SoundString fxSimmerlyFinishedSound;
+    HeatableEvent onSimmerlyFinished;
+    HeatableEvent onSimmerlyFinishedAnimationCompleted;
+
+protected:
+    virtual void OnStart() {}
+    /// The end, once cooked; an empty handle when there is none.
+    virtual Engine::Sequence DOOnSimmerlyFinishedAnimation();
+    virtual void OnStartSimmerlyInternal() {}
+    virtual void OnSimmerlyUpdateInternal() {}
+    virtual void OnSimmerlyFinishedInternal() {}
+    void CallOnSimmerlyFinishedAnimationCompleted();
+    Engine::Ref<SimmerlyIngredientHeatable> Self() { return Engine::Ref<SimmerlyIngredientHeatable>(this); }
+
+    float m_timeToHeat = 5;  ///< seconds
+    bool m_isSimmerly = false;
+    float m_currentSimmerlyTime = 0;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    LoopSoundRef simmerlyLoopSound;
+};
+
+/// Cooked, a raw picture fades into a cooked one, and it may hop to the plate.
+class SimmerlyIngredientHeatableFadingEffect : public SimmerlyIngredientHeatable {
+public:
+    static void Describe(Engine::Type<SimmerlyIngredientHeatableFadingEffect>& type);
+
+    Engine::Ref<Engine::SpriteRenderer> unheatedSpriteRenderer;
+    Engine::Ref<Engine::SpriteRenderer> heatedSpriteRenderer;
+    Engine::Ref<SimmerlySparklingEffectController> sparkController;
+    bool fadeOutUnheatedSprite = true;
+    bool jumpToPositionOnFinished = false;
+    Engine::Ref<Engine::Transform> jumpToPosition;
+    SoundString sfxJumpSound;
+
+protected:
+    void OnStart() override;
+    void OnStartSimmerlyInternal() override;
+    void OnSimmerlyFinishedInternal() override;
+    Engine::Sequence DOOnSimmerlyFinishedAnimation() override;
+};
+
+/// Cooked, loose pieces melt into one cooked picture.
+class SimmerlyIngredientHeatablePhysicsToSpriteFadingEffect : public SimmerlyIngredientHeatable {
+public:
+    static void Describe(Engine::Type<SimmerlyIngredientHeatablePhysicsToSpriteFadingEffect>& type);
+
+    Engine::Ref<SimmerlyPhysicsIngredients> physicsIngredient;
+    Engine::Ref<Engine::SpriteRenderer> heatedSpriteRenderer;
+    Engine::Ref<SimmerlySparklingEffectController> sparkController;
+    bool jumpToPositionOnFinished = false;
+    Engine::Ref<Engine::Transform> jumpToPosition;
+
+protected:
+    void OnStart() override;
+    void OnStartSimmerlyInternal() override;
+    void OnSimmerlyFinishedInternal() override;
+    Engine::Sequence DOOnSimmerlyFinishedAnimation() override;
+};
+
+}  // namespace SIMMERLY
