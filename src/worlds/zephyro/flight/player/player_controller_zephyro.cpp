@@ -17,7 +17,7 @@ namespace {
 const Vec3 kDefaultStartScale{2, 2, 1};
 
 template <class T>
-Ref<T> PartOfPlayer(Ref<T> PlayerControllerZephyro::*part) {
+Ref<T> PartOfPlayer(Ref<T> PlayerControllerZephyro::* part) {
     const auto player = PlayerControllerZephyro::Instance();
     return player ? (*player).*part : Ref<T>();
 }

@@ -177,11 +177,11 @@ void PlayerMovementZephyro::SetBodyVisible() {
 
 // Each frame --------------------------------------------------------------------------------------------------------
 
-bool PlayerMovementZephyro::Flag(const AssetRef<QY::Modular::BoolVariable> Modules::*flag) const {
+bool PlayerMovementZephyro::Flag(const AssetRef<QY::Modular::BoolVariable> Modules::* flag) const {
     return PlayerModules && IsTrue((*PlayerModules).*flag);
 }
 
-void PlayerMovementZephyro::SetModular(const AssetRef<QY::Modular::BoolVariable> Modules::*flag, bool value) {
+void PlayerMovementZephyro::SetModular(const AssetRef<QY::Modular::BoolVariable> Modules::* flag, bool value) {
     if (PlayerModules) SetFlag((*PlayerModules).*flag, value);
 }
 

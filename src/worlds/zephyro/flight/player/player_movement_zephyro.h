@@ -93,8 +93,8 @@ private:
     void ShowTurnFrame(int frame);
     void SetBodyVisible();
     void StartMotorLoop(float volume, float pitch);
-    bool Flag(const Engine::AssetRef<QY::Modular::BoolVariable> PlayerZephyroModularData::*flag) const;
-    void SetModular(const Engine::AssetRef<QY::Modular::BoolVariable> PlayerZephyroModularData::*flag, bool value);
+    bool Flag(const Engine::AssetRef<QY::Modular::BoolVariable> PlayerZephyroModularData::* flag) const;
+    void SetModular(const Engine::AssetRef<QY::Modular::BoolVariable> PlayerZephyroModularData::* flag, bool value);
     Engine::Vec3 Position() const;
     void MoveBy(Engine::Vec3 offset, Engine::Vec3 velocity);
 
