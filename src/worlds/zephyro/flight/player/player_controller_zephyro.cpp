@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/core/logger.h"
 #include "framework/scenes/scenes_manager.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_animation_zephyro.h"
 #include "worlds/zephyro/flight/player/player_movement_zephyro.h"
 #include "worlds/zephyro/flight/player/player_triggerer_zephyro.h"
@@ -30,6 +31,7 @@ void PlayerControllerZephyro::Describe(Type<PlayerControllerZephyro>& type) {
     type.Field("m_animation", &Self::m_animation);
     type.Field("m_triggerer", &Self::m_triggerer);
     type.Field("m_trailsController", &Self::m_trailsController);
+    type.Field("m_kinematicTool", &Self::m_kinematicTool);
     type.Operation("ChangePlane", [](PlayerControllerZephyro&, std::string code) { ChangePlane(code); });
 }
 ENGINE_REGISTER(PlayerControllerZephyro);
@@ -49,6 +51,10 @@ Ref<PlayerTriggererZephyro> PlayerControllerZephyro::Triggerer() {
 }
 Ref<TrailsPlaneController> PlayerControllerZephyro::TrailsController() {
     return PartOfPlayer(&PlayerControllerZephyro::m_trailsController);
+}
+
+Ref<ZephyroKinematicToolController> PlayerControllerZephyro::KinematicTool() {
+    return PartOfPlayer(&PlayerControllerZephyro::m_kinematicTool);
 }
 
 void PlayerControllerZephyro::ChangePlane(const std::string& planeCode) {
@@ -71,6 +77,7 @@ void PlayerControllerZephyro::Start() {
         Log::Error("Movement assigned automatically! This should not happen");
         m_movement = Owner().AddComponent<PlayerMovementZephyro>();
     }
+    if (m_kinematicTool) m_kinematicTool->Disable();
     QY::ScenesManager::OnBeforeSceneUnloaded().Add(this, &PlayerControllerZephyro::ResetPlayerPositionAndScale);
 }
 

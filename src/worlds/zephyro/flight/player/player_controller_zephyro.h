@@ -10,6 +10,7 @@ class PlayerMovementZephyro;
 class PlayerAnimationZephyro;
 class PlayerTriggererZephyro;
 class TrailsPlaneController;
+class ZephyroKinematicToolController;
 
 /// On the root of the one plane of the world. It puts the current plane on the parts below it, lets every other
 /// object reach them without holding the plane, and sets the plane down at the origin before each scene goes.
@@ -23,6 +24,7 @@ public:
     static Engine::Ref<PlayerAnimationZephyro> Animation();
     static Engine::Ref<PlayerTriggererZephyro> Triggerer();
     static Engine::Ref<TrailsPlaneController> TrailsController();
+    static Engine::Ref<ZephyroKinematicToolController> KinematicTool();
 
     /// At once when the world is open, else as soon as it is.
     static void ChangePlane(const std::string& planeCode);
@@ -38,6 +40,7 @@ public:
     Engine::Ref<PlayerAnimationZephyro> m_animation;
     Engine::Ref<PlayerTriggererZephyro> m_triggerer;
     Engine::Ref<TrailsPlaneController> m_trailsController;
+    Engine::Ref<ZephyroKinematicToolController> m_kinematicTool;
 
 private:
     void OnCreated() override;
