@@ -1,0 +1,48 @@
+#include "components/curves/follow_bezier_curve_basic.h"
+#include "engine/audio/audio.h"
+#include "engine/particles/particle_system.h"
+#include "support/app_test.h"
+#include "worlds/zephyro/flight/ambient/ambient_effects.h"
+
+using namespace Engine;
+
+namespace ZEPHYRO {
+namespace {
+
+class AmbientTest : public AppTest {
+protected:
+    void Open(const std::string& map) {
+        ASSERT_TRUE(
+            Play("options --scene flight_school/" + map + " --managers\n until visible PlayerZephyro\n wait 2"));
+    }
+};
+
+TEST_F(AmbientTest, AShootingStarFliesOnceAtATimeAndWaitsAtTheStartOfItsPath) {
+    Open("day");
+    const auto star = SceneObject::Find("FallingStar/Star")->GetComponent<ZephyroFallingStar>();
+    star->Play();
+    ASSERT_TRUE(Play("wait 0.8"));
+    EXPECT_FALSE(star->Allowed());
+    star->Play();  // ignored: it is still flying
+    ASSERT_TRUE(Play("wait 1"));
+    EXPECT_TRUE(star->Allowed());
+    EXPECT_EQ(Audio::TimesPlayed("sparkle"), 1);
+    EXPECT_FLOAT_EQ(star->followBezier->position, 0);
+}
+
+TEST_F(AmbientTest, TheVolcanoIsQuietWhileThePlaneIsBusyWithAFriend) {
+    Open("prehistoric");
+    const auto volcano = FindComponent<VulcanoEruptionPlayParticles>();
+    const auto sparks = volcano->particlesToPlay.back();
+    volcano->blockParticlesIf->SetTrue();
+    volcano->PlayParticles();
+    ASSERT_TRUE(Play("wait 0.1"));
+    EXPECT_EQ(sparks->ParticleCount(), 0);
+    volcano->blockParticlesIf->SetFalse();
+    volcano->PlayParticles();
+    ASSERT_TRUE(Play("wait 0.1"));
+    EXPECT_GT(sparks->ParticleCount(), 0);
+}
+
+}  // namespace
+}  // namespace ZEPHYRO
