@@ -3,6 +3,8 @@
 #include "engine/particles/particle_system.h"
 #include "support/app_test.h"
 #include "worlds/zephyro/flight/ambient/ambient_effects.h"
+#include "worlds/zephyro/flight/flight_map/zephyro_map_camera_event.h"
+#include "worlds/zephyro/flight/world/game_manager_zephyro.h"
 
 using namespace Engine;
 
@@ -42,6 +44,26 @@ TEST_F(AmbientTest, TheVolcanoIsQuietWhileThePlaneIsBusyWithAFriend) {
     volcano->PlayParticles();
     ASSERT_TRUE(Play("wait 0.1"));
     EXPECT_GT(sparks->ParticleCount(), 0);
+}
+
+TEST_F(AmbientTest, NearTheVolcanoTheCameraStandsBackAndLeavingGivesItsSizeBack) {
+    Open("prehistoric");
+    const auto size = GameManagerZephyro::Instance()->State->CamModules->TargetSize;
+    const float usual = size->InitialValue;
+    ASSERT_TRUE(Play("hold 0.75,0.45 until field PlayerZephyro Transform.position.x > 3 5\n wait 1"));
+    EXPECT_FLOAT_EQ(size->value(), 16);
+    ASSERT_TRUE(Play("hold 0.95,0.5 3"));
+    EXPECT_FLOAT_EQ(size->value(), usual);
+
+    const auto zone = FindComponent<ZephyroMapCameraEvent>();
+    AssetRef<QY::Modular::Vector3Variable> place = zone->cameraCurrentPosition;
+    zone->cameraEventPosition = place;
+    zone->playerCurrentPosition = GameManagerZephyro::PlayerModules()->CurrentWorldPosition;
+    zone->setCustomPosition = zone->setCameraPositionBetweenPlayerAndCustomPosition = true;
+    zone->cameraCustomPositionTransform = zone->GetTransform();
+    zone->SetInZone();
+    const Vec2 middle = (Vec2(zone->GetTransform().Position()) + Vec2(zone->playerCurrentPosition->value())) * 0.5f;
+    EXPECT_LT(Distance(Vec2(place->value()), middle), 0.01f);
 }
 
 }  // namespace
