@@ -1,8 +1,10 @@
 #include "components/curves/follow_bezier_curve_basic.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/vector_frame_animator.h"
 #include "support/app_test.h"
 #include "worlds/zephyro/flight/ambient/ambient_effects.h"
+#include "worlds/zephyro/flight/ambient/zephyro_animal_cloud_event.h"
 #include "worlds/zephyro/flight/flight_map/zephyro_map_camera_event.h"
 #include "worlds/zephyro/flight/world/game_manager_zephyro.h"
 
@@ -64,6 +66,22 @@ TEST_F(AmbientTest, NearTheVolcanoTheCameraStandsBackAndLeavingGivesItsSizeBack)
     zone->SetInZone();
     const Vec2 middle = (Vec2(zone->GetTransform().Position()) + Vec2(zone->playerCurrentPosition->value())) * 0.5f;
     EXPECT_LT(Distance(Vec2(place->value()), middle), 0.01f);
+}
+
+TEST_F(AmbientTest, ABumpedCloudBunnyParachutesDownAndComesBackAsItWas) {
+    Open("day");
+    ASSERT_TRUE(Play("hold 0.02,0.62 until field PlayerZephyro Transform.position.x < -57 8\n wait 1"));
+    const auto bunny = SceneObject::Find("AnimalCloud")->GetComponent<ZephyroAnimalCloudEvent>();
+    EXPECT_FALSE(bunny->Allowed());
+    EXPECT_EQ(bunny->frameAnimator->FrameIndex(), 1);
+    EXPECT_TRUE(bunny->parachute->Owner().ActiveSelf());
+    EXPECT_LT(bunny->graphicsParent->LocalPosition().y, 0);
+    bunny->PlayAnimation();  // once at a time
+    ASSERT_TRUE(Play("wait 12"));
+    EXPECT_TRUE(bunny->Allowed());
+    EXPECT_EQ(bunny->frameAnimator->FrameIndex(), 0);
+    EXPECT_FALSE(bunny->parachute->Owner().ActiveSelf());
+    EXPECT_EQ(bunny->graphicsParent->LocalPosition(), Vec3(0));
 }
 
 }  // namespace
