@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/app_test.h"
 #include "worlds/zephyro/flight/map_events/zephyro_game_event_arrow.h"
 #include "worlds/zephyro/flight/map_events/zephyro_main_events_controller.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
 #include "worlds/zephyro/flight/missions/zephyro_grab_event.h"
+#include "worlds/zephyro/flight/missions/zephyro_hit_event.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 #include "worlds/zephyro/flight/world/game_manager_zephyro.h"
@@ -72,6 +74,33 @@ TEST_F(MissionsTest, TheBalloonsGoHomeAndTheSpotIsArmedAgainOnlyWhenThePlaneIsFa
     EXPECT_EQ(controller->DisabledLaunchers(), 0);
     EXPECT_TRUE(spot->ZoneIsActive());
     EXPECT_NE(spot->eventToLaunch, first);
+}
+
+TEST_F(MissionsTest, EachBlowCracksARockFurtherAndTheLastOfAllHitsEndsTheMission) {
+    Open();
+    const auto rocks = Spot(4)->eventToLaunch.As<ZephyroHitEvent>();
+    ASSERT_TRUE(rocks);
+    ASSERT_TRUE(Play("hold 0.1,0.5 2.5\n until visible Rock1 10\n wait 9"));
+    ASSERT_TRUE(rocks->InGameplay());
+    EXPECT_EQ(rocks->numberOfHits, 9);
+
+    const auto rock = rocks->hitObjects.front();
+    const std::string stages[] = {"rock_1", "rock_3"};  // four pictures for three blows
+    for (const auto& stage : stages) {
+        rock->OnObjectHit();
+        EXPECT_EQ(rock->spriteRenderer->sprite->Name(), stage);
+    }
+    rock->OnObjectHit();
+    EXPECT_TRUE(rock->isFinished());
+    EXPECT_FALSE(rock->Owner().ActiveSelf());
+    rock->StopDrillHitting();  // no drill was in it: the count of touching rocks stays
+    for (int blow = 0; blow < 6; ++blow) rocks->hitObjects[size_t(1 + blow / 3)]->OnObjectHit();
+    EXPECT_EQ(rocks->TimesHit(), 9);
+    ASSERT_TRUE(Play("wait 1"));  // the hammer is put away first
+    EXPECT_FALSE(rocks->InGameplay());
+    ASSERT_TRUE(Play("wait 3"));
+    EXPECT_FALSE(rocks->inThisEvent);
+    EXPECT_TRUE(modules->AllowTouch->IsTrue());
 }
 
 TEST_F(MissionsTest, AnArrowPointsFromTheEdgeOfTheViewToAFriendJustOutOfSight) {
