@@ -4,6 +4,7 @@
 #include "engine/render/vector_frame_animator.h"
 #include "support/app_test.h"
 #include "worlds/zephyro/flight/ambient/ambient_effects.h"
+#include "worlds/zephyro/flight/ambient/svg_animator_selec_frame.h"
 #include "worlds/zephyro/flight/ambient/zephyro_animal_cloud_event.h"
 #include "worlds/zephyro/flight/flight_map/zephyro_map_camera_event.h"
 #include "worlds/zephyro/flight/world/game_manager_zephyro.h"
@@ -82,6 +83,30 @@ TEST_F(AmbientTest, ABumpedCloudBunnyParachutesDownAndComesBackAsItWas) {
     EXPECT_EQ(bunny->frameAnimator->FrameIndex(), 0);
     EXPECT_FALSE(bunny->parachute->Owner().ActiveSelf());
     EXPECT_EQ(bunny->graphicsParent->LocalPosition(), Vec3(0));
+}
+
+TEST_F(AmbientTest, ATulipStepsOpenToItsLastPictureAndNoFurther) {
+    Open("day");
+    const auto tulip = SceneObject::Find("Tulips/Tulip3")->GetComponent<SVGAnimatorSelecFrame>();
+    const auto pictures = tulip->GetComponent<VectorFrameAnimator>();
+    tulip->resetAfterTime = false;
+    tulip->SelectNextFrame();
+    EXPECT_EQ(pictures->FrameIndex(), 1);
+    tulip->SelectNextFrame();
+    EXPECT_EQ(pictures->FrameIndex(), 1);  // the last picture waits a moment
+    ASSERT_TRUE(Play("wait 0.4"));
+    EXPECT_EQ(pictures->FrameIndex(), 2);
+    EXPECT_FALSE(tulip->Allowed());
+    tulip->SelectNextFrame();
+    ASSERT_TRUE(Play("wait 0.4"));
+    EXPECT_EQ(pictures->FrameIndex(), 2);
+    tulip->ResetToFirstFrame();
+    EXPECT_EQ(pictures->FrameIndex(), 0);
+
+    tulip->resetAfterTime = true;  // a touch opens it for a while
+    tulip->SelectNextFrame();
+    ASSERT_TRUE(Play("wait 4.1"));
+    EXPECT_EQ(pictures->FrameIndex(), 0);
 }
 
 }  // namespace
