@@ -51,7 +51,7 @@ void ZephyroMapSimpleEvent::Describe(Type<ZephyroMapSimpleEvent>& type) {
     type.Field("particlesDelay", &Self::particlesDelay);
     type.Field("stopAndCleanParticlesAfterTime", &Self::stopAndCleanParticlesAfterTime);
     type.Field("timeToStopParticles", &Self::timeToStopParticles);
-    type.Field("particlesClearOnStop", &Self::particlesClearOnStop);
+    type.Field("particlesStopBehaviour", &Self::particlesStopBehaviour);
     type.Field("skeletonAnimation", &Self::skeletonAnimation);
     type.Field("animationName", &Self::animationName);
     type.Field("afterLoopAnimationName", &Self::afterLoopAnimationName);
@@ -113,7 +113,7 @@ void ZephyroMapSimpleEvent::ResetValues(bool forceReset) {
             break;
         case Type_::PlayParticles:
             if (particles) {
-                if (particlesClearOnStop) {
+                if (particlesStopBehaviour == ParticlesStopBehaviour::StopEmittingAndClear) {
                     particles->StopAndClear();
                 } else {
                     particles->Stop();
@@ -171,6 +171,7 @@ void ZephyroMapSimpleEventLauncher::Describe(Type<ZephyroMapSimpleEventLauncher>
     type.Field("falldownTime", &Self::falldownTime);
     type.Field("useTimeReseters", &Self::useTimeReseters);
     type.Field("dontLaunchIfInPrimaryEvent", &Self::dontLaunchIfInPrimaryEvent);
+    type.Field("updaterBounds", &Self::UpdaterBounds);
     type.Field("playerModules", &Self::playerModules);
     type.Field("events", &Self::events);
     type.Operation("Launch", &Self::Launch);

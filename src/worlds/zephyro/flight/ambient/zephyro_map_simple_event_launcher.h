@@ -44,6 +44,9 @@ enum class ZephyroMapSimpleEventType {
     SVGAnimatiorSelectNextFrame = 15,
 };
 
+/// How a record's particles stop at its reset.
+enum class ParticlesStopBehaviour { StopEmitting = 0, StopEmittingAndClear = 1 };
+
 class ZephyroMapSimpleEventLauncher;
 
 /// One reaction of a launcher's list; only the fields of its type are read.
@@ -59,7 +62,7 @@ struct ZephyroMapSimpleEvent {
     float particlesDelay = 0;  ///< seconds
     bool stopAndCleanParticlesAfterTime = false;
     float timeToStopParticles = 1;
-    bool particlesClearOnStop = false;  ///< off, they stop emitting and what is out fades on its own
+    ParticlesStopBehaviour particlesStopBehaviour = ParticlesStopBehaviour::StopEmitting;
     Engine::Ref<Engine::SkeletonAnimation> skeletonAnimation;
     std::string animationName;
     std::string afterLoopAnimationName;
