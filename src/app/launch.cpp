@@ -28,11 +28,14 @@ Engine::PixelSize ParseSize(std::string_view text) {
 }
 
 fs::path FindContentFolder() {
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-    if (!fs::is_directory(folder / "app")) {
-        throw std::runtime_error(fmt::format("no packed content in {}: run kestrova-pack", folder.string()));
+    // A build keeps the packed content beside bin/; an installed program finds it under share/, as its peers do.
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path built = prefix / "content", installed = prefix / kInstalledContent;
+    for (const fs::path& folder : {built, installed}) {
+        if (fs::is_directory(folder / "app")) return folder;
     }
-    return folder;
+    throw std::runtime_error(
+        fmt::format("no packed content in {} or {}: run kestrova-pack", built.string(), installed.string()));
 }
 
 fs::path PrepareDataFolder(const fs::path& folder) {

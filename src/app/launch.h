@@ -16,7 +16,11 @@ inline constexpr std::string_view kManagerScene = "ScenesManager";
 /// "1280x720".
 Engine::PixelSize ParseSize(std::string_view text);
 
-/// The packed content: the folder `content` beside the one that holds this program.
+/// Where an installed program keeps its packed content, from the installation's prefix.
+inline constexpr std::string_view kInstalledContent = "share/kestrova";
+
+/// The packed content: the folder `content` beside the one that holds this program in a build, else the installed
+/// one.
 std::filesystem::path FindContentFolder();
 
 /// Creates the folder if need be, clears what writes cut short by a kill left in it, and gives its absolute path.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -35,6 +36,11 @@ std::optional<std::pair<std::string, std::string>> SplitAssignment(std::string_v
     return std::pair{std::move(key), Trimmed(text.substr(sign + 1))};
 }
 
+/// No control character but a tab: a line of NUL bytes, say, is no setting.
+bool IsPrintable(std::string_view line) {
+    return std::ranges::none_of(line, [](unsigned char letter) { return letter < ' ' && letter != '\t'; });
+}
+
 std::filesystem::path UserConfigFolder() {
     if (const char* folder = std::getenv("XDG_CONFIG_HOME"); folder && *folder) return folder;
     const char* home = std::getenv("HOME");
@@ -44,8 +50,14 @@ std::filesystem::path UserConfigFolder() {
 }  // namespace
 
 void ReadSettingsFile(const std::filesystem::path& file, SettingsMap& settings) {
-    const std::optional<std::string> text = Engine::ReadFile(file);
-    if (!text) throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
+    if (!ReadSettingsLines(file, settings)) {
+        throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
+    }
+}
+
+bool ReadSettingsLines(const std::filesystem::path& file, SettingsMap& settings) {
+    const std::optional<std::string> text = Engine::ReadFile(file, Engine::kSmallFileBytes);
+    if (!text) return false;
 
     std::istringstream lines(*text);
     int number = 0;
@@ -55,14 +67,23 @@ void ReadSettingsFile(const std::filesystem::path& file, SettingsMap& settings) 
         if (line.empty() || line.starts_with('#')) continue;
         const auto assignment = SplitAssignment(line);
         // The line itself stays out of the message: it may hold a secret.
-        if (!assignment) throw std::runtime_error(fmt::format("{}:{}: expected KEY=VALUE", file.string(), number));
+        if (!assignment || !IsPrintable(line)) {
+            fmt::print(stderr, "kestrova: {}:{}: expected KEY=VALUE; the line is skipped\n", file.string(), number);
+            continue;
+        }
         settings[assignment->first] = assignment->second;
     }
+    return true;
 }
 
 void ReadUserSettingsFile(SettingsMap& settings) {
     const std::filesystem::path file = UserConfigFolder() / "kestrova/settings.conf";
-    if (std::error_code ignored; std::filesystem::exists(file, ignored)) ReadSettingsFile(file, settings);
+    std::error_code missing;
+    if (std::filesystem::symlink_status(file, missing).type() == std::filesystem::file_type::not_found) return;
+    // A parent's mistake in the file must not keep a child from playing.
+    if (!ReadSettingsLines(file, settings)) {
+        fmt::print(stderr, "kestrova: cannot read the settings file {}; it is left out\n", file.string());
+    }
 }
 
 void ReadSecretsFromEnvironment(SettingsMap& settings) {

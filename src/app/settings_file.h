@@ -11,9 +11,13 @@ namespace App {
 
 using SettingsMap = decltype(Engine::RuntimeOptions::settings);
 
-/// One KEY=VALUE a line; blank lines and lines that begin with # are skipped.
+/// One KEY=VALUE a line; blank lines and lines that begin with # are skipped, and so, with a warning, is any other
+/// line. Throws when the file cannot be read: it was named on purpose.
 void ReadSettingsFile(const std::filesystem::path& file, SettingsMap& settings);
-/// kestrova/settings.conf in the user's XDG configuration folder, if it is there.
+/// The same, but false when the file cannot be read.
+bool ReadSettingsLines(const std::filesystem::path& file, SettingsMap& settings);
+/// kestrova/settings.conf in the user's XDG configuration folder, if it is there. One that is no readable file, or too
+/// large, is left out with a warning.
 void ReadUserSettingsFile(SettingsMap& settings);
 /// The secret settings, each from the variable KESTROVA_ followed by its key in capitals.
 void ReadSecretsFromEnvironment(SettingsMap& settings);

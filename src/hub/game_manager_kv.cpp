@@ -53,9 +53,11 @@ void GameManagerKV::InitializeGame() {
     scenes->AddOnSplashScreenFinishedListener({scenes, &QY::ScenesManager::ForceStartLoadingAnimationWithoutFadeIn});
 
     if (!usePlanetsOrderFromServer) return OnGameInitializedAction();
-    QY::Functions::WWWUtility::DownloadTextAsync(Constants::RemoteUrls::kUrlPlanetsInOrder(),
-                                                 {this, &GameManagerKV::OnPlanetsOrderedFileFoundOnline},
-                                                 {this, &GameManagerKV::OnPlanetsNotFound}, this);
+    // The launch waits for the list no longer than the splash lasts; then the built-in order serves.
+    constexpr float kPlanetsDeadlineSeconds = 2.5f;
+    QY::Functions::WWWUtility::DownloadTextAsync(
+        Constants::RemoteUrls::kUrlPlanetsInOrder(), {this, &GameManagerKV::OnPlanetsOrderedFileFoundOnline},
+        {this, &GameManagerKV::OnPlanetsNotFound}, this, kPlanetsDeadlineSeconds);
 }
 
 void GameManagerKV::OnPlanetsOrderedFileFoundOnline(const std::string& text) {

@@ -52,6 +52,15 @@ const Trip kTrips[] = {
         until gone LoadingCanvas
         wait 2
         tap BackToCategories)"},
+    {"Cognara", R"(include open/cognara.play
+        tap Level_Game3
+        until scene Game3
+        until gone LoadingCanvas
+        wait 2.5
+        down 1 Triangle*
+        move 1 0.4,0.5 0.3
+        tap Home until scene Cognara_Selection_Menu
+        up 1)"},
 };
 
 class AfternoonTest : public AppTest, public testing::WithParamInterface<Trip> {

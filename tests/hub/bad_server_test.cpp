@@ -14,16 +14,19 @@
 #include "support/app_test.h"
 #include "support/test_server.h"
 
+using Testing::Gzipped;
 using Testing::Reply;
 
 namespace {
 
-enum class Fault { Refuse, Stall, Error, CutShort, LoginPage };
-constexpr Fault kFaults[] = {Fault::Refuse, Fault::Stall, Fault::Error, Fault::CutShort, Fault::LoginPage};
-constexpr const char* kFaultNames[] = {"Refuse", "Stall", "Error", "CutShort", "LoginPage"};
+/// Drip sends a byte now and then, and never stalls; CutGzip is compressed and announces half its length.
+enum class Fault { Refuse, Stall, Error, CutShort, LoginPage, Drip, CutGzip };
+constexpr Fault kFaults[] = {Fault::Refuse,    Fault::Stall, Fault::Error,  Fault::CutShort,
+                             Fault::LoginPage, Fault::Drip,  Fault::CutGzip};
+constexpr const char* kFaultNames[] = {"Refuse", "Stall", "Error", "CutShort", "LoginPage", "Drip", "CutGzip"};
 
-/// What a child who asks for a world that was never downloaded sees.
-enum class Seen { World, Nothing, ErrorPopup, NoInternetPopup };
+/// What a child who asks for a world that was never downloaded sees. A bundle that drips is still coming.
+enum class Seen { World, Nothing, ErrorPopup, NoInternetPopup, StillWaiting };
 
 struct Kind {
     const char* name;
@@ -43,10 +46,12 @@ const Kind kKinds[] = {
     {"Catalogue", [](std::string_view path) { return InWorldFolder(path, ".json"); },
      [](Fault) { return Seen::Nothing; }},
     {"Bundle", [](std::string_view path) { return InWorldFolder(path, ".bundle"); },
-     [](Fault) { return Seen::ErrorPopup; }},
+     [](Fault fault) { return fault == Fault::Drip ? Seen::StillWaiting : Seen::ErrorPopup; }},
     // Any answer but an error one is a sign of life.
     {"Check", [](std::string_view path) { return path.ends_with("/check.txt"); },
-     [](Fault fault) { return fault == Fault::LoginPage ? Seen::World : Seen::NoInternetPopup; }},
+     [](Fault fault) {
+         return fault == Fault::LoginPage || fault == Fault::CutGzip ? Seen::World : Seen::NoInternetPopup;
+     }},
     {"Planets", [](std::string_view path) { return path.ends_with("/planets.txt"); }, AWorld},
     {"News", [](std::string_view path) { return path.find("/news_") != path.npos; }, AWorld},
     {"Popups", [](std::string_view path) { return path.ends_with("/popups.json"); }, AWorld},
@@ -81,6 +86,10 @@ Reply BadReply(Fault fault, std::string body, std::string refusingUrl) {
             return {.body = std::move(body), .fault = Reply::Fault::CutShort};
         case Fault::LoginPage:
             return {.body = "<html><form>Please log in</form></html>"};
+        case Fault::Drip:
+            return {.body = std::move(body), .fault = Reply::Fault::Drip};
+        case Fault::CutGzip:
+            return {.body = Gzipped(body), .fault = Reply::Fault::ShortLength, .contentEncoding = "gzip"};
     }
     return {};
 }
@@ -103,6 +112,7 @@ protected:
     }
 
     static Seen WhatIsSeen() {
+        if (KV::GameLoaderKV::Instance() && KV::GameLoaderKV::Instance()->IsBusy()) return Seen::StillWaiting;
         if (QY::UIManager::IsAnyMenuOpened()) {
             return QY::UIManager::PopupTools()->IsNoInternetPanelOpen() ? Seen::NoInternetPopup : Seen::ErrorPopup;
         }

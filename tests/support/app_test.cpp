@@ -6,6 +6,11 @@ AppTest::~AppTest() {
     if (m_player) EXPECT_EQ(m_player->Finish(), std::nullopt);
 }
 
+void AppTest::Stop() {
+    if (m_player) EXPECT_EQ(m_player->Finish(), std::nullopt);
+    m_player.reset();
+}
+
 std::filesystem::path AppTest::FixturesFolder() { return KESTROVA_PLAYS_FOLDER "/../fixtures"; }
 
 std::filesystem::path AppTest::ServerFolder() { return App::FindContentFolder() / "server"; }

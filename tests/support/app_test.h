@@ -18,6 +18,9 @@ protected:
 
     /// The first call starts the app, by `options` and the lines' own.
     testing::AssertionResult Play(const std::string& lines);
+    /// Ends the app, so that the test may change its data folder before the next `Play` starts it again, with the
+    /// same options.
+    void Stop();
     /// Of the app that has been started.
     const std::filesystem::path& DataFolder() { return m_player->GetApp().DataFolder(); }
 

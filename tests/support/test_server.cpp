@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <zlib.h>
 
 #include <mutex>
 #include <thread>
@@ -32,6 +33,20 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
 
 }  // namespace
 
+std::string Gzipped(std::string_view text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = text.size();
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = out.size();
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
 struct TestServer::Internals {
     Reply ReplyTo(const std::string& path) {
         const std::scoped_lock lock(mutex);
@@ -45,6 +60,11 @@ struct TestServer::Internals {
 
     bool SendPiece(const Reply& reply, std::size_t offset, httplib::DataSink& sink) {
         const std::string_view rest = std::string_view(reply.body).substr(offset);
+        if (reply.fault == Fault::Drip) {
+            std::this_thread::sleep_for(100ms);
+            return !stopping && sink.write(rest.data(), std::min<std::size_t>(rest.size(), 1));
+        }
+        if (reply.fault == Fault::ShortLength) return sink.write(rest.data(), reply.body.size() / 2 - offset);
         if (reply.fault == Fault::Trickle) {
             std::this_thread::sleep_for(30ms);
             return sink.write(rest.data(), std::min(rest.size(), reply.body.size() / 10 + 1));
@@ -66,7 +86,8 @@ struct TestServer::Internals {
                 return sink.write(reply.body.data(), reply.body.size());
             });
         }
-        response.set_content_provider(reply.body.size(), kContentType,
+        const std::size_t announced = reply.fault == Fault::ShortLength ? reply.body.size() / 2 : reply.body.size();
+        response.set_content_provider(announced, kContentType,
                                       [this, reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                           return SendPiece(reply, offset, sink);
                                       });

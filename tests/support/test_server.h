@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -11,11 +12,13 @@ namespace Testing {
 struct Reply {
     enum class Fault {
         None,
-        Trickle,   ///< sends the body in ten pieces, 30 ms apart
-        CutShort,  ///< announces the whole body, sends half and hangs up
-        Stall,     ///< sends half, then nothing more
-        Silence,   ///< accepts the request and never answers
-        Endless,   ///< repeats the body for ever, with no length announced
+        Trickle,      ///< sends the body in ten pieces, 30 ms apart
+        CutShort,     ///< announces the whole body, sends half and hangs up
+        Stall,        ///< sends half, then nothing more
+        Silence,      ///< accepts the request and never answers
+        Endless,      ///< repeats the body for ever, with no length announced
+        Drip,         ///< one byte every 100 ms, so that it never stalls
+        ShortLength,  ///< announces half the body's length and sends that half, as a server that miscounts
     };
 
     std::string body;
@@ -24,6 +27,9 @@ struct Reply {
     std::string redirectTo;       ///< makes it a 302
     std::string contentEncoding;  ///< only claimed: the body is sent as it is
 };
+
+/// The text as a server sends it gzip-compressed.
+std::string Gzipped(std::string_view text);
 
 /// A web server on a free loopback port that can be told to misbehave. Paths start with "/"; unknown ones are 404.
 class TestServer {

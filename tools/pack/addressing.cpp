@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "engine/assets/asset_id.h"
+#include "engine/assets/content_index.h"
 #include "pack/step_registry.h"
 #include "pack/yaml.h"
 
@@ -87,6 +89,23 @@ void ApplyRule(const AddressRule& rule, PackBuild& build, const PackBuild& targe
     if (!matched) build.diagnostics.Error(rule.where, UnknownName("folder or asset", rule.place, places));
 }
 
+/// The app refuses a downloaded catalogue that names anything outside its own world, whose addresses and packs begin
+/// with the catalogue's name.
+void CheckOwnWorld(PackBuild& build) {
+    const std::string world = LowerCase(build.manifest.catalogue);
+    if (!LowerCase(build.Name()).starts_with(world)) {
+        build.diagnostics.Error({build.sources.label},
+                                fmt::format("a downloaded pack's name begins with its catalogue's, '{}'", world));
+    }
+    for (const auto& [address, asset] : build.info.addresses) {
+        if (IsOwnAddress(world, address)) continue;
+        build.diagnostics.Error({build.sources.label},
+                                fmt::format("the address '{}' lies outside the world '{}': a downloaded catalogue's "
+                                            "folders begin with its name",
+                                            address, build.manifest.catalogue));
+    }
+}
+
 }  // namespace
 
 void AssignAddresses(PackBuild& build, const PackBuilds& builds) {
@@ -106,6 +125,7 @@ void CheckAddressesAcrossPacks(PackBuilds& builds) {
     std::map<Slot, std::string> owners;
     for (PackBuild& build : builds) {
         if (build.sources.isFixture) continue;
+        if (build.manifest.isRemote) CheckOwnWorld(build);
         for (const auto& [address, asset] : build.info.addresses) {
             const std::string& owner = owners.try_emplace(SlotOf(asset.kind, address), asset.key).first->second;
             if (owner == asset.key) continue;

@@ -56,6 +56,7 @@ void NewsUIController::InitNewsUIPanel() {
     }
 
     m_newsUIElements.clear();
+    m_playingNewsElement = nullptr;
     for (const Ref<Transform>& row : newsParent->Children()) DestroyImmediate(row->Owner());
     const Ref<NewsManager> news = NewsManager::Instance();
     if (news && news->FailedRemote && m_triedTimes < kMaxRetries) {
@@ -111,6 +112,11 @@ Ref<View> NewsUIController::AddRow(const std::string& address, std::string name)
 void NewsUIController::AddNewsUIElement(Ref<NewsUIElement> view, const NewsElement& item) {
     if (!view) return;
     view->SetActive(true);
+    // The first item with a trailer is the featured one.
+    if (!m_playingNewsElement && !item.info.videoTrailerKey.empty()) {
+        view->isFirstElement = true;
+        m_playingNewsElement = view;
+    }
     view->Init(item);
     m_newsUIElements.push_back(view);
 }

@@ -13,6 +13,8 @@ public:
     void TweenWaitingOzzimar();
     void StopTweenWaitingOzzimar();
     void OnLanguageChanged();
+    /// The view of the featured item, if any.
+    Engine::Ref<NewsUIElement> PlayingNewsElement() const { return m_playingNewsElement; }
 
     Engine::Ref<Engine::Transform> newsParent;
     Engine::Ref<Engine::ScrollView> scroller;
@@ -32,6 +34,8 @@ private:
     void AddNewsUIElement(Engine::Ref<NewsUIElement> view, const NewsElement& item);
 
     std::vector<Engine::Ref<NewsUIElement>> m_newsUIElements;
+    /// The featured item's view, when one has a trailer.
+    Engine::Ref<NewsUIElement> m_playingNewsElement;
     bool m_newsInit = false;
     int m_triedTimes = 0;
 };

@@ -17,6 +17,8 @@ public:
     Engine::Ref<Engine::RawImage> rawImage;
     Engine::Ref<Engine::SceneObject> waitingOzzimar;
     Engine::Ref<Engine::Button> bigButton, smallButton;  ///< either may be left out
+    /// This view shows the featured item: the first of the list with a trailer.
+    bool isFirstElement = false;
 
 private:
     void OnLocalize();

@@ -144,13 +144,16 @@ void UIManager::ShowPanel(Ref<CanvasGroup> group, Action onComplete, CanvasTween
     const Ref<CanvasTools> canvas = group->GetComponent<CanvasTools>();
     const Action slideIn = canvas ? PrepareSlide(canvas->parentCanvasTween, tween) : Action();
 
-    // Off and on again, so that a panel that was showing starts afresh too.
-    group->SetActive(false);
+    // Put on top and switched off for a frame, so that a panel that was showing starts afresh too.
     group->alpha = 0;
-    group->GetTransform().SetAsLastSibling();
     group->SetActive(true);
-    m_fades.push_back(
-        {group, true, Tweens::Fade(group, 1, fadingTime).Delay(Time::kStep).Then(onComplete).Then(slideIn)});
+    group->GetTransform().SetAsLastSibling();
+    group->SetActive(false);
+    const auto switchOn = [group] {
+        if (!group->ActiveInHierarchy()) group->SetActive(true);
+    };
+    const Tween fade = Tweens::Fade(group, 1, fadingTime).Delay(Time::kStep).OnStart(group, switchOn);
+    m_fades.push_back({group, true, fade.Then(onComplete).Then(slideIn)});
 }
 
 void UIManager::HidePanel(Ref<CanvasGroup> group) {

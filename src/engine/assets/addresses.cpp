@@ -18,12 +18,15 @@ Task<> ReadInstalledCatalogue() {
     co_return;
 }
 
+/// One that does not lie among the installed content came from a server, and may only add to what there is.
 Task<> ReadCatalogue(std::filesystem::path file) {
     const Catalogue catalogue = co_await InBackground<Catalogue>([file] {
-        const std::optional<std::string> text = ReadFile(file);
+        const std::optional<std::string> text = ReadFile(file, kRecordFileBytes);
         if (!text) throw std::runtime_error("cannot read " + file.string());
         return Catalogue::FromJson(*text);
     });
+    const bool installed = file.parent_path().lexically_normal() == RuntimeFolder().lexically_normal();
+    if (!installed) ContentIndex::Get().CheckRemote(catalogue);
     ContentIndex::Get().Add(catalogue, file.parent_path());
 }
 

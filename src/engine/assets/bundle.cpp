@@ -40,7 +40,13 @@ std::shared_ptr<const Bundle> Bundle::Open(const std::filesystem::path& file, st
         entry.bytes = {reader.Bytes(), mapped};
         entries.push_back(std::move(entry));
     }
-    return std::make_shared<Bundle>(std::move(entries));
+    const auto bundle = std::make_shared<Bundle>(std::move(entries));
+    bundle->m_file = mapped;
+    return bundle;
+}
+
+void Bundle::HandBackPages() const {
+    if (m_file) m_file->HandBackPages();
 }
 
 std::string Bundle::Encode(std::span<const BundleEntry> entries) {

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class MappedFile;
+
 struct BundleEntry {
     AssetId id;
     std::string name;
@@ -32,9 +34,12 @@ public:
     std::span<const BundleEntry> Entries() const { return m_entries; }
     /// One for each kind that has the key.
     std::span<const BundleEntry> WithKey(std::string_view key) const;
+    /// Lets what has been read of its file leave memory, to be read again when needed.
+    void HandBackPages() const;
 
 private:
-    std::vector<BundleEntry> m_entries;  ///< in order of their keys
+    std::vector<BundleEntry> m_entries;        ///< in order of their keys
+    std::shared_ptr<const MappedFile> m_file;  ///< none for a bundle made in memory
 };
 
 /// Decodes an entry and lets its loader prepare it. Safe on any thread. Throws if the entry is damaged.

@@ -9,7 +9,6 @@
 #include "engine/net/http_request.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
-#include "engine/storage/sha256.h"
 
 namespace Engine::BundleCache {
 namespace {
@@ -34,33 +33,41 @@ std::vector<KnownPack*> MissingPacks(const std::vector<AssetId>& ids) {
 Task<> MountCached(KnownPack* pack) {
     try {
         SharedBundle bundle = co_await InBackground<SharedBundle>(
-            [file = CachedFile(*pack), sha256 = pack->info.sha256] { return Bundle::Open(file, sha256); });
+            [file = CachedFile(*pack), size = pack->info.size, sha256 = pack->info.sha256] {
+                // Measured before it is mapped and hashed: a huge file in its place would be read whole.
+                std::error_code error;
+                if (IsInTheWay(file) || std::filesystem::file_size(file, error) != size) {
+                    throw std::runtime_error("not the bundle");
+                }
+                return Bundle::Open(file, sha256);
+            });
         ContentIndex::Get().Mount(*pack, std::move(bundle));
     } catch (const std::runtime_error&) {
         // Missing, out of date or damaged: a download replaces it.
     }
 }
 
+/// Streams the bundle into the cache, where it replaces the old one only once its size and SHA-256 are the
+/// catalogue's. Whatever else stands in its place (a folder, a pipe) is set aside first.
 Task<> Download(KnownPack* pack, LoadOperation::Shared operation) {
     const BundleInfo& info = pack->info;
+    const std::filesystem::path file = CachedFile(*pack);
+    if (IsInTheWay(file) && !SetAside(file)) throw std::runtime_error(fmt::format("{}: cannot be stored", info.file));
+
     const std::string url = Addresses::ContentServer() + info.serverFolder;
-    auto request = HttpRequest::Get(url + (IsWebUrl(url) ? EscapeUrl(info.file) : info.file), {.maxBytes = info.size});
+    auto request = HttpRequest::Get(url + (IsWebUrl(url) ? EscapeUrl(info.file) : info.file),
+                                    {.deadlineSeconds = HttpOptions::DeadlineForBytes(info.size),
+                                     .maxBytes = info.size,
+                                     .saveAs = file,
+                                     .expectedSize = info.size,
+                                     .sha256 = info.sha256});
     while (!request.IsDone()) {
         operation->downloadedBytes = request.DownloadedBytes();
         co_await NextFrame{};
     }
     if (!request.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", info.file, request.Error()));
 
-    const auto body = std::make_shared<std::string>(request.TakeBody());
-    SharedBundle bundle =
-        co_await InBackground<SharedBundle>([body, file = CachedFile(*pack), size = info.size, sha256 = info.sha256] {
-            const std::string bytes = std::move(*body);
-            if (bytes.size() != size || Sha256(bytes) != sha256) {
-                throw std::runtime_error("the downloaded bundle is not the one that the catalogue describes");
-            }
-            WriteFileAtomically(file, bytes);
-            return Bundle::Open(file);
-        });
+    SharedBundle bundle = co_await InBackground<SharedBundle>([file] { return Bundle::Open(file); });
     ContentIndex::Get().Mount(*pack, std::move(bundle));
 }
 
@@ -74,6 +81,13 @@ LoadHandle JoinDownload(KnownPack* pack) {
 }
 
 }  // namespace
+
+bool HoldsMountedBundle(const std::filesystem::path& folder) {
+    const auto isThere = [&](const KnownPack* pack) {
+        return pack->info.IsRemote() && CachedFile(*pack).parent_path().lexically_normal() == folder.lexically_normal();
+    };
+    return std::ranges::any_of(ContentIndex::Get().Mounted(), isThere);
+}
 
 Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared operation) {
     std::vector<AssetId> ids = ContentIndex::Get().Resolve(address);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <stdexcept>
@@ -51,7 +52,12 @@ BundleInfo ReadBundle(const Json& json) {
     Require(json.at("size").is_number_unsigned(), "a bundle size that is no count");
     bundle.size = json.at("size").get<std::uint64_t>();
     Require(bundle.size <= kMaxBundleBytes, "a bundle that is too large");
-    Require(bundle.sha256.size() == kSha256Digits, "a malformed SHA-256");
+    Require(bundle.sha256.size() == kSha256Digits && std::ranges::all_of(bundle.sha256,
+                                                                         [](char digit) {
+                                                                             return (digit >= '0' && digit <= '9') ||
+                                                                                    (digit >= 'a' && digit <= 'f');
+                                                                         }),
+            "a malformed SHA-256");
     for (const Json& pack : ListAt(json, "needs")) bundle.needs.push_back(PlainName(pack));
     for (const Json& row : ListAt(json, "addresses")) {
         bundle.addresses.push_back(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -17,10 +18,23 @@ std::filesystem::path CatalogueFile(std::string_view folder, std::string_view na
 
 }  // namespace
 
+bool IsOwnAddress(std::string_view world, std::string_view address) {
+    const std::string normal = NormalizeAddress(address);
+    return normal.find('/') == normal.npos || normal.starts_with(LowerCase(world));
+}
+
 ContentIndex& ContentIndex::Get() {
     auto& index = State<ContentIndex>();
-    if (!std::exchange(index.m_started, true)) index.AddInstalledContent();
+    if (!std::exchange(index.m_started, true)) {
+        index.AddInstalledContent();
+        // A world's assets hold its bundle's pages; once they are gone, so can the pages be.
+        AssetCache::SetAfterFreeing([] { ContentIndex::Get().HandBackPages(); });
+    }
     return index;
+}
+
+void ContentIndex::HandBackPages() const {
+    for (const KnownPack* pack : m_mounted) pack->bundle->HandBackPages();
 }
 
 void ContentIndex::AddInstalledContent() {
@@ -42,6 +56,36 @@ bool ContentIndex::AddFile(const std::filesystem::path& file) {
     } catch (const std::exception& error) {
         Log::Error("Cannot read {}: {}", file.string(), error.what());
         return false;
+    }
+}
+
+void ContentIndex::CheckRemote(const Catalogue& catalogue) const {
+    const auto refuse = [&](std::string_view what, std::string_view name) {
+        throw std::runtime_error(fmt::format("the catalogue {} is refused: {} '{}'", catalogue.name, what, name));
+    };
+    const std::string world = LowerCase(catalogue.name);
+    std::set<std::string, std::less<>> own;
+    for (const BundleInfo& info : catalogue.bundles) {
+        const auto known = m_packs.find(info.pack);
+        if (known != m_packs.end() && known->second.catalogue != catalogue.name) refuse("it has the pack", info.pack);
+        if (!LowerCase(info.pack).starts_with(world)) refuse("it has another world's pack", info.pack);
+        own.insert(info.pack);
+        for (const auto& [address, asset] : info.addresses) {
+            if (!IsOwnAddress(world, address)) refuse("it has another world's address", address);
+            const auto entries = m_addresses.find(NormalizeAddress(address));
+            if (entries == m_addresses.end()) continue;
+            for (const AddressEntry& entry : entries->second) {
+                const auto owner = m_packs.find(PackOfKey(entry.asset.key));
+                if (owner != m_packs.end() && owner->second.catalogue != catalogue.name) {
+                    refuse("it would shadow the address", address);
+                }
+            }
+        }
+    }
+    for (const BundleInfo& info : catalogue.bundles) {
+        for (const std::string& needed : info.needs) {
+            if (!own.contains(needed) && !m_packs.contains(needed)) refuse("no catalogue has the pack", needed);
+        }
     }
 }
 

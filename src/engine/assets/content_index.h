@@ -11,6 +11,11 @@
 
 namespace Engine {
 
+/// Whether a downloaded catalogue may name the address: one in a folder lies below its world's, whose name begins with
+/// the catalogue's (`Dunmarrow/...` for "dunmarrow"). A name without a folder, as a scene's, may be any that no other
+/// catalogue has.
+bool IsOwnAddress(std::string_view world, std::string_view address);
+
 /// A pack that some catalogue has announced.
 struct KnownPack {
     BundleInfo info;
@@ -27,6 +32,10 @@ public:
 
     /// Mounts the bundles that lie in `folder`, beside the catalogue. Throws, and adds nothing, if one cannot be read.
     void Add(const Catalogue& catalogue, const std::filesystem::path& folder);
+    /// Throws, with one line that says why, unless a catalogue from outside the app only adds: its packs and
+    /// addresses belong to its own world (`IsOwnAddress`, and pack names that begin with the catalogue's), none is
+    /// known from another catalogue, which it would shadow, and every pack that it needs is known.
+    void CheckRemote(const Catalogue& catalogue) const;
     /// `bundle` is null for a pack that is still to be fetched.
     void AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle);
     bool MountFixture(std::string_view pack);
@@ -36,6 +45,8 @@ public:
     /// The pack and, in turn, every pack that it needs. Throws if one is unknown.
     std::vector<KnownPack*> WithNeeds(std::string_view name);
     const std::vector<const KnownPack*>& Mounted() const { return m_mounted; }
+    /// Lets what has been read of the mounted bundles leave memory.
+    void HandBackPages() const;
 
     /// The entries of every kind with this key, if its pack is mounted.
     std::span<const BundleEntry> Entries(std::string_view key);

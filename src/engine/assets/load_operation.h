@@ -29,6 +29,8 @@ struct LoadOperation {
     std::uint64_t downloadedBytes = 0;
     AssetRef<Asset> asset;
     Ref<Scene> scene;
+    /// What a preload has loaded, kept for as long as the operation is.
+    std::vector<AssetRef<Asset>> held;
     std::vector<Callback<const LoadHandle&>> callbacks;
     bool releaseWanted = false;
     bool released = false;

@@ -15,6 +15,8 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::string_view Bytes() const { return {static_cast<const char*>(m_start), m_size}; }
+    /// Lets the pages read so far leave memory; they are read from the file again when next needed.
+    void HandBackPages() const;
 
 private:
     void* m_start = nullptr;

@@ -39,6 +39,12 @@ Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared ope
     if (!operation->scene) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 }
 
+Task<> PreloadScene(std::string name, LoadOperation::Shared operation) {
+    const BundleEntry* entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
+    if (!entry) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
+    operation->held = (co_await Preload(entry, operation)).dependencies;
+}
+
 Task<> UnloadScene(Ref<Scene> scene) {
     if (!scene) throw std::runtime_error("the scene is not loaded");
     Scenes::Unload(scene);
@@ -66,6 +72,11 @@ Ref<Scene> LoadNow(std::string_view scene, SceneLoadMode mode) {
 SceneHandle Load(std::string_view scene, SceneLoadMode mode) {
     const auto operation = std::make_shared<LoadOperation>();
     return SceneHandle(LoadOperation::Start(operation, LoadScene(std::string(scene), mode, operation)));
+}
+
+LoadHandle Preload(std::string_view scene) {
+    const auto operation = std::make_shared<LoadOperation>();
+    return LoadOperation::Start(operation, PreloadScene(std::string(scene), operation));
 }
 
 LoadHandle Unload(Ref<Scene> scene) {

@@ -34,6 +34,10 @@ Ref<Scene> LoadNow(std::string_view scene, SceneLoadMode mode = SceneLoadMode::A
 /// Loads a scene in the background, downloading it first where needed.
 SceneHandle Load(std::string_view scene, SceneLoadMode mode = SceneLoadMode::Additive);
 
+/// Loads in the background all that a scene needs but the scene itself, and holds it while the handle (or a copy)
+/// lives: a later load of the scene then only has to build it.
+LoadHandle Preload(std::string_view scene);
+
 /// Unloads a scene on a later frame.
 LoadHandle Unload(Ref<Scene> scene);
 

@@ -1,5 +1,7 @@
 #include "engine/core/asset.h"
 
+#include <malloc.h>
+
 #include <map>
 
 #include "engine/core/service.h"
@@ -7,6 +9,8 @@
 
 namespace Engine {
 namespace {
+
+void (*g_afterFreeing)() = nullptr;
 
 /// Owns every asset.
 class AssetOwner : public Service {
@@ -85,7 +89,8 @@ void AssetCache::Forget(std::string_view key) {
 
 void AssetCache::UnloadUnused() {
     AssetOwner& owner = Owner();
-    for (bool again = true; again;) {
+    bool freed = false;
+    for (bool again = true; again; freed = freed || again) {
         owner.FreeOrphans();
         std::vector<std::string> unused;
         for (const auto& [key, asset] : owner.cache) {
@@ -94,7 +99,13 @@ void AssetCache::UnloadUnused() {
         for (const std::string& key : unused) Forget(key);
         again = !unused.empty();
     }
+    if (!freed) return;
+    if (g_afterFreeing) g_afterFreeing();
+    // What a scene let go of lies in the allocator's free lists, still counted as the app's, until it is handed back.
+    malloc_trim(0);
 }
+
+void AssetCache::SetAfterFreeing(void (*handBack)()) { g_afterFreeing = handBack; }
 
 std::vector<Ref<Asset>> AssetCache::All() {
     std::vector<Ref<Asset>> all;

@@ -104,6 +104,8 @@ public:
 
     /// Frees every asset that nothing references, and then those that only they referenced.
     static void UnloadUnused();
+    /// Run after `UnloadUnused` has freed something: for memory outside the cache that can then be handed back.
+    static void SetAfterFreeing(void (*handBack)());
     /// Every live asset, cached or not.
     static std::vector<Ref<Asset>> All();
 };

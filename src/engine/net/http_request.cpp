@@ -85,8 +85,17 @@ HttpRequest::HttpRequest(std::string url, HttpOptions options) : m_exchange(std:
     transfer.url = std::move(url);
     transfer.connectSeconds = options.connectSeconds;
     transfer.stallSeconds = options.stallSeconds;
+    transfer.deadlineSeconds = options.deadlineSeconds;
     transfer.maxBytes = options.maxBytes;
+    transfer.saveAs = std::move(options.saveAs);
+    transfer.expectedSize = options.expectedSize;
+    transfer.sha256 = std::move(options.sha256);
     m_exchange->decode = std::move(options.decode);
+}
+
+float HttpOptions::DeadlineForBytes(std::uint64_t bytes) {
+    constexpr float kSlowLinkBytesPerSecond = 32 << 10;  ///< a quarter of a megabit a second
+    return kSmallFileSeconds * 2 + static_cast<float>(bytes) / kSlowLinkBytesPerSecond;
 }
 
 HttpRequest HttpRequest::Get(std::string url, HttpOptions options) {

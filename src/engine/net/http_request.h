@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -12,16 +14,31 @@ enum class HttpResult {
     Success,
     ConnectionError,  ///< no usable answer: unreachable, refused certificate, time-out, cut short, aborted
     ProtocolError,    ///< the server answered with an error status; a missing "file://" file is a 404
-    DataError,        ///< the body is too large, or cannot be decoded
+    DataError,        ///< the body is too large, cut short in its compression, or cannot be decoded or stored
 };
 
+/// What a request may cost. A slow server must not hold the app: a request that has not ended by its deadline
+/// counts as offline, whatever arrives.
 struct HttpOptions {
+    /// The patience for a small file: a list, a hash, a check or a text.
+    static constexpr float kSmallFileSeconds = 5;
+
     float connectSeconds = 10;
-    float stallSeconds = 15;  ///< without a byte arriving; a transfer that progresses has no time limit
-    std::uint64_t maxBytes = 64 << 20;
+    float stallSeconds = 15;                    ///< without a byte arriving
+    float deadlineSeconds = kSmallFileSeconds;  ///< from sending to the last byte; 0 for none
+    std::uint64_t maxBytes = 8 << 20;           ///< after decoding; a small file's kind allows no more
+
+    /// A large body goes to this file, never into memory whole: written beside it, and moved into place only when
+    /// whole, of `expectedSize` bytes and with the SHA-256 `sha256` when those are given. `Body()` is then empty.
+    std::filesystem::path saveAs;
+    std::optional<std::uint64_t> expectedSize;
+    std::string sha256;
 
     /// Runs on the main thread when a good answer has arrived. Giving false makes the result a `DataError`.
     std::function<bool(const std::string& body)> decode;
+
+    /// A budget for a file of this size: the patience for a small file, and a slow link's time for the bytes.
+    static float DeadlineForBytes(std::uint64_t bytes);
 };
 
 struct HttpExchange;

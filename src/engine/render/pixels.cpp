@@ -1,5 +1,7 @@
 #include "engine/render/pixels.h"
 
+#include <array>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -161,6 +163,30 @@ Pixels Pixels::Resized(int newWidth, int newHeight) const {
         }
     }
     return resized;
+}
+
+Pixels Pixels::Reduced(int factor) const {
+    if (factor <= 1 || data.empty()) return *this;
+    Pixels reduced = Filled((width + factor - 1) / factor, (height + factor - 1) / factor, Colors::kClear);
+    const uint32_t count = uint32_t(factor * factor);
+    for (int y = 0; y < reduced.height; ++y) {
+        for (int x = 0; x < reduced.width; ++x) {
+            std::array<uint32_t, 4> sum{};
+            for (int dy = 0; dy < factor; ++dy) {
+                const Color32* row = &data[size_t(std::min(y * factor + dy, height - 1)) * width];
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Color32 pixel = row[std::min(x * factor + dx, width - 1)];
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                    sum[3] += pixel.a;
+                }
+            }
+            const auto mean = [count](uint32_t total) { return uint8_t((total + count / 2) / count); };
+            reduced.At(x, y) = {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+        }
+    }
+    return reduced;
 }
 
 void Pixels::FlipRows() {

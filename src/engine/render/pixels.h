@@ -38,6 +38,9 @@ struct Pixels {
     Pixels Cropped(const PixelRect& rect) const;
     /// Bilinear.
     Pixels Resized(int newWidth, int newHeight) const;
+    /// Each square of `factor` by `factor` pixels becomes their average, which is right for premultiplied colours (as
+    /// packed pages hold). A side that `factor` does not divide is rounded up, as if its last pixels went on.
+    Pixels Reduced(int factor) const;
     void FlipRows();
 };
 

@@ -68,10 +68,11 @@ AssetRef<Sprite> Sprite::Create(AssetRef<Texture> texture, Vec2 pivot, float pix
     return sprite;
 }
 
-void Sprite::Assign(AssetRef<Texture> page, PackedSprite layout, AssetRef<Asset> sheet) {
+void Sprite::Assign(AssetRef<Texture> page, PackedSprite layout, AssetRef<Asset> sheet, Vec2 layoutPageSize) {
     m_sheet = std::move(sheet);
     m_page = std::move(page);
     m_layout = std::move(layout);
+    m_layoutPageSize = layoutPageSize == Vec2(0) && m_page ? m_page->Size() : layoutPageSize;
     m_ownTexture = nullptr;
     m_vertices.clear();
     m_indices.clear();
@@ -94,7 +95,12 @@ AssetRef<Texture> Sprite::AsTexture() {
 }
 
 void Sprite::CutOutInto(Texture& texture) const {
-    const PixelRect onPage = m_layout.pixels;
+    // On a page held smaller than it was packed, the layout's pixels shrink with it.
+    const Vec2 shrink = m_layoutPageSize.x > 0 ? m_page->Size() / m_layoutPageSize : Vec2(1);
+    const PixelRect& packed = m_layout.pixels;
+    const Vec2Int low(glm::floor(Vec2(packed.x, packed.y) * shrink));
+    const Vec2Int high(glm::ceil(Vec2(packed.x + packed.width, packed.y + packed.height) * shrink));
+    const PixelRect onPage{low.x, low.y, high.x - low.x, high.y - low.y};
     // A sheet's lengths are finite and near (see PackedSheet::Decode), but one from outside may still hold a sliver
     // of a trimmed size. Clamped as floats, the pixel counts fit an int.
     constexpr Vec2 kMost(Pixels::kMaxSide);
@@ -113,9 +119,9 @@ Bounds Sprite::GetBounds() const { return Bounds::FromRect(Frame()); }
 
 Vec2 Sprite::UvAt(Vec2 point) const {
     const PixelRect& pixels = m_layout.pixels;
-    const Vec2 corner(pixels.x, m_page->Height() - pixels.y - pixels.height);
+    const Vec2 corner(pixels.x, m_layoutPageSize.y - float(pixels.y + pixels.height));
     const Vec2 fraction = (point - Trimmed().Min()) / Trimmed().Size();
-    return (corner + fraction * Vec2(pixels.width, pixels.height)) / m_page->Size();
+    return (corner + fraction * Vec2(pixels.width, pixels.height)) / m_layoutPageSize;
 }
 
 void Sprite::AppendSliced(const Rect& target, float borderScale, float tileScale, std::vector<Vertex>& vertices,

@@ -27,8 +27,9 @@ public:
     static AssetRef<Sprite> Create(AssetRef<Texture> texture, Vec2 pivot = Vec2(0.5f),
                                    float pixelsPerUnit = kDefaultPixelsPerUnit);
 
-    /// For loaders. `sheet` is whatever must stay loaded with the sprite.
-    void Assign(AssetRef<Texture> page, PackedSprite layout, AssetRef<Asset> sheet = {});
+    /// For loaders. `sheet` is whatever must stay loaded with the sprite. `layoutPageSize` is the size of the page
+    /// that the layout's pixels were measured on, when the page is held smaller than that; zero for the page's own.
+    void Assign(AssetRef<Texture> page, PackedSprite layout, AssetRef<Asset> sheet = {}, Vec2 layoutPageSize = Vec2(0));
 
     /// The page, shared with other sprites.
     const AssetRef<Texture>& GetTexture() const { return m_page; }
@@ -51,6 +52,8 @@ public:
     float PixelsPerUnit() const { return float(m_layout.pixels.width) / Trimmed().width; }
     const std::vector<std::vector<Vec2>>& Outlines() const { return m_layout.outlines; }
     const PackedSprite& Layout() const { return m_layout; }
+    /// What the layout's pixels are measured against: the page as packed, which may be larger than the one held.
+    Vec2 LayoutPageSize() const { return m_layoutPageSize; }
 
     /// Where a point of the picture is on the page.
     Vec2 UvAt(Vec2 point) const;
@@ -68,6 +71,7 @@ private:
     AssetRef<Texture> m_page;
     AssetRef<Texture> m_ownTexture;
     PackedSprite m_layout;
+    Vec2 m_layoutPageSize{0};
     std::vector<Vertex> m_vertices;
     std::vector<uint16_t> m_indices;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_loader.h"
 #include "engine/core/runtime.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {
@@ -9,25 +10,46 @@ namespace Engine {
 /// The pages and layouts of one picture file. Its sprites keep it loaded.
 struct SpriteSheet : Asset {
     std::vector<AssetRef<Texture>> pages;
+    /// The size of each page as packed, which its layouts measure; the texture may hold it smaller.
+    std::vector<Vec2> packedSizes;
     std::vector<PackedSprite> sprites;
 };
 
 namespace {
 
+/// The screen height that a page's drawing is made for, at one page pixel to a drawing pixel.
+constexpr float kDrawingLines = 720;
+/// A page is held at its size over 1, 2 or 4, whichever still gives the screen a page pixel for each of its own.
+constexpr int kMostReduction = 4;
+
+/// How many times smaller than packed `page` can be held, for this screen's height.
+int ReductionFor(const PackedPage& page) {
+    const float spare = page.rasterScale * kDrawingLines / float(std::max(Screen::Height(), 1));
+    for (int factor = kMostReduction; factor > 1; factor /= 2) {
+        // A page of its own may have any size, and only a whole number of pixels repeats without a seam.
+        const bool divides = page.width % factor == 0 && page.height % factor == 0;
+        if (spare >= float(factor) && divides) return factor;
+    }
+    return 1;
+}
+
 AssetRef<Texture> MakePage(PackedPage packed, const std::string& sheetKey) {
     AssetRef<Texture> texture = MakeAsset<Texture>();
     texture->SetName(sheetKey);
+    const int factor = ReductionFor(packed);
     const auto page = std::make_shared<const PackedPage>(std::move(packed));
-    texture->SetSource({page->width, page->height}, [page] { return page->Expand().value_or(Pixels{}); });
-    // Off screen most pages are never drawn.
-    if (!Runtime::Options().offScreen) texture->Prefetch();
+    texture->SetSource({page->width / factor, page->height / factor},
+                       [page, factor] { return page->Expand().value_or(Pixels{}).Reduced(factor); });
     return texture;
 }
 
 void LoadSheet(SpriteSheet& sheet, PackedAsset& packed, ReadContext& context) {
     std::optional<PackedSheet> decoded = PackedSheet::Decode(packed.bytes.view);
     if (!decoded) return context.Fail(packed.data, "damaged sprite sheet " + packed.key);
-    for (PackedPage& page : decoded->pages) sheet.pages.push_back(MakePage(std::move(page), packed.key));
+    for (PackedPage& page : decoded->pages) {
+        sheet.packedSizes.emplace_back(page.width, page.height);
+        sheet.pages.push_back(MakePage(std::move(page), packed.key));
+    }
     sheet.sprites = std::move(decoded->sprites);
 }
 
@@ -38,7 +60,10 @@ void LoadSprite(Sprite& sprite, PackedAsset& packed, ReadContext& context) {
     if (!sheet) return;
     const auto layout = std::ranges::find(sheet->sprites, group, &PackedSprite::name);
     if (layout == sheet->sprites.end()) return context.Fail(packed.data, "its sheet lacks the sprite " + packed.key);
-    sprite.Assign(sheet->pages[layout->page], *layout, sheet);
+    const AssetRef<Texture>& page = sheet->pages[layout->page];
+    // Only the pages that hold a sprite in use are decoded ahead. Off screen, most are never drawn.
+    if (!Runtime::Options().offScreen) page->Prefetch();
+    sprite.Assign(page, *layout, sheet, sheet->packedSizes[layout->page]);
 }
 
 void LoadTexture(Texture& texture, PackedAsset& packed, ReadContext& context) {

@@ -21,7 +21,7 @@ void Transfer(Stream& stream, T& value) {
     if constexpr (std::same_as<Plain, PackedSheet>) {
         fields(value.pages, value.sprites);
     } else if constexpr (std::same_as<Plain, PackedPage>) {
-        fields(value.width, value.height, value.compressed);
+        fields(value.width, value.height, value.rasterScale, value.compressed);
     } else if constexpr (std::same_as<Plain, PackedSprite>) {
         fields(value.name, value.page, value.pixels, value.frame, value.trimmed, value.border, value.opaque, value.hull,
                value.outlines, value.colors, value.weightMasks);
@@ -70,7 +70,8 @@ struct Reader {
 };
 
 bool IsSound(const PackedPage& page) {
-    return page.width > 0 && page.height > 0 && page.width <= Pixels::kMaxSide && page.height <= Pixels::kMaxSide;
+    return page.width > 0 && page.height > 0 && page.width <= Pixels::kMaxSide && page.height <= Pixels::kMaxSide &&
+           page.rasterScale >= 0 && std::isfinite(page.rasterScale);
 }
 
 /// Farther than any sprite reaches from its pivot, in world units. Beyond it, sizes in pixels would not fit an int.
@@ -102,12 +103,12 @@ bool IsSound(const PackedSprite& sprite, const std::vector<PackedPage>& pages) {
 
 }  // namespace
 
-PackedPage PackedPage::Compress(const Pixels& pixels) {
+PackedPage PackedPage::Compress(const Pixels& pixels, float rasterScale) {
     const size_t size = pixels.data.size() * sizeof(Color32);
     std::string bytes(ZSTD_compressBound(size), '\0');
     bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), pixels.data.data(), size, kCompressionLevel));
     bytes.shrink_to_fit();
-    return {pixels.width, pixels.height, std::move(bytes)};
+    return {pixels.width, pixels.height, rasterScale, std::move(bytes)};
 }
 
 std::optional<Pixels> PackedPage::Expand() const {

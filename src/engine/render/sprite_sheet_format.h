@@ -46,9 +46,12 @@ struct PackedSprite {
 struct PackedPage {
     int width = 0;
     int height = 0;
+    /// Its pixels to a pixel of the drawing, which is a screen pixel at 720 lines: the least among its sprites. A
+    /// smaller screen can take the page at a fraction of its size. Zero where it is not known: the page is kept whole.
+    float rasterScale = 0;
     std::string compressed;
 
-    static PackedPage Compress(const Pixels& pixels);
+    static PackedPage Compress(const Pixels& pixels, float rasterScale = 0);
     /// Gives nothing for damaged data.
     std::optional<Pixels> Expand() const;
 };

@@ -65,6 +65,7 @@ void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options
     m_pixels = {};
     m_parts.clear();
     m_needsUpload = true;
+    m_prefetching = false;
 }
 
 Texture::PixelSource Texture::Source() const {
@@ -73,10 +74,10 @@ Texture::PixelSource Texture::Source() const {
 }
 
 void Texture::Prefetch() {
-    if (!m_source || !m_needsUpload) return;
+    if (!m_source || !m_needsUpload || !m_pixels.data.empty() || std::exchange(m_prefetching, true)) return;
     const auto fetched = std::make_shared<Pixels>();
     const auto keep = [this, fetched] {
-        if (m_source && m_needsUpload) m_pixels = std::move(*fetched);
+        if (m_source && m_needsUpload && std::exchange(m_prefetching, false)) m_pixels = std::move(*fetched);
     };
     Workers::Run([fetched, source = m_source] { *fetched = source(); }, {this, keep});
 }

@@ -71,6 +71,8 @@ private:
     TextureOptions m_options;
     bool m_isRenderTarget = false;
     bool m_needsUpload = true;
+    /// A worker is fetching the source's pixels.
+    bool m_prefetching = false;
     PixelSource m_source;
     Pixels m_pixels;
     /// Written since the last upload, for a texture on the card.

@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/device/clock.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
 namespace Engine::Analytics {
@@ -32,11 +33,17 @@ std::string LineOf(std::string_view eventName, const Parameters& parameters) {
 }
 
 /// In one write, and taken back when it does not fit, so that a full disk or a kill leaves only whole lines.
+/// A pipe or a folder in the log's place is set aside, and a new log begun.
 bool AppendLine(const fs::path& file, std::string_view line) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (IsInTheWay(file) && !SetAside(file)) return false;
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (descriptor < 0) return false;
     struct stat before{};
     const bool measured = fstat(descriptor, &before) == 0;
+    if (!measured || !S_ISREG(before.st_mode)) {
+        close(descriptor);
+        return false;
+    }
     const bool whole = write(descriptor, line.data(), line.size()) == std::ssize(line);
     if (!whole && measured) {
         [[maybe_unused]] const int ignored = ftruncate(descriptor, before.st_size);  // the line is lost either way

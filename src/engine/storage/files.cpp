@@ -1,15 +1,18 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/log.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -64,15 +67,48 @@ private:
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+std::optional<std::string> ReadFile(const fs::path& path, std::uint64_t maxBytes) {
+    // Opened without waiting, so that a pipe put in a file's place cannot hold the reader; then only a regular file
+    // is read.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status{};
+    std::optional<std::string> bytes;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && std::uint64_t(status.st_size) <= maxBytes) {
+        bytes.emplace(status.st_size, '\0');
+        std::size_t done = 0;
+        while (done < bytes->size()) {
+            const ssize_t got = read(descriptor, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += got;
+        }
+        if (done != bytes->size()) bytes.reset();  // it shrank, or could not be read
+    }
+    close(descriptor);
     return bytes;
+}
+
+bool IsInTheWay(const fs::path& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) return false;
+    if (S_ISLNK(status.st_mode)) return stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode);
+    return !S_ISREG(status.st_mode);
+}
+
+bool SetAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside = path.string() + ".unreadable";
+    for (int n = 2; fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++n) {
+        aside = fmt::format("{}.unreadable{}", path.string(), n);
+    }
+    fs::rename(path, aside, error);
+    if (error) {
+        Log::Warning("Cannot read {}, nor move it out of the way: {}", path.string(), error.message());
+        return false;
+    }
+    Log::Warning("Cannot read {}: kept as {}", path.string(), aside.string());
+    return true;
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -51,23 +51,13 @@ public:
 private:
     void Load(const fs::path& file) {
         std::error_code error;
-        const std::optional<Value> values = ParseJson(ReadFile(file).value_or(""));
+        const std::optional<Value> values = ParseJson(ReadFile(file, kSmallFileBytes).value_or(""));
         if (values && values->IsMap()) {
             m_values = *values;
         } else if (fs::exists(file, error) && !SetAside(file)) {
             return;
         }
         m_file = file;
-    }
-
-    static bool SetAside(const fs::path& file) {
-        std::error_code error;
-        fs::path aside = file.string() + ".unreadable";
-        for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.unreadable{}", file.string(), n);
-        fs::rename(file, aside, error);
-        Log::Warning("Cannot read {}: {}", file.string(),
-                     error ? "nothing will be saved" : "kept as " + aside.string());
-        return !error;
     }
 
     /// On a thread, for the disk may take many frames; one write at a time, so that the newest is the last.

@@ -128,6 +128,12 @@ Tween Tween::Reaim(TweenValue end, float seconds) const {
 
 Tween::operator bool() const { return m_timeline && !m_timeline->IsOrphaned(); }
 
+Tween Tween::SetTimeScale(float scale) const {
+    return Steer([scale](Timeline& timeline) { timeline.timeScale = std::max(scale, 0.f); });
+}
+
+float Tween::TimeScale() const { return *this ? m_timeline->timeScale : 1; }
+
 bool Tween::IsPlaying() const { return !IsDone() && !m_timeline->paused; }
 
 bool Tween::IsComplete() const { return *this && m_timeline->IsComplete(); }

@@ -157,6 +157,9 @@ public:
     /// Starts over from the present value towards a new end; a negative time keeps the old one. A paused tween stays
     /// so.
     Tween Reaim(TweenValue end, float seconds = -1) const;
+    /// Runs its clock `scale` times as fast from now on: 2 plays the rest in half the time. Also while it plays.
+    Tween SetTimeScale(float scale) const;
+    float TimeScale() const;
 
     explicit operator bool() const;
     /// Neither paused nor complete. Waiting out its delay counts as playing.

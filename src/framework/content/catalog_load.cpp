@@ -21,6 +21,8 @@ constexpr float kDownloadBandStart = 0.33f;
 constexpr float kLoadBandStart = 0.66f;
 
 constexpr char kFilter[] = "Addressables";
+/// A catalogue is a record of a few thousand lines at most.
+constexpr float kCatalogueSeconds = 15;
 
 Task<> FollowRequest(HttpRequest request, AddressablesManager::Progress progress, float start, float divider) {
     while (!request.IsDone()) {
@@ -45,7 +47,13 @@ public:
 
     Task<CatalogResult> Remote() {
         Trace(kFilter, "trying get hash: {}.hash", RemoteBase());
-        const HttpRequest hash = co_await Get("hash", kHashBandStart);
+        const HttpRequest hash = co_await Get("hash", kHashBandStart, HttpOptions::kSmallFileSeconds);
+        // A server too slow for its hash would be as slow with the catalogue: a cached world opens from its cache.
+        std::error_code noCache;
+        if (hash.Result() == HttpResult::ConnectionError && fs::exists(CachedFile(), noCache) &&
+            co_await LoadInLastBand(CachedFile())) {
+            co_return CatalogResult::local_or_cached_succeeded;
+        }
         const std::optional<std::string> remoteHash = hash.Succeeded() ? HashOfAnswer(hash.Body()) : std::nullopt;
         bool getFromLocalCache =
             remoteHash && StoredSettings::Has(HashKey()) && StoredSettings::GetString(HashKey()) == *remoteHash;
@@ -70,8 +78,10 @@ private:
         return Constants::LocalUrls::PersistentDataPath() + kLocalCataloguesFolder + m_name + ".json";
     }
 
-    Task<HttpRequest> Get(const char* ending, float bandStart) {
-        const HttpRequest request = HttpRequest::Get(fmt::format("{}.{}", RemoteBase(), ending));
+    Task<HttpRequest> Get(const char* ending, float bandStart, float deadlineSeconds) {
+        const HttpRequest request =
+            HttpRequest::Get(fmt::format("{}.{}", RemoteBase(), ending),
+                             {.deadlineSeconds = deadlineSeconds, .maxBytes = kRecordFileBytes});
         m_manager.GetProgressBarAsync(request, m_progress, bandStart, kBandCount);
         co_await request;
         Trace(kFilter, "{} get request finished. Status: {}", ending, request.Succeeded() ? "Succeed" : "Failed");
@@ -83,7 +93,7 @@ private:
     Task<bool> Download(std::optional<std::string> remoteHash) {
         Trace(kFilter, "Not in cache! Downloading file");
         Trace(kFilter, "Sending web request to retrieve json file");
-        const HttpRequest request = co_await Get("json", kDownloadBandStart);
+        const HttpRequest request = co_await Get("json", kDownloadBandStart, kCatalogueSeconds);
         if (!request.Succeeded()) co_return false;
 
         const fs::path candidate = CachedFile() += ".new";

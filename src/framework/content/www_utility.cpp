@@ -135,13 +135,13 @@ FileRequest GetFromLocalUrlUsingWWW(std::string_view url) {
 }
 
 void DownloadTextAsync(std::string uri, TextCallback onTextDownloaded, Action onFailed,
-                       Ref<Behaviour> behaviourToCoroutine) {
+                       Ref<Behaviour> behaviourToCoroutine, float deadlineSeconds) {
     RunOn(behaviourToCoroutine, GameManager::Instance(),
-          DownloadTextCR(std::move(uri), std::move(onTextDownloaded), std::move(onFailed)));
+          DownloadTextCR(std::move(uri), std::move(onTextDownloaded), std::move(onFailed), deadlineSeconds));
 }
 
-Routine DownloadTextCR(std::string uri, TextCallback onTextDownloaded, Action onFailed) {
-    HttpRequest request = HttpRequest::Get(uri);
+Routine DownloadTextCR(std::string uri, TextCallback onTextDownloaded, Action onFailed, float deadlineSeconds) {
+    HttpRequest request = HttpRequest::Get(uri, {.deadlineSeconds = deadlineSeconds, .maxBytes = kRecordFileBytes});
     co_await request;
     if (request.Succeeded()) co_return onTextDownloaded(request.TakeBody());
     Trace("Network", "Error while downloading from {} - Message  {}", uri, request.Error());

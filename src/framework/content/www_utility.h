@@ -48,10 +48,12 @@ FileRequest GetFromLocalUrl(std::string_view url);
 FileRequest GetTextureFromLocalUrl(std::string_view url);
 FileRequest GetFromLocalUrlUsingWWW(std::string_view url);
 
-/// On the game manager, unless a host is given.
+/// On the game manager, unless a host is given. A text that has not come by the deadline counts as failed.
 void DownloadTextAsync(std::string uri, TextCallback onTextDownloaded, Action onFailed = {},
-                       Engine::Ref<Engine::Behaviour> behaviourToCoroutine = {});
-Engine::Routine DownloadTextCR(std::string uri, TextCallback onTextDownloaded, Action onFailed = {});
+                       Engine::Ref<Engine::Behaviour> behaviourToCoroutine = {},
+                       float deadlineSeconds = Engine::HttpOptions::kSmallFileSeconds);
+Engine::Routine DownloadTextCR(std::string uri, TextCallback onTextDownloaded, Action onFailed = {},
+                               float deadlineSeconds = Engine::HttpOptions::kSmallFileSeconds);
 /// On the scenes manager, unless a host is given.
 void DownloadTextureAsync(std::string uri, TextureCallback onTextureDownloaded, Action onFailed = {},
                           Engine::Ref<Engine::Behaviour> behaviourToCoroutine = {});

@@ -1,5 +1,6 @@
 #include "framework/core/game_manager.h"
 
+#include "engine/assets/scene_loading.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "framework/analytics/engine_analytics_manager.h"
@@ -96,6 +97,12 @@ void GameManager::OnMainAppLoadedGO(AssetRef<Template> result) {
 
 void GameManager::LoadFirstScene() {
     const Ref<ScenesManager> scenes = ScenesManager::Instance();
+    // The splash keeps its time; the first scene's art loads behind it rather than after it.
+    const std::string firstScene = MainGameManager->GetMainMenuSceneName();
+    if (!Settings::Has("first_scene") && SceneLoading::IsInstalled(firstScene)) {
+        m_firstScenePreload = SceneLoading::Preload(firstScene);
+        ScenesManager::OnSceneLoaded().Add(this, [this](const std::string&) { m_firstScenePreload = {}; });
+    }
     scenes->ForceStartLoadingAnimationWithoutFadeIn();
     Trace("Player", "Scenes Manager - GameManager > LoadedFromManagerScene = true");
     scenes->AddOnSplashScreenFinishedListener({this, &GameManager::OnSplashScreenFinished});

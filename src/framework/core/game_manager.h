@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/load_handle.h"
 #include "framework/core/app_codes.h"
 #include "framework/core/game_manager_app.h"
 #include "framework/core/singleton.h"
@@ -34,6 +35,9 @@ private:
     void OnMainAppLoadedGO(Engine::AssetRef<Engine::Template> result);
     void LoadFirstScene();
     void OnSplashScreenFinished();
+
+    /// What the first scene needs, loaded while the splash plays and held until that scene is open.
+    Engine::LoadHandle m_firstScenePreload;
 };
 
 }  // namespace QY

@@ -64,6 +64,9 @@ public:
     static void SetAmbianceVolume(float volume) { SetMusicVolume(volume); }
     static void SetAmbianceMuted(bool mute) { SetMusicMuted(mute); }
     static float GetMusicVolume();
+    /// Lowers or raises what is heard of the music to a share of the parent's volume, which stays as it was stored.
+    static void FadeMusicLevel(float level, float seconds);
+    float MusicLevel() const { return m_musicLevel; }
     static bool GetMusicMuted() { return SoundManagerSettings::GetMusicMuted(); }
     static float GetSoundVolume() { return SoundManagerSettings::GetSoundVolume(); }
     static bool GetSoundMuted() { return SoundManagerSettings::GetSoundMuted(); }
@@ -165,6 +168,7 @@ private:
     std::vector<std::string> loadedSounds;  ///< those of `preloadedClips` that `LoadSound` brought
     MusicChannel music;
     MusicChannel ambiance;
+    float m_musicLevel = 1;          ///< a share of the stored music volume, never stored itself
     bool loadingInProgress = false;  ///< sounds load one at a time
     float timer = 0;                 ///< game time since the last clean-up
     int m_currentSoundId = 0;

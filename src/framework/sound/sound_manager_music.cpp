@@ -48,7 +48,9 @@ void SoundManager::SetMusicMuted(bool mute) {
     Instance()->ApplyAmbianceMuted();
 }
 
-void SoundManager::ApplyMusicVolume() { music.SetVolume(SoundManagerSettings::GetMusicVolumeCorrected()); }
+void SoundManager::ApplyMusicVolume() {
+    music.SetVolume(SoundManagerSettings::GetMusicVolumeCorrected() * m_musicLevel);
+}
 void SoundManager::ApplyAmbianceVolume() { ambiance.SetVolume(SoundManagerSettings::GetAmbianceVolumeCorrected()); }
 void SoundManager::ApplyMusicMuted() { music.SetMuted(GetMusicMuted()); }
 void SoundManager::ApplyAmbianceMuted() { ambiance.SetMuted(GetAmbianceMuted()); }
@@ -83,7 +85,7 @@ void SoundManager::PlayAmbianceInternal(const std::string& ambianceName) {
 void SoundManager::PlayMusicOnLoaded(const AssetRef<AudioClip>& loadedClip) {
     if (music.IsPlaying(loadedClip)) return;
     music.SwitchTo(CreateChannelSource("Music: ", loadedClip, m_settings->MusicAudioMixerGroup),
-                   SoundManagerSettings::GetMusicVolumeCorrected(), m_settings->MusicFadeTime);
+                   SoundManagerSettings::GetMusicVolumeCorrected() * m_musicLevel, m_settings->MusicFadeTime);
 }
 
 void SoundManager::PlayAmbianceOnLoaded(const AssetRef<AudioClip>& loadedClip) {

@@ -1,6 +1,7 @@
 #include "hub/loading/game_loader_kv.h"
 
 #include "app_shell/ui/ui_manager.h"
+#include "engine/assets/bundle_cache.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
 #include "framework/content/addressables_manager.h"
@@ -296,8 +297,11 @@ void GameLoaderKV::SetMenusTouchable(bool touchable) {
     }
 }
 
+/// A bundle that is mounted matches its catalogue: it stays, so that the world still plays offline after a failure
+/// of the network or the server.
 void GameLoaderKV::DeleteCacheDataForCatalog(const std::string& name) {
     for (const fs::path& folder : DirSearch(name)) {
+        if (BundleCache::HoldsMountedBundle(folder)) continue;
         QY::Trace("Network", "Found path to delete: {}", folder.string());
         std::error_code error;
         fs::remove_all(folder, error);

@@ -1,4 +1,5 @@
 #include "app_shell/news/news_manager.h"
+#include "app_shell/news/news_ui_controller.h"
 #include "app_shell/shell_test.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
@@ -39,6 +40,25 @@ TEST_F(News, ItemsArePairedAndEachButtonDoesItsWork) {
             Play("drag 0.5,0.2 0.5,0.6 3\n tap worlds/Actions/" + button + "\n wait 1\n expect gone ParentsArea"));
     }
     EXPECT_THAT(hub->requests, ElementsAre("play Dunmarrow", "scroll Tanzor"));
+}
+
+TEST_F(News, TheFirstItemWithATrailerIsTheFeaturedOne) {
+    constexpr char kIcon[] = R"("iconNameWithoutExtension": "news_kestrova_app_icon")";
+    Serve("news_v2.json", fmt::format(R"({{"NewsList": [
+        {{"code": "plain", "info": {{"panelType": 1, "videoTrailerKey": "", {0}}}}},
+        {{"code": "trailer", "info": {{"panelType": 0, "videoTrailerKey": "NEWS-A-TRAILER", {0}}}}},
+        {{"code": "later", "info": {{"panelType": 1, "videoTrailerKey": "NEWS-B-TRAILER", {0}}}}}]}})",
+                                      kIcon));
+    Start();
+    OpenNews();
+    const Ref<NewsUIController> screen = FindComponent<NewsUIController>(Inactive::Include);
+    ASSERT_TRUE(screen && screen->PlayingNewsElement());
+    EXPECT_EQ(screen->PlayingNewsElement()->Name(), "trailer");
+    std::vector<std::string> featured;
+    for (const Ref<NewsUIElement>& view : FindComponents<NewsUIElement>(Inactive::Include)) {
+        if (view->isFirstElement) featured.push_back(view->Name());
+    }
+    EXPECT_THAT(featured, ElementsAre("trailer"));
 }
 
 TEST_F(News, ALinkToNoWebOrStorePageOpensNothingEvenBehindTheGate) {

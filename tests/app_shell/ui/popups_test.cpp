@@ -31,6 +31,31 @@ TEST_F(Popups, NoInternetOpensOnceRunsItsActionOnceAndCanComeBack) {
     EXPECT_TRUE(Play("wait 1\n expect visible Wifi\n expect gone SadTruck"));
 }
 
+TEST_F(Popups, ThePopupLayerIsDrawnOnlyOnceItsFadeStarts) {
+    const Ref<Canvas> canvas = FindComponent<PopupPanel>(Inactive::Include)->GetComponent<Canvas>();
+    for (const bool waiting : {false, true}) {
+        waiting ? Tools().OpenWaitingOzzimar(true) : Tools().OpenErrorPanel();
+        EXPECT_FALSE(canvas->Enabled()) << waiting;
+        ASSERT_TRUE(Play("wait 0.2"));
+        EXPECT_TRUE(canvas->Enabled()) << waiting;
+    }
+}
+
+TEST_F(Popups, AShownPanelIsPutAwayForAFrameThenFadesIn) {
+    const Ref<SceneObject> panel = SceneObject::Create("Shown");
+    const Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
+    int shown = 0;
+    UIManager::Instance()->ShowPanel(group, Counting(shown));
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(group->alpha, 0);
+    ASSERT_TRUE(Play("wait 0.05"));
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(shown, 0);
+    ASSERT_TRUE(Play("wait 2"));
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(Popups, AnEarlierPopupDoesNotUnlockOneThatMustStay) {
     Tools().OpenErrorPanel();
     ASSERT_TRUE(Play("wait 0.2"));

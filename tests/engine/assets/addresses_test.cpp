@@ -1,5 +1,7 @@
 #include "engine/assets/addresses.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/assets/bundle.h"
 #include "engine/assets/catalogue.h"
 #include "engine/assets/scene_loading.h"
@@ -15,11 +17,11 @@ namespace {
 class AddressesTest : public PackedProjectTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(
-            PackWith({{"far/pack.yaml", "catalogue: Far"},
-                      {"far/data/note.yaml", "{type: Probe.Note, text: hello, address: Far/Note.asset}"},
-                      {"far/scenes/Beach.yaml", "children: [{name: Sand, components: {Probe.Holder: {note: note}}}]"}}),
-            "");
+        ASSERT_EQ(PackWith({{"far/pack.yaml", "catalogue: Far"},
+                            {"far/data/note.yaml", "{type: Probe.Note, text: hello, address: Far/Note.asset}"},
+                            {"far/scenes/Far_Beach.yaml",
+                             "children: [{name: Sand, components: {Probe.Holder: {note: note}}}]"}}),
+                  "");
         LoadCatalogue();
     }
 
@@ -27,7 +29,7 @@ protected:
     std::uint64_t SizeInANewRun() {
         Restart();
         LoadCatalogue();
-        return Await(Addresses::QueryDownloadSize("Beach")).DownloadSize();
+        return Await(Addresses::QueryDownloadSize("Far_Beach")).DownloadSize();
     }
     fs::path ServedBundle() const {
         return ServerCatalogues() /
@@ -43,7 +45,7 @@ protected:
 TEST_F(AddressesTest, DownloadsOnceAndFetchesADamagedBundleAgain) {
     EXPECT_EQ(SizeInANewRun(), fs::file_size(ServedBundle()));
     const auto note = Addresses::Load<Probe::Note>("Far/Note");
-    const SceneHandle scene = SceneLoading::Load("Beach");
+    const SceneHandle scene = SceneLoading::Load("Far_Beach");
     Await(note);
     Await(scene);
     EXPECT_EQ(scene.Result()->Roots()[0]->GetComponent<Probe::Holder>()->note, note.Result());
@@ -57,11 +59,11 @@ TEST_F(AddressesTest, DownloadsOnceAndFetchesADamagedBundleAgain) {
 TEST_F(AddressesTest, RefusesABundleThatIsNotTheCataloguesAndCanTryAgain) {
     const std::string sound = Pack::ReadFile(ServedBundle());
     Damage(ServedBundle());
-    EXPECT_EQ(Await(Addresses::DownloadDependencies("Beach")).Status(), LoadStatus::Failed);
+    EXPECT_EQ(Await(Addresses::DownloadDependencies("Far_Beach")).Status(), LoadStatus::Failed);
     EXPECT_FALSE(fs::exists(Addresses::CacheFolder()));
 
     Pack::WriteFile(ServedBundle(), sound);
-    EXPECT_TRUE(Await(Addresses::DownloadDependencies("Beach")).Succeeded());
+    EXPECT_TRUE(Await(Addresses::DownloadDependencies("Far_Beach")).Succeeded());
 }
 
 TEST_F(AddressesTest, SharesOneHttpDownloadAndSurvivesACutConnection) {
@@ -71,11 +73,11 @@ TEST_F(AddressesTest, SharesOneHttpDownloadAndSurvivesACutConnection) {
     const std::string bytes = Pack::ReadFile(ServedBundle());
     server.Serve(path, {.body = bytes, .fault = Testing::Reply::Fault::CutShort});
     EXPECT_EQ(SizeInANewRun(), bytes.size());
-    EXPECT_EQ(Await(SceneLoading::Load("Beach")).Status(), LoadStatus::Failed);
+    EXPECT_EQ(Await(SceneLoading::Load("Far_Beach")).Status(), LoadStatus::Failed);
 
     server.Serve(path, {.body = bytes});
     const LoadHandle note = Addresses::Load<Probe::Note>("Far/Note");
-    EXPECT_EQ(Await(Addresses::DownloadDependencies("Beach")).DownloadedBytes(), bytes.size());
+    EXPECT_EQ(Await(Addresses::DownloadDependencies("Far_Beach")).DownloadedBytes(), bytes.size());
     EXPECT_TRUE(Await(note).Succeeded());
     EXPECT_THAT(server.Requests(), testing::ElementsAre(path, path));
 }
@@ -105,6 +107,36 @@ TEST_F(AddressesTest, AReleaseOnlyDropsACount) {
     EXPECT_FALSE(weak);
 }
 
+// A catalogue from a server may only add: its own world's packs and addresses, none that another catalogue has
+// already, and needs that some catalogue meets. One that claims more is refused whole.
+TEST_F(AddressesTest, ARemoteCatalogueOnlyAdds) {
+    const Catalogue sound = Catalogue::FromJson(Pack::ReadFile(ServerCatalogues() / "Far.json"));
+    const struct {
+        const char* why;
+        std::function<void(Catalogue&)> change;
+    } claims[] = {
+        {"another world's address", [](Catalogue& c) { c.bundles[0].addresses[0].address = "Near/Note.asset"; }},
+        {"the pack 'far'", [](Catalogue& c) { c.name = "F"; }},
+        {"shadow the address",
+         [](Catalogue& c) {
+             c.name = "F";
+             c.bundles[0].pack = "fable";
+             for (auto& [address, asset] : c.bundles[0].addresses) asset.key = "fable/" + asset.key.substr(4);
+         }},
+        {"no catalogue has the pack", [](Catalogue& c) { c.bundles[0].needs.push_back("nowhere"); }},
+    };
+    for (const auto& [why, change] : claims) {
+        SCOPED_TRACE(why);
+        Catalogue hostile = sound;
+        change(hostile);
+        Pack::WriteFile(Project() / "claims.json", hostile.ToJson());
+        const LoadHandle load = Await(Addresses::LoadCatalogue(Project() / "claims.json"));
+        EXPECT_FALSE(load.Succeeded());
+        EXPECT_THAT(load.Error(), testing::HasSubstr(why));
+    }
+    EXPECT_EQ(Await(Addresses::Load<Probe::Note>("Far/Note")).LoadedAsset().As<Probe::Note>()->text, "hello");
+}
+
 TEST_F(AddressesTest, RejectsHostileCataloguesAndCutBundles) {
     const Catalogue sound = Catalogue::FromJson(Pack::ReadFile(ServerCatalogues() / "Far.json"));
     const std::function<void(Catalogue&)> attacks[] = {
@@ -119,7 +151,10 @@ TEST_F(AddressesTest, RejectsHostileCataloguesAndCutBundles) {
         attack(hostile);
         EXPECT_THROW(Catalogue::FromJson(hostile.ToJson()), std::runtime_error);
     }
-    for (const char* text : {"", "[]", "<html>", R"({"format": 1, "name": "a", "bundles": 3})"}) {
+    for (const char* text : {"", "[]", "<html>", R"({"format": 1, "name": "a", "bundles": 3})",
+                             R"({"format": 1, "name": "a", "bundles": [{"pack": "a", "file": "a", "serverFolder": "",
+                                 "size": 1, "needs": [], "addresses": [],
+                                 "sha256": "zz0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcd"}]})"}) {
         EXPECT_THROW(Catalogue::FromJson(text), std::runtime_error) << text;
     }
     const std::string bytes = Pack::ReadFile(ServedBundle());

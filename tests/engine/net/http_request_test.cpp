@@ -4,10 +4,12 @@
 
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
+#include "engine/storage/sha256.h"
 #include "support/engine_test.h"
 #include "support/test_server.h"
 
 using namespace Engine;
+using Testing::Gzipped;
 using Testing::Reply;
 using Testing::TestServer;
 using enum Reply::Fault;
@@ -62,6 +64,64 @@ TEST_F(HttpTest, TellsTheWaysOfFailingApart) {
         EXPECT_EQ(request.Error().empty(), each.result == Success);
         EXPECT_EQ(request.Error().find("hush"), std::string::npos);
     }
+}
+
+// A body counts only if it came whole, within its deadline, and decoded to its compressed end: a server that
+// miscounts its length or drips forever is no answer.
+TEST_F(HttpTest, ABodyCountsOnlyWhenItCameWhole) {
+    const std::string planets = "Prefabs/Planets/Dunmarrow,Prefabs/Planets/Scrivel,Prefabs/Planets/Tanzor";
+    const std::string large(300'000, 'p');  // more than one piece of inflated output
+    const struct {
+        std::string path;
+        Reply reply;
+        HttpResult result;
+        std::string body;
+    } cases[] = {
+        {"/gzip", {.body = Gzipped(planets), .contentEncoding = "gzip"}, Success, planets},
+        {"/large", {.body = Gzipped(large), .contentEncoding = "gzip"}, Success, large},
+        {"/half_gzip", {.body = Gzipped(planets), .fault = ShortLength, .contentEncoding = "gzip"}, DataError, ""},
+        {"/gzip_and_more", {.body = Gzipped(planets) + "more", .contentEncoding = "gzip"}, DataError, ""},
+        {"/brotli", {.body = planets, .contentEncoding = "br"}, DataError, ""},
+        {"/drip", {.body = planets, .fault = Drip}, ConnectionError, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        server.Serve(each.path, each.reply);
+        const HttpRequest request = Fetch(server.Url(each.path), {.deadlineSeconds = 0.5f});
+        EXPECT_EQ(request.Result(), each.result) << request.Error();
+        EXPECT_EQ(request.Body(), each.body);
+    }
+}
+
+// A large body goes straight to a file, and takes the file's place only when it is the one asked for.
+TEST_F(HttpTest, ASavedBodyReplacesTheFileOnlyWhenItIsTheOneAskedFor) {
+    const std::string bundle(3'000'000, 'b');
+    const auto file = options.dataFolder / "bundles/world/bundle";
+    const auto source = options.dataFolder / "server/world.bundle";
+    WriteFileAtomically(source, bundle);
+    server.Serve("/world.bundle", {bundle});
+    server.Serve("/cut.bundle", {.body = bundle, .fault = CutShort});
+    const HttpOptions wanted{
+        .deadlineSeconds = 0, .saveAs = file, .expectedSize = bundle.size(), .sha256 = Sha256(bundle)};
+    const auto fetch = [&](const std::string& url, HttpOptions options) {
+        std::filesystem::remove(file);
+        WriteFileAtomically(file, "the old one");
+        const HttpRequest request = Fetch(url, std::move(options));
+        EXPECT_TRUE(request.Body().empty());
+        return std::pair{request.Result(), *ReadFile(file)};
+    };
+    for (const std::string& url : {server.Url("/world.bundle"), FileUrl(source)}) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(fetch(url, wanted), std::pair(Success, bundle));
+        HttpOptions otherHash = wanted, otherSize = wanted;
+        otherHash.sha256 = Sha256("another");
+        otherSize.expectedSize = 1;
+        EXPECT_EQ(fetch(url, otherHash), std::pair(DataError, std::string("the old one")));
+        EXPECT_EQ(fetch(url, otherSize), std::pair(DataError, std::string("the old one")));
+    }
+    EXPECT_EQ(fetch(server.Url("/cut.bundle"), wanted), std::pair(ConnectionError, std::string("the old one")));
+    // Nothing half-written is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(HttpTest, GivesAConnectionErrorWithoutAUsableServer) {

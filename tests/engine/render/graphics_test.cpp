@@ -152,6 +152,19 @@ TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
 }
 
+// The art is packed for 1440 lines; this screen has 100, and its pages are held at a quarter of their size.
+TEST_F(GraphicsTest, PackedArtIsHeldNoLargerThanTheScreenShowsIt) {
+    const AssetRef<Sprite> fish = Assets::Load<Sprite>("drawing/samples#fish");
+    EXPECT_EQ(fish->LayoutPageSize(), fish->GetTexture()->Size() * 4.f);
+    const PixelRect& packed = fish->Layout().pixels;
+    EXPECT_NEAR(fish->AsTexture()->Width(), packed.width / 4.f, 1.f);
+    EXPECT_NEAR(fish->AsTexture()->Height(), packed.height / 4.f, 1.f);
+    const auto renderer = Add<SpriteRenderer>();
+    renderer->sprite = fish;
+    renderer->GetTransform().SetLocalScale(6);
+    EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
+}
+
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {
     Place(Colors::kRed, {0, 4, 0});
     camera->target = Texture::CreateRenderTarget(10, 10);

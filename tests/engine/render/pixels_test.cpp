@@ -25,6 +25,19 @@ TEST(Pixels, SurviveTheirFileFormats) {
     EXPECT_FALSE(Pixels::Decode(""));
 }
 
+// Pages are premultiplied, so a plain mean keeps an edge from going light or dark; an odd side repeats its last pixels.
+TEST(Pixels, AreReducedToTheMeanOfEachSquare) {
+    Pixels pixels = Pixels::Filled(3, 2, Colors::kClear);
+    pixels.At(0, 0) = pixels.At(1, 1) = {200, 0, 100, 255};
+    pixels.At(2, 0) = {10, 20, 30, 40};
+    const Pixels reduced = pixels.Reduced(2);
+    ASSERT_EQ(reduced.width, 2);
+    ASSERT_EQ(reduced.height, 1);
+    EXPECT_EQ(reduced.At(0, 0), (Color32{100, 0, 50, 128}));
+    EXPECT_EQ(reduced.At(1, 0), (Color32{5, 10, 15, 20}));
+    EXPECT_EQ(pixels.Reduced(1).data, pixels.data);
+}
+
 long PeakKibibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

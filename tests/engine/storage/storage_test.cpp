@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/storage/analytics.h"
@@ -82,13 +86,16 @@ TEST_F(StorageTest, SettingsReachTheDiskWithoutAnExit) {
 
 TEST_F(StorageTest, UnreadableSettingsAreSetAsideEachTime) {
     const std::string file = options.dataFolder / "stored_settings.json";
-    for (const char* damaged : {"{\"age\": 4", "[]"}) {
+    // Too large to be settings, though it would parse: it is set aside unread.
+    const std::string huge = std::string(kSmallFileBytes, ' ') + "{}";
+    for (const std::string& damaged : {std::string("{\"age\": 4"), std::string("[]"), huge}) {
         WriteFileAtomically(file, damaged);
         StoredSettings::SetInt("age", 5);
         Restart();
     }
     EXPECT_EQ(ReadFile(file + ".unreadable"), "{\"age\": 4");
     EXPECT_EQ(ReadFile(file + ".unreadable2"), "[]");
+    EXPECT_EQ(fs::file_size(file + ".unreadable3"), huge.size());
     EXPECT_EQ(StoredSettings::GetInt("age"), 5);
 }
 
@@ -110,6 +117,43 @@ TEST_F(StorageTest, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
     RemoveUnfinishedWrites(options.dataFolder / "nowhere");
 }
 
+// Whatever stands in the data folder may have been put there by someone else: a reader takes only a regular file
+// within its kind's cap, and never waits on a pipe.
+TEST_F(StorageTest, OnlyRegularFilesWithinTheirCapAreRead) {
+    const fs::path folder = options.dataFolder;
+    WriteFileAtomically(folder / "small", "12345");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+    fs::create_symlink(folder / "small", folder / "link");
+    {
+        std::ofstream sparse(folder / "huge");
+        sparse.seekp((4ull << 30) - 1);
+        sparse.put('x');
+    }
+    EXPECT_EQ(ReadFile(folder / "small", 5), "12345");
+    EXPECT_EQ(ReadFile(folder / "link"), "12345");
+    EXPECT_EQ(ReadFile(folder / "small", 4), std::nullopt);
+    for (const char* name : {"pipe", "folder", "dangling", "huge", "missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadFile(folder / name), std::nullopt);
+        EXPECT_EQ(IsInTheWay(folder / name), name != std::string_view("huge") && name != std::string_view("missing"));
+    }
+    EXPECT_FALSE(IsInTheWay(folder / "link"));
+    EXPECT_TRUE(SetAside(folder / "pipe"));
+    EXPECT_TRUE(SetAside(folder / "folder"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "pipe")));
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.unreadable"));
+    EXPECT_TRUE(fs::is_directory(folder / "folder.unreadable"));
+}
+
+TEST_F(StorageTest, AHashInPiecesIsTheHashOfTheWhole) {
+    const std::string text(100'000, 'k');
+    Sha256Hasher hasher;
+    for (std::size_t at = 0; at < text.size(); at += 7919) hasher.Add(std::string_view(text).substr(at, 7919));
+    EXPECT_EQ(hasher.Finish(), Sha256(text));
+}
+
 TEST_F(StorageTest, OnlyPlainNamesPass) {
     using namespace std::string_view_literals;
     EXPECT_TRUE(IsPlainFileName("my pic_2.png"));
@@ -129,9 +173,20 @@ TEST_F(StorageTest, AnalyticsAreLinesInAFileOfBoundedSize) {
     for (int i = 0; i < 200; ++i) Analytics::Send("long", {{"text", std::string(10'000, 'x')}});
     EXPECT_LE(fs::file_size(file) + fs::file_size(options.dataFolder / "analytics.old.jsonl"), 1u << 20);
 
-    fs::remove(file);
-    fs::create_symlink("/dev/full", file);
-    EXPECT_EQ(Analytics::Send("visit"), Analytics::SendResult::WriteFailed);
+    // What is not a file is set aside, and a new log begun.
+    for (const auto& [name, makeIt] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"a device", [&] { fs::create_symlink("/dev/full", file); }},
+             {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+             {"a folder", [&] { fs::create_directory(file); }},
+         }) {
+        SCOPED_TRACE(name);
+        fs::remove(file);
+        makeIt();
+        EXPECT_EQ(Analytics::Send("visit"), Analytics::SendResult::Ok);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".unreadable")));
+        fs::remove(file.string() + ".unreadable");
+    }
 }
 
 TEST_F(StorageTest, RemoteSettingsComeFromTheAppsSettings) {

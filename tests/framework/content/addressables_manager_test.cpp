@@ -30,7 +30,7 @@ class AddressablesManagerTest : public PackedProjectTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(PackWith({{"far/pack.yaml", "catalogue: far"},
-                            {"far/scenes/Beach.yaml", ""},
+                            {"far/scenes/Far_Beach.yaml", ""},
                             {"near/pack.yaml", "{catalogue: near, local: true}"},
                             {"global/data/a.yaml", "{type: Probe.Note, text: a, address: A/Note.asset}"},
                             {"global/data/b.yaml", "{type: Probe.Note, text: b, address: B/Note.asset}"},
@@ -106,8 +106,8 @@ TEST_F(AddressablesManagerTest, CachesACatalogueAndAWorldAndPlaysThemOffline) {
     EXPECT_EQ(progress.back(), 1);
     EXPECT_EQ(LoadCatalog("far"), Result::local_or_cached_succeeded);
     EXPECT_TRUE(progress.empty());
-    EXPECT_FALSE(Finish(Content::IsCached("Beach")));
-    Await(Content::DownloadDependenciesAsync("Beach"));
+    EXPECT_FALSE(Finish(Content::IsCached("Far_Beach")));
+    Await(Content::DownloadDependenciesAsync("Far_Beach"));
 
     NewRun();
     EXPECT_EQ(LoadCatalog("far"), Result::local_or_cached_succeeded);
@@ -118,12 +118,12 @@ TEST_F(AddressablesManagerTest, CachesACatalogueAndAWorldAndPlaysThemOffline) {
     fs::remove_all(ServerCatalogues());
     NewRun();
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
-    EXPECT_TRUE(Finish(Content::IsCached("Beach")));
-    Await(Content::LoadScene("Beach"));
-    EXPECT_THAT(Content::Instance()->loadedSceneNames, ElementsAre("Beach"));
+    EXPECT_TRUE(Finish(Content::IsCached("Far_Beach")));
+    Await(Content::LoadScene("Far_Beach"));
+    EXPECT_THAT(Content::Instance()->loadedSceneNames, ElementsAre("Far_Beach"));
     Content::UnloadAllAddressableScenes();
     Step(2);
-    EXPECT_FALSE(Scenes::Find("Beach"));
+    EXPECT_FALSE(Scenes::Find("Far_Beach"));
 }
 
 TEST_F(AddressablesManagerTest, ABadAnswerLeavesTheCachedCatalogueAndItsHash) {
@@ -140,13 +140,13 @@ TEST_F(AddressablesManagerTest, ABadAnswerLeavesTheCachedCatalogueAndItsHash) {
 
 TEST_F(AddressablesManagerTest, ANewCatalogueThatCannotBeStoredLeavesTheCachedOne) {
     LoadCatalog("far");
-    Await(Content::DownloadDependenciesAsync("Beach"));
+    Await(Content::DownloadDependenciesAsync("Far_Beach"));
     const std::string hash = StoredSettings::GetString("far_hash");
     Pack::WriteFile(ServerCatalogues() / "far.hash", "new");
     fs::create_directories(Cached() += ".new/full");  // where the new one would be written
     NewRun();
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
-    EXPECT_TRUE(Finish(Content::IsCached("Beach")));
+    EXPECT_TRUE(Finish(Content::IsCached("Far_Beach")));
     EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
 }
 

@@ -126,6 +126,12 @@ TEST_F(VideoService, APictureIsDownloadedOnce) {
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_EQ(tiles[0]->thumbnailRawImage->texture, tiles[0]->m_defaultTexture) << "a name with \"..\" is not cached";
     EXPECT_NE(tiles[1]->thumbnailRawImage->texture, tiles[1]->m_defaultTexture);
+
+    ASSERT_TRUE(Play("wait 1"));
+    for (const auto& tile : tiles) {
+        EXPECT_FALSE(tile->m_waitingOzzimar->ActiveSelf());
+        EXPECT_EQ(tile->m_waitingOzzimar->color, Colors::kWhite) << "its fade is undone, ready for the next picture";
+    }
 }
 
 TEST_F(VideoService, AStreamHandsOverAndABrokenOneOpensThePopup) {

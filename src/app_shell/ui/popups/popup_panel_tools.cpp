@@ -50,6 +50,8 @@ void PopupPanelTools::CloseLastPanelIfOpened() {
 
 void PopupPanelTools::OpenPanel(Opening opening) {
     m_panelOpened = m_openingPanel = true;
+    // The layer is drawn only once its fade starts, so that no frame shows the sub-panel before it was set up.
+    HidePanelCanvas();
     m_panel.GetTransform().SetAsLastSibling();
     m_panel.background->SetActive(true);
     m_panel.parentCanvasGroup->SetActive(true);
@@ -65,11 +67,16 @@ void PopupPanelTools::OpenPanel(Opening opening) {
 
 void PopupPanelTools::FadeAndZoomIn() {
     Tweens::Kill(kCanvasGroupTweensId);
-    Tweens::Fade(m_panel.parentCanvasGroup, 1, kFadeSeconds)
-        .From(0.f)
-        .Delay(kOpeningDelaySeconds)
-        .Easing(Ease::InOutSine)
-        .WithId(kCanvasGroupTweensId);
+    if (!m_panel.parentCanvasGroup) {
+        ShowPanelCanvas();
+    } else {
+        Tweens::Fade(m_panel.parentCanvasGroup, 1, kFadeSeconds)
+            .From(0.f)
+            .Delay(kOpeningDelaySeconds)
+            .Easing(Ease::InOutSine)
+            .WithId(kCanvasGroupTweensId)
+            .OnStart(&m_panel, [this] { ShowPanelCanvas(); });
+    }
 
     Tweens::Kill(kZoomTweensId);
     for (const Ref<RectTransform>& panel : m_panel.zoomingPanels) {
@@ -79,6 +86,16 @@ void PopupPanelTools::FadeAndZoomIn() {
             .Easing(Ease::OutBack, kZoomOvershoot)
             .WithId(kZoomTweensId);
     }
+}
+
+void PopupPanelTools::HidePanelCanvas() {
+    if (!m_popupPanelCanvas) m_popupPanelCanvas = m_panel.GetComponent<Canvas>();
+    if (m_popupPanelCanvas) m_popupPanelCanvas->SetEnabled(false);
+}
+
+void PopupPanelTools::ShowPanelCanvas() {
+    if (!m_popupPanelCanvas) m_popupPanelCanvas = m_panel.GetComponent<Canvas>();
+    if (m_popupPanelCanvas) m_popupPanelCanvas->SetEnabled(true);
 }
 
 void PopupPanelTools::SetCloseButtonsInteractable(bool interactable) {
@@ -310,8 +327,12 @@ void PopupPanelTools::OpenWaitingOzzimar(bool useBackground) {
     m_panel.parentCanvasGroup->SetActive(true);
     m_panel.waitingOzzimar->SetActive(true);
     m_panel.ShowTitleStars(false);
+    HidePanelCanvas();
 
-    FadeForIndicator(m_panel.waitingOzzimar, 1, m_panel.tweenTime).From(0.f).WithId(kOzzimarTweensId);
+    FadeForIndicator(m_panel.waitingOzzimar, 1, m_panel.tweenTime)
+        .From(0.f)
+        .WithId(kOzzimarTweensId)
+        .OnStart(&m_panel, [this] { ShowPanelCanvas(); });
     FadeForIndicator(m_panel.parentCanvasGroup, 1, m_panel.tweenTime).WithId(kCanvasGroupTweensId);
     Tweens::Scale(m_panel.waitingOzzimar, kIndicatorPulseScale, m_panel.tweenTime)
         .From(1.f)

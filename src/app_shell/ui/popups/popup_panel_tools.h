@@ -5,6 +5,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 
 class PopupPanel;
 struct MessageNotificationElement;
@@ -88,6 +89,8 @@ private:
     void FadeAndZoomIn();
     void CloseLastPanelIfOpened();
     void SetCloseButtonsInteractable(bool interactable);
+    void HidePanelCanvas();
+    void ShowPanelCanvas();
     Engine::Routine EnableClosingAfter1Second();
     Action CloseWithoutAction();
     void OpenUpdatePanel(std::string_view titleKey, std::string_view textKey, bool enableClose);
@@ -100,6 +103,8 @@ private:
     void OnWaitingOzzimarClosed();
 
     PopupPanel& m_panel;
+    /// The canvas of the panel's object, fetched on first use.
+    Engine::Ref<Engine::Canvas> m_popupPanelCanvas;
     PanelType m_currentPanel = PanelType::None;
     bool m_panelOpened = false;
     bool m_openingPanel = false;

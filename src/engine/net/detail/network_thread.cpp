@@ -1,12 +1,16 @@
 #include "engine/net/detail/network_thread.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
+#include "engine/net/detail/body_sink.h"
 #include "engine/net/detail/web_download.h"
 #include "engine/net/url.h"
-#include "engine/storage/files.h"
 
 namespace Engine {
 namespace {
@@ -17,15 +21,31 @@ constexpr int kOk = 200;
 constexpr int kNotFound = 404;
 constexpr std::string_view kFilePrefix = "file://";
 
-/// Answers as a web server would, so that a folder can stand in for one.
+/// Answers as a web server would, so that a folder can stand in for one. Only a regular file is read, without
+/// waiting, and in pieces, so that one that is saved is never held whole.
 HttpAnswer ReadLocalFile(const Transfer& transfer) {
+    constexpr std::size_t kPiece = 1 << 20;
     const std::filesystem::path path = transfer.url.substr(kFilePrefix.size());
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) > transfer.maxBytes && !error) {
-        return {HttpResult::DataError, kOk, "The file is too large"};
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat status{};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (descriptor >= 0) close(descriptor);
+        return {HttpResult::ProtocolError, kNotFound, "Cannot read the file"};
     }
-    if (auto bytes = ReadFile(path)) return {HttpResult::Success, kOk, {}, std::move(*bytes)};
-    return {HttpResult::ProtocolError, kNotFound, "Cannot read the file"};
+    BodySink sink(transfer);
+    HttpAnswer answer{HttpResult::Success, kOk};
+    if (std::uint64_t(status.st_size) > transfer.maxBytes)
+        answer = {HttpResult::DataError, kOk, "The file is too large"};
+    std::string piece(kPiece, '\0');
+    while (answer.result == HttpResult::Success && !transfer.cancelled) {
+        const ssize_t got = read(descriptor, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) answer = {HttpResult::ProtocolError, kNotFound, "Cannot read the file"};
+        if (got <= 0) break;
+        if (!sink.Append({piece.data(), std::size_t(got)})) answer = {HttpResult::DataError, kOk, sink.Error()};
+    }
+    close(descriptor);
+    return sink.Finish(std::move(answer));
 }
 
 /// libcurl is told to leave signals alone, and a write to a closed connection would raise one that ends the process.

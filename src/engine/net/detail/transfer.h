@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/net/http_request.h"
@@ -21,7 +23,11 @@ struct Transfer {
     std::string url;
     float connectSeconds = 0;
     float stallSeconds = 0;
+    float deadlineSeconds = 0;
     std::uint64_t maxBytes = 0;
+    std::filesystem::path saveAs;
+    std::optional<std::uint64_t> expectedSize;
+    std::string sha256;
 
     std::atomic<bool> cancelled = false;
     std::atomic<std::uint64_t> receivedBytes = 0;

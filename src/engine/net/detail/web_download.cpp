@@ -2,17 +2,28 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace Engine {
 namespace {
 
 constexpr long kMostRedirects = 8;
 constexpr long kFirstErrorStatus = 300;  ///< a redirect that ends a transfer is one that led nowhere
 constexpr const char* kWebProtocols = "http,https";
+/// What the body sink can inflate; libcurl's own decoding would take a cut stream for a whole one.
+constexpr const char* kAcceptedEncodings = "gzip, deflate";
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lowered;
+}
 
 }  // namespace
 
 WebDownload::WebDownload(CURLM* multi, std::shared_ptr<Transfer> transfer)
-    : m_multi(multi), m_transfer(std::move(transfer)) {
+    : m_multi(multi), m_transfer(std::move(transfer)), m_sink(*m_transfer) {
     curl_easy_setopt(m_easy, CURLOPT_URL, m_transfer->url.c_str());
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
     curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
@@ -20,10 +31,16 @@ WebDownload::WebDownload(CURLM* multi, std::shared_ptr<Transfer> transfer)
     curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, kAcceptedEncodings);
+    curl_easy_setopt(m_easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_transfer->connectSeconds * 1000));
+    if (m_transfer->deadlineSeconds > 0) {
+        curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_transfer->deadlineSeconds * 1000));
+    }
     curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_transfer->maxBytes));
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &OnData);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
@@ -37,15 +54,31 @@ WebDownload::~WebDownload() {
     curl_easy_cleanup(m_easy);
 }
 
-void WebDownload::Finish(CURLcode code) { m_transfer->Finish(AnswerFor(code)); }
+void WebDownload::Finish(CURLcode code) { m_transfer->Finish(m_sink.Finish(AnswerFor(code))); }
+
+/// Notes the encoding of each answer, redirects included: the last one's is the body's.
+std::size_t WebDownload::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& download = *static_cast<WebDownload*>(self);
+    const std::string_view line(data, size * count);
+    constexpr std::string_view kEncoding = "content-encoding:";
+    if (line.starts_with("HTTP/")) download.m_encoding.clear();
+    if (line.size() > kEncoding.size() && Lowered(line.substr(0, kEncoding.size())) == kEncoding) {
+        std::string_view value = line.substr(kEncoding.size());
+        const std::size_t first = value.find_first_not_of(" \t");
+        value = first == value.npos ? "" : value.substr(first, value.find_last_not_of(" \t\r\n") + 1 - first);
+        download.m_encoding = Lowered(value);
+    }
+    return size * count;
+}
 
 /// Counts the bytes after decompression, which the announced length says nothing about.
 std::size_t WebDownload::OnData(char* data, std::size_t size, std::size_t count, void* self) {
     auto& download = *static_cast<WebDownload*>(self);
     const std::size_t bytes = size * count;
-    if (download.m_body.size() + bytes > download.m_transfer->maxBytes) return CURL_WRITEFUNC_ERROR;
-    download.m_body.append(data, bytes);
-    return bytes;
+    if (!std::exchange(download.m_bodyStarted, true) && !download.m_sink.SetEncoding(download.m_encoding)) {
+        return CURL_WRITEFUNC_ERROR;
+    }
+    return download.m_sink.Append({data, bytes}) ? bytes : CURL_WRITEFUNC_ERROR;
 }
 
 int WebDownload::OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
@@ -66,13 +99,15 @@ HttpAnswer WebDownload::AnswerFor(CURLcode code) {
     const int answered = static_cast<int>(status);
     switch (code) {
         case CURLE_OK:
-            if (status < kFirstErrorStatus) return {HttpResult::Success, answered, {}, std::move(m_body)};
-            return {HttpResult::ProtocolError, answered, fmt::format("HTTP status {}", status), std::move(m_body)};
+            if (status < kFirstErrorStatus) return {HttpResult::Success, answered, {}};
+            return {HttpResult::ProtocolError, answered, fmt::format("HTTP status {}", status)};
         case CURLE_TOO_MANY_REDIRECTS:
         case CURLE_UNSUPPORTED_PROTOCOL:
             if (status == 0) break;
             return {HttpResult::ProtocolError, answered, "Redirect refused"};
         case CURLE_WRITE_ERROR:
+            return {HttpResult::DataError, answered,
+                    m_sink.Error().empty() ? "The answer is too large" : m_sink.Error()};
         case CURLE_FILESIZE_EXCEEDED:
             return {HttpResult::DataError, answered, "The answer is too large"};
         case CURLE_BAD_CONTENT_ENCODING:

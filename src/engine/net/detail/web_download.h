@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/detail/body_sink.h"
 #include "engine/net/detail/transfer.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ public:
     void Finish(CURLcode code);
 
 private:
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
     static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
     HttpAnswer AnswerFor(CURLcode code);
@@ -30,7 +32,9 @@ private:
     CURLM* m_multi;
     CURL* m_easy = curl_easy_init();
     std::shared_ptr<Transfer> m_transfer;
-    std::string m_body;
+    BodySink m_sink;
+    std::string m_encoding;  ///< of the answer whose headers came last
+    bool m_bodyStarted = false;
     std::chrono::steady_clock::time_point m_lastProgress = std::chrono::steady_clock::now();
 };
 

@@ -63,7 +63,7 @@ int AppendRecoloring(std::vector<Vec4>& records, const Sprite& sprite, const Pai
         }
         if (rows == decltype(rows){}) continue;
         const PixelRect& mask = layout.weightMasks[first / kColorsPerWeightMask];
-        const Vec2 offset = Vec2(mask.x - layout.pixels.x, layout.pixels.y - mask.y) / sprite.GetTexture()->Size();
+        const Vec2 offset = Vec2(mask.x - layout.pixels.x, layout.pixels.y - mask.y) / sprite.LayoutPageSize();
         rows[0].w = offset.x;
         rows[1].w = offset.y;
         records.insert(records.end(), rows.begin(), rows.end());
@@ -114,7 +114,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
 
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
-    batch.minified = batch.minified || MayBeMinified(drawing, triangles);
+    batch.minified[slot] = batch.minified[slot] || MayBeMinified(drawing, triangles);
     if (shader && AppendSubdivided(triangles, shader->subdivisions, m_scratchVertices, m_scratchIndices)) {
         AppendScratch(drawing, slot);
         return;
@@ -252,8 +252,10 @@ glm::mat2 Batcher::ToPixels(const Projection& projection) const {
     return {Vec2(projection.x) * scale, Vec2(projection.y) * scale};
 }
 
-int Batcher::Join(const Drawing& drawing, float coverage) {
-    if (m_frame.passes.back().batchCount > 0 && m_frame.batches.back().state == drawing.state) {
+int Batcher::Join(Drawing& drawing, float coverage) {
+    const bool follows = m_frame.passes.back().batchCount > 0;
+    if (follows &&
+        (m_frame.batches.back().state == drawing.state || TakeUpMasks(drawing, m_frame.batches.back().state))) {
         Batch& batch = m_frame.batches.back();
         const auto used = std::span(batch.pictures).first(batch.pictureCount);
         const int slot = int(std::ranges::find(used, drawing.picture) - used.begin());
@@ -268,6 +270,19 @@ int Batcher::Join(const Drawing& drawing, float coverage) {
     }
     StartBatch(drawing.state);
     return Join(drawing, coverage);
+}
+
+bool Batcher::TakeUpMasks(Drawing& drawing, const BatchState& batch) {
+    // A drawing with records has just written its own, at the end.
+    ProgramChoice& program = drawing.state.program;
+    const int more = batch.program.weightMasks - program.weightMasks;
+    if (!program.HasRecords() || more <= 0) return false;
+    BatchState widened = drawing.state;
+    widened.program.weightMasks = batch.program.weightMasks;
+    if (!(widened == batch)) return false;
+    m_frame.records.resize(m_frame.records.size() + size_t(more * kColorsPerWeightMask), Vec4(0));
+    drawing.state = widened;
+    return true;
 }
 
 void Batcher::StartBatch(const BatchState& state) {

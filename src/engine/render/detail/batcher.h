@@ -64,7 +64,10 @@ private:
     /// From local offsets to pixels.
     glm::mat2 ToPixels(const Projection& projection) const;
     /// Gives the picture's place in the last batch, which it starts if need be.
-    int Join(const Drawing& drawing, float coverage);
+    int Join(Drawing& drawing, float coverage);
+    /// Lets a drawing with fewer weight masks than the batch it follows join it, its record given masks that change
+    /// nothing. Only the drawing just recorded can grow.
+    bool TakeUpMasks(Drawing& drawing, const BatchState& batch);
     void StartBatch(const BatchState& state);
     void DrawIntoMask(int layer);
     void UseMask(int depth);

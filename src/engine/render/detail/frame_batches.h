@@ -68,9 +68,9 @@ struct Batch {
     uint32_t indexCount = 0;
     /// How many times it covers the target, roughly.
     float coverage = 0;
-    /// Whether any of it needs mipmaps, or has a colour other than white. A software rasteriser is a third faster
-    /// without the two.
-    bool minified = false;
+    /// Which pictures are drawn smaller than they are, and so may want mipmaps; and whether any of it has a colour
+    /// other than white. A software rasteriser is a third faster without the two.
+    std::array<bool, kPicturesPerBatch> minified{};
     bool tinted = false;
 
     ProgramExtras Extras() const { return {pictureCount > 1, tinted || state.program.shader}; }

@@ -7,6 +7,9 @@ namespace {
 
 /// Coarser levels would mix a sheet's sprites with their neighbours.
 constexpr int kCoarsestSheetLevel = 4;
+/// Half a second of being drawn small: longer than a zoom or a pop takes to pass through the small sizes. The levels
+/// take a third more memory, and the software rasteriser makes a copy of the whole texture for them.
+constexpr int64_t kFramesMinifiedBeforeMipmaps = 30;
 
 }  // namespace
 
@@ -34,10 +37,16 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &m_texture);
 }
 
-void GpuTexture::Bind(int unit, bool minified) {
+void GpuTexture::Bind(int unit, bool minified, int64_t frame) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    if (!m_mayUseMipmaps || std::exchange(m_usingMipmaps, minified) == minified) return;
+    if (!m_mayUseMipmaps) return;
+    if (minified) {
+        if (m_lastMinifiedFrame < frame - 1) m_minifiedSince = frame;
+        m_lastMinifiedFrame = frame;
+        minified = m_hasMipmaps || frame - m_minifiedSince >= kFramesMinifiedBeforeMipmaps;
+    }
+    if (std::exchange(m_usingMipmaps, minified) == minified) return;
     if (!std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost of every pixel on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -18,8 +18,9 @@ public:
     TextureOptions Options() const { return m_options; }
     /// Overwrites a part, clipped to the texture; `topLeft` is from the picture's top left.
     void Write(Vec2Int topLeft, Pixels part);
-    /// Mipmaps, if its options allow them, are made when it is first `minified`.
-    void Bind(int unit, bool minified);
+    /// Mipmaps, if its options allow them, are made once it has been `minified` in every frame for a while: a picture
+    /// that only passes through a small size, as it zooms in, does not need them. `frame` counts the frames drawn.
+    void Bind(int unit, bool minified, int64_t frame);
     unsigned Framebuffer();
     Pixels Read();
 
@@ -29,6 +30,9 @@ private:
     bool m_mayUseMipmaps = false;
     bool m_hasMipmaps = false;
     bool m_usingMipmaps = false;
+    /// The frames in which it was last drawn small, and since which it has been in every one.
+    int64_t m_lastMinifiedFrame = -2;
+    int64_t m_minifiedSince = 0;
     unsigned m_texture = 0;
     unsigned m_framebuffer = 0;
 };

@@ -8,6 +8,11 @@
 namespace Engine {
 namespace {
 
+/// A program is compiled again if it is needed after ten seconds unused, which costs a long frame on a software
+/// rasteriser; kept, each holds the rasteriser's compiled code for it.
+constexpr int64_t kIdleProgramFrames = 600;
+constexpr int64_t kProgramSweepFrames = 60;
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void DescribeVertices() {
@@ -64,6 +69,8 @@ GraphicsDevice::~GraphicsDevice() {
 
 void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float time) {
     m_time = time;
+    ++m_frameNumber;
+    ForgetIdlePrograms();
     UploadTextures(frame);
     UploadGeometry(frame);
     UploadRecords(frame.records);
@@ -136,9 +143,13 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
 
 void GraphicsDevice::BindTextures(const Batch& batch, Vec2Int size) {
     const BatchState& state = batch.state;
-    if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit, false);
-    for (int i = 0; i < kPicturesPerBatch; ++i) OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i, batch.minified);
-    for (int i = 0; i < kShaderTextures; ++i) OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i, true);
+    if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit, false, m_frameNumber);
+    for (int i = 0; i < kPicturesPerBatch; ++i) {
+        OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i, batch.minified[i], m_frameNumber);
+    }
+    for (int i = 0; i < kShaderTextures; ++i) {
+        OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i, true, m_frameNumber);
+    }
 }
 
 void GraphicsDevice::Select(const DrawSurface& surface, const std::optional<Rect>& clip) {
@@ -165,11 +176,19 @@ const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
     const ProgramKey key{choice.shader ? choice.shader->CodeHash() : 0, choice.weightMasks, choice.masking,
                          extras.manyPictures, extras.tint};
     const auto [found, isNew] = m_programs.try_emplace(key, choice, extras);
-    if (isNew && !found->second.Errors().empty()) {
+    const GpuProgram& program = found->second.program;
+    if (isNew && !program.Errors().empty()) {
         Log::Error("Shader \"{}\" does not compile: {}", choice.shader ? choice.shader->Name() : "plain",
-                   found->second.Errors());
+                   program.Errors());
     }
-    return found->second;
+    found->second.lastUsed = m_frameNumber;
+    return program;
+}
+
+void GraphicsDevice::ForgetIdlePrograms() {
+    if (m_frameNumber % kProgramSweepFrames != 0) return;
+    std::erase_if(m_programs,
+                  [this](const auto& entry) { return m_frameNumber - entry.second.lastUsed > kIdleProgramFrames; });
 }
 
 }  // namespace Engine

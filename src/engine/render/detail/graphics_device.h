@@ -42,7 +42,16 @@ private:
     /// The shader's code, weight masks, masking, and the two extras.
     using ProgramKey = std::tuple<size_t, int, Masking, bool, bool>;
 
-    std::map<ProgramKey, GpuProgram> m_programs;
+    struct CachedProgram {
+        CachedProgram(const ProgramChoice& choice, ProgramExtras extras) : program(choice, extras) {}
+
+        GpuProgram program;
+        int64_t lastUsed = 0;  ///< a frame number
+    };
+    /// Lets go of the programs that no frame has used for a while: those of a world that was left, mostly.
+    void ForgetIdlePrograms();
+
+    std::map<ProgramKey, CachedProgram> m_programs;
     std::map<int, std::optional<GpuTexture>> m_maskLayers;
     GpuTexture m_white;
     unsigned m_vertexArray = 0;
@@ -50,6 +59,8 @@ private:
     unsigned m_indexBuffer = 0;
     unsigned m_recordTexture = 0;
     float m_time = 0;
+    /// Counts the frames drawn, for textures that wait to be sure they are drawn small.
+    int64_t m_frameNumber = 0;
 };
 
 }  // namespace Engine

@@ -6,7 +6,11 @@
 namespace Engine {
 namespace {
 
-constexpr Vec2Int kAtlasSize(2048, 1024);  // room for some 600 glyphs
+/// Room for some 600 glyphs. Entries are placed as if the atlas had this size from the start.
+constexpr Vec2Int kAtlasSize(2048, 1024);
+/// The texture starts with room for the first 75 glyphs or so, and doubles its height when it is full: an atlas of
+/// the whole size is 8 MiB, and most screens use far fewer glyphs.
+constexpr int kFirstAtlasHeight = 128;
 constexpr float kTexelsPerEm = 64;
 constexpr float kSpread = DistanceField::kSpread;
 /// Left round a shape, so that its soft edge is not cut off when the text is small.
@@ -47,8 +51,25 @@ Rect Divided(const Rect& rect, Vec2 divisor) { return Rect::FromMinMax(rect.Min(
 }  // namespace
 
 GlyphAtlas::GlyphAtlas()
-    : m_texture(Texture::Create(Pixels::Filled(kAtlasSize.x, kAtlasSize.y, Colors::kClear), {.mipmaps = false})),
-      m_material(MakeMaterial()) {}
+    : m_texture(Texture::Create(Pixels::Filled(kAtlasSize.x, kFirstAtlasHeight, Colors::kClear), {.mipmaps = false})),
+      m_material(MakeMaterial()) {
+    FitMaterial();
+}
+
+// The entries' uvs are for the whole size, with v from the bottom; the texture holds only the top rows of that.
+void GlyphAtlas::FitMaterial() {
+    const float height = float(m_texture->Height());
+    const float scale = float(kAtlasSize.y) / height;
+    m_material->SetVector("_AtlasSize", Vec4(float(kAtlasSize.x), height, 0, 0));
+    m_material->SetVector("_MainTex_ST", Vec4(1, scale, 0, 1 - scale));
+}
+
+void GlyphAtlas::Grow(int height) {
+    Pixels pixels = Pixels::Filled(kAtlasSize.x, height, Colors::kClear);
+    pixels.Paste(0, 0, m_texture->ReadPixels());
+    m_texture->SetPixels(std::move(pixels));
+    FitMaterial();
+}
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, unsigned glyph) {
     const auto [place, isNew] = m_entries[face.Name()].try_emplace(glyph);
@@ -72,6 +93,9 @@ GlyphAtlas::Entry GlyphAtlas::Add(const DistanceField& field) {
         Log::Warning("The glyph atlas is full: a character is left out.");
         return {};
     }
+    int height = m_texture->Height();
+    while (topLeft->y + field.size.y > height) height *= 2;
+    if (height != m_texture->Height()) Grow(height);
     m_texture->WritePixels(topLeft->x, topLeft->y, ToPixels(field));
     const Vec2Int bottomLeft(topLeft->x, kAtlasSize.y - topLeft->y - field.size.y);
     return {Divided(Rect::FromMinMax(field.origin, field.origin + field.size), Vec2(kTexelsPerEm)),

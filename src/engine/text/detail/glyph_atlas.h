@@ -28,6 +28,8 @@ public:
 
 private:
     Entry Add(const DistanceField& field);
+    void Grow(int height);
+    void FitMaterial();
     std::optional<Vec2Int> Reserve(Vec2Int size);
 
     AssetRef<Texture> m_texture;

@@ -62,6 +62,8 @@ public:
     Loop loop = Loop::Restart;
     bool paused = false;
     bool realTime = false;
+    float timeScale = 1;  ///< how fast its clock runs
+
     bool kept = false;
     bool nested = false;
     Handle target;

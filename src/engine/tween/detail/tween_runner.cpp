@@ -11,7 +11,7 @@ void Run(Timeline& timeline, float gameSeconds) {
     const float seconds = timeline.realTime ? Time::kStep : gameSeconds;
     if (timeline.nested || timeline.paused || timeline.IsComplete()) return;
     // A setter that throws would do so again in every frame.
-    if (!Guarded(timeline.target, [&] { timeline.Advance(seconds); })) timeline.Drop();
+    if (!Guarded(timeline.target, [&] { timeline.Advance(seconds * timeline.timeScale); })) timeline.Drop();
 }
 
 }  // namespace

@@ -17,10 +17,14 @@ constexpr size_t kPicturesAhead = 6;
 constexpr double kPictureSeconds = 0.05;
 constexpr double kSoundKeptSeconds = 1;
 constexpr float kPatienceSeconds = 8;  // with a server that says nothing
+constexpr float kSegmentSeconds = 60;  // a segment of a few seconds of picture, on a slow link
+constexpr std::uint64_t kLargestSegmentBytes = 64 << 20;
 
 Task<std::string> Fetch(std::string url) {
-    HttpRequest request =
-        HttpRequest::Get(std::move(url), {.connectSeconds = kPatienceSeconds, .stallSeconds = kPatienceSeconds});
+    HttpRequest request = HttpRequest::Get(std::move(url), {.connectSeconds = kPatienceSeconds,
+                                                            .stallSeconds = kPatienceSeconds,
+                                                            .deadlineSeconds = kSegmentSeconds,
+                                                            .maxBytes = kLargestSegmentBytes});
     co_await request;
     if (!request.Succeeded()) throw std::runtime_error(request.Error());
     co_return request.TakeBody();

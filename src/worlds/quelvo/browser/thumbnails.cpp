@@ -78,6 +78,7 @@ void ThumbnailQuelvo::FadeWaitingFigure() {
     Tweens::Fade(m_waitingOzzimar, 0, kWaitingFadeSeconds).Easing(Ease::InSine).OnComplete(this, [this] {
         m_waitingOzzimar->SetActive(false);
         Tweens::Kill(&m_waitingOzzimar->GetTransform());
+        m_waitingOzzimar->color = QY::Constants::Colors::White;
     });
 }
 

@@ -29,8 +29,9 @@ Task<std::string> FetchFromService(std::string path) {
     std::string service = Settings::Get("video_service");
     if (service.empty()) co_return "";
     if (!service.ends_with('/')) service += '/';
-    auto request =
-        HttpRequest::Get(service + path, {.connectSeconds = kPatienceSeconds, .stallSeconds = kPatienceSeconds});
+    auto request = HttpRequest::Get(service + path, {.connectSeconds = kPatienceSeconds,
+                                                     .stallSeconds = kPatienceSeconds,
+                                                     .deadlineSeconds = 2 * kPatienceSeconds});
     co_await request;
     co_return request.Succeeded() ? request.TakeBody() : "";
 }

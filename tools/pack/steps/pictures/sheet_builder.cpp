@@ -1,6 +1,7 @@
 #include "pack/steps/pictures/sheet_builder.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pack/steps/pictures/atlas_layout.h"
 #include "pack/steps/pictures/outline.h"
@@ -82,25 +83,28 @@ private:
     int m_count, m_columns;
 };
 
-void AddSharedPages(PackedSheet& sheet, const std::vector<Raster>& rasters, const std::vector<size_t>& sprites) {
+void AddSharedPages(PackedSheet& sheet, const std::vector<Drawing>& drawings, const std::vector<Raster>& rasters,
+                    const std::vector<size_t>& sprites) {
     std::vector<Vec2Int> sizes;
     for (const size_t sprite : sprites) sizes.push_back(Block(rasters[sprite]).Size());
     const AtlasLayout layout = AtlasLayout::Of(sizes, kPageSide);
     for (size_t index = 0; index < layout.pages.size(); ++index) {
         Pixels page = Pixels::Filled(layout.pages[index].x, layout.pages[index].y, Colors::kClear);
+        float rasterScale = std::numeric_limits<float>::max();
         for (size_t i = 0; i < sprites.size(); ++i) {
             if (layout.places[i].page != int(index)) continue;
             sheet.sprites[sprites[i]].page = int(sheet.pages.size());
             Block(rasters[sprites[i]]).Paste(page, layout.places[i].corner, sheet.sprites[sprites[i]]);
+            rasterScale = std::min(rasterScale, drawings[sprites[i]].rasterScale);
         }
-        sheet.pages.push_back(PackedPage::Compress(page));
+        sheet.pages.push_back(PackedPage::Compress(page, rasterScale));
     }
 }
 
-void AddOwnPage(PackedSheet& sheet, const Pixels& pixels, PackedSprite& sprite) {
+void AddOwnPage(PackedSheet& sheet, const Pixels& pixels, float rasterScale, PackedSprite& sprite) {
     sprite.page = int(sheet.pages.size());
     sprite.pixels = {0, 0, pixels.width, pixels.height};
-    sheet.pages.push_back(PackedPage::Compress(pixels));
+    sheet.pages.push_back(PackedPage::Compress(pixels, rasterScale));
 }
 
 }  // namespace
@@ -117,12 +121,12 @@ PackedSheet BuildSheet(const SvgSheet& source) {
         if (!drawing.alone && !isOnlySprite && std::max(size.x, size.y) <= kPageSide) {
             sharing.push_back(rasters.size() - 1);
         } else if (raster.weightMasks.empty()) {
-            AddOwnPage(sheet, raster.pixels, sprite);
+            AddOwnPage(sheet, raster.pixels, drawing.rasterScale, sprite);
         } else {
             throw ArtError(drawing.line, "a tile, or a picture this large, has no room for data-colors");
         }
     }
-    AddSharedPages(sheet, rasters, sharing);
+    AddSharedPages(sheet, source.drawings, rasters, sharing);
     return sheet;
 }
 

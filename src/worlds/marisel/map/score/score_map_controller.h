@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace WX {
+
+class SkeletonAnimationBase;
+
+/// Seeds a map with stars on spots drawn from its children, and hangs a burst of stars on one creature's show and on
+/// another's touch, each paid once a visit.
+class ScoreMapController : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Type<ScoreMapController>& type);
+
+    static constexpr char COIN[] = "coin";
+    static constexpr char COIN_SPAWNER[] = "coin_spawner";
+    static constexpr int kFramesToWait = 200;
+
+    Engine::Vec2 randomMinMaxCoinsInMap{1, 10};
+    Engine::Vec2 randomMinMaxCoinsInPrimarySpawner{2, 3};
+    Engine::Vec2 randomMinMaxCoinsInSecondarySpawner{2, 3};
+    std::vector<Engine::Ref<SkeletonAnimationBase>> primaryAnimationsCoinSpawners;
+    std::vector<Engine::Ref<SkeletonAnimationBase>> secondaryAnimationsCoinSpawners;
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    Engine::Routine PlaceStars();
+    void SpawnPrimaryCoins(Engine::Vec3 position);
+    void SpawnSecondaryCoins(Engine::Vec3 position);
+    void Burst(Engine::Vec3 position, Engine::Vec2 range);
+
+    bool m_primaryCoinsConsumed = false;
+    bool m_secondaryCoinsConsumed = false;
+    Engine::Ref<SkeletonAnimationBase> m_primaryRandomAnimation;
+    Engine::Ref<SkeletonAnimationBase> m_secondaryRandomAnimation;
+};
+
+}  // namespace WX

@@ -1,0 +1,130 @@
+// A server that means harm, or is merely broken, cannot trap a child in a world, lose a world that was downloaded
+// before, or hold the start: each of the ways that were once seen to do so, tried against the shipped content.
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/files.h"
+#include "hub/loading/game_loader_kv.h"
+#include "support/app_test.h"
+#include "support/test_server.h"
+
+using Testing::Gzipped;
+using Testing::Reply;
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kFolder[] = "/kestrova-bundles-v2/";
+constexpr char kCatalogue[] = "/kestrova-bundles-v2/Android/tanzor.json";
+constexpr char kHash[] = "/kestrova-bundles-v2/Android/tanzor.hash";
+constexpr char kOpenTanzor[] = "tap TanzorIcon\n wait 0.5\n tap Play\n";
+
+class HostileServer : public AppTest {
+protected:
+    HostileServer() { server.ServeFolder(ServerFolder()); }
+
+    testing::AssertionResult Open(const std::string& further = "") {
+        return Play(fmt::format("options --set content_server={} {}\n include open/hub.play", server.Url(), further));
+    }
+
+    static Json ServedCatalogue() { return Json::parse(*Engine::ReadFile(ServerFolder() / (kCatalogue + 1))); }
+
+    /// Tanzor's catalogue changed so, under a hash that the app has not seen.
+    void ServeCatalogue(const Json& catalogue, const std::string& hash = "another") {
+        server.Serve(kCatalogue, {catalogue.dump()});
+        server.Serve(kHash, {hash});
+    }
+
+    static double SecondsOf(const std::function<void()>& run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    Testing::TestServer server;
+};
+
+// A world's catalogue that also names the hub's scene would send every way home to the world's own page.
+TEST_F(HostileServer, ACatalogueThatClaimsTheHubIsRefusedAndHomeStaysHome) {
+    Json catalogue = ServedCatalogue();
+    Json& addresses = catalogue["bundles"][0]["addresses"];
+    const auto scene = std::ranges::find_if(addresses, [](const Json& row) { return row[1] == "scene"; });
+    ASSERT_NE(scene, addresses.end());
+    addresses.push_back(Json::array({"VE_Dizi_Dirararoz", (*scene)[1], (*scene)[2]}));
+    ServeCatalogue(catalogue);
+
+    ASSERT_TRUE(Open("\n allow refused\n allow catalog"));
+    ASSERT_TRUE(
+        Play(std::string(kOpenTanzor) + "wait 4\n shot refused_claim\n expect not scene Tanzor_Selection_Menu"));
+    // In the same run, where the refused catalogue would still be known.
+    EXPECT_TRUE(
+        Play("if visible Accept\n tap Accept\n end\n tap ScrivelIcon\n wait 0.5\n tap Play\n"
+             "until scene Scrivel_Main_Menu\n home\n expect scene VE_Dizi_Dirararoz"));
+}
+
+// A catalogue that parses but cannot work must not replace the cached one, nor cost the cached world.
+TEST_F(HostileServer, ACatalogueThatCannotWorkLeavesTheCachedWorldPlaying) {
+    const std::function<void(Json&)> faults[] = {
+        [](Json& c) { c["bundles"][0]["pack"] = "global"; },
+        [](Json& c) { c["bundles"][0]["sha256"] = std::string(64, 'z'); },
+        [](Json& c) { c["bundles"][0]["needs"].push_back("nowhere"); },
+    };
+    ASSERT_TRUE(Open("\n allow refused\n allow catalog\n allow SHA-256"));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
+    for (const auto& fault : faults) {
+        Json catalogue = ServedCatalogue();
+        fault(catalogue);
+        ServeCatalogue(catalogue);
+        ASSERT_TRUE(
+            Play(std::string("restart\n include open/hub.play\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
+    }
+    server.Stop();
+    EXPECT_TRUE(Play(std::string("restart\n allow \"\"\n include open/hub.play\n") + kOpenTanzor +
+                     "until scene Tanzor_Selection_Menu"));
+}
+
+// A server that sends a byte now and then never stalls, but must not hold the launch, nor a world in the cache.
+TEST_F(HostileServer, ADrippingServerHoldsNeitherTheLaunchNorACachedWorld) {
+    ASSERT_TRUE(Open("--real-time"));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
+    const std::string planets = *Engine::ReadFile(ServerFolder() / "kestrova-bundles-v2/planets.txt");
+    server.Serve(std::string(kFolder) + "planets.txt",
+                 {.body = planets + std::string(400, ' '), .fault = Reply::Fault::Drip});
+    server.Serve(kHash, {.body = std::string(400, 'h'), .fault = Reply::Fault::Drip});
+
+    const double seconds = SecondsOf([&] {
+        EXPECT_TRUE(Play(std::string("restart --real-time\n allow catalog\n include open/hub.play\n") + kOpenTanzor +
+                         "until scene Tanzor_Selection_Menu"));
+    });
+    EXPECT_LT(seconds, 25) << "the two files drip for 40 s each";
+}
+
+// planets.txt compressed, with a length that cuts its compressed body: the cut list would hide planets.
+TEST_F(HostileServer, ACutCompressedListIsNoList) {
+    const std::string planets = *Engine::ReadFile(ServerFolder() / "kestrova-bundles-v2/planets.txt");
+    server.Serve(std::string(kFolder) + "planets.txt",
+                 {.body = Gzipped(planets), .fault = Reply::Fault::ShortLength, .contentEncoding = "gzip"});
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(
+        Play("expect visible DunmarrowIcon\n expect visible ScrivelIcon\n expect visible TanzorIcon\n"
+             "expect visible QuelvoIcon"));
+}
+
+// During a download the back key cancels it, as the cross does; it never opens the quit prompt over the progress.
+TEST_F(HostileServer, TheBackKeyCancelsADownloadAndNeverQuitsFromIt) {
+    for (const auto& entry : fs::recursive_directory_iterator(ServerFolder())) {
+        const fs::path& file = entry.path();
+        if (file.extension() != ".bundle" || !file.filename().string().starts_with("tanzor")) continue;
+        server.Serve("/" + file.lexically_relative(ServerFolder()).string(), {.fault = Reply::Fault::Silence});
+    }
+    ASSERT_TRUE(Open("--real-time"));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until visible Progress\n wait 3\n key escape\n wait 1"));
+    EXPECT_FALSE(KV::GameLoaderKV::Instance()->IsBusy());
+    EXPECT_TRUE(Play("expect gone WaitingMinigame\n expect gone Question\n key escape\n wait 1\n expect not quit"));
+}
+
+}  // namespace
