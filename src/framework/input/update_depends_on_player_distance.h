@@ -19,6 +19,8 @@ public:
     }
     /// True when it sets `UpdaterBounds` itself before registering. Otherwise the manager gathers them.
     virtual bool UseCustomBounds() const { return false; }
+    /// True keeps it in range wherever it is, as while it is busy with something that the camera has left.
+    virtual bool KeepsUpdating() const { return false; }
 
     /// Whether it is in range. The manager sets it; a change from outside gets its start or end call in the next frame.
     bool IsUpdating = false;

@@ -72,7 +72,9 @@ void Manager::Update() {
         UpdatersWithDistance& record = m_updaters[i];
         if (!record.iUpdater) continue;
         Guarded(record.iUpdater.GetHandle(), [&] {
-            if (measuring) record.iUpdater->IsUpdating = IsInRange(record, camera.orthographic);
+            if (measuring)
+                record.iUpdater->IsUpdating =
+                    record.iUpdater->KeepsUpdating() || IsInRange(record, camera.orthographic);
             Serve(record);
         });
     }

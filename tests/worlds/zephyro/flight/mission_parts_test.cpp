@@ -1,0 +1,68 @@
+#include "components/looks/fill_texture_shader_controller.h"
+#include "engine/physics/collider.h"
+#include "support/engine_test.h"
+#include "worlds/zephyro/flight/missions/starvane_hit_interactable_event.h"
+#include "worlds/zephyro/flight/missions/zephyro_fill_event_controller.h"
+
+using namespace Engine;
+
+namespace {
+
+class MissionPartsTest : public EngineTest {};
+
+TEST_F(MissionPartsTest, AGaugeGlidesFromWhereItIsToEachNewLevelAndStaysWithinItsRange) {
+    const auto gauge = Spawn(R"(
+components:
+  SpriteRenderer: {}
+  FillTextureShaderController: {}
+  ZephyroFillEventController: {fillHoleController: ., goingUpTextTransform: Label, minMaxLocalPosGoingUp: [-2, 2]}
+children: [{name: Label}])")
+                           ->GetComponent<ZephyroFillEventController>();
+    const auto fill = gauge->fillHoleController;
+    gauge->SetUpdating(true);
+    gauge->SetTargetValue(0.5f);
+    Wait(1);
+    const float halfway = gauge->CurrentEffect();
+    EXPECT_GT(halfway, 0.1f);
+    EXPECT_LT(halfway, 0.5f);
+    gauge->SetTargetValue(0.8f);
+    Wait(1);
+    EXPECT_GT(gauge->CurrentEffect(), halfway);
+    EXPECT_LT(gauge->CurrentEffect(), 0.8f);
+    Wait(1.1f);
+    EXPECT_FLOAT_EQ(gauge->CurrentEffect(), 0.8f);
+    EXPECT_FLOAT_EQ(fill->cutoff, 0.8f);
+    EXPECT_NEAR(gauge->FindChild("Label")->LocalPosition().y, 1.2f, 1e-5f);
+
+    gauge->SetCurrentValueWithoutTweening(1.7f);
+    Step();
+    EXPECT_FLOAT_EQ(fill->cutoff, 1);
+    gauge->SetTargetValue(-3);
+    Wait(2.1f);
+    EXPECT_FLOAT_EQ(fill->cutoff, 0);
+}
+
+TEST_F(MissionPartsTest, AFrozenGaugeShowsNoChange) {
+    const auto gauge = Spawn("components: {ZephyroFillEventController: {updating: true, finished: true}}")
+                           ->GetComponent<ZephyroFillEventController>();
+    gauge->SetTargetValue(1);
+    Wait(2.1f);
+    EXPECT_EQ(gauge->CurrentEffect(), 0);
+}
+
+TEST_F(MissionPartsTest, SwitchingOffAKnockedObstaclePutsItsColliderBackInPlace) {
+    const auto obstacle = Spawn(R"(
+components: {StarvaneHitInteractableEvent: {collider2d: Solid}}
+children: [{name: Solid, components: {CircleCollider: {radius: 1}}}])");
+    Step();
+    const auto solid = obstacle->FindChild("Solid");
+    solid->GetComponent<Collider>()->SetTrigger(true);
+    solid->SetLocalPosition({1, 2, 0});
+    solid->SetLocalEulerAngles({0, 0, 40});
+    obstacle->GetComponent<StarvaneHitInteractableEvent>()->SetEnabled(false);
+    EXPECT_EQ(solid->LocalPosition(), Vec3(0));
+    EXPECT_NEAR(solid->LocalEulerAngles().z, 0, 1e-4f);
+    EXPECT_FALSE(solid->GetComponent<Collider>()->IsTrigger());
+}
+
+}  // namespace

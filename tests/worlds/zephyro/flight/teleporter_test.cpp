@@ -1,0 +1,69 @@
+#include "framework/modular/variables.h"
+#include "support/engine_test.h"
+#include "worlds/zephyro/flight/flight_map/zephyro_teleporter.h"
+
+using namespace Engine;
+
+namespace ZEPHYRO {
+namespace {
+
+class TeleporterTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        plane = Spawn("{name: Plane, scale: [2, 2, 1]}");
+        ref->Assign(plane->GetTransform());
+        const auto pair = Spawn(R"(
+children:
+  - name: A
+    position: [-20, 8]
+    components: {ZEPHYRO.ZephyroTeleporter: {animationUnit: 0.5, teleportPosition: Exit, otherTeleporter: ../B}}
+    children: [{name: Exit, position: [48, 0]}]
+  - {name: B, position: [20, 8], components: {ZEPHYRO.ZephyroTeleporter: {}}})");
+        a = pair->FindChild("A")->GetComponent<ZephyroTeleporter>();
+        b = pair->FindChild("B")->GetComponent<ZephyroTeleporter>();
+        a->transformToTeleportRef = ref;
+        a->allowMovementVariable = allowMovement;
+        allowMovement->SetRuntimeValue(true);
+        Step();
+    }
+
+    AssetRef<QY::Modular::TransformRefVariable> ref = MakeAsset<QY::Modular::TransformRefVariable>();
+    AssetRef<QY::Modular::BoolVariable> allowMovement = MakeAsset<QY::Modular::BoolVariable>();
+    Ref<SceneObject> plane;
+    Ref<ZephyroTeleporter> a, b;
+};
+
+TEST_F(TeleporterTest, APortalSwallowsThePlaneAndLetsItOutAtItsExitAsBigAsItWas) {
+    a->Teleport();
+    EXPECT_FALSE(allowMovement->value());
+    EXPECT_FALSE(b->Allowed());  // the linked one is blocked until it is let go
+    Wait(0.3f);
+    EXPECT_TRUE(a->IsTweening());
+    EXPECT_LT(plane->GetTransform().LocalScale().x, 2);
+    Wait(1.2f);
+    EXPECT_FLOAT_EQ(plane->GetTransform().Position().x, 28);
+    EXPECT_FLOAT_EQ(plane->GetTransform().LocalScale().x, 2);
+    EXPECT_TRUE(allowMovement->value());
+    EXPECT_TRUE(a->Allowed());
+    EXPECT_FALSE(b->Allowed());
+}
+
+TEST_F(TeleporterTest, ASecondCallDuringACrossingOrWithoutAPlaneDoesNothing) {
+    a->Teleport();
+    Wait(0.2f);
+    const Vec3 before = plane->GetTransform().Position();
+    a->Teleport();
+    Wait(0.1f);
+    EXPECT_FALSE(a->Allowed());
+    EXPECT_NE(plane->GetTransform().Position(), before);  // still moving in, not started again
+
+    b->Allow(true);
+    b->transformToTeleportRef = MakeAsset<QY::Modular::TransformRefVariable>();  // holds nothing
+    b->teleportPosition = b->GetTransform();
+    b->Teleport();
+    EXPECT_TRUE(b->Allowed());
+}
+
+}  // namespace
+}  // namespace ZEPHYRO
