@@ -72,8 +72,8 @@ set(CPACK_PACKAGE_CONTACT "The Kestrova developers <maintainers@kestrova.example
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "games for children of two to six")
 set(CPACK_PACKAGE_DESCRIPTION
     "A carousel of planets, each a little world to play in: trucks to drive, a
-submarine to steer, animals to find, letters to trace, learning levels, pages
-to colour, jigsaws and cartoons. No reading is needed, nothing can be lost,
+plane to fly, recipes to cook, a submarine to steer, animals to find, letters
+to trace, learning levels, pages to colour, jigsaws and cartoons. No reading is needed, nothing can be lost,
 and whatever leads out of the game sits behind a gate for parents.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
