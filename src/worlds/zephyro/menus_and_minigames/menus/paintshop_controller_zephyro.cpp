@@ -262,7 +262,7 @@ Routine PaintshopControllerZephyro::Begin() {
     SetFlag(firstVehicleSelected, true);
 
     m_sceneToLoadName.clear();
-    if (mapCanvasRectParent) mapCanvasRectParent->SetAnchoredPosition({mapCanvasRectParent->AnchoredPosition().x, kPanelHiddenY});
+    if (mapCanvasRectParent) mapCanvasRectParent->SetAnchoredPosition({0, kPanelHiddenY});
     if (mapCanvas) mapCanvas->Owner().SetActive(false);
     if (mapCanvasBackground) m_alphaTarget = mapCanvasBackground->color.a;
 
