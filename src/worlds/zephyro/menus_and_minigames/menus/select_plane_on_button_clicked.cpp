@@ -72,6 +72,9 @@ void SelectPlaneOnButtonClicked::OnEnable() {
         if (!collider2d) collider2d = GetComponent<Collider>();
     } else if (!outlineImage) {
         outlineImage = GetComponent<Image>();
+        if (!outlineImage) {
+            if (const auto button = GetComponent<Button>()) outlineImage = button->targetGraphic.As<Image>();
+        }
     }
     if (tweenRotation) StartRocking();
 }
