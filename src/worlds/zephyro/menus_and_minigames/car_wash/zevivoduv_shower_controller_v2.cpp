@@ -113,6 +113,8 @@ void Shower::RemoveTouchListener() {
     QY::TouchManager::RemoveTouchListener(this);
 }
 
+float Shower::SoundTargetVolume() const { return m_showerClip ? m_showerClip->GetTargetVolume() : 0; }
+
 bool Shower::AllowInteraction(Vec3 touchPos) { return ZevivoduvRollcleanerV2::AllowInteraction(touchPos); }
 
 bool Shower::Ignores() const {

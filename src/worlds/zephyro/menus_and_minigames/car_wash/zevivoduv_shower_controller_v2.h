@@ -39,6 +39,8 @@ public:
     bool IsMovingTool() const { return m_movingTool; }
     bool IsFirstTouch() const { return m_isFirstTouch; }
     Engine::Vec3 WorkingPosition() const { return m_startPos; }
+    /// What the loop is gliding to; 0 without one.
+    float SoundTargetVolume() const;
 
     Engine::Ref<Engine::Transform> startPoint;
     Engine::Ref<Engine::Transform> showerMover;
