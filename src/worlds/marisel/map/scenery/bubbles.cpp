@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include "components/looks/hue_controllers.h"
+#include "engine/core/enum_names.h"
+#include "engine/input/recognizers.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/pool/pools.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/constants.h"
+#include "framework/core/logger.h"
+#include "framework/input/touch_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/math.h"
 #include "framework/utilities/spark_particles.h"
@@ -27,6 +32,7 @@ constexpr float kInPlaceScatter = 10;  // world units
 constexpr float kInPlaceBurstHeight = 100;
 constexpr Vec2 kFallSpin{100, 300};  // degrees a second
 constexpr float kRegrowSeconds = 1;
+constexpr float kGestureTapRadius = 1;  // world units round the finger
 
 }  // namespace
 
@@ -223,6 +229,19 @@ void BubbleExplosionOnTap::Describe(Type<BubbleExplosionOnTap>& type) {
     type.Operation("Explode", &Self::Explode);
 }
 ENGINE_REGISTER(BubbleExplosionOnTap);
+
+void BubbleExplosionOnTap::TapGestureCallback(TapGesture& gesture) {
+    QY::Trace("Touch", "{} GESTURE TOUCH STARTED FOR BUBBLE EXPLOSION {}", Owner().Name(), EnumName(gesture.State()));
+    if (gesture.State() == GestureState::Began) return QY::Trace("Touch", "started");
+    if (gesture.State() != GestureState::Ended) return;
+    QY::Trace("Touch", "ended");
+    const auto camera = QY::Constants::Cam::Main();
+    if (!camera) return;
+    const Vec3 touched = camera->ScreenToWorld({QY::TouchManager::FirstTouch(gesture.Touches()).position, 0});
+    for (const PhysicsHit& hit : Physics::CircleCastAll(Vec2(touched), kGestureTapRadius, Vec2(0), 0)) {
+        if (hit.transform == &GetTransform()) Explode();
+    }
+}
 
 void BubbleExplosionOnTap::Start() {
     allowTouch = true;
