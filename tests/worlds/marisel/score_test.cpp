@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
 #include "worlds/marisel/map/score/player_customization_data.h"
@@ -13,7 +15,7 @@ namespace {
 using Manager::PlayerCustomizationData;
 
 /// A score canvas whose paint-shop button wears a badge, and a wardrobe to count towards.
-class ScoreBadgeTest : public EngineTest {
+class ScoreTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -40,7 +42,7 @@ protected:
     Ref<SceneObject> badge;
 };
 
-TEST_F(ScoreBadgeTest, ThePaintShopBadgeShowsOnlyAProductThatAPickupUnlocked) {
+TEST_F(ScoreTest, ThePaintShopBadgeShowsOnlyAProductThatAPickupUnlocked) {
     EXPECT_FALSE(badge->ActiveSelf());
     score->PlayCoinAnimation();
     Wait(2);
@@ -59,6 +61,17 @@ TEST_F(ScoreBadgeTest, ThePaintShopBadgeShowsOnlyAProductThatAPickupUnlocked) {
     EXPECT_TRUE(picture->ActiveInHierarchy());
     EXPECT_EQ(picture->sprite, coral);
     EXPECT_EQ(wardrobe->LastProductUnlockedSprite, coral);
+}
+
+TEST_F(ScoreTest, AStarOnAShaderThatThisDeviceCannotDrawShowsItsPlainPicture) {
+    const auto star = Spawn("{name: Star, components: {WX.ScoreAdder: {}}, children: [{name: Picture, components: {SpriteRenderer: {}}}]}");
+    const auto picture = star->GetComponentInChildren<SpriteRenderer>();
+    picture->material = MakeAsset<Material>();
+    picture->material->shader = MakeAsset<Shader>();
+    picture->material->shader->MarkUnsupported();
+    Step();
+    EXPECT_FALSE(picture->material->shader);
+    EXPECT_NE(TakeErrors().find("Shader not supported!"), std::string::npos);
 }
 
 }  // namespace
