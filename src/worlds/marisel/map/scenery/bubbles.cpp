@@ -351,11 +351,12 @@ void BubbleTweenMovement::Describe(Type<BubbleTweenMovement>& type) {
 ENGINE_REGISTER(BubbleTweenMovement);
 
 void BubbleTweenMovement::Start() {
-    const Vec3 at = GetTransform().Position();
-    QY::Tween::Launch(Tweens::MoveX(this, at.x + xTimeAndDistance.y, xTimeAndDistance.x)
+    // About its parent, so that it drifts wherever a looping map carries it.
+    const Vec3 at = GetTransform().LocalPosition();
+    QY::Tween::Launch(Tweens::MoveLocalX(this, at.x + xTimeAndDistance.y, xTimeAndDistance.x)
                           .Easing(Ease::InOutSine)
                           .Loops(kForever, Loop::Yoyo));
-    QY::Tween::Launch(Tweens::MoveY(this, at.y + yTimeAndDistance.y, yTimeAndDistance.x)
+    QY::Tween::Launch(Tweens::MoveLocalY(this, at.y + yTimeAndDistance.y, yTimeAndDistance.x)
                           .Easing(Ease::InOutSine)
                           .Loops(kForever, Loop::Yoyo));
 }
