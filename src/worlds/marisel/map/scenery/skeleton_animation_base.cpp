@@ -165,7 +165,8 @@ Routine SkeletonAnimationBase::Initialize() {
     if (!starAnimation) starAnimation = GetComponentInChildren<Anim_Star_Rotate_Trigger>(Inactive::Include);
     m_timerToPlayPrimaryAnimation = 0;
     m_counting = false;
-    if (!hexleyShadowInPlayMode) {
+    // The marks of the viewing spot are for authors: only an editor keeps them, and only when asked to.
+    if (!(GAManagerMarisel::InEditor() && hexleyShadowInPlayMode)) {
         if (hexleyPosition) {
             if (const auto silhouette = hexleyPosition->GetComponentInChildren<SpriteRenderer>(Inactive::Include)) {
                 Destroy(&silhouette->Owner());
