@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/modular/references.h"
+#include "framework/modular/variables.h"
 #include "framework/sound/sound_string.h"
 #include "worlds/simmerly/kitchen_objects/simmerly_object_animation_base.h"
 
@@ -41,6 +42,9 @@ public:
     SoundString sfxDropSauceSound;
     bool useLiquidOnGround = true;
     Engine::Ref<Engine::SpriteRenderer> fluidOnGroundRenderer;
+    /// Instead of the puddle's own alpha, that of a shared colour which its pictures follow.
+    bool useModularColor = false;
+    Engine::AssetRef<QY::Modular::ColorVariable> fluidOnGroundColor;
     bool setParentToLiquidOnGround = true;
     QY::Modular::TransformReference fluidOnGroundParentToSet;
     float fluidGroundTimeFadeIn = 0.5f;
