@@ -57,10 +57,23 @@ ENGINE_REGISTER(SimmerlyAnimationDropFluid);
 
 void SimmerlyAnimationDropFluid::OnStart() {
     if (!dragTargetTransform) dragTargetTransform = Ref<Transform>(&GetTransform());
-    for (const RendererAndSwipeTime& frame : liquidRenderersAndTime) Show(frame.spriteRenderer, false);
+    DisableSprites();
     if (useLiquidOnGround && fluidOnGroundRenderer) fluidOnGroundRenderer->SetAlpha(0);
     if (useLiquidOnGround && fluidOnGroundColor) SetAlpha(fluidOnGroundColor, 0);
     if (onFluidDroppedExtraAnim) onFluidDroppedExtraAnim->OnStart();
+}
+
+void SimmerlyAnimationDropFluid::DisableSprites() {
+    for (const RendererAndSwipeTime& frame : liquidRenderersAndTime) MakeRendererDisappear(frame);
+}
+
+float SimmerlyAnimationDropFluid::MakeRendererAppear(const RendererAndSwipeTime& frame) {
+    Show(frame.spriteRenderer, true);
+    return frame.spriteSwapTime;
+}
+
+void SimmerlyAnimationDropFluid::MakeRendererDisappear(const RendererAndSwipeTime& frame) {
+    Show(frame.spriteRenderer, false);
 }
 
 void SimmerlyAnimationDropFluid::PlayAnimation() {
@@ -110,11 +123,10 @@ Task<> SimmerlyAnimationDropFluid::FramesAsync() {
     Ref<SpriteRenderer> previous;
     float last = 0;
     for (const RendererAndSwipeTime& frame : liquidRenderersAndTime) {
-        Show(frame.spriteRenderer, true);
+        last = MakeRendererAppear(frame);
         Show(previous, false);
         previous = frame.spriteRenderer;
-        last = frame.spriteSwapTime;
-        co_await Seconds(frame.spriteSwapTime);
+        co_await Seconds(last);
     }
     if (!previous) co_return;
     if (!fadeoutLastOne) co_return Show(previous, false);

@@ -28,6 +28,11 @@ public:
     void PlayAnimation() override;
     void DropFluid();
     void CallOnReadyToFall() { onReadyToFall.Invoke(); }
+    /// Hides every frame of the falling liquid.
+    void DisableSprites();
+    /// Shows a frame, and gives how long it stays.
+    float MakeRendererAppear(const RendererAndSwipeTime& frame);
+    void MakeRendererDisappear(const RendererAndSwipeTime& frame);
 
     Engine::Ref<Engine::Transform> dragTargetTransform;  ///< what moves and tips; its own by default
     Engine::Ref<Engine::Transform> draggableTargetPosition;

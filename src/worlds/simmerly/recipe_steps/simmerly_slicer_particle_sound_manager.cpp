@@ -40,7 +40,7 @@ void SimmerlySlicerParticleSoundManager::OnDestroy() {
 }
 
 void SimmerlySlicerParticleSoundManager::Update() {
-    if (!particleSystem2D) return Log::Warning("no Particles {}", Name());
+    if (!particleSystem2D) return Log::Warning("no Particles {0}", Name());
     const float keep = 1 - kShrinkRate * Time::Delta();
     std::span<Particle> particles = particleSystem2D->Particles();
     for (Particle& particle : particles.first(std::min(particles.size(), kMostParticles))) {
