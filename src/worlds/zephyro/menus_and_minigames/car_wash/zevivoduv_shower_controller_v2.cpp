@@ -9,7 +9,6 @@
 #include "framework/sound/sm_loop_sound.h"
 #include "framework/sound/sound_manager.h"
 #include "worlds/common/rain_maker.h"
-#include "worlds/common/spawned_drop.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_minigame_controller_v2.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_object_to_clean_v2.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_rollcleaner_v2.h"
@@ -190,11 +189,7 @@ void Shower::StretchArm() const {
 
 void Shower::RinseBubbles() {
     if (!controller || !controller->rollCleanerController || !rainMaker) return;
-    std::vector<Ref<Transform>> drops;
-    drops.reserve(rainMaker->rainDrops.size());
-    for (const Ref<DM::SpawnedDrop>& drop : rainMaker->rainDrops) {
-        if (drop) drops.emplace_back(drop->GetTransform());
-    }
+    const std::vector<Ref<Transform>>& drops = rainMaker->DropTransforms();
     const ZevivoduvRollcleanerV2& roller = *controller->rollCleanerController;
     for (int i = roller.GetVisibleBubblesCount(); i-- > 0;) {
         const Ref<ZevivoduvBubbleSpawnedV2> bubble = roller.GetVisibleBubbleAt(i);
