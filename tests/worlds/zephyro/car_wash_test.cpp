@@ -78,6 +78,8 @@ TEST_F(ZephyroCarWashTest, AReleaseTheRollerDidNotHearNeverLeavesTheRoundStuck) 
     EXPECT_FALSE(roller->AutoEnding());
     EXPECT_GT(roller->GetVisibleBubblesCount(), 20);
     for (const auto& dirt : roller->dirtChildrenSprites) EXPECT_FALSE(dirt->ActiveSelf()) << dirt->Path();
+    ASSERT_TRUE(Play("wait 0.6"));
+    EXPECT_NEAR(roller->GetTransform().Position().x, roller->outsidePosition->Position().x, 1e-3f) << "it has left";
 }
 
 TEST_F(ZephyroCarWashTest, BubblesThatWashOffByThemselvesShrinkAgainOnTheNextVehicle) {
