@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/app_test.h"
+#include "framework/content/addressables_manager.h"
 #include "framework/input/screen_info.h"
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zephyro_zevivoduv_rolling_cars_background.h"
@@ -140,6 +141,32 @@ TEST_F(ZephyroCarWashTest, TheShowerOnlyRainsOnceInPlaceAndItsHeadStaysWithinRea
     EXPECT_NEAR(std::atan2(head.y, head.x), std::atan2(-30.f, -40.f), 0.05f);
     shower->OnTouchEnded(far, 0, 0);
     EXPECT_FALSE(shower->IsMovingTool());
+}
+
+TEST_F(ZephyroCarWashTest, EveryVehicleIsWithinTheShowersReachAndTakesBubbles) {
+    ASSERT_TRUE(Play(kOpen));
+    const auto wash = Wash();
+    const auto shower = Shower();
+    const Vec3 spot = wash->objectToCleanTargetPosition->Position();
+    const Vec2 anchor = shower->startPoint->Position();
+    for (const auto& name : wash->objectsToClean) {
+        const auto handle = QY::AddressablesManager::LoadAssetAsyncWithoutReleasing<Template>(
+            wash->addressableTemplatesSharedPath + name->text() + ".prefab");
+        ASSERT_TRUE(Play("wait 0.1"));
+        ASSERT_TRUE(handle.Result()) << name->text();
+        const Ref<SceneObject> vehicle = Instantiate(handle.Result(), {.position = spot});
+        const auto body = vehicle->GetComponent<ZevivoduvObjectToCleanV2>();
+        ASSERT_TRUE(body && body->collider2d) << name->text();
+        EXPECT_EQ(vehicle->GetTransform().LocalScale(), Vec3(1)) << name->text();
+        // The cloud can stand over either end of the body, so that its water reaches every bubble.
+        const Bounds bounds = body->collider2d->WorldBounds();
+        EXPECT_LT(anchor.x - bounds.Min().x, shower->maxDistance) << name->text();
+        EXPECT_LT(bounds.Max().x - anchor.x, shower->maxDistance) << name->text();
+        EXPECT_LT(bounds.Max().y, anchor.y) << name->text();
+        EXPECT_GE(body->dirtRenderers.size(), 5u) << name->text();
+        Destroy(vehicle);
+        QY::AddressablesManager::ReleaseOperation(handle);
+    }
 }
 
 TEST_F(ZephyroCarWashTest, ALoadThatEndsAfterTheCarWashHasGoneIsDropped) {
