@@ -85,7 +85,6 @@ private:
     void Update() override;
     void OnDestroy() override;
 
-    Engine::Routine BlockPlayerMovementAsync();
     Engine::Routine LaunchFirstGameAsync(float timeToWait);
     void LaunchNewGame(bool setRequestedColors, bool isFirstGame);
     void SetRequestedValues();
