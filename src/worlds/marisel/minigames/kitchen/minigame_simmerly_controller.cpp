@@ -39,8 +39,6 @@ constexpr char kResetButtonPath[] = "MainCanvas/ResetButton";
 constexpr float kIconPulse = 1.15f, kIconPulseSeconds = 0.5f;
 constexpr float kNumberRock = 15, kNumberRockSeconds = 3, kNumberRockDelay = 0.1f;  // degrees either way
 constexpr float kFirstNumberDelay = 1.66f;
-constexpr float kBubbleStep = 0.25f;  // seconds between the thought's bubbles
-constexpr float kNumberFadeSeconds = 0.25f;
 constexpr float kPickRadius = 1, kFarestPick = 100;
 constexpr float kTakeSeconds = 0.5f, kIconBackSeconds = 1, kIconBackDelay = 0.7f;
 constexpr float kPotPulse = 1.15f, kPotPulseSeconds = 0.5f;
@@ -185,10 +183,7 @@ Routine MinigameSimmerlyController::SetUpAsync() {
         resetButton->Owner().SetActive(false);
     }
     m_startingPotScale = simmerlyPot->LocalScale();
-    m_startingThinkingScales.clear();
-    for (int i = 0; i < thinkingBubblesParent->ChildCount(); ++i) {
-        m_startingThinkingScales.push_back(thinkingBubblesParent->Child(i)->LocalScale());
-    }
+    m_thought.Bind(thinkingBubblesParent, chefNumberSprite);
     for (size_t j = 0; j < ingredients.size(); ++j) {
         Ingredient& ingredient = ingredients[j];
         ingredient.index = static_cast<int>(j);
@@ -315,33 +310,10 @@ void MinigameSimmerlyController::PlayChefEndingAnimation() {
 }
 
 void MinigameSimmerlyController::SetChefNumberSprite(int number, float delay) {
-    if (number >= 0 && number < static_cast<int>(numberResources.size())) {
-        QY::AddressablesManager::LoadAssetAsync<Sprite>(
-            numberResources[number], {this, [this](AssetRef<Sprite> picture) { chefNumberSprite->sprite = picture; }},
-            {this, [this](const std::string&) { Log::Error("Could not load number from bundle ({})", Path()); }});
-    }
-    const int bubbles = thinkingBubblesParent->ChildCount();
-    Tweens::Fade(chefNumberSprite, 1, kNumberFadeSeconds).Delay(kBubbleStep * static_cast<float>(bubbles));
-    for (int i = 0; i < bubbles; ++i) {
-        Transform& bubble = *thinkingBubblesParent->Child(i);
-        bubble.SetLocalScale(Vec3(0));
-        auto grow = Tweens::Scale(&bubble, m_startingThinkingScales.at(i), kBubbleStep)
-                        .Easing(Ease::InOutSine)
-                        .Delay(delay + kBubbleStep * static_cast<float>(i));
-        if (i < static_cast<int>(soundThinkingBubbles.size())) {
-            grow.OnStart(this, [this, i] { QY::SoundManager::PlaySound(soundThinkingBubbles[i], false, true); });
-        }
-    }
+    m_thought.Show(*this, numberResources, number, delay, soundThinkingBubbles);
 }
 
-void MinigameSimmerlyController::HideChefNumberSprite(float delay) {
-    Tweens::Fade(chefNumberSprite, 0, kNumberFadeSeconds);
-    for (int i = 0; i < thinkingBubblesParent->ChildCount(); ++i) {
-        Tweens::Scale(thinkingBubblesParent->Child(i), Vec3(0), kBubbleStep)
-            .Easing(Ease::InOutSine)
-            .Delay(delay + kBubbleStep * static_cast<float>(i));
-    }
-}
+void MinigameSimmerlyController::HideChefNumberSprite(float delay) { m_thought.Hide(delay); }
 
 void MinigameSimmerlyController::ResetInsideIngredients() {
     const int n = currentTargetNumberOfIngredients, layout = n - Fewest();

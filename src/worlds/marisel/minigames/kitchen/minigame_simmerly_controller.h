@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "framework/input/touch_interfaces.h"
+#include "worlds/marisel/minigames/kitchen/thought_number.h"
 
 namespace Engine {
 class Button;
@@ -234,7 +235,7 @@ private:
     Engine::Vec3 m_startingPotScale{1};
     int m_simmerlyPotStartOrderInLayer = 0;
     Engine::SortingLayer m_simmerlyPotStartSortingLayer = Engine::SortingLayer::Default;
-    std::vector<Engine::Vec3> m_startingThinkingScales;
+    ThoughtNumber m_thought;
     int m_numberOfRounds = 0;
     float m_sceneTime = 0;
     Engine::Ref<MinigameSimmerlyResult> m_currentResult;

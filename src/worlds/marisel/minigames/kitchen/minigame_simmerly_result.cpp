@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_renderer.h"
 #include "engine/tween/tweens.h"
+#include "worlds/marisel/minigames/kitchen/dish_moves.h"
 #include "worlds/marisel/minigames/looks/scale_object_depending_on_ratio.h"
 
 using namespace Engine;
@@ -10,9 +11,6 @@ using namespace Engine;
 namespace WX {
 namespace {
 
-constexpr float kEatSpinSeconds = 1, kEatSeconds = 0.5f, kEatenScale = 0.1f;
-constexpr float kBackgroundGoneSeconds = 0.66f, kBackgroundGoneDelay = 1;
-constexpr float kDiscardDelay = 0.5f, kDiscardSpinSeconds = 1, kDiscardSeconds = 1.01f, kDiscardX = -30;
 constexpr int kPatternOrderAboveBase = 5;
 
 }  // namespace
@@ -108,36 +106,11 @@ Routine MinigameSimmerlyResult::ShowDishAfterTimeCR(float seconds) {
 }
 
 void MinigameSimmerlyResult::PlayEatDishAnimation(const Ref<Transform>& chefEatPosition, std::function<void()> onEnd) {
-    Tweens::RotateBy(tweenParent, Vec3(0, 0, 360), kEatSpinSeconds).Easing(Ease::InQuad);
-    if (chefEatPosition) Tweens::Move(tweenParent, chefEatPosition->Position(), kEatSeconds);
-    Tweens::Scale(tweenParent, Vec3(kEatenScale), kEatSeconds).OnComplete(this, [this] {
-        tweenParent->Owner().SetActive(false);
-    });
-    if (!background) {
-        if (onEnd) onEnd();
-        return;
-    }
-    Tweens::Fade(background, 0, kBackgroundGoneSeconds)
-        .Delay(kBackgroundGoneDelay)
-        .Easing(Ease::InOutSine)
-        .OnComplete(this, [onEnd = std::move(onEnd)] {
-            if (onEnd) onEnd();
-        });
+    DishMoves::Eat(*this, tweenParent, background, chefEatPosition, std::move(onEnd));
 }
 
 void MinigameSimmerlyResult::PlayDiscardDishAnimation(std::function<void()> onStart, std::function<void()> onEnd) {
-    if (background) Tweens::Fade(background, 0, kBackgroundGoneSeconds).Easing(Ease::InOutSine);
-    Tweens::RotateBy(tweenParent, Vec3(0, 0, 360), kDiscardSpinSeconds).Delay(kDiscardDelay).Easing(Ease::InOutSine);
-    Tweens::MoveLocalX(tweenParent, kDiscardX, kDiscardSeconds)
-        .Delay(kDiscardDelay)
-        .Easing(Ease::InOutSine)
-        .OnStart(this,
-                 [onStart = std::move(onStart)] {
-                     if (onStart) onStart();
-                 })
-        .OnComplete(this, [onEnd = std::move(onEnd)] {
-            if (onEnd) onEnd();
-        });
+    DishMoves::Discard(*this, tweenParent, background, std::move(onStart), std::move(onEnd));
 }
 
 }  // namespace WX
