@@ -90,7 +90,7 @@ ENGINE_REGISTER(MinigameBubblesControllerV2);
 void MinigameBubblesControllerV2::Start() {
     allowTouch = true;
     QY::TouchManager::AddTouchListener(this);
-    StartRoutine(HideSubmarineAsync());
+    StartRoutine(BlockPlayerMovementAsync());
     m_isPlayingEnding = false;
     if (tutorialFinger && tutorialGroup) {
         m_fingerStartScale = tutorialFinger->GetTransform().LocalScale();

@@ -59,7 +59,7 @@ ENGINE_REGISTER(MinigameConnectionsController);
 void MinigameConnectionsController::Start() {
     allowTouch = true;
     m_hint.Bind(tutorialGroup, tutorialFinger, tutorialTrail);
-    StartRoutine(HideSubmarineAsync());
+    StartRoutine(BlockPlayerMovement());
     QY::TouchManager::AddTouchListener(this);
     if (selectedNumberOutline) {
         selectedNumberOutline->SetPosition(kRingParked);

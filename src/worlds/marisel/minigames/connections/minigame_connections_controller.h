@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "framework/input/touch_interfaces.h"
 #include "worlds/marisel/minigames/common/drag_hint.h"
+#include "worlds/marisel/minigames/common/hide_submarine.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -77,6 +78,7 @@ private:
     void OnDestroy() override;
 
     void UpdateTutorial();
+    Engine::Routine BlockPlayerMovement() { return HideSubmarineAsync(); }
 
     DragHint m_hint;
     float m_tutorialTimer = 0;

@@ -410,15 +410,16 @@ void MinigameExperimentsController::MoveIngredientToChef() {
     Tweens::Scale(&moving, Vec3(kBounceScale), kBounceSeconds);
     Tweens::Jump(&moving, ingredientToChefPosition->Position(), kBounceHeight, 1, kBounceSeconds)
         .Easing(Ease::InSine)
-        .OnComplete(this, [this, instance] {
-            if (!instance) return;
-            Transform& bounced = instance->GetTransform();
-            Tweens::Scale(&bounced, Vec3(0), kBounceSeconds).Easing(Ease::InSine);
-            Tweens::RotateBy(&bounced, Vec3(0, 0, 360), kBounceSeconds);
-            Tweens::Jump(&bounced, ingredientOutPosition->Position(), kBounceHeight, 1, kBounceSeconds)
-                .Easing(Ease::OutSine);
-            StartRoutine(ReleaseSpawnedIngredientAfterTime(instance, kReleaseAfterBounce));
-        });
+        .OnComplete(this, [this, instance] { IngredientBounceOut(instance); });
+}
+
+void MinigameExperimentsController::IngredientBounceOut(Ref<SceneObject> instance) {
+    if (!instance) return;
+    Transform& bounced = instance->GetTransform();
+    Tweens::Scale(&bounced, Vec3(0), kBounceSeconds).Easing(Ease::InSine);
+    Tweens::RotateBy(&bounced, Vec3(0, 0, 360), kBounceSeconds);
+    Tweens::Jump(&bounced, ingredientOutPosition->Position(), kBounceHeight, 1, kBounceSeconds).Easing(Ease::OutSine);
+    StartRoutine(ReleaseSpawnedIngredientAfterTime(instance, kReleaseAfterBounce));
 }
 
 void MinigameExperimentsController::ReleaseSpawnedObjectWithoutTouchingAnything(float velocityXScreen,

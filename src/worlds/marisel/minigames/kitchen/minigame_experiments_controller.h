@@ -131,6 +131,7 @@ private:
     void MoveIngredientToSimmerlyPot();
     void SetInsideIngredient(const ExperimentsItem& item);
     void MoveIngredientToChef();
+    void IngredientBounceOut(Engine::Ref<Engine::SceneObject> instance);
     void ReleaseSpawnedObjectWithoutTouchingAnything(float velocityXScreen, float velocityYScreen);
     Engine::Routine ReleaseSpawnedIngredientAfterTime(Engine::Ref<Engine::SceneObject> instance, float seconds);
     void ComputeSoup();

@@ -29,14 +29,14 @@ void MinigameExperimentsResult::Wake() {
     if (details.empty() && detailsParent) {
         for (int i = 0; i < detailsParent->ChildCount(); ++i) details.push_back(detailsParent->Child(i));
     }
-    m_colorRenderers.clear();
+    colorRenderers.clear();
     for (int i = 0; colorContainer && i < colorContainer->ChildCount(); ++i) {
         std::vector<Ref<SpriteRenderer>> group;
         for (const auto& renderer :
              colorContainer->Child(i)->Owner().GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
             group.push_back(renderer);
         }
-        m_colorRenderers.push_back(std::move(group));
+        colorRenderers.push_back(std::move(group));
     }
     m_resultStartLocalPos = tweenParent->LocalPosition();
     m_resultStartLocalScale = tweenParent->LocalScale();
@@ -65,8 +65,8 @@ void MinigameExperimentsResult::Init(const std::vector<const ExperimentsItem*>& 
 }
 
 void MinigameExperimentsResult::SetColors() {
-    for (size_t i = 0; i < m_colorRenderers.size() && i < colors.size(); ++i) {
-        for (const auto& renderer : m_colorRenderers[i]) renderer->color = colors[i];
+    for (size_t i = 0; i < colorRenderers.size() && i < colors.size(); ++i) {
+        for (const auto& renderer : colorRenderers[i]) renderer->color = colors[i];
     }
 }
 

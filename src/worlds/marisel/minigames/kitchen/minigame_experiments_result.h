@@ -43,7 +43,7 @@ private:
     void Wake() override;
     Engine::Routine ShowAfterTime(float seconds);
 
-    std::vector<std::vector<Engine::Ref<Engine::SpriteRenderer>>> m_colorRenderers;
+    std::vector<std::vector<Engine::Ref<Engine::SpriteRenderer>>> colorRenderers;
     Engine::Vec3 m_resultStartLocalPos{0};
     Engine::Vec3 m_resultStartLocalScale{1};
 };

@@ -176,7 +176,7 @@ Routine MinigameSimmerlyController::SetUpAsync() {
         skeletonAnimationCenterTransform = chefRenderer->GetTransform();
     }
     QY::TouchManager::AddTouchListener(this);
-    StartRoutine(HideSubmarineAsync());
+    StartRoutine(BlockPlayerMovementMarisel());
     if (resetButton) {
         resetButton->interactable = true;
         resetButton->onClick.Add(this, &MinigameSimmerlyController::RestartGame);
@@ -632,9 +632,11 @@ void MinigameSimmerlyController::LaunchEndingAnimation() {
     }
     Tweens::ShakeScale(simmerlyPot, kEndShake, kPotShakeSeconds, {.vibrato = kEndShakeVibrato})
         .Delay(kRattleDelay)
-        .OnStart(this, [this] { QY::SoundManager::PlaySound(soundCauldronRattleEnd); })
+        .OnStart(this, &MinigameSimmerlyController::PlayCauldronRattleEnd)
         .OnComplete(this, &MinigameSimmerlyController::ShowFinalDish);
 }
+
+void MinigameSimmerlyController::PlayCauldronRattleEnd() { QY::SoundManager::PlaySound(soundCauldronRattleEnd); }
 
 void MinigameSimmerlyController::ShowFinalDish() {
     if (particlesFinalSmy) {
@@ -669,7 +671,7 @@ void MinigameSimmerlyController::ResetMinigameInternalWithDishAnimation(bool ani
             seagullAnimator->PlayEndingReaction();
             m_currentResult->PlayEatDishAnimation(chefEatPosition, [this] { DestroyCurrentResult(); });
         } else {
-            m_currentResult->PlayDiscardDishAnimation([this] { QY::SoundManager::PlaySound(soundCauldronRattleEnd); },
+            m_currentResult->PlayDiscardDishAnimation([this] { PlayCauldronRattleEnd(); },
                                                       [this] { DestroyCurrentResult(); });
         }
         return;

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "framework/input/touch_interfaces.h"
+#include "worlds/marisel/minigames/common/hide_submarine.h"
 #include "worlds/marisel/minigames/kitchen/thought_number.h"
 
 namespace Engine {
@@ -195,6 +196,8 @@ private:
     void OnDestroy() override;
 
     Engine::Routine SetUpAsync();
+    Engine::Routine BlockPlayerMovementMarisel() { return HideSubmarineAsync(); }
+    void PlayCauldronRattleEnd();
     std::string LevelName() const;
     int Fewest() const;
     int Most() const;

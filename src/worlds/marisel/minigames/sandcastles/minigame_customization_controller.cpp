@@ -277,10 +277,14 @@ void MinigameCustomizationController::ReleaseSprite(Ref<SceneObject> object) {
 void MinigameCustomizationController::ReleaseSpriteAfterTime(Ref<SceneObject> object, float time) {
     const auto pools = MapPoolableObjects::Instance();
     if (!pools) return;
-    pools->StartRoutine([](Ref<MinigameCustomizationController> self, Ref<SceneObject> object, float time) -> Routine {
-        co_await Seconds(time);
-        if (self) self->ReleaseSprite(object);
-    }(this, std::move(object), time));
+    // The map's pools outlive this scene's objects, so the wait runs on them.
+    pools->StartRoutine(ReleaseAfterTimeCR(std::move(object), time));
+}
+
+Routine MinigameCustomizationController::ReleaseAfterTimeCR(Ref<SceneObject> object, float time) {
+    const Ref<MinigameCustomizationController> self = this;
+    co_await Seconds(time);
+    if (self) self->ReleaseSprite(object);
 }
 
 void MinigameCustomizationController::ResetMinigame() {

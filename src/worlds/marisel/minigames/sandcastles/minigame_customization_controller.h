@@ -43,6 +43,7 @@ public:
     Engine::Ref<Engine::SceneObject> GetSprite();
     void ReleaseSprite(Engine::Ref<Engine::SceneObject> object);
     void ReleaseSpriteAfterTime(Engine::Ref<Engine::SceneObject> object, float time);
+    Engine::Routine ReleaseAfterTimeCR(Engine::Ref<Engine::SceneObject> object, float time);
     void ResetMinigame();
     /// The next sorting order for a copy, so that later copies draw in front.
     int NextOrder() { return currentSpawnedIndex++; }

@@ -89,10 +89,10 @@ void MinigameSandcastlesController::OnDestroy() { QY::TouchManager::RemoveTouchL
 
 Routine MinigameSandcastlesController::StartSceneAsync() {
     QY::TouchManager::AddTouchListener(this);
-    StartRoutine(HideSubmarineAsync());
-    m_randomObjectsStartScales.clear();
+    StartRoutine(BlockPlayerMovement());
+    randomObjectsStartScales.clear();
     for (const auto& decoy : randomObjects) {
-        m_randomObjectsStartScales.push_back(decoy->LocalScale());
+        randomObjectsStartScales.push_back(decoy->LocalScale());
         decoy->Owner().SetLayer(Constants::Layers::pasive_animation);
         if (!decoy->GetComponent<RigidBody>()) decoy->Owner().AddComponent<RigidBody>()->SetBodyType(BodyType::Static);
     }
@@ -112,13 +112,13 @@ Routine MinigameSandcastlesController::StartSceneAsync() {
 }
 
 Vec3 MinigameSandcastlesController::DecoyStartScale(size_t decoy) const {
-    return decoy < m_randomObjectsStartScales.size() ? m_randomObjectsStartScales[decoy] : Vec3(1);
+    return decoy < randomObjectsStartScales.size() ? randomObjectsStartScales[decoy] : Vec3(1);
 }
 
 int MinigameSandcastlesController::DrawCastle() const {
     const int count = static_cast<int>(sandcastlesFromResources.size());
     int drawn = Random::Range(0, count);
-    for (int redraws = 0; drawn == m_lastSandCastleId && redraws < kMostRedraws; ++redraws) {
+    for (int redraws = 0; drawn == lastSandCastleId && redraws < kMostRedraws; ++redraws) {
         drawn = QY::DataManager::GetRandomRange(0, count);
     }
     return drawn;
@@ -128,8 +128,8 @@ void MinigameSandcastlesController::StartNewGame() {
     m_tutorialTimer = -kNewCastleHintDelay;
     m_soundCooldown = kSoundCooldown;
     if (sandcastlesFromResources.empty()) return;
-    m_lastSandCastleId = DrawCastle();
-    m_lastSandcastleName = sandcastlesFromResources[m_lastSandCastleId];
+    lastSandCastleId = DrawCastle();
+    m_lastSandcastleName = sandcastlesFromResources[lastSandCastleId];
     QY::AddressablesManager::LoadAssetAsync<Template>(
         kCastlesFolder + m_lastSandcastleName, {this, &MinigameSandcastlesController::SandcastleLoadOperationCompleted},
         {this, &MinigameSandcastlesController::OnSandcastleLoadedFailed});

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "framework/input/touch_interfaces.h"
 #include "worlds/marisel/minigames/common/drag_hint.h"
+#include "worlds/marisel/minigames/common/hide_submarine.h"
 
 namespace Engine {
 class SkeletonAnimation;
@@ -38,6 +39,7 @@ public:
 
     void StartNewGame();
     void ResetGame() { StartNewGame(); }
+    void ResetGameAfterTime(float time) { StartRoutine(ResetAfterTime(time)); }
     Engine::Routine ResetAfterTime(float time);
     void SandcastleLoadOperationCompleted(Engine::AssetRef<Engine::Template> castle);
     void OnSandcastleLoadedFailed(const std::string& message);
@@ -98,13 +100,14 @@ private:
     void OnDestroy() override;
 
     Engine::Routine StartSceneAsync();
+    Engine::Routine BlockPlayerMovement() { return HideSubmarineAsync(); }
     void UpdateTutorial();
     int DrawCastle() const;
 
-    std::vector<Engine::Vec3> m_randomObjectsStartScales;
+    std::vector<Engine::Vec3> randomObjectsStartScales;
     DragHint m_hint;
     float m_tutorialTimer = 0;
-    int m_lastSandCastleId = -1;
+    int lastSandCastleId = -1;
     std::string m_lastSandcastleName;
     int m_timesCastleLoaded = 0;
     float m_soundCooldown = 0;

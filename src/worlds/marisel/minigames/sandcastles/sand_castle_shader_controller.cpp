@@ -23,13 +23,13 @@ ENGINE_REGISTER(SandCastleShaderController);
 void SandCastleShaderController::Start() { rend = GetComponent<Renderer>(); }
 
 void SandCastleShaderController::Update() {
-    if (yCastleAmount == m_lastYCastle) return;
+    if (yCastleAmount == lastYCastle) return;
     if (!rend) {
         Log::Error("No sprite renderer found for sandcastle ({})", Path());
         return;
     }
     UpdateYPosition();
-    m_lastYCastle = yCastleAmount;
+    lastYCastle = yCastleAmount;
 }
 
 void SandCastleShaderController::UpdateYPosition() {

@@ -24,5 +24,5 @@ private:
     void Start() override;
     void Update() override;
 
-    float m_lastYCastle = -1;
+    float lastYCastle = -1;
 };
