@@ -550,7 +550,12 @@ Routine MinigameSimmerlyController::ReleaseSpawnedIngredientAfterTime(Ref<SceneO
     co_await Seconds(seconds);
     if (!instance) co_return;
     Tweens::Kill(*instance);
-    if (const auto body = instance->GetComponent<RigidBody>()) body->SetBodyType(BodyType::Kinematic);
+    // A fallen one is still; a kinematic body would keep the speed it fell with.
+    if (const auto body = instance->GetComponent<RigidBody>()) {
+        body->SetVelocity(Vec2(0));
+        body->SetAngularVelocity(0);
+        body->SetBodyType(BodyType::Kinematic);
+    }
     Pools::Release(instance);
     if (m_spawnedIngredientGO == instance) m_spawnedIngredientGO = nullptr;
 }
