@@ -144,7 +144,7 @@ void Roller::Init(Ref<ZevivoduvMinigameControllerV2> controller, Ref<ZevivoduvOb
     dirtChildrenSprites = object->dirtRenderers;
     rollerAnimation->timeScale = 0;
     m_isFirstTouch = true;
-    m_collider = object->collider2d;
+    m_objectToCleanCollider2D = object->collider2d;
     m_lastFrameRollPos = GetTransform().Position();
 
     const auto start = [](LoopSoundRef& sound, const std::string& name, float pitch) {
@@ -154,9 +154,9 @@ void Roller::Init(Ref<ZevivoduvMinigameControllerV2> controller, Ref<ZevivoduvOb
     start(m_rollerOnCarLoopSound, rollerOnCarSound, kIdlePitch);
     start(m_bubblesLoopSound, bubblesOnScreenSound, 1);
 
-    if (m_collider) {
-        PlaceBubblesOnCollider(*m_collider);
-        PlaceCleanerLimit(*m_collider);
+    if (m_objectToCleanCollider2D) {
+        PlaceBubblesOnCollider(*m_objectToCleanCollider2D);
+        PlaceCleanerLimit(*m_objectToCleanCollider2D);
     }
     const float inside = insidePosition->Position().x;
     if (m_rollTween) {
@@ -170,8 +170,8 @@ void Roller::Init(Ref<ZevivoduvMinigameControllerV2> controller, Ref<ZevivoduvOb
 }
 
 void Roller::SetColliderAnbBubblesInitialValues(Ref<Collider> collider) {
-    m_collider = collider;
-    if (m_collider) PlaceBubblesOnCollider(*m_collider);
+    m_objectToCleanCollider2D = collider;
+    if (m_objectToCleanCollider2D) PlaceBubblesOnCollider(*m_objectToCleanCollider2D);
 }
 
 void Roller::PlaceBubblesOnCollider(const Collider& collider) {
@@ -211,7 +211,7 @@ void Roller::OnRollerPlacedToStartPosition() {
         .PingPong();
     Tweens::Scale(rollCollider->GetTransform(), kPulseScale, kPulseSeconds).Easing(Ease::InOutQuad).PingPong();
     canUseTool = true;
-    if (m_collider) PlaceCleanerLimit(*m_collider);
+    if (m_objectToCleanCollider2D) PlaceCleanerLimit(*m_objectToCleanCollider2D);
 }
 
 bool Roller::AllowInteraction(Vec3 touchPos) {

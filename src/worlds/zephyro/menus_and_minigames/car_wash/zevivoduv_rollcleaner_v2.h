@@ -115,7 +115,7 @@ private:
     Engine::Ref<ZevivoduvMinigameControllerV2> m_controller;
     Engine::Ref<ZevivoduvObjectToCleanV2> m_objectToClean;
     Engine::Tween m_rollTween;
-    Engine::Ref<Engine::Collider> m_collider;
+    Engine::Ref<Engine::Collider> m_objectToCleanCollider2D;
     bool m_isFirstTouch = true;
     bool m_allowInteraction = true;
     bool m_lastAllowInteraction = true;
