@@ -2,9 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "support/app_test.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/input/screen_info.h"
+#include "support/app_test.h"
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zephyro_zevivoduv_rolling_cars_background.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_minigame_controller_v2.h"

@@ -82,6 +82,9 @@ void Parade::OnCarLoaded(AssetRef<Template> loaded) {
     Tweens::MoveLocalX(car, m_goingForward ? carDistance : 0, speed).BySpeed().Easing(Ease::Linear);
     const float turn = m_goingForward ? -kWheelTurn : kWheelTurn;
     for (const Ref<Transform>& wheel : m_character->wheels) {
-        if (wheel) Tweens::RotateBy(wheel, Vec3(0, 0, turn), kWheelTurnSeconds).Easing(Ease::Linear).Loops(-1, Loop::Incremental);
+        if (wheel)
+            Tweens::RotateBy(wheel, Vec3(0, 0, turn), kWheelTurnSeconds)
+                .Easing(Ease::Linear)
+                .Loops(-1, Loop::Incremental);
     }
 }

@@ -19,8 +19,8 @@ public:
     bool HasStopped() const { return m_stopped; }
     Engine::Ref<CarCharacterAnimation> Character() const { return m_character; }
 
-    Engine::Vec2 carTweenMinMaxSpeed{8, 12};  ///< units a second
-    float carDistance = 10;                   ///< the lane's length along local x
+    Engine::Vec2 carTweenMinMaxSpeed{8, 12};          ///< units a second
+    float carDistance = 10;                           ///< the lane's length along local x
     Engine::Vec2 randomMinMaxTimesToLaunchCar{2, 6};  ///< seconds between two vehicles
     Engine::AssetRef<QY::Modular::StringVariable> carsPath;
     Engine::AssetRef<QY::Modular::StringVariableArrayVariable> carsAddress;

@@ -75,8 +75,11 @@ std::string Controller::LevelName() const {
 
 void Controller::Update() {
     switch (currentState) {
-        case State::instantiate: RequestVehicle(); break;
-        case State::soaking: break;
+        case State::instantiate:
+            RequestVehicle();
+            break;
+        case State::soaking:
+            break;
         case State::placeShower:
             showerController->TweenToStartPosition();
             showerController->AddTouchListener();
@@ -99,7 +102,8 @@ void Controller::Update() {
             }
             currentState = State::waiting;
             break;
-        case State::waiting: break;
+        case State::waiting:
+            break;
     }
 }
 
@@ -115,8 +119,8 @@ std::string Controller::ChooseName() {
     }
     if (objectsToClean.empty()) return {};
     size_t index = Random::Index(objectsToClean.size());
-    for (int redraw = 0; redraw < kMostRedraws &&
-                         (!objectsToClean[index] || objectsToClean[index]->text() == m_lastObjectAddress);
+    for (int redraw = 0;
+         redraw < kMostRedraws && (!objectsToClean[index] || objectsToClean[index]->text() == m_lastObjectAddress);
          ++redraw) {
         index = Random::Index(objectsToClean.size());
     }
@@ -134,8 +138,9 @@ void Controller::RequestVehicle() {
 
     std::string name = ChooseName();
     if (name.empty()) {
-        const bool anyLeft = std::ranges::any_of(objectsToClean, [](const auto& entry) { return static_cast<bool>(entry); }) ||
-                             std::ranges::any_of(objectsAlreadyCleaned, [](const auto& entry) { return static_cast<bool>(entry); });
+        const bool anyLeft =
+            std::ranges::any_of(objectsToClean, [](const auto& entry) { return static_cast<bool>(entry); }) ||
+            std::ranges::any_of(objectsAlreadyCleaned, [](const auto& entry) { return static_cast<bool>(entry); });
         if (!anyLeft) m_outOfVehicles = true;  // nothing can ever be washed: say so once, and rest
         Log::Error("Could not find an object to clean!");
         return;
@@ -173,8 +178,7 @@ void Controller::Drop(const std::string& name) {
 }
 
 void Controller::OnObjectToCleanLoaded(AssetRef<Template> loaded) {
-    const Ref<SceneObject> instance =
-        Instantiate(loaded, {.position = objectToCleanStartOutsidePosition->Position()});
+    const Ref<SceneObject> instance = Instantiate(loaded, {.position = objectToCleanStartOutsidePosition->Position()});
     instance->SetName(loaded->Root().Name());
     const auto vehicle = instance->GetComponent<ZevivoduvObjectToCleanV2>();
     if (!vehicle) {
@@ -186,7 +190,8 @@ void Controller::OnObjectToCleanLoaded(AssetRef<Template> loaded) {
         return;
     }
     currentCleaningObject = vehicle;
-    vehicle->PlayStartAnimation(objectToCleanTargetPosition->Position()).OnComplete(this, &Controller::StartRollCleanerState);
+    vehicle->PlayStartAnimation(objectToCleanTargetPosition->Position())
+        .OnComplete(this, &Controller::StartRollCleanerState);
 }
 
 void Controller::StartRollCleanerState() {

@@ -36,15 +36,15 @@ constexpr float kArrowSwingX = -2;  // local units
 constexpr float kArrowSwingSeconds = 0.33f;
 constexpr float kPulseScale = 0.95f;
 constexpr float kPulseSeconds = 0.33f;
-constexpr float kRevealStep = 0.1f;        // units the roller moves before it looks for bubbles again
+constexpr float kRevealStep = 0.1f;  // units the roller moves before it looks for bubbles again
 constexpr float kBubbleSoundSeconds = 0.75f;
-constexpr int kFoamForBubbleSound = 10;    // particles
+constexpr int kFoamForBubbleSound = 10;  // particles
 constexpr float kReactionSeconds = 0.5f;
-constexpr int kSoundChance = 20;           // percent
+constexpr int kSoundChance = 20;  // percent
 constexpr int kHappyChance = 40;
 constexpr float kMostSoundDelay = 0.1f;
-constexpr float kScatter = 0.5f;           // units either side of a column
-constexpr float kFingerNudge = 0.01f;      // so that the first update always steers
+constexpr float kScatter = 0.5f;       // units either side of a column
+constexpr float kFingerNudge = 0.01f;  // so that the first update always steers
 
 }  // namespace
 
@@ -106,7 +106,8 @@ void Roller::OnDestroy() {
 
 void Roller::PopulateBubbles(int count) {
     for (int i = 0; i < count; ++i) {
-        const auto bubble = Instantiate(bubbleSpawnTemplate, {.parent = bubblesPooler})->GetComponent<ZevivoduvBubbleSpawnedV2>();
+        const auto bubble =
+            Instantiate(bubbleSpawnTemplate, {.parent = bubblesPooler})->GetComponent<ZevivoduvBubbleSpawnedV2>();
         if (!bubble) {
             Log::Error("The bubble template has no bubble");
             return;
@@ -287,10 +288,12 @@ void Roller::OnTouchUpdated(Vec3 touchPos) {
 }
 
 void Roller::OnTouchEnded(Vec3 worldPos, float /*velocityXScreen*/, float /*velocityYScreen*/) {
-    // A finger that the roller was not listening to, during its glide in say, must not finish a stroke that never began.
+    // A finger that the roller was not listening to, during its glide in say, must not finish a stroke that never
+    // began.
     if (Ignores() || !canUseTool) return;
     if (m_rollerLoopSound) m_rollerLoopSound->SetTargetVolume(0);
-    if (std::abs(limit->Position().x - worldPos.x) >= distanceOnTouchReleasedToAutoFinish) return SetRollerNotAnimated();
+    if (std::abs(limit->Position().x - worldPos.x) >= distanceOnTouchReleasedToAutoFinish)
+        return SetRollerNotAnimated();
 
     m_autoEnding = true;
     GlideTo(limit->Position().x, kGlideSeconds);
