@@ -17,8 +17,9 @@ struct Settings {
 };
 
 Settings Of(const Manager& manager) {
-    return {manager.m_distanceToUpdate, manager.boundsExtraSize, manager.useOcclusion,
-            manager.updateOnlyActiveInHierarchySceneObjects, manager.showGizmos, manager.editorKeepObjectsActiveTrue};
+    return {manager.m_distanceToUpdate, manager.boundsExtraSize,
+            manager.useOcclusion,       manager.updateOnlyActiveInHierarchySceneObjects,
+            manager.showGizmos,         manager.editorKeepObjectsActiveTrue};
 }
 
 // The distance manager goes under the world while it is open; were it left there, it would end with the world, and the

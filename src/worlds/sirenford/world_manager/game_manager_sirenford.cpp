@@ -49,12 +49,9 @@ void GameManagerSirenford::TakeDistanceManager() {
     if (!manager) return;
     if (!m_foundDistanceSettings) {
         m_foundDistanceSettings =
-            DistanceSettings{manager->m_distanceToUpdate,
-                             manager->boundsExtraSize,
-                             manager->useOcclusion,
-                             manager->updateOnlyActiveInHierarchySceneObjects,
-                             manager->showGizmos,
-                             manager->editorKeepObjectsActiveTrue};
+            DistanceSettings{manager->m_distanceToUpdate, manager->boundsExtraSize,
+                             manager->useOcclusion,       manager->updateOnlyActiveInHierarchySceneObjects,
+                             manager->showGizmos,         manager->editorKeepObjectsActiveTrue};
     }
     manager->m_distanceToUpdate = kDistanceToUpdate;
     manager->boundsExtraSize = kBoundsExtraSize;
