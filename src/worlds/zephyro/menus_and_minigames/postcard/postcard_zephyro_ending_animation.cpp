@@ -107,11 +107,12 @@ void PostcardZephyroEndingAnimation::PlaySceneEnding() {
         if (object) object->SetActive(false);
 
     envelopeFallingSound.Play();
-    envelopeOnMailboxSound.Play(kEnvelopeOnMailbox);
     m_ambLoopSound = backgroundAmbianceSound.PlayAsLoopSound(0, 1, kAmbianceSmoothing, true);
     if (m_ambLoopSound) m_ambLoopSound->SetTargetVolume(kAmbianceVolume);
 
+    // The later sounds go by the sequence, and are not heard if the child leaves first.
     const Sequence ending = Tweens::NewSequence(this);
+    ending.CallAt(kEnvelopeOnMailbox, this, [this] { envelopeOnMailboxSound.Play(); });
     ending.Insert(kFirstWait, Tweens::Fade(fadeCanvas, 0, kFadeOut).Easing(Ease::InOutSine));
     if (bezierFollower) {
         const Ref<FollowBezierCurveBase> envelope = bezierFollower;
@@ -134,7 +135,7 @@ void PostcardZephyroEndingAnimation::PlaySceneEnding() {
 float PostcardZephyroEndingAnimation::Celebrate(const Sequence& ending, float atSeconds) {
     if (!carTransform) return 0;
     if (const auto character = carTransform->GetComponentInChildren<CarCharacterAnimation>(Inactive::Include))
-        character->goodFeedbackSound.Play(atSeconds);
+        ending.CallAt(atSeconds, character, [character] { character->goodFeedbackSound.Play(); });
     if (rotateCarInsteadOfJumping) {
         ending.Insert(atSeconds, Tweens::RotateByWorld(carTransform, {0, 0, -360}, kTurnSeconds).Easing(Ease::InOutCirc));
         return kTurnSeconds;
