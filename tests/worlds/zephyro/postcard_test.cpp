@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
 #include "support/app_test.h"
 #include "worlds/common/painting/scrivel_controller.h"
@@ -43,7 +44,10 @@ TEST_F(PostcardTest, ASentCardComesBackBlankWithTheNextEndingAndTheStampParked) 
         ASSERT_TRUE(Play(kPaintAndSend));
         ASSERT_TRUE(Play("wait 0.4"));
         EXPECT_EQ(Desk().scrivelParent->Parent(), Desk().postcardScrivelZoneTransform) << "the strokes travel with the card";
-        EXPECT_GT(Desk().scrivelParent->ChildCount(), 0);
+        ASSERT_GT(Desk().scrivelParent->ChildCount(), 0);
+        const auto line = Desk().scrivelParent->Child(0)->GetComponent<LineRenderer>();
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->maskInteraction, MaskInteraction::VisibleInsideMask) << "a stroke shows only on the card";
         ASSERT_TRUE(Play("until visible PostcardEnding*/Ending/Scene 3\n until gone PostcardEnding*/Ending/Scene 9\n wait 1"));
 
         EXPECT_FALSE(sent) << "an ending deletes itself once the card is back";
