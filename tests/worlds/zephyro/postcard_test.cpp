@@ -27,7 +27,8 @@ class PostcardTest : public AppTest {
 protected:
     static ScrivelController& Desk() { return *ScrivelController::Instance(); }
     static Ref<PostcardZephyroEndingAnimation> Ending() {
-        return Desk().endingAnimation ? Desk().endingAnimation->GetComponent<PostcardZephyroEndingAnimation>() : nullptr;
+        return Desk().endingAnimation ? Desk().endingAnimation->GetComponent<PostcardZephyroEndingAnimation>()
+                                      : nullptr;
     }
 };
 
@@ -43,12 +44,14 @@ TEST_F(PostcardTest, ASentCardComesBackBlankWithTheNextEndingAndTheStampParked) 
         shown.insert(sent->Owner().Name());
         ASSERT_TRUE(Play(kPaintAndSend));
         ASSERT_TRUE(Play("wait 0.4"));
-        EXPECT_EQ(Desk().scrivelParent->Parent(), Desk().postcardScrivelZoneTransform) << "the strokes travel with the card";
+        EXPECT_EQ(Desk().scrivelParent->Parent(), Desk().postcardScrivelZoneTransform)
+            << "the strokes travel with the card";
         ASSERT_GT(Desk().scrivelParent->ChildCount(), 0);
         const auto line = Desk().scrivelParent->Child(0)->GetComponent<LineRenderer>();
         ASSERT_TRUE(line);
         EXPECT_EQ(line->maskInteraction, MaskInteraction::VisibleInsideMask) << "a stroke shows only on the card";
-        ASSERT_TRUE(Play("until visible PostcardEnding*/Ending/Scene 3\n until gone PostcardEnding*/Ending/Scene 9\n wait 1"));
+        ASSERT_TRUE(
+            Play("until visible PostcardEnding*/Ending/Scene 3\n until gone PostcardEnding*/Ending/Scene 9\n wait 1"));
 
         EXPECT_FALSE(sent) << "an ending deletes itself once the card is back";
         ASSERT_TRUE(Ending()) << "the next one is loaded";

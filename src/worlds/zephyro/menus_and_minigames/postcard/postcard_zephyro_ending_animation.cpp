@@ -137,11 +137,13 @@ float PostcardZephyroEndingAnimation::Celebrate(const Sequence& ending, float at
     if (const auto character = carTransform->GetComponentInChildren<CarCharacterAnimation>(Inactive::Include))
         ending.CallAt(atSeconds, character, [character] { character->goodFeedbackSound.Play(); });
     if (rotateCarInsteadOfJumping) {
-        ending.Insert(atSeconds, Tweens::RotateByWorld(carTransform, {0, 0, -360}, kTurnSeconds).Easing(Ease::InOutCirc));
+        ending.Insert(atSeconds,
+                      Tweens::RotateByWorld(carTransform, {0, 0, -360}, kTurnSeconds).Easing(Ease::InOutCirc));
         return kTurnSeconds;
     }
-    ending.Insert(atSeconds, Tweens::Jump(carTransform, carTransform->Position(), kJumpPower, kJumps, kJumpSeconds)
-                                 .Easing(Ease::Linear));
+    ending.Insert(
+        atSeconds,
+        Tweens::Jump(carTransform, carTransform->Position(), kJumpPower, kJumps, kJumpSeconds).Easing(Ease::Linear));
     return kJumpSeconds;
 }
 

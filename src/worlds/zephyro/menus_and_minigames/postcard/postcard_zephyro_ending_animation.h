@@ -21,7 +21,9 @@ public:
     void Attach(std::vector<Engine::Ref<Engine::CanvasGroup>> canvasesToHide,
                 Engine::Ref<Engine::SceneObject> objectToDeactivate, Engine::Ref<Engine::Transform> card) override;
 
-    void AssignCanvasToHide(std::vector<Engine::Ref<Engine::CanvasGroup>> canvases) { canvasToHide = std::move(canvases); }
+    void AssignCanvasToHide(std::vector<Engine::Ref<Engine::CanvasGroup>> canvases) {
+        canvasToHide = std::move(canvases);
+    }
     void AssignObjectsToDesactivate(std::vector<Engine::Ref<Engine::SceneObject>> objects) {
         objectsToDesactivate = std::move(objects);
     }
