@@ -16,6 +16,7 @@
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 #include "worlds/zephyro/flight/player/player_movement_zephyro.h"
 #include "worlds/zephyro/flight/world/analytics.h"
@@ -289,6 +290,7 @@ void ZephyroMapMainEventBase::OnRemoved() {
     EndGameplayAndFreePlayer();
     // A tool left out on the plane would go on into the next map.
     if (const auto arm = PlayerControllerZephyro::KinematicTool()) arm->DisableHand(false, 0);
+    if (const auto rope = PlayerControllerZephyro::RopeTool()) rope->Disable(false);
 }
 
 // Looks and hints ---------------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@ class PlayerAnimationZephyro;
 class PlayerTriggererZephyro;
 class TrailsPlaneController;
 class ZephyroKinematicToolController;
+class ZephyroRopeToolController;
 
 /// On the root of the one plane of the world. It puts the current plane on the parts below it, lets every other
 /// object reach them without holding the plane, and sets the plane down at the origin before each scene goes.
@@ -25,6 +26,7 @@ public:
     static Engine::Ref<PlayerTriggererZephyro> Triggerer();
     static Engine::Ref<TrailsPlaneController> TrailsController();
     static Engine::Ref<ZephyroKinematicToolController> KinematicTool();
+    static Engine::Ref<ZephyroRopeToolController> RopeTool();
 
     /// At once when the world is open, else as soon as it is.
     static void ChangePlane(const std::string& planeCode);
@@ -41,6 +43,7 @@ public:
     Engine::Ref<PlayerTriggererZephyro> m_triggerer;
     Engine::Ref<TrailsPlaneController> m_trailsController;
     Engine::Ref<ZephyroKinematicToolController> m_kinematicTool;
+    Engine::Ref<ZephyroRopeToolController> m_ropeTool;
 
 private:
     void OnCreated() override;
