@@ -1,12 +1,17 @@
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/content/addressables_manager.h"
 #include "support/app_test.h"
 #include "worlds/zephyro/flight/map_events/zephyro_game_event_arrow.h"
 #include "worlds/zephyro/flight/map_events/zephyro_main_events_controller.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
 #include "worlds/zephyro/flight/missions/zephyro_grab_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_hit_event.h"
+#include "worlds/zephyro/flight/missions/zephyro_move_event.h"
+#include "worlds/zephyro/flight/missions/zephyro_push_event.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 #include "worlds/zephyro/flight/world/game_manager_zephyro.h"
 
@@ -24,6 +29,18 @@ protected:
     }
     Ref<ZephyroMapEventLauncher> Spot(int n) const {
         return SceneObject::Find("Missions/Spot" + std::to_string(n))->GetComponent<ZephyroMapEventLauncher>();
+    }
+    /// Gives the spot that mission in place of the one dealt to it.
+    template <class Mission>
+    Ref<Mission> Deal(int n, const std::string& name) {
+        const auto spot = Spot(n);
+        QY::AddressablesManager::LoadAssetAsync<Template>(
+            "Zephyro/Prefabs/Events/" + name,
+            {spot, [spot](AssetRef<Template> loaded) {
+                 spot->InstantiateEventAndAssign(loaded->Root().GetComponent<ZephyroMapMainEventBase>());
+             }});
+        EXPECT_TRUE(Play("wait 0.5"));
+        return spot->eventToLaunch.As<Mission>();
     }
     void Hand(const std::string& balloon) {
         ASSERT_TRUE(Play("drag " + balloon + "/Handle/Body@0,-0.06 Give@0,-0.06 2\n wait 1.5"));
@@ -51,7 +68,7 @@ TEST_F(MissionsTest, EverySpotGetsAMissionAndADealtKindIsNeverRepeatedWithinSix)
 TEST_F(MissionsTest, TheBalloonsGoHomeAndTheSpotIsArmedAgainOnlyWhenThePlaneIsFarAway) {
     Open();
     const auto spot = Spot(1);
-    const auto first = spot->eventToLaunch.As<ZephyroGrabEvent>();
+    const auto first = Deal<ZephyroGrabEvent>(1, "grab_balloons.prefab");
     ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Balloon1 10\n wait 8"));
     EXPECT_TRUE(first->InGameplay());
     EXPECT_TRUE(modules->IsInPrimaryEvent->IsTrue());
@@ -78,7 +95,7 @@ TEST_F(MissionsTest, TheBalloonsGoHomeAndTheSpotIsArmedAgainOnlyWhenThePlaneIsFa
 
 TEST_F(MissionsTest, EachBlowCracksARockFurtherAndTheLastOfAllHitsEndsTheMission) {
     Open();
-    const auto rocks = Spot(4)->eventToLaunch.As<ZephyroHitEvent>();
+    const auto rocks = Deal<ZephyroHitEvent>(4, "hit_rocks.prefab");
     ASSERT_TRUE(rocks);
     ASSERT_TRUE(Play("hold 0.1,0.5 2.5\n until visible Rock1 10\n wait 9"));
     ASSERT_TRUE(rocks->InGameplay());
@@ -101,6 +118,95 @@ TEST_F(MissionsTest, EachBlowCracksARockFurtherAndTheLastOfAllHitsEndsTheMission
     ASSERT_TRUE(Play("wait 3"));
     EXPECT_FALSE(rocks->inThisEvent);
     EXPECT_TRUE(modules->AllowTouch->IsTrue());
+}
+
+TEST_F(MissionsTest, APailHangsFromTheMagnetAloneAndTheRopeGoesUpOnceAllArePlaced) {
+    Open();
+    const auto pails = Deal<ZephyroMoveEvent>(1, "move_pails.prefab");
+    ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Pail1 10\n wait 8"));
+    ASSERT_TRUE(pails->InGameplay());
+    const auto rope = PlayerControllerZephyro::RopeTool();
+    EXPECT_TRUE(rope->IsUsingTool());
+    EXPECT_TRUE(modules->IsInPrimaryEvent->IsTrue());
+
+    // The first touch hangs a pail; the camera goes halfway to it for a second, and a touch of another changes nothing.
+    const auto first = pails->objectsToMove[0];
+    const auto second = pails->objectsToMove[1];
+    const Vec3 view = pails->camCurrentPosition->Position();
+    pails->OnToolTriggerEnter({}, first->m_collider2D);
+    pails->OnToolTriggerEnter({}, second->m_collider2D);
+    EXPECT_EQ(pails->currentMovingObject, first);
+    EXPECT_FALSE(first->rb2D->IsKinematic());
+    EXPECT_TRUE(second->rb2D->IsKinematic());
+    EXPECT_NEAR(Distance(pails->camCurrentPosition->Position(), (view + first->MovedTransform()->Position()) * 0.5f), 0,
+                0.5f);
+    ASSERT_TRUE(Play("wait 1.2"));
+    EXPECT_LT(Distance(pails->camCurrentPosition->Position(), view), 0.01f);
+
+    // Brought near its place, it jumps there; the next touch takes another.
+    for (const auto& pail : pails->objectsToMove) {
+        if (pail != first) pails->OnToolTriggerEnter({}, pail->m_collider2D);
+        ASSERT_EQ(pails->currentMovingObject, pail);
+        pail->rb2D->SetSimulated(false);
+        pail->GetTransform().SetPosition(pail->Target()->Position() + Vec3(0.5f, 0.5f, 0));
+        ASSERT_TRUE(Play("wait 0.1"));
+        EXPECT_TRUE(pail->placed);
+    }
+    EXPECT_EQ(pails->ObjectsMoved(), 3);
+    ASSERT_TRUE(Play("wait 1.2"));
+    EXPECT_FALSE(rope->Owner().ActiveSelf());
+    EXPECT_FALSE(pails->InGameplay());
+    ASSERT_TRUE(Play("wait 3"));
+    EXPECT_FALSE(modules->IsInPrimaryEvent->IsTrue());
+    EXPECT_TRUE(modules->AllowTouch->IsTrue());
+}
+
+TEST_F(MissionsTest, AKnockedBlockIsFollowedUntilItIsTakenAwayAndTheLastEndsTheMission) {
+    Open();
+    const auto blocks = Deal<ZephyroPushEvent>(1, "push_blocks.prefab");
+    ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Block1 10\n wait 8"));
+    ASSERT_TRUE(blocks->InGameplay());
+    const auto knock = [](const Ref<ZephyroPushEventObject>& block) {
+        block->RigidBody2D()->SetVelocity({20, 4});
+        block->OnPushed();
+    };
+    const auto first = blocks->objectsToPush[0];
+    knock(first);
+    ASSERT_TRUE(Play("wait 0.1"));
+    EXPECT_TRUE(blocks->IsFollowing());
+    EXPECT_FALSE(first->RigidBody2D()->Simulated());  // all stand still for a moment
+    ASSERT_TRUE(Play("wait 1.2"));
+    EXPECT_FALSE(blocks->IsFollowing());
+    // Taken away 2.5 s after its knock, it counts, however far it flew.
+    ASSERT_TRUE(Play("wait 1.4"));
+    EXPECT_FALSE(first);
+    for (const auto& block : blocks->objectsToPush) {
+        if (!block || block->positioned) continue;
+        knock(block);
+        ASSERT_TRUE(Play("wait 2.7"));
+    }
+    EXPECT_EQ(blocks->objectsPositioned, 3);
+    ASSERT_TRUE(Play("wait 1.5"));
+    EXPECT_FALSE(blocks->InGameplay());
+    ASSERT_TRUE(Play("wait 3"));
+    EXPECT_FALSE(blocks->inThisEvent);
+    EXPECT_TRUE(modules->AllowTouch->IsTrue());
+}
+
+TEST(PushLaunch, AKnockSendsABlockBrisklyOnAndNeverSteeplyDown) {
+    ZephyroPushEventObject block;  // the defaults: boosted below 100, weak below 50
+    const struct {
+        float sqrSpeed;
+        Vec2 velocity, launch;
+    } knocks[] = {
+        {10, {-5, -30}, {13, 2}},   // weak: always to the right, a little up
+        {70, {4, 3}, {8, 3}},       // medium: the horizontal speed doubled
+        {70, {40, 3}, {60, 3}},     // capped to the right
+        {400, {-80, 3}, {-80, 3}},  // but not to the left
+        {400, {5, -20}, {5, 1}},    // steeply down is turned up
+    };
+    for (const auto& knock : knocks)
+        EXPECT_EQ(block.LaunchVelocity(knock.sqrSpeed, knock.velocity), knock.launch) << knock.sqrSpeed;
 }
 
 TEST_F(MissionsTest, AnArrowPointsFromTheEdgeOfTheViewToAFriendJustOutOfSight) {
