@@ -10,6 +10,8 @@
 #include "worlds/zephyro/flight/missions/zephyro_hit_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_move_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_push_event.h"
+#include "worlds/zephyro/flight/missions/zephyro_shoot_event.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
@@ -190,6 +192,40 @@ TEST_F(MissionsTest, AKnockedBlockIsFollowedUntilItIsTakenAwayAndTheLastEndsTheM
     EXPECT_FALSE(blocks->InGameplay());
     ASSERT_TRUE(Play("wait 3"));
     EXPECT_FALSE(blocks->inThisEvent);
+    EXPECT_TRUE(modules->AllowTouch->IsTrue());
+}
+
+TEST_F(MissionsTest, TheGunFiresWhileAFingerIsDownAndAFlowerCountsItsDropsWithARestBetween) {
+    Open();
+    const auto garden = Deal<ZephyroShootEvent>(1, "shoot_garden.prefab");
+    ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Flower1 10\n wait 8"));
+    ASSERT_TRUE(garden->InGameplay());
+    const auto gun = PlayerControllerZephyro::GunTool();
+    ASSERT_TRUE(gun->IsUsingTool());
+    // One drop at the touch, then one every quarter of a second; none once the finger is up.
+    ASSERT_TRUE(Play("down 1 0.6,0.95\n wait 0.1"));  // up in the sky, where no flower is
+    EXPECT_EQ(gun->PooledBullets(), 1);
+    ASSERT_TRUE(Play("wait 0.5\n up 1"));
+    EXPECT_EQ(gun->PooledBullets(), 3);
+    ASSERT_TRUE(Play("wait 0.5"));
+    EXPECT_EQ(gun->PooledBullets(), 3);
+
+    for (const auto& flower : garden->objectsToShoot) {
+        const auto own = flower->GetComponent<Collider>();
+        flower->OnContacted({}, own);
+        flower->OnContacted({}, own);  // within its rest: not counted
+        EXPECT_EQ(flower->TimesContacted(), 1);
+        for (int drop = 0; drop < 2; ++drop) {
+            ASSERT_TRUE(Play("wait 0.35"));
+            flower->OnContacted({}, own);
+        }
+        EXPECT_TRUE(flower->finished);
+    }
+    EXPECT_EQ(garden->finishedShotObjects, 3);
+    EXPECT_FALSE(garden->InGameplay());
+    ASSERT_TRUE(Play("wait 3.5"));
+    EXPECT_EQ(gun->PooledBullets(), 0);
+    EXPECT_FALSE(gun->Owner().ActiveSelf());
     EXPECT_TRUE(modules->AllowTouch->IsTrue());
 }
 

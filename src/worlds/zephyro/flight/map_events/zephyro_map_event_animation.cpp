@@ -4,6 +4,7 @@
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_main_event_base.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
@@ -74,6 +75,9 @@ Tween ZephyroMapEventAnimation::TweenTool() {
             return equip(Head::Drill);
         case Tool::KPunch:
             return equip(Head::Punch);
+        case Tool::GGun:
+            if (const auto gun = PlayerControllerZephyro::GunTool()) return gun->DOEnableToolAnimation();
+            return {};
         case Tool::RVacuum:
             return letDown(true);
         case Tool::RMagnet:

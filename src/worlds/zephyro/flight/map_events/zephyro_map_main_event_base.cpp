@@ -15,6 +15,7 @@
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
@@ -291,6 +292,7 @@ void ZephyroMapMainEventBase::OnRemoved() {
     // A tool left out on the plane would go on into the next map.
     if (const auto arm = PlayerControllerZephyro::KinematicTool()) arm->DisableHand(false, 0);
     if (const auto rope = PlayerControllerZephyro::RopeTool()) rope->Disable(false);
+    if (const auto gun = PlayerControllerZephyro::GunTool()) gun->Disable(false);
 }
 
 // Looks and hints ---------------------------------------------------------------------------------------------------

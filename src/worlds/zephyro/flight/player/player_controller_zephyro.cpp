@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/core/logger.h"
 #include "framework/scenes/scenes_manager.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_animation_zephyro.h"
@@ -34,6 +35,7 @@ void PlayerControllerZephyro::Describe(Type<PlayerControllerZephyro>& type) {
     type.Field("m_trailsController", &Self::m_trailsController);
     type.Field("m_kinematicTool", &Self::m_kinematicTool);
     type.Field("m_ropeTool", &Self::m_ropeTool);
+    type.Field("m_gunTool", &Self::m_gunTool);
     type.Operation("ChangePlane", [](PlayerControllerZephyro&, std::string code) { ChangePlane(code); });
 }
 ENGINE_REGISTER(PlayerControllerZephyro);
@@ -61,6 +63,9 @@ Ref<ZephyroKinematicToolController> PlayerControllerZephyro::KinematicTool() {
 Ref<ZephyroRopeToolController> PlayerControllerZephyro::RopeTool() {
     return PartOfPlayer(&PlayerControllerZephyro::m_ropeTool);
 }
+Ref<ZephyroGunToolController> PlayerControllerZephyro::GunTool() {
+    return PartOfPlayer(&PlayerControllerZephyro::m_gunTool);
+}
 
 void PlayerControllerZephyro::ChangePlane(const std::string& planeCode) {
     const auto change = [planeCode] {
@@ -83,6 +88,7 @@ void PlayerControllerZephyro::Start() {
         m_movement = Owner().AddComponent<PlayerMovementZephyro>();
     }
     if (m_kinematicTool) m_kinematicTool->Disable();
+    if (m_gunTool) m_gunTool->Disable(false);
     if (m_ropeTool) {
         m_ropeTool->Init();
         m_ropeTool->Disable(false);

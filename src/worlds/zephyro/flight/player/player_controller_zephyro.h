@@ -12,6 +12,7 @@ class PlayerTriggererZephyro;
 class TrailsPlaneController;
 class ZephyroKinematicToolController;
 class ZephyroRopeToolController;
+class ZephyroGunToolController;
 
 /// On the root of the one plane of the world. It puts the current plane on the parts below it, lets every other
 /// object reach them without holding the plane, and sets the plane down at the origin before each scene goes.
@@ -27,6 +28,7 @@ public:
     static Engine::Ref<TrailsPlaneController> TrailsController();
     static Engine::Ref<ZephyroKinematicToolController> KinematicTool();
     static Engine::Ref<ZephyroRopeToolController> RopeTool();
+    static Engine::Ref<ZephyroGunToolController> GunTool();
 
     /// At once when the world is open, else as soon as it is.
     static void ChangePlane(const std::string& planeCode);
@@ -44,6 +46,7 @@ public:
     Engine::Ref<TrailsPlaneController> m_trailsController;
     Engine::Ref<ZephyroKinematicToolController> m_kinematicTool;
     Engine::Ref<ZephyroRopeToolController> m_ropeTool;
+    Engine::Ref<ZephyroGunToolController> m_gunTool;
 
 private:
     void OnCreated() override;
