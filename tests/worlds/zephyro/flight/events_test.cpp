@@ -6,6 +6,7 @@
 #include "worlds/zephyro/flight/map_events/zephyro_game_event_arrow.h"
 #include "worlds/zephyro/flight/map_events/zephyro_main_events_controller.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
+#include "worlds/zephyro/flight/missions/zephyro_clean_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_grab_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_hit_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_move_event.h"
@@ -227,6 +228,29 @@ TEST_F(MissionsTest, TheGunFiresWhileAFingerIsDownAndAFlowerCountsItsDropsWithAR
     EXPECT_EQ(gun->PooledBullets(), 0);
     EXPECT_FALSE(gun->Owner().ActiveSelf());
     EXPECT_TRUE(modules->AllowTouch->IsTrue());
+}
+
+TEST_F(MissionsTest, LeavesEndedBeforeTheGameplayLeaveNoRopeHangingAndThePlaneFree) {
+    Open();
+    const auto leaves = Deal<ZephyroCleanEvent>(1, "clean_leaves.prefab");
+    ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Leaf1 10\n wait 2"));
+    ASSERT_TRUE(leaves->inThisEvent);
+    ASSERT_FALSE(leaves->InGameplay());
+    leaves->PlayEndingEventAnimation();
+    const auto rope = PlayerControllerZephyro::RopeTool();
+    ASSERT_TRUE(Play("wait 8"));
+    EXPECT_FALSE(leaves->InGameplay());
+    EXPECT_FALSE(leaves->inThisEvent);
+    EXPECT_FALSE(rope->Owner().ActiveSelf());  // the start did not let it down again
+    EXPECT_FALSE(modules->IsInPrimaryEvent->IsTrue());
+    EXPECT_FALSE(rope->isUsingToolVariable->IsTrue());
+    EXPECT_TRUE(modules->AllowTouch->IsTrue());
+}
+
+TEST(CleanField, TheNozzlePullsTowardItselfByTheInverseSquareOfTheDistance) {
+    EXPECT_EQ(ZephyroCleanEventObject::FieldImpulse({2, 0}, 0.5f), Vec2(0.125f, 0));
+    EXPECT_EQ(ZephyroCleanEventObject::FieldImpulse({0, -1}, 0.5f), Vec2(0, -0.5f));
+    EXPECT_EQ(ZephyroCleanEventObject::FieldImpulse({0.001f, 0}, 0.5f), Vec2(0));  // no direction at the nozzle
 }
 
 TEST(PushLaunch, AKnockSendsABlockBrisklyOnAndNeverSteeplyDown) {

@@ -58,6 +58,12 @@ void ZephyroMapEventAnimation::Play(Finished onFinished) {
     if (MapEvent && MapEvent->Launcher()) Raise(MapEvent->Launcher()->showCinematicBands);
 }
 
+void ZephyroMapEventAnimation::Stop() {
+    StopAllRoutines();
+    CancelCalls();
+    Tweens::Kill(this);
+}
+
 Tween ZephyroMapEventAnimation::TweenTool() {
     if (!MapEvent) return {};
     using Tool = ZephyroMapMainEventBase::EventTool;

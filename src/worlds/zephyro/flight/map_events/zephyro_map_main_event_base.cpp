@@ -154,7 +154,7 @@ void ZephyroMapMainEventBase::StartEvent() {
         SetFlag(Modules->PlayerInEvent, true);
     }
     m_missionTimer = Time::SinceSceneLoad();
-    m_endingRequested = m_endingStarted = false;
+    m_endingRequested = m_endingStarted = m_startStopped = false;
     for (const auto& module : {startAnimation, endingAnimation})
         if (module) module->OnEventStarted();
     PlayStartEventAnimation();
@@ -171,7 +171,16 @@ void ZephyroMapMainEventBase::PlayStartEventAnimation() {
     OnStartAnimationFinished();
 }
 
-void ZephyroMapMainEventBase::OnStartAnimationFinished() { StartRoutine("placing", PlaceCameraForGameplay()); }
+void ZephyroMapMainEventBase::OnStartAnimationFinished() {
+    if (!m_startStopped) StartRoutine("placing", PlaceCameraForGameplay());
+}
+
+void ZephyroMapMainEventBase::StopStartPhase() {
+    m_startStopped = true;
+    if (startAnimation) startAnimation->Stop();
+    StopRoutine("placing");
+    if (tutorialController) tutorialController->StopTutorial();
+}
 
 Routine ZephyroMapMainEventBase::PlaceCameraForGameplay() {
     camCurrentPosition->SetPosition(duringEventCamPosition->Position());
@@ -196,6 +205,7 @@ Routine ZephyroMapMainEventBase::PlaceCameraForGameplay() {
 }
 
 void ZephyroMapMainEventBase::StartGameplay() {
+    if (m_startStopped) return;
     m_inGameplay = true;
     if (Modules) SetFloat(Modules->CameraSmoothTime, duringGameplayEventCamSmoothTime);
     if (m_eventLauncher && m_eventLauncher->PlayerModules) SetFlag(m_eventLauncher->PlayerModules->AllowTouch, true);
