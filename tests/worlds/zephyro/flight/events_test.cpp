@@ -6,6 +6,7 @@
 #include "worlds/zephyro/flight/map_events/zephyro_game_event_arrow.h"
 #include "worlds/zephyro/flight/map_events/zephyro_main_events_controller.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
+#include "worlds/zephyro/flight/map_events/zephyro_map_event_special_endings.h"
 #include "worlds/zephyro/flight/missions/zephyro_clean_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_grab_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_hit_event.h"
@@ -251,6 +252,41 @@ TEST(CleanField, TheNozzlePullsTowardItselfByTheInverseSquareOfTheDistance) {
     EXPECT_EQ(ZephyroCleanEventObject::FieldImpulse({2, 0}, 0.5f), Vec2(0.125f, 0));
     EXPECT_EQ(ZephyroCleanEventObject::FieldImpulse({0, -1}, 0.5f), Vec2(0, -0.5f));
     EXPECT_EQ(ZephyroCleanEventObject::FieldImpulse({0.001f, 0}, 0.5f), Vec2(0));  // no direction at the nozzle
+}
+
+TEST_F(MissionsTest, EachSlotTakesAPresentOfItsOwnWhileThereAreEnough) {
+    Open();
+    for (int round = 0; round < 20; ++round) {
+        auto three = ZephyroMapEventEndingOpenPresents::DrawPresents(3, 3);
+        std::ranges::sort(three);
+        EXPECT_EQ(three, (std::vector<int>{0, 1, 2}));
+        const auto short_ = ZephyroMapEventEndingOpenPresents::DrawPresents(3, 2);
+        ASSERT_EQ(short_.size(), 3u);
+        EXPECT_NE(short_[0], short_[1]);  // the third can only repeat one of them
+        EXPECT_TRUE(short_[2] == 0 || short_[2] == 1);
+    }
+    EXPECT_TRUE(ZephyroMapEventEndingOpenPresents::DrawPresents(3, 0).empty());
+}
+
+TEST_F(MissionsTest, TheLeavesGoneThePresentsUnderThemOpenOneAfterTheOther) {
+    Open();
+    const auto leaves = Deal<ZephyroCleanEvent>(1, "clean_leaves.prefab");
+    ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Leaf1 10\n wait 8"));
+    ASSERT_TRUE(leaves->InGameplay());
+    const auto presents = leaves->endingAnimation.As<ZephyroMapEventEndingOpenPresents>();
+    for (const auto& present : presents->presentsInOrder) ASSERT_TRUE(present.presentSceneObject);
+    for (const auto& leaf : leaves->objectsToClean) leaf->GrabObject();
+    EXPECT_FALSE(leaves->InGameplay());
+    ASSERT_TRUE(Play("wait 0.6"));  // the first opens at 0.5 s, the next 0.8 s later
+    EXPECT_TRUE(presents->presentsInOrder[0].presentSceneObject->ActiveSelf());
+    EXPECT_FALSE(presents->presentsInOrder[1].presentSceneObject->ActiveSelf());
+    ASSERT_TRUE(Play("wait 1.6"));
+    for (const auto& present : presents->presentsInOrder) {
+        EXPECT_TRUE(present.presentSceneObject->ActiveSelf());
+        EXPECT_FALSE(present.objectsToDesactivate.front()->ActiveSelf());
+    }
+    ASSERT_TRUE(Play("wait 2"));
+    EXPECT_FALSE(leaves->inThisEvent);
 }
 
 TEST(PushLaunch, AKnockSendsABlockBrisklyOnAndNeverSteeplyDown) {
