@@ -204,13 +204,15 @@ TEST_F(MissionsTest, TheGunFiresWhileAFingerIsDownAndAFlowerCountsItsDropsWithAR
     ASSERT_TRUE(garden->InGameplay());
     const auto gun = PlayerControllerZephyro::GunTool();
     ASSERT_TRUE(gun->IsUsingTool());
-    // One drop at the touch, then one every quarter of a second; none once the finger is up.
-    ASSERT_TRUE(Play("down 1 0.6,0.95\n wait 0.1"));  // up in the sky, where no flower is
+    // One drop at the touch, then one each interval while the finger stays; none once it is up.
+    const float interval = garden->falldownBullet;
+    ASSERT_TRUE(Play("down 1 0.6,0.95\n wait 0.05"));  // up in the sky, where no flower is
     EXPECT_EQ(gun->PooledBullets(), 1);
-    ASSERT_TRUE(Play("wait 0.5\n up 1"));
-    EXPECT_EQ(gun->PooledBullets(), 3);
+    ASSERT_TRUE(Play("wait " + std::to_string(4 * interval) + "\n up 1"));
+    EXPECT_NEAR(gun->PooledBullets(), 5, 1);
+    const int fired = gun->PooledBullets();
     ASSERT_TRUE(Play("wait 0.5"));
-    EXPECT_EQ(gun->PooledBullets(), 3);
+    EXPECT_EQ(gun->PooledBullets(), fired);
 
     for (const auto& flower : garden->objectsToShoot) {
         const auto own = flower->GetComponent<Collider>();

@@ -234,7 +234,7 @@ void ZephyroMoveEvent::FollowMagnetWithPlane() {
     playerTargetPosition->SetPositionX(x);
     if (!movement) return;
     auto& plane = movement->GetTransform();
-    const Vec2 smoothed = SmoothDamp(Vec2(plane.Position()), Vec2(playerTargetPosition->Position()), m_refVelocity,
+    const Vec2 smoothed = SmoothDamp(Vec2(plane.Position()), Vec2(playerTargetPosition->Position()), refVelocity,
                                      smoothPlayerTime, Time::Delta());
     plane.SetPosition({smoothed, 0});
 }

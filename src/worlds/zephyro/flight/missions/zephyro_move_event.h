@@ -98,7 +98,7 @@ private:
     Engine::Routine EndGameplayAsync();
     void FollowMagnetWithPlane();
 
-    Engine::Vec2 m_refVelocity{0};
+    Engine::Vec2 refVelocity{0};
     bool m_allowMovePlayer = false;
     bool m_inFocus = false;
     bool m_focusActive = false;  ///< a focus, timed or kept, holds the camera

@@ -88,7 +88,7 @@ void ZephyroRopeToolController::OnEnable() { QY::TouchManager::AddTouchListener(
 
 void ZephyroRopeToolController::OnDisable() {
     QY::TouchManager::RemoveTouchListener(this);
-    if (!m_isVacuum) return;
+    if (!isVacuum) return;
     if (vacuumSkeleton) vacuumSkeleton->ClearTracks();
     if (vacuumZoneCollider) vacuumZoneCollider->SetEnabled(false);
 }
@@ -115,7 +115,7 @@ void ZephyroRopeToolController::StopSuctionSound() {
 // Letting down and putting away -------------------------------------------------------------------------------------
 
 Tween ZephyroRopeToolController::DOEnableToolAnimation(bool vacuum) {
-    m_isVacuum = vacuum;
+    isVacuum = vacuum;
     vacuumParent->Owner().SetActive(vacuum);
     magnetParent->Owner().SetActive(!vacuum);
     if (vacuumSkeleton) {
@@ -211,7 +211,7 @@ void ZephyroRopeToolController::ResetTargetMinMaxPositions() {
 void ZephyroRopeToolController::FixedUpdate() {
     if (!m_isUsingTool) return;
     TurnAwayFromAnchor();
-    if (!m_isMovingTool || m_movementBlocked) return;
+    if (!m_isMovingTool || movementBlocked) return;
     const Vec2 from(ropeTarget->Position());
     const Vec2 gap = Vec2(m_targetPos) - from;
     const float distance = Length(gap);
@@ -221,7 +221,7 @@ void ZephyroRopeToolController::FixedUpdate() {
 
 void ZephyroRopeToolController::OnTouchBegan(Vec3) {
     if (!m_isUsingTool) return;
-    if (m_isVacuum) {
+    if (isVacuum) {
         if (vacuumSkeleton) vacuumSkeleton->SetAnimation(0, isVaccumAbsorbing ? suckAnimation : repelAnimation, true);
         SetNozzleSpeed(1);
         if (vacuumParticles) vacuumParticles->Play();
@@ -252,7 +252,7 @@ void ZephyroRopeToolController::OnTouchEnded(Vec3, float, float) {
         m_isMovingTool = false;
         Raise(OnEndedUsingTool);
     }
-    if (!m_isVacuum) return;
+    if (!isVacuum) return;
     if (vacuumSkeleton) vacuumSkeleton->SetAnimation(0, idleAnimation, true);
     SetNozzleSpeed(0);
     if (vacuumParticles) vacuumParticles->Stop();

@@ -45,13 +45,13 @@ public:
     void StopMagnetAttractingObjectGraphics();
 
     void ClampToolPosition(bool clamp) { clampPosition = clamp; }
-    void BlockMovement(bool blocked) { m_movementBlocked = blocked; }
+    void BlockMovement(bool blocked) { movementBlocked = blocked; }
     void ResetTargetMinMaxPositions();
 
     Engine::Vec3 ToolWorldPosition() const;
     bool IsUsingTool() const { return m_isUsingTool; }
     bool IsMovingTool() const { return m_isMovingTool; }
-    bool IsVacuum() const { return m_isVacuum; }
+    bool IsVacuum() const { return isVacuum; }
     /// Where the end is going, in the world.
     Engine::Vec3 TargetGoal() const { return m_targetPos; }
 
@@ -97,8 +97,8 @@ private:
     void StopSuctionSound();
     Engine::Routine DisableAfterTimeCR(float time);
 
-    bool m_isVacuum = false;
-    bool m_movementBlocked = false;
+    bool isVacuum = false;
+    bool movementBlocked = false;
     bool m_isUsingTool = false;
     bool m_isMovingTool = false;
     Engine::Vec3 m_targetPos{0};

@@ -5,7 +5,7 @@
 namespace ZEPHYRO::Layers {
 namespace {
 
-const Engine::Layers::Names kNames{{kPlayer, "player"}};
+const Engine::Layers::Names kNames{{kPlayer, "player"}, {kLiquid, "liquid"}};
 
 }  // namespace
 }  // namespace ZEPHYRO::Layers
