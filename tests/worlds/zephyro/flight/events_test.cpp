@@ -17,6 +17,7 @@
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
+#include "worlds/zephyro/flight/player/player_movement_zephyro.h"
 #include "worlds/zephyro/flight/world/game_manager_zephyro.h"
 
 using namespace Engine;
@@ -163,6 +164,33 @@ TEST_F(MissionsTest, APailHangsFromTheMagnetAloneAndTheRopeGoesUpOnceAllArePlace
     ASSERT_TRUE(Play("wait 3"));
     EXPECT_FALSE(modules->IsInPrimaryEvent->IsTrue());
     EXPECT_TRUE(modules->AllowTouch->IsTrue());
+}
+
+TEST_F(MissionsTest, ThePlaneFollowsTheMagnetWithinItsRangeAndAStarCountsOnceItIsPastItsPlace) {
+    Open();
+    const auto star = Deal<ZephyroMoveEvent>(1, "move_star.prefab");
+    ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Fallen 10\n wait 8"));
+    ASSERT_TRUE(star->InGameplay());
+    const auto& plane = PlayerControllerZephyro::MovementController()->GetTransform();
+    const float right = star->maxPlayerPos->Position().x;
+    const float start = plane.Position().x;
+    const auto fallen = star->objectsToMove.front();
+    star->OnToolTriggerEnter({}, fallen->m_collider2D);
+    ASSERT_TRUE(star->isMovingObject);
+    // Carried to the right, high up: the plane goes along to the end of its range and no further, and the star counts
+    // as soon as it is past its place, however high it hangs.
+    float farthest = start;
+    for (int step = 0; step < 30 && !fallen->placed; ++step) {
+        ASSERT_TRUE(Play(step == 0 ? "down 1 0.99,0.95\n wait 0.1" : "wait 0.1"));
+        farthest = std::max(farthest, plane.Position().x);
+    }
+    ASSERT_TRUE(Play("up 1"));
+    EXPECT_TRUE(fallen->placed);
+    EXPECT_GT(fallen->GetTransform().Position().y, fallen->Target()->Position().y);
+    EXPECT_GT(farthest, start + 3);
+    EXPECT_LE(farthest, right + 0.01f);
+    ASSERT_TRUE(Play("wait 5"));
+    EXPECT_FALSE(star->inThisEvent);
 }
 
 TEST_F(MissionsTest, AKnockedBlockIsFollowedUntilItIsTakenAwayAndTheLastEndsTheMission) {
