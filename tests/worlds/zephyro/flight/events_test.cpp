@@ -261,6 +261,31 @@ TEST_F(MissionsTest, TheGunFiresWhileAFingerIsDownAndAFlowerCountsItsDropsWithAR
     EXPECT_TRUE(modules->AllowTouch->IsTrue());
 }
 
+TEST_F(MissionsTest, AThirstyCloudEatsOneDropAtATimeAndCountsOnlyWhenItHasChewedTheLast) {
+    Open();
+    const auto clouds = Deal<ZephyroShootEvent>(1, "shoot_clouds.prefab");
+    ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Thirsty1 10\n wait 8"));
+    ASSERT_TRUE(clouds->InGameplay());
+    const auto first = clouds->objectsToShoot[0];
+    const auto second = clouds->objectsToShoot[1];
+    const auto own = first->GetComponent<Collider>();
+    // No drop comes with these hits: the cloud chews all the same.
+    first->OnContacted({}, own);
+    EXPECT_TRUE(second->eating);  // while it swallows, every cloud ignores hits
+    second->OnContacted({}, second->GetComponent<Collider>());
+    EXPECT_EQ(second->TimesContacted(), 0);
+    for (int drop = 0; drop < 2; ++drop) {
+        ASSERT_TRUE(Play("wait 1.5"));
+        EXPECT_FALSE(first->eating);
+        first->OnContacted({}, own);
+    }
+    EXPECT_TRUE(first->finished);
+    EXPECT_EQ(clouds->finishedShotObjects, 0);  // not before it has chewed
+    ASSERT_TRUE(Play("wait 1.5"));
+    EXPECT_EQ(clouds->finishedShotObjects, 1);
+    EXPECT_FALSE(first->eating);
+}
+
 TEST_F(MissionsTest, LeavesEndedBeforeTheGameplayLeaveNoRopeHangingAndThePlaneFree) {
     Open();
     const auto leaves = Deal<ZephyroCleanEvent>(1, "clean_leaves.prefab");
