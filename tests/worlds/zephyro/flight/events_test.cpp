@@ -261,6 +261,30 @@ TEST_F(MissionsTest, TheGunFiresWhileAFingerIsDownAndAFlowerCountsItsDropsWithAR
     EXPECT_TRUE(modules->AllowTouch->IsTrue());
 }
 
+TEST_F(MissionsTest, AMissionTakenAwayWhileItRunsLeavesNoToolOutOnThePlane) {
+    Open();
+    const struct {
+        int spot;
+        const char* name;
+        const char* flight;
+    } missions[] = {
+        {1, "shoot_garden.prefab", "hold 0.9,0.5 2.5\n wait 10"},
+        {4, "move_pails.prefab", "hold 0.1,0.5 until field PlayerZephyro Transform.position.x < -20 15\n wait 10"},
+    };
+    for (const auto& mission : missions) {
+        const auto running = Deal<ZephyroMapMainEventBase>(mission.spot, mission.name);
+        ASSERT_TRUE(Play(mission.flight));
+        ASSERT_TRUE(running->InGameplay()) << mission.name;
+        EXPECT_TRUE(PlayerControllerZephyro::GunTool()->Owner().ActiveSelf() ||
+                    PlayerControllerZephyro::RopeTool()->Owner().ActiveSelf());
+        Destroy(running->Owner());
+        ASSERT_TRUE(Play("wait 0.1"));
+        EXPECT_FALSE(PlayerControllerZephyro::GunTool()->Owner().ActiveSelf()) << mission.name;
+        EXPECT_FALSE(PlayerControllerZephyro::RopeTool()->Owner().ActiveSelf()) << mission.name;
+        EXPECT_FALSE(modules->IsInPrimaryEvent->IsTrue());
+    }
+}
+
 TEST_F(MissionsTest, AThirstyCloudEatsOneDropAtATimeAndCountsOnlyWhenItHasChewedTheLast) {
     Open();
     const auto clouds = Deal<ZephyroShootEvent>(1, "shoot_clouds.prefab");
