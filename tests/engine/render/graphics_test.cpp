@@ -165,6 +165,39 @@ TEST_F(GraphicsTest, PackedArtIsHeldNoLargerThanTheScreenShowsIt) {
     EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
 }
 
+// Drawn at a third of its size for a while, a picture is held at half of it, which still gives each pixel a texel of
+// its own; drawn larger, it is made whole again. It shows the same all along.
+TEST_F(GraphicsTest, APictureDrawnSmallForAWhileIsHeldSmaller) {
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource({64, 64}, [] {
+        Pixels pixels = Pixels::Filled(64, 64, Colors::kRed);
+        pixels.Paste(32, 0, Pixels::Filled(32, 64, Colors::kBlue));
+        pixels.Paste(0, 48, Pixels::Filled(64, 16, Colors::kGreen));
+        return pixels;
+    });
+    const auto renderer = Add<SpriteRenderer>();
+    renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 32);
+    const auto draw = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            Graphics::DrawFrame();
+        }
+    };
+    draw(60);
+    EXPECT_EQ(picture->HeldReduction(), 1) << "a second is not a while";
+    draw(70);
+    EXPECT_EQ(picture->HeldReduction(), 2);
+    EXPECT_EQ(Seen(-0.5f, 0.5f) + Seen(0.5f, 0.5f) + Seen(0, -0.8f), "#ff0000#0000ff#00ff00");
+
+    renderer->GetTransform().SetLocalScale(4);
+    draw(1);
+    EXPECT_EQ(picture->HeldReduction(), 1);
+    draw(2);
+    EXPECT_EQ(Seen(-3.5f, 3) + Seen(-0.2f, 3) + Seen(0.2f, 3) + Seen(3.5f, 3), "#ff0000#ff0000#0000ff#0000ff");
+    EXPECT_EQ(Seen(0, -3.5f), "#00ff00");
+    EXPECT_EQ(picture->ReadPixels().width, 64);
+}
+
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {
     Place(Colors::kRed, {0, 4, 0});
     camera->target = Texture::CreateRenderTarget(10, 10);

@@ -95,6 +95,9 @@ void GraphicsDevice::Finish() { glFinish(); }
 // Making a texture disturbs the bindings, so none is made between draw calls.
 void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
     for (const Batch& batch : frame.batches) {
+        for (int i = 0; i < batch.pictureCount; ++i) {
+            if (batch.pictures[i]) batch.pictures[i]->NoteDrawn(batch.magnification[i], m_frameNumber);
+        }
         for (Texture* texture : batch.pictures) OnCard(texture);
         for (Texture* texture : batch.state.shaderTextures) OnCard(texture);
     }
