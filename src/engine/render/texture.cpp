@@ -1,5 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <unordered_set>
+
+#include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/render/detail/gpu_texture.h"
 
@@ -22,7 +25,17 @@ int ReductionFor(float magnification) {
     return reduction;
 }
 
+/// Pixels decoded ahead that no frame has drawn within three seconds were for something that is not shown yet, and
+/// may never be: they are let go, and its first drawing waits for them.
+constexpr int64_t kFramesPixelsWaitUndrawn = 180;
+
 Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Reduced(reduction) : pixels; }
+
+/// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
+std::unordered_set<Texture*>& Waiting() {
+    static std::unordered_set<Texture*> waiting;
+    return waiting;
+}
 
 }  // namespace
 
@@ -42,7 +55,7 @@ AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options)
     texture->SetSource(
         {pixels->width, pixels->height}, [bytes] { return Pixels::Decode(*bytes).value_or(Pixels{}); }, options);
     // The first upload takes these, as it takes prefetched ones.
-    texture->m_pixels = std::move(*pixels);
+    texture->HoldDecoded(std::move(*pixels), 1);
     return texture;
 }
 
@@ -55,7 +68,7 @@ AssetRef<Texture> Texture::CreateRenderTarget(int width, int height) {
 }
 
 Texture::Texture() = default;
-Texture::~Texture() = default;
+Texture::~Texture() { Waiting().erase(this); }
 
 Pixels Texture::ReadPixels() const {
     if (IsOnCardAlone()) {
@@ -84,6 +97,7 @@ void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options
     m_options = options;
     m_source = std::move(source);
     m_pixels = {};
+    Waiting().erase(this);
     m_parts.clear();
     m_needsUpload = true;
     m_prefetching = false;
@@ -102,9 +116,8 @@ void Texture::Prefetch() {
     const auto fetched = std::make_shared<Pixels>();
     const int reduction = m_heldReduction;
     const auto keep = [this, fetched, reduction] {
-        if (!m_source || !m_needsUpload || !std::exchange(m_prefetching, false)) return;
-        m_pixels = std::move(*fetched);
-        m_pixelsReduction = reduction;
+        if (m_source && m_needsUpload && std::exchange(m_prefetching, false))
+            HoldDecoded(std::move(*fetched), reduction);
     };
     Workers::Run([fetched, reduction, source = m_source] { *fetched = Smaller(source(), reduction); }, {this, keep});
 }
@@ -142,6 +155,7 @@ GpuTexture& Texture::Upload() {
     if (m_needsUpload) {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
         Pixels pixels = m_pixels.data.empty() ? Smaller(ReadPixels(), m_heldReduction) : std::exchange(m_pixels, {});
+        Waiting().erase(this);
         m_cardReduction = m_heldReduction;
         // A picture that changes in every frame, as a video's does, keeps its place on the card.
         const bool fits =
@@ -156,6 +170,22 @@ GpuTexture& Texture::Upload() {
     for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
     m_parts.clear();
     return *m_gpu;
+}
+
+void Texture::HoldDecoded(Pixels pixels, int reduction) {
+    m_pixels = std::move(pixels);
+    m_pixelsReduction = reduction;
+    m_decodedFrame = Time::Frame();
+    Waiting().insert(this);
+}
+
+void Texture::LetGoOfUndrawnPixels() {
+    const int64_t frame = Time::Frame();
+    std::erase_if(Waiting(), [frame](Texture* texture) {
+        if (frame - texture->m_decodedFrame <= kFramesPixelsWaitUndrawn) return false;
+        texture->m_pixels = {};
+        return true;
+    });
 }
 
 bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }

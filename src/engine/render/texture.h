@@ -62,6 +62,8 @@ public:
     int HeldReduction() const { return m_heldReduction; }
     /// For the graphics device: the texture on the card, up to date.
     GpuTexture& Upload();
+    /// Lets go of the pixels that lazy textures decoded ahead, if no frame has drawn them for a while.
+    static void LetGoOfUndrawnPixels();
 
 private:
     struct Part {
@@ -69,6 +71,8 @@ private:
         Pixels pixels;
     };
 
+    /// Keeps pixels decoded ahead of the first drawing, for a while.
+    void HoldDecoded(Pixels pixels, int reduction);
     /// Whether the card holds what it shows and no source can make it again.
     bool IsOnCardAlone() const;
     /// Whether the card may hold it smaller than it is: it can be made again at any size, and does not repeat.
@@ -86,6 +90,8 @@ private:
     int m_heldReduction = 1;
     int m_pixelsReduction = 1;
     int m_cardReduction = 1;
+    /// When a worker decoded `m_pixels` ahead; they wait for a drawing.
+    int64_t m_decodedFrame = 0;
     /// The card holds it at the old size until the pixels for the new one have come.
     bool m_resizing = false;
     /// Since when every drawing has been small enough for it to be held at `m_smallReduction`; -1 while none has.

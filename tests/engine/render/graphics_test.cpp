@@ -1,6 +1,9 @@
 #include "engine/render/graphics.h"
 
+#include <atomic>
+
 #include "engine/assets/assets.h"
+#include "engine/core/workers.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
@@ -196,6 +199,32 @@ TEST_F(GraphicsTest, APictureDrawnSmallForAWhileIsHeldSmaller) {
     EXPECT_EQ(Seen(-3.5f, 3) + Seen(-0.2f, 3) + Seen(0.2f, 3) + Seen(3.5f, 3), "#ff0000#ff0000#0000ff#0000ff");
     EXPECT_EQ(Seen(0, -3.5f), "#00ff00");
     EXPECT_EQ(picture->ReadPixels().width, 64);
+}
+
+// Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then go, and its
+// first drawing decodes them again.
+TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto lazy = [&](Color color) {
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource({8, 8}, [decodes, color] {
+            ++*decodes;
+            return Pixels::Filled(8, 8, color);
+        });
+        picture->Prefetch();
+        return picture;
+    };
+    const AssetRef<Texture> soon = lazy(Colors::kRed), late = lazy(Colors::kBlue);
+    Workers::Finish();
+    Place({})->sprite = Sprite::Create(soon, Vec2(0.5f), 4);
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        Graphics::DrawFrame();
+    }
+    EXPECT_EQ(*decodes, 2);
+    Place({}, {3, 0, 0})->sprite = Sprite::Create(late, Vec2(0.5f), 4);
+    EXPECT_EQ(Seen() + Seen(3), "#ff0000#0000ff");
+    EXPECT_EQ(*decodes, 3);
 }
 
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {

@@ -74,6 +74,7 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     m_time = time;
     ++m_frameNumber;
     ForgetIdlePrograms();
+    if (m_frameNumber % kProgramSweepFrames == 0) Texture::LetGoOfUndrawnPixels();
     UploadTextures(frame);
     UploadGeometry(frame);
     UploadRecords(frame.records);
