@@ -16,6 +16,10 @@ public:
 
     /// Equal for shaders that make the same program. The code must not change once this has been asked for.
     size_t CodeHash() const;
+    /// False once this device has failed to build its program: what uses it is then not drawn.
+    bool IsSupported() const { return !m_unsupported; }
+    /// Said by the device that could not build it.
+    void MarkUnsupported() const { m_unsupported = true; }
 
     /// What the code reads by name, with the defaults. Drawings that differ only in numbers and colours still batch.
     PropertyBlock properties;
@@ -32,6 +36,7 @@ public:
 
 private:
     mutable size_t m_codeHash = 0;
+    mutable bool m_unsupported = false;
 };
 
 }  // namespace Engine

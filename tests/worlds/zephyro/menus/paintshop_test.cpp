@@ -90,8 +90,10 @@ TEST_F(PaintshopTest, OnOnePanelAVehiclesTapChoosesItAtOnce) {
     ChooseMap("zephyro_menus/single_panel", "Panel/Future");
     ASSERT_TRUE(Play("tap Slide/Helicopter\n wait 1"));
     EXPECT_TRUE(shop->SelectionComplete());
-    EXPECT_EQ(state->CurrentPlane->Code(), "zp_plane") << "outside the swaps, the choice is put on as the hangar closes";
-    ASSERT_TRUE(Play("until visible TakeOff 3\n wait 1\n hold 0.9,0.6 0.8\n until scene Zephyro_Map_Future 8\n wait 1"));
+    EXPECT_EQ(state->CurrentPlane->Code(), "zp_plane")
+        << "outside the swaps, the choice is put on as the hangar closes";
+    ASSERT_TRUE(
+        Play("until visible TakeOff 3\n wait 1\n hold 0.9,0.6 0.8\n until scene Zephyro_Map_Future 8\n wait 1"));
     EXPECT_EQ(state->CurrentPlane->Code(), "zp_helicopter");
 }
 

@@ -11,8 +11,9 @@ namespace {
 class StarvaneMenusTest : public AppTest {};
 
 TEST_F(StarvaneMenusTest, ACraftTappedDuringTheFlyInStillBringsTheMapPageIntoView) {
-    ASSERT_TRUE(Play("options --scene Starvane_Selection --managers --set fixtures=zephyro_menus\n"
-                     " until scene Starvane_Selection\n wait 0.8"));
+    ASSERT_TRUE(
+        Play("options --scene Starvane_Selection --managers --set fixtures=zephyro_menus\n"
+             " until scene Starvane_Selection\n wait 0.8"));
     const auto selection = FindComponent<Starvane_SelectionScreenController>();
     const auto craft = selection->GetComponentsInChildren<SelectStarvaneOnTap>();
     // The pages are still flying in; then the child changes its mind in the middle of the slide.
@@ -28,7 +29,8 @@ TEST_F(StarvaneMenusTest, ACraftTappedDuringTheFlyInStillBringsTheMapPageIntoVie
 }
 
 TEST_F(StarvaneMenusTest, TheSwitchIgnoresTapsWhileItSlidesAndTwoSwitchesPutThePanelsBack) {
-    ASSERT_TRUE(Play("options --scene Starvane_Main_Menu --managers --set fixtures=zephyro_menus\n until visible Switch"));
+    ASSERT_TRUE(
+        Play("options --scene Starvane_Main_Menu --managers --set fixtures=zephyro_menus\n until visible Switch"));
     const auto menus = FindComponent<TwoMenusSelectionControllerStarvane>();
     const float main = menus->mainMenuParent->LocalPosition().y, games = menus->minigamesMenuParent->LocalPosition().y;
     menus->SwitchMenu();

@@ -40,12 +40,8 @@ TEST_F(TitleTest, EachVehiclesChangeIsUndoneBeforeTheNextPass) {
         float lean;
     };
     const std::vector<Pass> passes = {
-        {"Starvane_ufo", {7, 0}, {0, 0}, 0},
-        {"zp_plane", {0, 0}, {0, 0}, 0},
-        {"Balloon", {0, -1}, {0, -1}, 0},
-        {"Starvane_ufo", {7, 0}, {0, 0}, 0},
-        {"Helicopter", {0, 0}, {0, 0}, -20},
-        {"zp_balloon", {0, 0}, {0, 0}, 0},
+        {"Starvane_ufo", {7, 0}, {0, 0}, 0}, {"zp_plane", {0, 0}, {0, 0}, 0},     {"Balloon", {0, -1}, {0, -1}, 0},
+        {"Starvane_ufo", {7, 0}, {0, 0}, 0}, {"Helicopter", {0, 0}, {0, 0}, -20}, {"zp_balloon", {0, 0}, {0, 0}, 0},
     };
     // Two codes, the one shown and the one to come: each pass takes the other, as a redraw never shows the same.
     menu->playerCodes = {Code("zp_plane"), Code("zp_plane")};
@@ -66,8 +62,8 @@ TEST_F(TitleTest, TheFirstPassShowsTheFirstCodeFromTheFirstPlaceAndLaterOnesCome
     menu->playerCodes = {Code("zp_plane")};
     menu->ResetPlane();
     EXPECT_EQ(menu->LastIndex(), 0) << "one code: every pass shows it";
-    EXPECT_NEAR(PlayerControllerZephyro::SceneObject()->GetTransform().Position().x, menu->outsidePosition->Position().x,
-                1e-3f);
+    EXPECT_NEAR(PlayerControllerZephyro::SceneObject()->GetTransform().Position().x,
+                menu->outsidePosition->Position().x, 1e-3f);
 }
 
 TEST_F(TitleTest, ASkyOfOnePairStaysAsItIs) {

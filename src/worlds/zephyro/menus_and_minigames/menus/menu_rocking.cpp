@@ -7,8 +7,8 @@ using namespace Engine;
 namespace ZEPHYRO {
 namespace {
 
-constexpr float kRockAngle = 15;    // degrees from one side to the other
-constexpr float kRockSeconds = 2;   // each way
+constexpr float kRockAngle = 15;   // degrees from one side to the other
+constexpr float kRockSeconds = 2;  // each way
 
 }  // namespace
 

@@ -193,7 +193,8 @@ void PaintshopControllerZephyro::ShowButton(const Ref<Button>& button, bool show
 void PaintshopControllerZephyro::Wake() {
     const auto target = ScreenCameraTarget(true);
     if (!cameraTargetFirstPositionBigRatio || !cameraTargetFirstPositionSmallRatio) return;
-    if (CameraModules && CameraModules->CurrentWorldPosition) CameraModules->CurrentWorldPosition->Set(target->Position());
+    if (CameraModules && CameraModules->CurrentWorldPosition)
+        CameraModules->CurrentWorldPosition->Set(target->Position());
     if (const auto camera = QY::Constants::Cam::Main()) {
         const Vec3 at = target->Position();
         camera->GetTransform().SetPosition({at.x, at.y, camera->GetTransform().Position().z});
@@ -348,7 +349,8 @@ void PaintshopControllerZephyro::UpdateBumpTween() {
     const auto movement = PlayerControllerZephyro::MovementController();
     if (!movement || !movement->spritesParent) return;
     movement->spritesParent->SetLocalScale(1);
-    m_planeBumpTween = Tweens::Scale(movement->spritesParent, kBumpScale, kBumpSeconds).Easing(Ease::InOutSine).PingPong();
+    m_planeBumpTween =
+        Tweens::Scale(movement->spritesParent, kBumpScale, kBumpSeconds).Easing(Ease::InOutSine).PingPong();
 }
 
 void PaintshopControllerZephyro::OnPlaneChangedAction() {
@@ -383,9 +385,9 @@ void PaintshopControllerZephyro::OpenMap() {
     }
     openMapSound.Play();
     if (mapCanvasRectParent) {
-        Tweens::MoveAnchoredY(mapCanvasRectParent, 0, mapTweenTime)
-            .Easing(Ease::OutBack)
-            .OnComplete(this, [this] { SetCanvasGroupsInteractable(true); });
+        Tweens::MoveAnchoredY(mapCanvasRectParent, 0, mapTweenTime).Easing(Ease::OutBack).OnComplete(this, [this] {
+            SetCanvasGroupsInteractable(true);
+        });
     }
     if (mapCanvas) mapCanvas->Owner().SetActive(true);
 }
@@ -439,7 +441,8 @@ void PaintshopControllerZephyro::TweenColors(const MapColors& colors) {
             .WithTarget(this);
     }
     if (nearClouds)
-        nearClouds->TweenColors(colors.nearCloudsTopColor, colors.nearCloudsBottomColor, kColorBlendSeconds, kColorBlendDelay);
+        nearClouds->TweenColors(colors.nearCloudsTopColor, colors.nearCloudsBottomColor, kColorBlendSeconds,
+                                kColorBlendDelay);
     if (middleClouds)
         middleClouds->TweenColors(colors.middleCloudsTopColor, colors.middleCloudsBottomColor, kColorBlendSeconds,
                                   kColorBlendDelay);
@@ -477,7 +480,9 @@ void PaintshopControllerZephyro::PlacePlayerToStartPosition() {
         Tweens::Move(m_playerGO->GetTransform(), StartPoint(), 1)
             .Easing(Ease::OutCirc)
             .Delay(0.12f)
-            .OnComplete(this, [this] { ShowButton(selectThisPlaneButton, useVehicleSelectionMultiple && !m_selectionComplete); });
+            .OnComplete(this, [this] {
+                ShowButton(selectThisPlaneButton, useVehicleSelectionMultiple && !m_selectionComplete);
+            });
     } else {
         ShowButton(selectThisPlaneButton, useVehicleSelectionMultiple && !m_selectionComplete);
     }
@@ -568,11 +573,9 @@ void PaintshopControllerZephyro::OnGameSelectionComplete() {
         if (!selector) continue;
         if (selector->collider2d) selector->collider2d->SetEnabled(false);
         if (selector->planeIconRenderer) {
-            Tweens::Fade(selector->planeIconRenderer, 0, 0.2f)
-                .Easing(Ease::InSine)
-                .OnComplete(this, [selector] {
-                    if (selector) Destroy(selector->Owner());
-                });
+            Tweens::Fade(selector->planeIconRenderer, 0, 0.2f).Easing(Ease::InSine).OnComplete(this, [selector] {
+                if (selector) Destroy(selector->Owner());
+            });
         }
         for (const auto& renderer : selector->fadeoutRenderers) {
             if (renderer) Tweens::Fade(renderer, 0, 0.2f).Easing(Ease::InSine);
@@ -586,7 +589,8 @@ void PaintshopControllerZephyro::OnGameSelectionComplete() {
 
 void PaintshopControllerZephyro::LoadSelectedScene() {
     QY::EngineAnalyticsManager::SendEvent_LevelComplete();
-    if (const auto scenes = QY::ScenesManager::Instance()) scenes->FadeAndLoadScene(m_sceneToLoadName, true, false, true, true);
+    if (const auto scenes = QY::ScenesManager::Instance())
+        scenes->FadeAndLoadScene(m_sceneToLoadName, true, false, true, true);
 }
 
 void PaintshopControllerZephyro::OnGoToLastMapButtonClicked() {
@@ -694,9 +698,9 @@ void PaintshopControllerZephyro::LaunchTutorial() {
             const auto& dot = m_lineSpriteRends[i];
             dot->color = m_linesStartColor;
             const float at = 0.15f * float(i);
-            path = path.Insert(std::max(0.f, at - 0.1f),
-                               Tweens::Scale(dot->GetTransform(), dot->GetTransform().LocalScale() * 1.4f, 0.33f)
-                                   .PingPong(1));
+            path = path.Insert(
+                std::max(0.f, at - 0.1f),
+                Tweens::Scale(dot->GetTransform(), dot->GetTransform().LocalScale() * 1.4f, 0.33f).PingPong(1));
             path = path.Insert(at, Tweens::Tint(dot, kStrongOrange, 0.15f).Easing(Ease::Linear).PingPong(1));
         }
         path.Loops(kForever);
@@ -745,7 +749,8 @@ void PaintshopControllerZephyro::MovePlayerTutorial() {
         data.constantSpeedWhenNoTouchRelative = 0;
     }
     if (CameraModules) {
-        if (CameraModules->SmoothMovementTime) CameraModules->SmoothMovementTime->SetRuntimeValue(m_initialSmoothMovementTime);
+        if (CameraModules->SmoothMovementTime)
+            CameraModules->SmoothMovementTime->SetRuntimeValue(m_initialSmoothMovementTime);
         if (CameraModules->SmoothSizeTime) CameraModules->SmoothSizeTime->SetRuntimeValue(m_initialSmoothSizeTime);
     }
     if (const auto map = MapZephyroController::Instance()) {

@@ -123,10 +123,10 @@ public:
     Engine::Ref<Engine::RectTransform> zephyroNoSwitchRectTransformForTween;
     Engine::Ref<Engine::CanvasGroup> zephyroNoSwitchBackgroundCanvasGroup;
     bool playTutorial = true;
-    float maxTimeAllowedInTutorial = 5;   ///< seconds of flight after the first move
+    float maxTimeAllowedInTutorial = 5;  ///< seconds of flight after the first move
     float minTimeToStartMovingPlayer = 0.33f;
     float smoothTimeToZoomOut = 1.5f;
-    float yThresholdToBeOnAir = 0.25f;    ///< units above the start
+    float yThresholdToBeOnAir = 0.25f;  ///< units above the start
     Engine::Ref<Engine::Transform> cameraTargetFirstPositionBigRatio, cameraTargetFirstPositionSmallRatio;
     float bigRatioFirstPosSize = 4, smallRatioFirstPosSize = 5;
     Engine::Ref<Engine::Transform> cameraTargetSecondPositionBigRatio, cameraTargetSecondPositionSmallRatio;

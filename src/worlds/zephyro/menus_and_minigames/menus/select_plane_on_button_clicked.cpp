@@ -62,7 +62,8 @@ ENGINE_REGISTER(SelectPlaneOnButtonClicked);
 void SelectPlaneOnButtonClicked::Wake() {
     allowTouch = true;
     if (isCanvas) {
-        if (const auto button = GetComponent<Button>()) button->onClick.Add(this, &SelectPlaneOnButtonClicked::OnButtonClicked);
+        if (const auto button = GetComponent<Button>())
+            button->onClick.Add(this, &SelectPlaneOnButtonClicked::OnButtonClicked);
     }
     m_selectedPlaneCode = info.GetPlaneCode();
 }

@@ -62,8 +62,7 @@ void Starvane_SelectionScreenController::Start() {
 
 void Starvane_SelectionScreenController::AnimateStart() {
     if (startPosition) screensContainer->SetPosition(startPosition->Position());
-    m_startTween =
-        Tweens::MoveLocal(screensContainer, Vec3(0), startDuration).Delay(startDelay).Easing(startEase);
+    m_startTween = Tweens::MoveLocal(screensContainer, Vec3(0), startDuration).Delay(startDelay).Easing(startEase);
 }
 
 void Starvane_SelectionScreenController::SetPlaneToLoad(Ref<SelectStarvaneOnTap> starvaneTapped) {

@@ -46,7 +46,8 @@ void TwoMenusSelectionControllerStarvane::SwitchMenu() {
     if (onSwitchMenuSfx) onSwitchMenuSfx.Play();
     ShowIcon();
     const float shift = m_mainMenuSelected ? -kPanelShift : kPanelShift;
-    Tweens::MoveLocalY(mainMenuParent, mainMenuParent->LocalPosition().y + shift, kSlideSeconds).Easing(Ease::InOutSine);
+    Tweens::MoveLocalY(mainMenuParent, mainMenuParent->LocalPosition().y + shift, kSlideSeconds)
+        .Easing(Ease::InOutSine);
     Tweens::MoveLocalY(minigamesMenuParent, minigamesMenuParent->LocalPosition().y + shift, kSlideSeconds)
         .Easing(Ease::InOutSine)
         .OnComplete(this, [this] { m_tweeningMenus = false; });

@@ -195,7 +195,8 @@ void ZephyroMainMenuSceneController::ResetPlane() {
     if (m_lastIndex >= 0) UndoVehicleChange(codeAt(m_lastIndex));
 
     int index = m_isFirstPlane ? 0 : int(Random::Index(playerCodes.size()));
-    for (int draw = 0; index == m_lastIndex && draw < kExtraDraws; ++draw) index = int(Random::Index(playerCodes.size()));
+    for (int draw = 0; index == m_lastIndex && draw < kExtraDraws; ++draw)
+        index = int(Random::Index(playerCodes.size()));
     const std::string code = codeAt(index);
     ApplyVehicleChange(code);
 

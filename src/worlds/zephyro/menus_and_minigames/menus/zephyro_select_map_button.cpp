@@ -63,8 +63,7 @@ void ZephyroSelectMapButton::SelectSceneToLoad() {
 }
 
 void ZephyroSelectMapButton::LoadMapScene() {
-    if (const auto scenes = QY::ScenesManager::Instance())
-        scenes->FadeAndLoadScene(sceneName, true, false, true, true);
+    if (const auto scenes = QY::ScenesManager::Instance()) scenes->FadeAndLoadScene(sceneName, true, false, true, true);
 }
 
 }  // namespace ZEPHYRO
