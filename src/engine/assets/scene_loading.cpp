@@ -19,8 +19,7 @@ const BundleEntry* SceneAmong(const std::vector<AssetId>& ids) {
     return nullptr;
 }
 
-Ref<Scene> Open(const BundleEntry& entry, std::optional<PackedAsset> unpacked, SceneLoadMode mode) {
-    std::unique_ptr<SceneObject> tree = AssetReader::ReadScene(entry, std::move(unpacked));
+Ref<Scene> Open(const BundleEntry& entry, std::unique_ptr<SceneObject> tree, SceneLoadMode mode) {
     if (!tree) return nullptr;
     const bool replaces = mode == SceneLoadMode::Single;
     if (replaces) {
@@ -34,7 +33,9 @@ Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared ope
     const BundleEntry* entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
     if (entry) {
         PreloadedEntry preloaded = co_await Preload(entry, operation);
-        operation->scene = Open(*entry, std::move(preloaded.unpacked), mode);
+        std::unique_ptr<SceneObject> tree =
+            co_await AssetReader::ReadSceneOverFrames(*entry, std::move(preloaded.unpacked));
+        operation->scene = Open(*entry, std::move(tree), mode);
     }
     if (!operation->scene) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 }
@@ -64,7 +65,8 @@ bool IsInstalled(std::string_view scene) {
 }
 
 Ref<Scene> LoadNow(std::string_view scene, SceneLoadMode mode) {
-    if (const BundleEntry* entry = SceneAmong(ContentIndex::Get().Resolve(scene))) return Open(*entry, {}, mode);
+    if (const BundleEntry* entry = SceneAmong(ContentIndex::Get().Resolve(scene)))
+        return Open(*entry, AssetReader::ReadScene(*entry), mode);
     Log::Error("Cannot load the scene '{}'", scene);
     return nullptr;
 }
