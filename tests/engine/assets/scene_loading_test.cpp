@@ -72,6 +72,31 @@ TEST_F(SceneLoadingTest, ALargeSceneIsBuiltOverFramesAndWakesWholeAndWiredInItsO
     }
 }
 
+TEST_F(SceneLoadingTest, APreloadedSceneIsBuiltAheadAsleepAndItsLoadOnlyWakesIt) {
+    ASSERT_EQ(PackWith({{"relay/scenes/Relay.yaml", RelayScene()}}), "");
+    const size_t before = SceneObject::LiveCount();
+    const LoadHandle preload = Await(SceneLoading::Preload("Relay"));
+    ASSERT_TRUE(preload.Succeeded()) << preload.Error();
+    EXPECT_EQ(SceneObject::LiveCount(), before + 2 * kRunners + 1) << "the runners, their tips and what holds them";
+    EXPECT_TRUE(FindComponents<Probe::Relay>(Inactive::Include).empty());
+
+    const SceneHandle load = SceneLoading::Load("Relay");
+    int frames = 0;
+    for (; !load.IsDone(); ++frames) Step();
+    EXPECT_LE(frames, 2);
+    ASSERT_TRUE(load.Succeeded());
+    Step();
+    for (const auto& root : load.Result()->Roots()) {
+        ASSERT_TRUE(root->GetComponent<Probe::Relay>()->nextAtWake) << root->Name();
+    }
+
+    // The next load builds its own.
+    const SceneHandle again(Await(SceneLoading::Load("Relay")));
+    EXPECT_TRUE(again.Succeeded());
+    EXPECT_NE(again.Result(), load.Result());
+    EXPECT_EQ(FindComponents<Probe::Relay>(Inactive::Include).size(), 2u * kRunners);
+}
+
 TEST_F(SceneLoadingTest, ARuntimeThatEndsHalfWayThroughALoadLetsItsObjectsGo) {
     ASSERT_EQ(PackWith({{"relay/scenes/Relay.yaml", RelayScene()}}), "");
     const size_t before = SceneObject::LiveCount();
