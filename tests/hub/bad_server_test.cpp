@@ -137,17 +137,18 @@ TEST_P(BadServer, LeavesTheHubOpenAndTheCachedWorldPlaying) {
     // Without --real-time the player waits out every request between two frames: a download that is still coming
     // can only be seen on the clock.
     const bool stillComing = kind->seen(fault) == Seen::StillWaiting;
-    ASSERT_TRUE(Play(fmt::format("restart{}\n include open/hub.play\n tap ScrivelIcon\n wait 0.5\n tap Play\n wait 8\n"
-                                 "shot bad_server_{}_{}",
-                                 stillComing ? " --real-time" : "", kind->name,
-                                 kFaultNames[static_cast<int>(fault)])));
+    ASSERT_TRUE(
+        Play(fmt::format("restart{}\n include open/hub.play\n tap ScrivelIcon\n wait 0.5\n tap Play\n wait 8\n"
+                         "shot bad_server_{}_{}",
+                         stillComing ? " --real-time" : "", kind->name, kFaultNames[static_cast<int>(fault)])));
     EXPECT_EQ(WhatIsSeen(), kind->seen(fault));
     if (kind->seen(fault) == Seen::World) {
         EXPECT_TRUE(Play("until scene Scrivel_Main_Menu 20"));
     } else if (stillComing) {
         // The progress goes on until a parent gives up with the cross, which comes after a while.
-        EXPECT_TRUE(Play("expect visible Progress\n until field Cancel Transform.scale.x > 0.99 15\n tap Cancel\n wait 1\n"
-                         "expect gone Waiting\n expect gone WaitingMinigame\n expect not scene Scrivel_Main_Menu"));
+        EXPECT_TRUE(
+            Play("expect visible Progress\n until field Cancel Transform.scale.x > 0.99 15\n tap Cancel\n wait 1\n"
+                 "expect gone Waiting\n expect gone WaitingMinigame\n expect not scene Scrivel_Main_Menu"));
         EXPECT_FALSE(KV::GameLoaderKV::Instance()->IsBusy());
     } else if (KV::GameLoaderKV::Instance()) {
         EXPECT_FALSE(KV::GameLoaderKV::Instance()->IsBusy());
