@@ -42,6 +42,17 @@ children: [{name: Label}])")
     EXPECT_FLOAT_EQ(fill->cutoff, 0);
 }
 
+TEST_F(MissionPartsTest, AGaugeToldToFollowWithoutATransitionMakesOneAtTheFirstTarget) {
+    const auto gauge = Spawn("components: {ZephyroFillEventController: {}}")->GetComponent<ZephyroFillEventController>();
+    gauge->StartFilling();
+    gauge->SetTargetValue(1);
+    Wait(1);
+    EXPECT_GT(gauge->CurrentEffect(), 0.1f);
+    EXPECT_LT(gauge->CurrentEffect(), 1);
+    Wait(1.1f);
+    EXPECT_FLOAT_EQ(gauge->CurrentEffect(), 1);
+}
+
 TEST_F(MissionPartsTest, AFrozenGaugeShowsNoChange) {
     const auto gauge = Spawn("components: {ZephyroFillEventController: {updating: true, finished: true}}")
                            ->GetComponent<ZephyroFillEventController>();
