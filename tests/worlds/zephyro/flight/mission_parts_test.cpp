@@ -1,6 +1,8 @@
 #include "components/looks/fill_texture_shader_controller.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "worlds/zephyro/flight/map_events/zephyro_map_event_ending_basic_animation.h"
 #include "worlds/zephyro/flight/missions/starvane_hit_interactable_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_fill_event_controller.h"
 
@@ -74,6 +76,17 @@ children: [{name: Solid, components: {CircleCollider: {radius: 1}}}])");
     EXPECT_EQ(solid->LocalPosition(), Vec3(0));
     EXPECT_NEAR(solid->LocalEulerAngles().z, 0, 1e-4f);
     EXPECT_FALSE(solid->GetComponent<Collider>()->IsTrigger());
+}
+
+TEST_F(MissionPartsTest, AnEndingWhoseSkeletonHasNothingToAnimateLetsItGoAndSaysSo) {
+    const auto ending = Spawn(R"(
+components: {ZEPHYRO.ZephyroMapEventEndingBasicAnimation: {useSkeletonAnimation: true, skeleton: Figure}}
+children: [{name: Figure, components: {SkeletonAnimation: {}}}])")
+                            ->GetComponent<ZEPHYRO::ZephyroMapEventEndingBasicAnimation>();
+    ending->OnEventStarted();
+    Step();
+    EXPECT_EQ(TakeErrors(), "no animation state assigned\n");
+    EXPECT_FALSE(ending->FindChild("Figure"));
 }
 
 }  // namespace
