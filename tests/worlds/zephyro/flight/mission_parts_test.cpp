@@ -1,7 +1,7 @@
 #include "components/looks/fill_texture_shader_controller.h"
 #include "engine/physics/collider.h"
-#include "support/engine_test.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "support/engine_test.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_ending_basic_animation.h"
 #include "worlds/zephyro/flight/missions/starvane_hit_interactable_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_fill_event_controller.h"
@@ -45,7 +45,8 @@ children: [{name: Label}])")
 }
 
 TEST_F(MissionPartsTest, AGaugeToldToFollowWithoutATransitionMakesOneAtTheFirstTarget) {
-    const auto gauge = Spawn("components: {ZephyroFillEventController: {}}")->GetComponent<ZephyroFillEventController>();
+    const auto gauge =
+        Spawn("components: {ZephyroFillEventController: {}}")->GetComponent<ZephyroFillEventController>();
     gauge->StartFilling();
     gauge->SetTargetValue(1);
     Wait(1);
