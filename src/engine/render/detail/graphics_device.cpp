@@ -12,8 +12,13 @@ namespace {
 /// rasteriser; kept, each holds the rasteriser's compiled code for it.
 constexpr int64_t kIdleProgramFrames = 600;
 constexpr int64_t kProgramSweepFrames = 60;
-/// The most frames that the software rasteriser keeps queued at once.
-constexpr int kMostQueuedFrames = 64;
+/// Empty frames queued to have the software rasteriser take up its earlier ones. Eight let go of as much as sixteen
+/// or sixty-four did after every world tried; each costs a wake of its threads, 1-2 ms in all on a busy machine.
+constexpr int kQueuedFramesCycled = 16;
+/// Once textures of this many bytes have been let go, and no more for a second (a scene loads and leaves in bursts),
+/// the rasteriser is made to let go of them too.
+constexpr size_t kBytesLetGoWorthCycling = 4 << 20;
+constexpr int64_t kFramesSettledBeforeCycling = 60;
 /// The compiler that the software rasteriser turns programs and ways of drawing into machine code with. It runs
 /// within a frame's draw calls, when something is first drawn in a new way; then its code lies idle.
 constexpr std::string_view kCompilerLibrary = "libLLVM";
@@ -83,7 +88,14 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     for (const Pass& pass : frame.passes) {
         DrawPass(frame, pass, pass.target ? SurfaceOf(pass.target->Upload()) : surface);
     }
-    if (m_frameNumber % kProgramSweepFrames == 0) CycleQueuedFrames();
+    if (const size_t bytes = GpuTexture::TakeBytesLetGo()) {
+        m_bytesLetGo += bytes;
+        m_lastLetGoFrame = m_frameNumber;
+    }
+    if (m_bytesLetGo >= kBytesLetGoWorthCycling && m_frameNumber - m_lastLetGoFrame >= kFramesSettledBeforeCycling) {
+        CycleQueuedFrames();
+        m_bytesLetGo = 0;
+    }
     Select(surface, std::nullopt);
     // Tens of megabytes of it come into memory for a scene's first frames, and rarely run again.
     m_compiler.Release();
@@ -184,7 +196,7 @@ void GraphicsDevice::CycleQueuedFrames() {
             scratch.emplace(Vec2Int(1), TextureOptions{.mipmaps = false});
         }
     }
-    for (int i = 0; i < kMostQueuedFrames; ++i) {
+    for (int i = 0; i < kQueuedFramesCycled; ++i) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_scratch[i % 2]->Framebuffer());
         glClear(GL_COLOR_BUFFER_BIT);
     }

@@ -67,6 +67,9 @@ private:
     float m_time = 0;
     /// Counts the frames drawn, for textures that wait to be sure they are drawn small.
     int64_t m_frameNumber = 0;
+    /// Texture bytes let go since the rasteriser last was made to let go of them, and when the latest went.
+    size_t m_bytesLetGo = 0;
+    int64_t m_lastLetGoFrame = 0;
 };
 
 }  // namespace Engine
