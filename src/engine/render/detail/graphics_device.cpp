@@ -13,7 +13,7 @@ namespace {
 constexpr int64_t kIdleProgramFrames = 600;
 constexpr int64_t kProgramSweepFrames = 60;
 /// Empty frames queued to have the software rasteriser take up its earlier ones. Eight let go of as much as sixteen
-/// or sixty-four did after every world tried; each costs a wake of its threads, 1-2 ms in all on a busy machine.
+/// or sixty-four did after every world tried, and each costs a wake of its threads.
 constexpr int kQueuedFramesCycled = 16;
 /// Once textures of this many bytes have been let go, and no more for a second (a scene loads and leaves in bursts),
 /// the rasteriser is made to let go of them too.
