@@ -166,6 +166,8 @@ protected:
 };
 
 TEST_P(AfternoonTest, ATripLeavesNothingBehind) {
+    // The first trips may end holding less than later ones (the tap's sound, in Peekwood): later trips must match.
+    Travel(2);
     const std::string before = Travel(2);
     EXPECT_EQ(Travel(2), before);
 }
