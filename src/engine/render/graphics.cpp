@@ -1,7 +1,6 @@
 #include "engine/render/graphics.h"
 
-#include <ctime>
-
+#include "engine/core/time.h"
 #include "engine/render/detail/frame_composer.h"
 #include "engine/render/detail/graphics_device.h"
 #include "engine/render/renderer.h"
@@ -9,13 +8,6 @@
 
 namespace Engine::Graphics {
 namespace {
-
-/// The processor time of this thread so far: the figure that composing costs, whatever else the machine is doing.
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
 
 constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 1}}, {{-1, 1}, {0, 1}}};
 
@@ -28,9 +20,9 @@ struct GraphicsState {
 
 FrameBatches& Compose(Vec2 size) {
     auto& graphics = State<GraphicsState>();
-    const double start = ThreadMilliseconds();
+    const double start = Time::ThreadProcessorMilliseconds();
     graphics.composer.Compose(size);
-    const double took = ThreadMilliseconds() - start;
+    const double took = Time::ThreadProcessorMilliseconds() - start;
 
     FrameBatches& frame = graphics.batcher.Frame();
     const auto drawCalls =
