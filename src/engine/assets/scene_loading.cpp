@@ -4,6 +4,7 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/content_index.h"
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +27,7 @@ Ref<Scene> Open(const BundleEntry& entry, std::optional<PackedAsset> unpacked, S
     if (replaces) {
         for (const Ref<Scene>& scene : Scenes::Loaded()) Scenes::Unload(scene);
         AssetCache::UnloadUnused();
+        Texture::LetGoOfUnshownAfterNextFrame();
     }
     return Scenes::Open(entry.name, std::move(tree), replaces);
 }

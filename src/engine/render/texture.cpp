@@ -37,6 +37,20 @@ std::unordered_set<Texture*>& Waiting() {
     return waiting;
 }
 
+/// The lazy textures on the card, which it can let go of. Only the main thread touches them.
+struct CardCopies {
+    std::unordered_set<Texture*> textures;
+    /// Whole frames drawn so far.
+    int64_t drawings = 0;
+    /// The frame after which the card keeps only what it drew; -1 for none.
+    int64_t sweepAfter = -1;
+};
+
+CardCopies& LazyOnCard() {
+    static CardCopies copies;
+    return copies;
+}
+
 }  // namespace
 
 AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
@@ -68,7 +82,10 @@ AssetRef<Texture> Texture::CreateRenderTarget(int width, int height) {
 }
 
 Texture::Texture() = default;
-Texture::~Texture() { Waiting().erase(this); }
+Texture::~Texture() {
+    Waiting().erase(this);
+    LazyOnCard().textures.erase(this);
+}
 
 Pixels Texture::ReadPixels() const {
     if (IsOnCardAlone()) {
@@ -125,9 +142,18 @@ void Texture::Prefetch() {
 void Texture::NoteDrawn(float magnification, int64_t frame) {
     if (!MayBeHeldSmaller()) return;
     const int fits = ReductionFor(magnification);
+    if (!m_gpu) {
+        // Not on the card yet: it goes there at the size that the frame's drawings of it need, which may grow later.
+        m_heldReduction = m_firstDrawnFrame == frame ? std::min(m_heldReduction, fits) : fits;
+        m_firstDrawnFrame = frame;
+        return;
+    }
     if (fits > m_heldReduction) {
-        if (m_smallSince < 0) m_smallSince = frame;
-        m_smallReduction = m_smallSince == frame ? fits : std::min(m_smallReduction, fits);
+        if (m_smallSince < 0) {
+            m_smallSince = frame;
+            m_smallReduction = fits;
+        }
+        m_smallReduction = std::min(m_smallReduction, fits);
         if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
     } else {
         m_smallSince = -1;
@@ -141,7 +167,13 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
 }
 
 GpuTexture& Texture::Upload() {
-    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction) m_pixels = {};
+    m_drawnIn = LazyOnCard().drawings;
+    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction) {
+        // Pixels decoded ahead for a larger size are reduced here rather than decoded again.
+        const bool finer = m_heldReduction % m_pixelsReduction == 0;
+        m_pixels = finer ? m_pixels.Reduced(m_heldReduction / m_pixelsReduction) : Pixels{};
+        m_pixelsReduction = m_heldReduction;
+    }
     if (m_resizing && m_gpu && m_heldReduction > m_cardReduction) {
         m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
         m_cardReduction = m_heldReduction;
@@ -165,6 +197,7 @@ GpuTexture& Texture::Upload() {
         } else {
             m_gpu = std::make_unique<GpuTexture>(std::move(pixels), m_options);
         }
+        if (IsMadeAgainOnCard()) LazyOnCard().textures.insert(this);
         m_needsUpload = false;
     }
     for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
@@ -187,6 +220,32 @@ void Texture::LetGoOfUndrawnPixels() {
         return true;
     });
 }
+
+void Texture::LetGoOfUnshownAfterNextFrame() { LazyOnCard().sweepAfter = LazyOnCard().drawings; }
+
+void Texture::AfterDrawing() {
+    CardCopies& copies = LazyOnCard();
+    if (copies.sweepAfter >= 0 && copies.drawings >= copies.sweepAfter) {
+        std::erase_if(copies.textures, [&copies](Texture* texture) {
+            if (!texture->IsMadeAgainOnCard()) return true;
+            if (texture->m_drawnIn == copies.drawings) return false;
+            texture->LetGoOfCard();
+            return true;
+        });
+        copies.sweepAfter = -1;
+    }
+    ++copies.drawings;
+}
+
+void Texture::LetGoOfCard() {
+    m_gpu.reset();
+    m_needsUpload = true;
+    m_resizing = false;
+    m_heldReduction = m_cardReduction = 1;
+    m_smallSince = -1;
+}
+
+bool Texture::IsMadeAgainOnCard() const { return m_gpu && m_source && !m_isRenderTarget; }
 
 bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }
 
