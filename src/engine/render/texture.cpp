@@ -18,10 +18,10 @@ constexpr int64_t kFramesSmallBeforeReducing = 120;
 /// that keeps a picture that breathes round half its size from being made again and again.
 constexpr float kMagnificationAllowed = 1.1f;
 
-/// The most times smaller than it is that a texture can be held for drawings that magnify it this much.
-int ReductionFor(float magnification) {
+/// The most times smaller than it is that a texture can be held for drawings that magnify it this much, up to `most`.
+int ReductionFor(float magnification, int most) {
     int reduction = 1;
-    while (reduction < kMostHeldReduction && magnification * float(reduction * 2) <= 1) reduction *= 2;
+    while (reduction < most && magnification * float(reduction * 2) <= 1) reduction *= 2;
     return reduction;
 }
 
@@ -140,8 +140,9 @@ void Texture::Prefetch() {
 }
 
 void Texture::NoteDrawn(float magnification, int64_t frame) {
-    if (!MayBeHeldSmaller()) return;
-    const int fits = ReductionFor(magnification);
+    const int most = MostHeldReduction();
+    if (most == 1) return;
+    const int fits = ReductionFor(magnification, most);
     if (!m_gpu) {
         // Not on the card yet: it goes there at the size that the frame's drawings of it need, which may grow later.
         m_heldReduction = m_firstDrawnFrame == frame ? std::min(m_heldReduction, fits) : fits;
@@ -157,7 +158,7 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
         if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
     } else {
         m_smallSince = -1;
-        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed) >= m_heldReduction) return;
+        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed, most) >= m_heldReduction) return;
     }
     m_heldReduction = fits > m_heldReduction ? m_smallReduction : fits;
     m_smallSince = -1;
@@ -249,9 +250,12 @@ bool Texture::IsMadeAgainOnCard() const { return m_gpu && m_source && !m_isRende
 
 bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }
 
-bool Texture::MayBeHeldSmaller() const {
-    const bool divides = m_width % kMostHeldReduction == 0 && m_height % kMostHeldReduction == 0;
-    return m_source && !m_isRenderTarget && !m_options.repeat && divides;
+int Texture::MostHeldReduction() const {
+    if (!m_source || m_isRenderTarget) return 1;
+    // Held at a size that its own does not divide, its pixels would no longer meet the picture's edges.
+    int most = kMostHeldReduction;
+    while (most > 1 && (m_width % most != 0 || m_height % most != 0)) most /= 2;
+    return most;
 }
 
 }  // namespace Engine

@@ -84,8 +84,8 @@ private:
     /// Whether its source can make again what the card holds.
     bool IsMadeAgainOnCard() const;
     void LetGoOfCard();
-    /// Whether the card may hold it smaller than it is: it can be made again at any size, and does not repeat.
-    bool MayBeHeldSmaller() const;
+    /// How many times smaller than it is the card may hold it at most: one unless its source can make it again.
+    int MostHeldReduction() const;
 
     int m_width = 0;
     int m_height = 0;

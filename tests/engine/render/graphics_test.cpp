@@ -227,6 +227,26 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
     EXPECT_LE(*decodes, 4) << "halved on the card, not decoded again";
 }
 
+// Drawn at a sixteenth of its size, a picture is held at a quarter of it, or at the most that its size divides by; one that
+// repeats as well, since its size divides.
+TEST_F(GraphicsTest, APictureIsHeldSmallerOnlyByWhatItsSizeDivides) {
+    const struct {
+        Vec2Int size;
+        bool repeat;
+        int held;
+    } cases[] = {{{64, 64}, false, 4}, {{64, 64}, true, 4}, {{66, 64}, false, 2}, {{64, 63}, false, 1}};
+    for (const auto& [size, repeat, held] : cases) {
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource(size, [size] { return Pixels::Filled(size.x, size.y, Colors::kRed); }, {.repeat = repeat});
+        const auto renderer = Add<SpriteRenderer>();
+        renderer->sprite = Sprite::Create(picture, Vec2(0.5f), float(size.x) * 2.5f);
+        Step();
+        EXPECT_EQ(Seen(), "#ff0000");
+        EXPECT_EQ(picture->HeldReduction(), held) << size.x << "x" << size.y << (repeat ? ", repeating" : "");
+        DestroyImmediate(renderer->Owner());
+    }
+}
+
 // When a scene changes, the card keeps what the next frame draws. The rest goes, if its source can make it again, and
 // comes back from it when it is drawn; a picture that only the card holds stays.
 TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
