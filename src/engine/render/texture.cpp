@@ -169,12 +169,10 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
 
 GpuTexture& Texture::Upload() {
     m_drawnIn = LazyOnCard().drawings;
-    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction) {
-        // Pixels decoded ahead for a larger size are reduced here rather than decoded again.
-        const bool finer = m_heldReduction % m_pixelsReduction == 0;
-        m_pixels = finer ? m_pixels.Reduced(m_heldReduction / m_pixelsReduction) : Pixels{};
-        m_pixelsReduction = m_heldReduction;
-    }
+    // Pixels decoded ahead for a larger size than it is first drawn at are reduced on the card, not decoded again.
+    const bool reduceOnCard = !m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
+                              m_heldReduction % m_pixelsReduction == 0;
+    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction && !reduceOnCard) m_pixels = {};
     if (m_resizing && m_gpu && m_heldReduction > m_cardReduction) {
         m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
         m_cardReduction = m_heldReduction;
@@ -189,7 +187,7 @@ GpuTexture& Texture::Upload() {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
         Pixels pixels = m_pixels.data.empty() ? Smaller(ReadPixels(), m_heldReduction) : std::exchange(m_pixels, {});
         Waiting().erase(this);
-        m_cardReduction = m_heldReduction;
+        m_cardReduction = reduceOnCard ? m_pixelsReduction : m_heldReduction;
         // A picture that changes in every frame, as a video's does, keeps its place on the card.
         const bool fits =
             m_gpu && m_gpu->Size() == Vec2Int(pixels.width, pixels.height) && m_gpu->Options() == m_options;
@@ -197,6 +195,10 @@ GpuTexture& Texture::Upload() {
             m_gpu->Write({0, 0}, std::move(pixels));
         } else {
             m_gpu = std::make_unique<GpuTexture>(std::move(pixels), m_options);
+        }
+        if (m_cardReduction < m_heldReduction) {
+            m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
+            m_cardReduction = m_heldReduction;
         }
         if (IsMadeAgainOnCard()) LazyOnCard().textures.insert(this);
         m_needsUpload = false;

@@ -227,6 +227,25 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
     EXPECT_LE(*decodes, 4) << "halved on the card, not decoded again";
 }
 
+// Pixels decoded ahead of a drawing that turns out to show them small are halved on the card, not decoded again.
+TEST_F(GraphicsTest, PixelsDecodedAheadGoToTheCardAtTheSizeDrawn) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource({64, 64}, [decodes] {
+        ++*decodes;
+        Pixels pixels = Pixels::Filled(64, 64, Colors::kRed);
+        pixels.Paste(32, 0, Pixels::Filled(32, 64, Colors::kBlue));
+        return pixels;
+    });
+    picture->Prefetch();
+    Workers::Finish();
+    Step();
+    Add<SpriteRenderer>()->sprite = Sprite::Create(picture, Vec2(0.5f), 32);
+    EXPECT_EQ(Seen(-0.5f) + Seen(0.5f), "#ff0000#0000ff");
+    EXPECT_EQ(picture->HeldReduction(), 2);
+    EXPECT_EQ(*decodes, 1);
+}
+
 // Drawn at a sixteenth of its size, a picture is held at a quarter of it, or at the most that its size divides by; one that
 // repeats as well, since its size divides.
 TEST_F(GraphicsTest, APictureIsHeldSmallerOnlyByWhatItsSizeDivides) {
