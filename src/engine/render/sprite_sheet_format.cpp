@@ -116,7 +116,8 @@ std::optional<Pixels> PackedPage::Expand(int reduction) const {
     if (reduction <= 1) {
         Pixels pixels = Pixels::Filled(width, height, Colors::kClear);
         const size_t size = pixels.data.size() * sizeof(Color32);
-        if (ZSTD_decompress(pixels.data.data(), size, compressed.data(), compressed.size()) != size) return std::nullopt;
+        if (ZSTD_decompress(pixels.data.data(), size, compressed.data(), compressed.size()) != size)
+            return std::nullopt;
         return pixels;
     }
     const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);

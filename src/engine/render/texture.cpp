@@ -158,7 +158,8 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
         if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
     } else {
         m_smallSince = -1;
-        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed, most) >= m_heldReduction) return;
+        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed, most) >= m_heldReduction)
+            return;
     }
     m_heldReduction = fits > m_heldReduction ? m_smallReduction : fits;
     m_smallSince = -1;

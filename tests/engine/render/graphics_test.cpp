@@ -246,8 +246,8 @@ TEST_F(GraphicsTest, PixelsDecodedAheadGoToTheCardAtTheSizeDrawn) {
     EXPECT_EQ(*decodes, 1);
 }
 
-// Drawn at a sixteenth of its size, a picture is held at a quarter of it, or at the most that its size divides by; one that
-// repeats as well, since its size divides.
+// Drawn at a sixteenth of its size, a picture is held at a quarter of it, or at the most that its size divides by; one
+// that repeats as well, since its size divides.
 TEST_F(GraphicsTest, APictureIsHeldSmallerOnlyByWhatItsSizeDivides) {
     const struct {
         Vec2Int size;
