@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <ctime>
+
 #include "engine/render/detail/frame_composer.h"
 #include "engine/render/detail/graphics_device.h"
 #include "engine/render/renderer.h"
@@ -7,6 +9,13 @@
 
 namespace Engine::Graphics {
 namespace {
+
+/// The processor time of this thread so far: the figure that composing costs, whatever else the machine is doing.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
 
 constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 1}}, {{-1, 1}, {0, 1}}};
 
@@ -19,14 +28,14 @@ struct GraphicsState {
 
 FrameBatches& Compose(Vec2 size) {
     auto& graphics = State<GraphicsState>();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     graphics.composer.Compose(size);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const double took = ThreadMilliseconds() - start;
 
     FrameBatches& frame = graphics.batcher.Frame();
     const auto drawCalls =
         std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
-    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took.count()};
+    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took};
     return frame;
 }
 

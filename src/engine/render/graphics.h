@@ -15,7 +15,7 @@ class Texture;
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
-    /// Sorting and batching, without the time spent inside OpenGL.
+    /// The processor time of sorting and batching, without the time spent inside OpenGL.
     double cpuMilliseconds = 0;
 };
 
