@@ -5,6 +5,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
@@ -56,6 +57,7 @@ Ref<Scene> Open(const BundleEntry& entry, std::unique_ptr<SceneObject> tree, Sce
     if (replaces) {
         for (const Ref<Scene>& scene : Scenes::Loaded()) Scenes::Unload(scene);
         AssetCache::UnloadUnused();
+        Texture::LetGoOfUnshownAfterNextFrame();
     }
     return Scenes::Open(entry.name, std::move(tree), replaces);
 }

@@ -35,6 +35,12 @@ void Submit(FrameBatches& frame, const DrawSurface& surface) {
     if (auto& device = State<GraphicsState>().device) device->Draw(frame, surface, Time::SinceSceneLoad());
 }
 
+/// A whole frame has been drawn, as opposed to a picture drawn into another.
+void SubmitWhole(FrameBatches& frame, const DrawSurface& surface) {
+    Submit(frame, surface);
+    Texture::AfterDrawing();
+}
+
 }  // namespace
 
 void Attach() { State<GraphicsState>().device.emplace(); }
@@ -43,7 +49,7 @@ bool IsAttached() { return State<GraphicsState>().device.has_value(); }
 
 void DrawFrame(int cornerX, int cornerY) {
     if (IsAttached() && (cornerX != 0 || cornerY != 0)) State<GraphicsState>().device->ClearWindow();
-    Submit(Compose(Screen::Size()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
+    SubmitWhole(Compose(Screen::Size()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
 }
 
 void Finish() {
@@ -61,7 +67,7 @@ Pixels Capture(int scale) {
     if (!IsAttached()) return Pixels::Filled(size.x, size.y, Colors::kBlack);
 
     GpuTexture picture(size, {.mipmaps = false});
-    Submit(frame, {.framebuffer = picture.Framebuffer(), .size = size});
+    SubmitWhole(frame, {.framebuffer = picture.Framebuffer(), .size = size});
     return picture.Read();
 }
 

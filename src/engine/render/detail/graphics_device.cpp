@@ -110,10 +110,13 @@ void GraphicsDevice::Finish() { glFinish(); }
 
 // Making a texture disturbs the bindings, so none is made between draw calls.
 void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
+    // All of a frame's drawings of a picture have their say in the size it goes to the card at.
     for (const Batch& batch : frame.batches) {
         for (int i = 0; i < batch.pictureCount; ++i) {
             if (batch.pictures[i]) batch.pictures[i]->NoteDrawn(batch.magnification[i], m_frameNumber);
         }
+    }
+    for (const Batch& batch : frame.batches) {
         for (Texture* texture : batch.pictures) OnCard(texture);
         for (Texture* texture : batch.state.shaderTextures) OnCard(texture);
     }
