@@ -38,6 +38,8 @@ public:
     virtual void Draw(DrawList& list) = 0;
     /// An overlay is drawn after all cameras, in screen pixels, and is never culled.
     virtual bool IsOverlay() const { return false; }
+    /// Whether `IsOverlay` can ever be true for this kind of renderer: the frame asks only those.
+    virtual bool MayBeOverlay() const { return false; }
     /// The only camera that draws this, whatever its layer mask. None: every camera whose mask has the object's layer.
     virtual const Camera* OnlyCamera() const { return nullptr; }
 

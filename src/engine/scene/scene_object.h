@@ -55,16 +55,18 @@ private:
 
     SceneObject(std::string name, const TypeInfo& transformType);
 
-    SceneObject* m_parent = nullptr;
+    // What a frame reads of every object lies together at the start: the children, which a move walks, then the
+    // parent and the layer, which drawing reads.
     std::vector<std::unique_ptr<SceneObject>> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;  ///< the transform first; a removed one leaves a gap
-    Scene* m_scene = nullptr;                              ///< set on the hidden object above a scene's roots
-    std::string m_name;
-    std::string m_tag;
+    SceneObject* m_parent = nullptr;
+    Scene* m_scene = nullptr;  ///< set on the hidden object above a scene's roots
     int m_layer = Layers::kDefault;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_dying = false;
+    std::vector<std::unique_ptr<Component>> m_components;  ///< the transform first; a removed one leaves a gap
+    std::string m_name;
+    std::string m_tag;
 };
 
 }  // namespace Engine

@@ -124,15 +124,16 @@ private:
     void MarkDirty();
     void Refresh() const;
 
-    Vec3 m_position{0};
-    Quat m_rotation{1, 0, 0, 0};
-    Vec3 m_scale{1};
+    // In the order in which a move and then its reading touch them.
     mutable bool m_dirty = true;
     mutable glm::bvec3 m_worldMirror{false};  ///< the axes whose world scale is negative
     mutable uint32_t m_version = 0;
+    std::vector<TransformWatcher*> m_watchers;
+    Vec3 m_position{0};
+    Quat m_rotation{1, 0, 0, 0};
+    Vec3 m_scale{1};
     mutable Mat4 m_world{1};
     mutable Quat m_worldRotation{1, 0, 0, 0};
-    std::vector<TransformWatcher*> m_watchers;
 };
 
 }  // namespace Engine

@@ -2,9 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 
 namespace Engine {
+namespace {
+
+/// How many components ahead an update pass asks for the next one's transform and object, and twice that for the
+/// component: most updates move their object.
+constexpr size_t kReadAhead = 8;
+constexpr size_t kComponentBytes = 2 * kCacheLineBytes;
+constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
+constexpr size_t kObjectBytes = kCacheLineBytes;
+
+void ReadAhead(const std::vector<Component*>& components, size_t index) {
+    if (index + 2 * kReadAhead < components.size()) {
+        if (const Component* component = components[index + 2 * kReadAhead]) Prefetch(component, kComponentBytes);
+    }
+    if (index + kReadAhead < components.size()) {
+        if (const Component* component = components[index + kReadAhead]) {
+            Prefetch(&component->GetTransform(), kTransformBytes);
+            Prefetch(&component->Owner(), kObjectBytes);
+        }
+    }
+}
+
+}  // namespace
 
 UpdateLoop::UpdateLoop() {
     for (Phase phase : {Phase::FixedUpdate, Phase::Update, Phase::LateUpdate, Phase::Destroy, Phase::Cleanup}) {
@@ -74,6 +97,7 @@ void UpdateLoop::Run(FrameHook hook, void (Component::*function)()) {
     Tidy(hook);
     const auto& components = m_lists[static_cast<size_t>(hook)].components;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
+        ReadAhead(components, i);
         if (Component* component = components[i]) Guarded(*component, [&] { (component->*function)(); });
     }
 }

@@ -41,6 +41,7 @@ public:
     Bounds LocalBounds() const override;
     void Draw(DrawList& list) override;
     bool IsOverlay() const override;
+    bool MayBeOverlay() const override { return true; }
     const Camera* OnlyCamera() const override;
     std::optional<Vec2> NaturalSize() const override;
 

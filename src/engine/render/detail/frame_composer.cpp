@@ -1,5 +1,6 @@
 #include "engine/render/detail/frame_composer.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
 
@@ -19,6 +20,11 @@ uint64_t TieBreak(float distance, uint32_t wakeNumber) {
         std::abs(distance) < kMaxSortedDistance ? distance : std::copysign(kMaxSortedDistance, distance);
     return Pack(uint32_t((double(kMaxSortedDistance) - bounded) * kDepthStepsPerUnit + 0.5), wakeNumber);
 }
+
+/// How many renderers ahead drawing asks for the next one's transform, and twice that for the renderer.
+constexpr size_t kReadAhead = 8;
+constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
+constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
 
 Mat4 ScreenProjection() {
     Mat4 projection(1);
@@ -64,15 +70,18 @@ void FrameComposer::ComposeCamera(const Camera& camera, Vec2 size) {
 
 void FrameComposer::ComposeOverlays(Vec2 size) {
     m_batcher.BeginPass({.viewProjection = ScreenProjection(), .size = size});
-    for (const auto& [renderer, wakeNumber, isMask] : m_world.Renderers()) {
-        if (!renderer || !renderer->IsOverlay()) continue;
+    for (const auto& [renderer, wakeNumber, isMask, mayBeOverlay] : m_world.Renderers()) {
+        if (!mayBeOverlay || !renderer || !renderer->IsOverlay()) continue;
         m_items.push_back({nullptr, Rank(renderer->sortingLayer, renderer->order), wakeNumber, renderer});
     }
     DrawItems();
 }
 
 void FrameComposer::Gather(const ViewVolume& view) {
-    for (const RenderWorld::Entry& entry : m_world.Renderers()) {
+    const std::span<const RenderWorld::Entry> entries = m_world.Renderers();
+    for (size_t index = 0; index < entries.size(); ++index) {
+        RenderWorld::ReadAhead(entries, index);
+        const RenderWorld::Entry& entry = entries[index];
         Renderer* renderer = entry.renderer;
         if (!renderer) continue;
         Guarded(*renderer, [&] {
@@ -89,6 +98,17 @@ void FrameComposer::Gather(const ViewVolume& view) {
         m_items.push_back({m_world.GroupOf(object->ParentObject()), Rank(group.sortingLayer, group.order),
                            TieBreak(view.DistanceTo(group.GetTransform().Position()), entry.wakeNumber), nullptr,
                            &group});
+    }
+}
+
+void FrameComposer::ReadAhead(std::span<const Item> items, size_t index) {
+    if (index + 2 * kReadAhead < items.size()) {
+        if (const Renderer* renderer = items[index + 2 * kReadAhead].renderer) Prefetch(renderer, kRendererBytes);
+    }
+    if (index + kReadAhead < items.size()) {
+        if (const Renderer* renderer = items[index + kReadAhead].renderer) {
+            Prefetch(&renderer->GetTransform(), kTransformBytes);
+        }
     }
 }
 
@@ -109,7 +129,10 @@ void FrameComposer::DrawMembers(const SortingGroup* group) {
     for (const Mask& mask : m_masks) {
         if (mask.parent == group) m_masksInScope.push_back(mask.mask);
     }
-    for (const Item& item : std::ranges::equal_range(m_items, group, {}, &Item::parent)) {
+    const auto members = std::ranges::equal_range(m_items, group, {}, &Item::parent);
+    for (size_t index = 0; index < members.size(); ++index) {
+        ReadAhead(members, index);
+        const Item& item = members[index];
         item.renderer ? DrawRenderer(*item.renderer) : DrawMembers(item.group);
     }
     m_masksInScope.resize(outerMasks);

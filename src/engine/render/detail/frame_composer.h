@@ -38,6 +38,8 @@ private:
     void Gather(const ViewVolume& view);
     void DrawItems();
     void DrawMembers(const SortingGroup* group);
+    /// For a pass over `items`, at `index`: brings in what drawing reads of those a few places on.
+    static void ReadAhead(std::span<const Item> items, size_t index);
     void DrawRenderer(Renderer& renderer);
     Masking PrepareMasks(const Renderer& renderer);
 

@@ -1,8 +1,32 @@
 #include "engine/render/detail/render_world.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/render/sprite_mask.h"
 
 namespace Engine {
+namespace {
+
+/// How many renderers ahead a pass asks for the next one's transform and object, and twice that for the renderer.
+constexpr size_t kReadAhead = 8;
+/// What is read of a renderer: the largest kinds are about this size.
+constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
+/// What is read of a transform, and of its object.
+constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
+constexpr size_t kObjectBytes = 2 * kCacheLineBytes;
+
+}  // namespace
+
+void RenderWorld::ReadAhead(std::span<const Entry> entries, size_t index) {
+    if (index + 2 * kReadAhead < entries.size()) {
+        if (const Renderer* renderer = entries[index + 2 * kReadAhead].renderer) Prefetch(renderer, kRendererBytes);
+    }
+    if (index + kReadAhead < entries.size()) {
+        if (const Renderer* renderer = entries[index + kReadAhead].renderer) {
+            Prefetch(&renderer->GetTransform(), kTransformBytes);
+            Prefetch(&renderer->Owner(), kObjectBytes);
+        }
+    }
+}
 
 ViewVolume::ViewVolume(const Camera& camera)
     : m_camera(&camera), m_position(camera.GetTransform().Position()), m_forward(camera.GetTransform().Forward()) {
@@ -28,7 +52,8 @@ RenderWorld::RenderWorld() { Subscribe(Phase::Draw); }
 void RenderWorld::Add(Renderer& renderer) {
     if (renderer.m_wakeNumber == 0) renderer.m_wakeNumber = ++m_wakeCount;
     renderer.m_slot = uint32_t(m_renderers.size());
-    m_renderers.push_back({&renderer, renderer.m_wakeNumber, dynamic_cast<SpriteMask*>(&renderer) != nullptr});
+    m_renderers.push_back({&renderer, renderer.m_wakeNumber, dynamic_cast<SpriteMask*>(&renderer) != nullptr,
+                           renderer.MayBeOverlay()});
 }
 
 void RenderWorld::Renumber(Renderer& renderer) {
@@ -65,8 +90,9 @@ void RenderWorld::CloseGaps() {
 void RenderWorld::UpdateVisibility() {
     m_views.clear();
     for (const Camera* camera : m_cameras) m_views.emplace_back(*camera);
-    for (const Entry& entry : m_renderers) {
-        Renderer& renderer = *entry.renderer;
+    for (size_t index = 0; index < m_renderers.size(); ++index) {
+        ReadAhead(m_renderers, index);
+        Renderer& renderer = *m_renderers[index].renderer;
         Guarded(renderer, [&] {
             const auto sees = [&](const ViewVolume& view) { return view.Sees(renderer).has_value(); };
             SetVisible(renderer, std::ranges::any_of(m_views, sees) || renderer.IsOverlay());

@@ -34,6 +34,7 @@ public:
         Renderer* renderer;
         uint32_t wakeNumber;
         bool isMask;
+        bool mayBeOverlay;
     };
 
     struct Group {
@@ -52,6 +53,8 @@ public:
     void Remove(SortingGroup& group) { m_groups.erase(&group.Owner()); }
 
     std::span<const Entry> Renderers() const { return m_renderers; }
+    /// For a pass over `Renderers`, at `index`: brings in what it reads of those a few places on.
+    static void ReadAhead(std::span<const Entry> entries, size_t index);
     /// In the order in which they were enabled.
     std::span<Camera* const> Cameras() const { return m_cameras; }
     const std::unordered_map<const SceneObject*, Group>& Groups() const { return m_groups; }
