@@ -108,16 +108,19 @@ void Hierarchy::FinishBuilding(SceneObject& tree) {
 SceneObject& Hierarchy::Link(std::unique_ptr<SceneObject> child, SceneObject& parent) {
     child->m_parent = &parent;
     child->m_transform->MarkDirty();
+    parent.m_transform->m_hasChildren = true;
     return *parent.m_children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<SceneObject> Hierarchy::Unlink(SceneObject& object) {
-    auto& siblings = std::exchange(object.m_parent, nullptr)->m_children;
+    SceneObject& parent = *std::exchange(object.m_parent, nullptr);
+    auto& siblings = parent.m_children;
     // From the back: the newest are the likeliest to go.
     const auto place =
         std::ranges::find(siblings.rbegin(), siblings.rend(), &object, &std::unique_ptr<SceneObject>::get);
     std::unique_ptr<SceneObject> owned = std::move(*place);
     siblings.erase(std::next(place).base());
+    if (siblings.empty()) parent.m_transform->m_hasChildren = false;
     return owned;
 }
 

@@ -160,6 +160,7 @@ void Transform::MarkDirty() {
     // Whatever lies below a dirty transform is dirty already.
     if (std::exchange(m_dirty, true)) return;
     for (TransformWatcher* watcher : m_watchers) watcher->OnTransformMoved();
+    if (!m_hasChildren) return;
     for (const auto& child : Owner().m_children) child->GetTransform().MarkDirty();
 }
 

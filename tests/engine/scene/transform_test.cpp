@@ -42,4 +42,28 @@ TEST_F(Transforms, SiblingsMoveAtOnceAndACycleIsRefused) {
     EXPECT_FALSE(root.Parent());
 }
 
+TEST_F(Transforms, ChildrenFollowAMoveWhateverTheirFamilyWentThrough) {
+    Transform& parent = Spawn("{children: [{name: A}, {name: B}]}")->GetTransform();
+    const Ref<Transform> first = parent.Child(0), sibling = parent.Child(1);
+    // The child has been read since its last move, so that only its parent's move can make it stale.
+    const auto shift = [&](const Transform& child) {
+        const float before = child.Position().x;
+        parent.Move({1, 0, 0});
+        return child.Position().x - before;
+    };
+    EXPECT_EQ(shift(*first), 1);
+
+    first->SetParent({});
+    EXPECT_EQ(shift(*sibling), 1);
+    sibling->SetParent({});
+    Transform& second = Spawn("{}")->GetTransform();
+    second.SetParent(parent);
+    EXPECT_EQ(shift(second), 1);
+    EXPECT_EQ(shift(*first), 0);
+
+    second.SetParent(*first);
+    first->SetParent(parent);
+    EXPECT_EQ(shift(second), 1);
+}
+
 }  // namespace
