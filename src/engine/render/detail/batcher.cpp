@@ -96,6 +96,22 @@ void Batcher::BeginPass(const PassView& view) {
     BeginRenderer(Masking::None);
 }
 
+Batcher::Mark Batcher::Position() const {
+    const size_t passBatches = m_frame.passes.back().batchCount;
+    return {m_frame.vertexCount, m_frame.indexCount, m_frame.records.size(), m_frame.batches.size(), passBatches,
+            passBatches > 0 ? std::optional(m_frame.batches.back()) : std::nullopt};
+}
+
+void Batcher::Rewind(const Mark& mark) {
+    m_frame.vertexCount = mark.vertexCount;
+    m_frame.indexCount = mark.indexCount;
+    m_frame.records.resize(mark.recordCount);
+    m_frame.batches.resize(mark.batchCount);
+    if (mark.lastBatch) m_frame.batches.back() = *mark.lastBatch;
+    m_frame.passes.back().batchCount = mark.passBatchCount;
+    BeginRenderer(Masking::None);
+}
+
 void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& paint) {
     if (triangles.vertices.empty() || triangles.indices.empty() || paint.tint.a <= 0) return;
     Drawing drawing{.projection = Project(matrix),

@@ -22,6 +22,17 @@ public:
     void BeginPass(const PassView& view);
     FrameBatches& Frame() { return m_frame; }
 
+    /// How far the frame has come, so that what is added after it can be taken back.
+    struct Mark {
+        uint32_t vertexCount, indexCount;
+        size_t recordCount, batchCount, passBatchCount;
+        /// The last batch as it was, since what follows may join it.
+        std::optional<Batch> lastBatch;
+    };
+    Mark Position() const;
+    /// Takes back what was added since `mark`, in the same pass.
+    void Rewind(const Mark& mark);
+
     using DrawList::Add;
     void Add(const Triangles& triangles, const Mat4& matrix, const Paint& paint) override;
     void PushClip(const Rect& rect, const Mat4& matrix) override;
