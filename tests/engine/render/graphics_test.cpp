@@ -77,6 +77,29 @@ TEST_F(GraphicsTest, SortsByLayerThenOrderThenDepthThenAge) {
     EXPECT_EQ(Seen(), "#00ff00");
 }
 
+// A frame draws in the last frame's order while it holds; each change below breaks it, and every frame after must
+// show the new order, whether it sorts or tries the old order again.
+TEST_F(GraphicsTest, EachFrameDrawsInTheOrderOfTheMoment) {
+    const auto red = Place(Colors::kRed);
+    const auto green = Place(Colors::kGreen);
+    Ref<SpriteRenderer> blue;
+    const std::vector<std::pair<std::function<void()>, std::string>> changes = {
+        {[] {}, "#00ff00"},
+        {[&] { red->GetTransform().SetPosition({0, 0, -0.01f}); }, "#ff0000"},
+        {[&] { red->order = -1; }, "#00ff00"},
+        {[&] { blue = Place(Colors::kBlue); }, "#0000ff"},
+        {[&] { blue->SetEnabled(false); }, "#00ff00"},
+        {[&] { red->GetTransform().SetPosition({}), red->order = 0, red->DrawAfterEquals(); }, "#ff0000"},
+        {[&] { red->Owner().SetActive(false), Step(); }, "#00ff00"},
+        {[&] { DestroyImmediate(red->Owner()), blue->SetEnabled(true), Step(); }, "#0000ff"},
+        {[&] { green->sortingLayer = SortingLayer::Foreground; }, "#00ff00"},
+    };
+    for (size_t change = 0; change < changes.size(); ++change) {
+        changes[change].first();
+        for (int frame = 0; frame < 15; ++frame) ASSERT_EQ(Seen(), changes[change].second) << change << ", " << frame;
+    }
+}
+
 TEST_F(GraphicsTest, TurnedAndFlattenedArtIsStillSound) {
     Pixels pixels = Pixels::Filled(8, 8, Colors::kBlue);
     pixels.Paste(0, 0, Pixels::Filled(4, 4, Colors::kRed));

@@ -25,6 +25,9 @@ uint64_t TieBreak(float distance, uint32_t wakeNumber) {
 constexpr size_t kReadAhead = 8;
 constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
 constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
+/// Frames in which a camera sorts after its order changed: one whose renderers keep changing places would otherwise
+/// cull and draw twice in every frame.
+constexpr int kFramesToSortAfterAChange = 10;
 
 Mat4 ScreenProjection() {
     Mat4 projection(1);
@@ -42,6 +45,9 @@ void FrameComposer::Compose(Vec2 size) {
     if (std::ranges::none_of(m_cameras, [](const Camera* camera) { return camera->clear && !camera->target; })) {
         m_batcher.BeginPass({.size = size, .clear = Colors::kBlack});
     }
+    std::erase_if(m_lastOrders, [&](const LastOrder& order) {
+        return std::ranges::find(m_cameras, order.camera) == m_cameras.end();
+    });
     for (const Camera* camera : m_cameras) ComposeCamera(*camera, size);
     ComposeOverlays(size);
 }
@@ -64,8 +70,73 @@ void FrameComposer::ComposeCamera(const Camera& camera, Vec2 size) {
                          .size = target ? target->Size() : size,
                          .target = target,
                          .clear = camera.clear ? std::optional(background) : std::nullopt});
-    Gather(ViewVolume(camera));
+    const ViewVolume view(camera);
+    LastOrder& order = LastOrderOf(camera);
+    if (DrawInLastOrder(view, order)) return;
+    Gather(view);
+    SortItems();
+    RememberOrder(order);
     DrawItems();
+}
+
+FrameComposer::LastOrder& FrameComposer::LastOrderOf(const Camera& camera) {
+    const auto found = std::ranges::find(m_lastOrders, &camera, &LastOrder::camera);
+    return found != m_lastOrders.end() ? *found : m_lastOrders.emplace_back(LastOrder{&camera});
+}
+
+// Groups and masks need the whole of a frame's items before anything is drawn.
+bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
+    if (!m_world.Groups().empty() || m_world.HasMasks() || order.slots.empty()) return false;
+    if (order.framesToSort > 0) return --order.framesToSort, false;
+
+    // Renderers enabled since come last. The slots are those of the last frame: those of renderers gone since point
+    // past the end, or at others, which are culled and drawn just the same. Each place is visited once.
+    std::vector<uint32_t>& slots = order.slots;
+    for (auto slot = uint32_t(slots.size()); slot < m_world.Renderers().size(); ++slot) slots.push_back(slot);
+    const auto entryAt = [&](size_t index) -> const RenderWorld::Entry* {
+        const std::span<const RenderWorld::Entry> entries = m_world.Renderers();
+        return index < slots.size() && slots[index] < entries.size() ? &entries[slots[index]] : nullptr;
+    };
+    const auto at = [&](size_t index) { return entryAt(index) ? entryAt(index)->renderer : nullptr; };
+
+    const Batcher::Mark start = m_batcher.Position();
+    std::optional<Item> last;
+    for (size_t index = 0; index < slots.size(); ++index) {
+        RenderWorld::ReadAhead(at(index + RenderWorld::kReadAhead), at(index + 2 * RenderWorld::kReadAhead));
+        const RenderWorld::Entry* entry = entryAt(index);
+        Renderer* renderer = entry ? entry->renderer : nullptr;
+        if (!renderer) continue;
+        std::optional<Item> item;
+        Guarded(*renderer, [&] {
+            const std::optional<Bounds> bounds = view.Sees(*renderer);
+            if (!bounds) return;
+            item = {nullptr, Rank(renderer->sortingLayer, renderer->order),
+                    TieBreak(view.DistanceTo(bounds->center), entry->wakeNumber), renderer};
+        });
+        if (!item) continue;
+        if (last && !item->Follows(*last)) {
+            m_batcher.Rewind(start);
+            order.framesToSort = kFramesToSortAfterAChange;
+            return false;
+        }
+        last = item;
+        DrawRenderer(*renderer);
+    }
+    return true;
+}
+
+void FrameComposer::RememberOrder(LastOrder& order) {
+    order.slots.clear();
+    if (!m_world.Groups().empty() || m_world.HasMasks()) return;
+    const size_t count = m_world.Renderers().size();
+    m_placed.assign(count, false);
+    for (const Item& item : m_items) {
+        order.slots.push_back(item.slot);
+        m_placed[item.slot] = true;
+    }
+    for (uint32_t slot = 0; slot < count; ++slot) {
+        if (!m_placed[slot]) order.slots.push_back(slot);
+    }
 }
 
 void FrameComposer::ComposeOverlays(Vec2 size) {
@@ -74,13 +145,15 @@ void FrameComposer::ComposeOverlays(Vec2 size) {
         if (!mayBeOverlay || !renderer || !renderer->IsOverlay()) continue;
         m_items.push_back({nullptr, Rank(renderer->sortingLayer, renderer->order), wakeNumber, renderer});
     }
+    SortItems();
     DrawItems();
 }
 
 void FrameComposer::Gather(const ViewVolume& view) {
     const std::span<const RenderWorld::Entry> entries = m_world.Renderers();
+    const auto at = [&](size_t index) { return index < entries.size() ? entries[index].renderer : nullptr; };
     for (size_t index = 0; index < entries.size(); ++index) {
-        RenderWorld::ReadAhead(entries, index);
+        RenderWorld::ReadAhead(at(index + RenderWorld::kReadAhead), at(index + 2 * RenderWorld::kReadAhead));
         const RenderWorld::Entry& entry = entries[index];
         Renderer* renderer = entry.renderer;
         if (!renderer) continue;
@@ -90,7 +163,8 @@ void FrameComposer::Gather(const ViewVolume& view) {
             const SortingGroup* parent = m_world.GroupOf(&renderer->Owner());
             if (entry.isMask) return m_masks.push_back({parent, static_cast<SpriteMask*>(renderer)});
             m_items.push_back({parent, Rank(renderer->sortingLayer, renderer->order),
-                               TieBreak(view.DistanceTo(bounds->center), entry.wakeNumber), renderer});
+                               TieBreak(view.DistanceTo(bounds->center), entry.wakeNumber), renderer, nullptr,
+                               uint32_t(index)});
         });
     }
     for (const auto& [object, entry] : m_world.Groups()) {
@@ -112,12 +186,15 @@ void FrameComposer::ReadAhead(std::span<const Item> items, size_t index) {
     }
 }
 
-void FrameComposer::DrawItems() {
+void FrameComposer::SortItems() {
     const auto before = [](const Item& a, const Item& b) {
         if (a.parent != b.parent) return std::less()(a.parent, b.parent);
-        return a.rank != b.rank ? a.rank < b.rank : a.tieBreak < b.tieBreak;
+        return b.Follows(a);
     };
     if (!std::ranges::is_sorted(m_items, before)) std::ranges::sort(m_items, before);
+}
+
+void FrameComposer::DrawItems() {
     DrawMembers(nullptr);
     m_items.clear();
     m_masks.clear();

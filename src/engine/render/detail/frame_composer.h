@@ -24,7 +24,23 @@ private:
         /// Far before near, then the wake number.
         uint64_t tieBreak;
         Renderer* renderer;
-        const SortingGroup* group;
+        const SortingGroup* group = nullptr;
+        /// The renderer's place in the render world.
+        uint32_t slot = 0;
+
+        /// Every two renderers differ in their wake numbers, and so have an order.
+        bool Follows(const Item& other) const {
+            return rank != other.rank ? rank > other.rank : tieBreak > other.tieBreak;
+        }
+    };
+
+    /// The render world's places, in the order in which a camera drew its renderers in a frame, and those that it
+    /// did not draw after them: most frames draw in the same order again, and need not sort.
+    struct LastOrder {
+        const Camera* camera;
+        std::vector<uint32_t> slots;
+        /// After a frame whose order had changed, the camera sorts in this many before it tries the last order again.
+        int framesToSort = 0;
     };
 
     struct Mask {
@@ -35,7 +51,12 @@ private:
     void OrderCameras();
     void ComposeCamera(const Camera& camera, Vec2 size);
     void ComposeOverlays(Vec2 size);
+    LastOrder& LastOrderOf(const Camera& camera);
+    /// Culls and draws in one pass, in the last order; false, with nothing drawn, if the order has changed.
+    bool DrawInLastOrder(const ViewVolume& view, LastOrder& order);
+    void RememberOrder(LastOrder& order);
     void Gather(const ViewVolume& view);
+    void SortItems();
     void DrawItems();
     void DrawMembers(const SortingGroup* group);
     /// For a pass over `items`, at `index`: brings in what drawing reads of those a few places on.
@@ -47,6 +68,8 @@ private:
     Batcher& m_batcher;
     std::vector<const Camera*> m_cameras;
     std::vector<Item> m_items;
+    std::vector<LastOrder> m_lastOrders;
+    std::vector<bool> m_placed;
     std::vector<Mask> m_masks;
     /// Those of the groups that are being drawn, and those of no group.
     std::vector<SpriteMask*> m_masksInScope;

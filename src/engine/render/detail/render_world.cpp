@@ -6,8 +6,6 @@
 namespace Engine {
 namespace {
 
-/// How many renderers ahead a pass asks for the next one's transform and object, and twice that for the renderer.
-constexpr size_t kReadAhead = 8;
 /// What is read of a renderer: the largest kinds are about this size.
 constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
 /// What is read of a transform, and of its object.
@@ -16,15 +14,11 @@ constexpr size_t kObjectBytes = 2 * kCacheLineBytes;
 
 }  // namespace
 
-void RenderWorld::ReadAhead(std::span<const Entry> entries, size_t index) {
-    if (index + 2 * kReadAhead < entries.size()) {
-        if (const Renderer* renderer = entries[index + 2 * kReadAhead].renderer) Prefetch(renderer, kRendererBytes);
-    }
-    if (index + kReadAhead < entries.size()) {
-        if (const Renderer* renderer = entries[index + kReadAhead].renderer) {
-            Prefetch(&renderer->GetTransform(), kTransformBytes);
-            Prefetch(&renderer->Owner(), kObjectBytes);
-        }
+void RenderWorld::ReadAhead(const Renderer* near, const Renderer* far) {
+    if (far) Prefetch(far, kRendererBytes);
+    if (near) {
+        Prefetch(&near->GetTransform(), kTransformBytes);
+        Prefetch(&near->Owner(), kObjectBytes);
     }
 }
 
@@ -52,8 +46,9 @@ RenderWorld::RenderWorld() { Subscribe(Phase::Draw); }
 void RenderWorld::Add(Renderer& renderer) {
     if (renderer.m_wakeNumber == 0) renderer.m_wakeNumber = ++m_wakeCount;
     renderer.m_slot = uint32_t(m_renderers.size());
-    m_renderers.push_back({&renderer, renderer.m_wakeNumber, dynamic_cast<SpriteMask*>(&renderer) != nullptr,
-                           renderer.MayBeOverlay()});
+    const bool isMask = dynamic_cast<SpriteMask*>(&renderer) != nullptr;
+    m_maskCount += isMask;
+    m_renderers.push_back({&renderer, renderer.m_wakeNumber, isMask, renderer.MayBeOverlay()});
 }
 
 void RenderWorld::Renumber(Renderer& renderer) {
@@ -63,6 +58,7 @@ void RenderWorld::Renumber(Renderer& renderer) {
 
 void RenderWorld::Remove(Renderer& renderer) {
     if (renderer.m_slot >= m_renderers.size() || m_renderers[renderer.m_slot].renderer != &renderer) return;
+    m_maskCount -= m_renderers[renderer.m_slot].isMask;
     m_renderers[renderer.m_slot].renderer = nullptr;
     m_hasGaps = true;
     SetVisible(renderer, false);
@@ -90,8 +86,9 @@ void RenderWorld::CloseGaps() {
 void RenderWorld::UpdateVisibility() {
     m_views.clear();
     for (const Camera* camera : m_cameras) m_views.emplace_back(*camera);
+    const auto at = [&](size_t index) { return index < m_renderers.size() ? m_renderers[index].renderer : nullptr; };
     for (size_t index = 0; index < m_renderers.size(); ++index) {
-        ReadAhead(m_renderers, index);
+        ReadAhead(at(index + kReadAhead), at(index + 2 * kReadAhead));
         Renderer& renderer = *m_renderers[index].renderer;
         Guarded(renderer, [&] {
             const auto sees = [&](const ViewVolume& view) { return view.Sees(renderer).has_value(); };

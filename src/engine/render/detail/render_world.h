@@ -53,8 +53,12 @@ public:
     void Remove(SortingGroup& group) { m_groups.erase(&group.Owner()); }
 
     std::span<const Entry> Renderers() const { return m_renderers; }
-    /// For a pass over `Renderers`, at `index`: brings in what it reads of those a few places on.
-    static void ReadAhead(std::span<const Entry> entries, size_t index);
+    /// For a pass over `Renderers`: brings in the transform and the object of `near`, which comes a few places on,
+    /// and `far` itself, which comes twice as far on. Either may be null.
+    static void ReadAhead(const Renderer* near, const Renderer* far);
+    /// How many places on `ReadAhead`'s `near` is.
+    static constexpr size_t kReadAhead = 8;
+    bool HasMasks() const { return m_maskCount > 0; }
     /// In the order in which they were enabled.
     std::span<Camera* const> Cameras() const { return m_cameras; }
     const std::unordered_map<const SceneObject*, Group>& Groups() const { return m_groups; }
@@ -74,6 +78,7 @@ private:
     void AnnounceChanges();
 
     std::vector<Entry> m_renderers;
+    int m_maskCount = 0;
     bool m_hasGaps = false;
     std::vector<Camera*> m_cameras;
     std::unordered_map<const SceneObject*, Group> m_groups;
