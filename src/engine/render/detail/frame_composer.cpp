@@ -1,6 +1,5 @@
 #include "engine/render/detail/frame_composer.h"
 
-#include "engine/core/prefetch.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
 
@@ -21,10 +20,6 @@ uint64_t TieBreak(float distance, uint32_t wakeNumber) {
     return Pack(uint32_t((double(kMaxSortedDistance) - bounded) * kDepthStepsPerUnit + 0.5), wakeNumber);
 }
 
-/// How many renderers ahead drawing asks for the next one's transform, and twice that for the renderer.
-constexpr size_t kReadAhead = 8;
-constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
-constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
 /// Frames in which a camera sorts after its order changed: one whose renderers keep changing places would otherwise
 /// cull and draw twice in every frame.
 constexpr int kFramesToSortAfterAChange = 10;
@@ -93,34 +88,42 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
     // past the end, or at others, which are culled and drawn just the same. Each place is visited once.
     std::vector<uint32_t>& slots = order.slots;
     for (auto slot = uint32_t(slots.size()); slot < m_world.Renderers().size(); ++slot) slots.push_back(slot);
+    // Fetched again after each drawing, which could enable a renderer, against the rules.
+    std::span<const RenderWorld::Entry> entries = m_world.Renderers();
     const auto entryAt = [&](size_t index) -> const RenderWorld::Entry* {
-        const std::span<const RenderWorld::Entry> entries = m_world.Renderers();
         return index < slots.size() && slots[index] < entries.size() ? &entries[slots[index]] : nullptr;
     };
-    const auto at = [&](size_t index) { return entryAt(index) ? entryAt(index)->renderer : nullptr; };
+    const auto rendererAt = [&](size_t index) {
+        const RenderWorld::Entry* entry = entryAt(index);
+        return entry ? entry->renderer : nullptr;
+    };
 
     const Batcher::Mark start = m_batcher.Position();
-    std::optional<Item> last;
+    Item last{.rank = 0, .tieBreak = 0};
+    bool drewAny = false;
     for (size_t index = 0; index < slots.size(); ++index) {
-        RenderWorld::ReadAhead(at(index + RenderWorld::kReadAhead), at(index + 2 * RenderWorld::kReadAhead));
+        RenderWorld::ReadAhead(rendererAt(index + RenderWorld::kReadAhead),
+                               rendererAt(index + 2 * RenderWorld::kReadAhead));
         const RenderWorld::Entry* entry = entryAt(index);
         Renderer* renderer = entry ? entry->renderer : nullptr;
         if (!renderer) continue;
-        std::optional<Item> item;
+        Item item{.renderer = nullptr};
         Guarded(*renderer, [&] {
             const std::optional<Bounds> bounds = view.Sees(*renderer);
             if (!bounds) return;
             item = {nullptr, Rank(renderer->sortingLayer, renderer->order),
                     TieBreak(view.DistanceTo(bounds->center), entry->wakeNumber), renderer};
         });
-        if (!item) continue;
-        if (last && !item->Follows(*last)) {
+        if (!item.renderer) continue;
+        if (drewAny && !item.Follows(last)) {
             m_batcher.Rewind(start);
             order.framesToSort = kFramesToSortAfterAChange;
             return false;
         }
         last = item;
+        drewAny = true;
         DrawRenderer(*renderer);
+        entries = m_world.Renderers();
     }
     return true;
 }
@@ -151,9 +154,8 @@ void FrameComposer::ComposeOverlays(Vec2 size) {
 
 void FrameComposer::Gather(const ViewVolume& view) {
     const std::span<const RenderWorld::Entry> entries = m_world.Renderers();
-    const auto at = [&](size_t index) { return index < entries.size() ? entries[index].renderer : nullptr; };
     for (size_t index = 0; index < entries.size(); ++index) {
-        RenderWorld::ReadAhead(at(index + RenderWorld::kReadAhead), at(index + 2 * RenderWorld::kReadAhead));
+        RenderWorld::ReadAhead(entries, index);
         const RenderWorld::Entry& entry = entries[index];
         Renderer* renderer = entry.renderer;
         if (!renderer) continue;
@@ -176,14 +178,8 @@ void FrameComposer::Gather(const ViewVolume& view) {
 }
 
 void FrameComposer::ReadAhead(std::span<const Item> items, size_t index) {
-    if (index + 2 * kReadAhead < items.size()) {
-        if (const Renderer* renderer = items[index + 2 * kReadAhead].renderer) Prefetch(renderer, kRendererBytes);
-    }
-    if (index + kReadAhead < items.size()) {
-        if (const Renderer* renderer = items[index + kReadAhead].renderer) {
-            Prefetch(&renderer->GetTransform(), kTransformBytes);
-        }
-    }
+    const auto at = [&](size_t ahead) { return ahead < items.size() ? items[ahead].renderer : nullptr; };
+    RenderWorld::ReadAhead(at(index + RenderWorld::kReadAhead), at(index + 2 * RenderWorld::kReadAhead));
 }
 
 void FrameComposer::SortItems() {

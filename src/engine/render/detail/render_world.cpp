@@ -1,26 +1,8 @@
 #include "engine/render/detail/render_world.h"
 
-#include "engine/core/prefetch.h"
 #include "engine/render/sprite_mask.h"
 
 namespace Engine {
-namespace {
-
-/// What is read of a renderer: the largest kinds are about this size.
-constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
-/// What is read of a transform, and of its object.
-constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
-constexpr size_t kObjectBytes = 2 * kCacheLineBytes;
-
-}  // namespace
-
-void RenderWorld::ReadAhead(const Renderer* near, const Renderer* far) {
-    if (far) Prefetch(far, kRendererBytes);
-    if (near) {
-        Prefetch(&near->GetTransform(), kTransformBytes);
-        Prefetch(&near->Owner(), kObjectBytes);
-    }
-}
 
 ViewVolume::ViewVolume(const Camera& camera)
     : m_camera(&camera), m_position(camera.GetTransform().Position()), m_forward(camera.GetTransform().Forward()) {
@@ -86,9 +68,8 @@ void RenderWorld::CloseGaps() {
 void RenderWorld::UpdateVisibility() {
     m_views.clear();
     for (const Camera* camera : m_cameras) m_views.emplace_back(*camera);
-    const auto at = [&](size_t index) { return index < m_renderers.size() ? m_renderers[index].renderer : nullptr; };
     for (size_t index = 0; index < m_renderers.size(); ++index) {
-        ReadAhead(at(index + kReadAhead), at(index + 2 * kReadAhead));
+        ReadAhead(m_renderers, index);
         Renderer& renderer = *m_renderers[index].renderer;
         Guarded(renderer, [&] {
             const auto sees = [&](const ViewVolume& view) { return view.Sees(renderer).has_value(); };

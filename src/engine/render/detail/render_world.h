@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_group.h"
@@ -53,11 +54,23 @@ public:
     void Remove(SortingGroup& group) { m_groups.erase(&group.Owner()); }
 
     std::span<const Entry> Renderers() const { return m_renderers; }
-    /// For a pass over `Renderers`: brings in the transform and the object of `near`, which comes a few places on,
-    /// and `far` itself, which comes twice as far on. Either may be null.
-    static void ReadAhead(const Renderer* near, const Renderer* far);
-    /// How many places on `ReadAhead`'s `near` is.
+    /// How many places on a pass over the renderers asks for what it will read of one: for its transform and its
+    /// object, and at twice that for the renderer itself.
     static constexpr size_t kReadAhead = 8;
+    /// For a pass over the renderers: brings in the transform and the object of `near`, which comes `kReadAhead`
+    /// places on, and `far` itself, which comes twice as far on. Either may be null.
+    static void ReadAhead(const Renderer* near, const Renderer* far) {
+        if (far) Prefetch(far, kRendererBytes);
+        if (near) {
+            Prefetch(&near->GetTransform(), kTransformBytes);
+            Prefetch(&near->Owner(), kObjectBytes);
+        }
+    }
+    /// The same for a pass over `entries` in their order, at `index`.
+    static void ReadAhead(std::span<const Entry> entries, size_t index) {
+        const auto at = [&](size_t ahead) { return ahead < entries.size() ? entries[ahead].renderer : nullptr; };
+        ReadAhead(at(index + kReadAhead), at(index + 2 * kReadAhead));
+    }
     bool HasMasks() const { return m_maskCount > 0; }
     /// In the order in which they were enabled.
     std::span<Camera* const> Cameras() const { return m_cameras; }
@@ -66,6 +79,12 @@ public:
     const SortingGroup* GroupOf(const SceneObject* object) const;
 
 private:
+    /// What such a pass reads of a renderer (the largest kinds are about this size), of its transform and of its
+    /// object.
+    static constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
+    static constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
+    static constexpr size_t kObjectBytes = 2 * kCacheLineBytes;
+
     struct VisibilityChange {
         Ref<SceneObject> object;
         bool visible;
