@@ -40,6 +40,8 @@ std::shared_ptr<const Bundle> Bundle::Open(const std::filesystem::path& file, st
         entry.bytes = {reader.Bytes(), mapped};
         entries.push_back(std::move(entry));
     }
+    // Hashing, or reading the entries' headers, brought much of the file into memory; what loads read comes back.
+    mapped->HandBackPages();
     const auto bundle = std::make_shared<Bundle>(std::move(entries));
     bundle->m_file = mapped;
     return bundle;

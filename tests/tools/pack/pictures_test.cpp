@@ -95,6 +95,22 @@ TEST(PicturesTest, EachSkinThatFillsAPageHasPagesOfItsOwn) {
     EXPECT_EQ(sheet.pages.size(), 3u);
 }
 
+TEST(PicturesTest, ACoarserSpriteHasAPageOfItsOwnSoThatTheRestCanBeHeldSmaller) {
+    const PackedSheet sheet = BuildSheet(Parse(R"svg(
+        <g id="hill"><rect width="300" height="300" fill="#f00"/></g>
+        <g id="badge" data-scale="3"><circle r="20" fill="#ff0"/></g>
+        <g id="sky" data-scale="0.25"><rect width="400" height="200" fill="#00f"/></g>
+        <g id="glow" data-scale="0.4"><circle r="50" fill="#fff"/></g>)svg"));
+    std::map<std::string, const PackedPage*> pages;
+    for (const PackedSprite& sprite : sheet.sprites) pages[sprite.name] = &sheet.pages.at(sprite.page);
+    // A finer sprite does not keep the page from being held smaller, so it stays; scales of one power of two share.
+    EXPECT_EQ(pages.at("hill"), pages.at("badge"));
+    EXPECT_EQ(pages.at("hill")->rasterScale, 2);
+    EXPECT_EQ(pages.at("sky"), pages.at("glow"));
+    EXPECT_EQ(pages.at("sky")->rasterScale, 0.25f);
+    EXPECT_EQ(sheet.pages.size(), 2u);
+}
+
 TEST(PicturesTest, MistakesNameTheirLine) {
     for (const char* body :
          {"<g id='a'><use href='#gone'/></g>", "<g id='a'><circle r='1'/></g><circle r='1'/>", "<g id='a'/>",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "pack/steps/pictures/atlas_layout.h"
@@ -153,6 +154,37 @@ std::vector<std::vector<size_t>> GroupBySkin(const std::vector<Drawing>& drawing
     return groups;
 }
 
+/// The largest power of two at most `rasterScale`: how many times smaller than packed a page may be held on a screen
+/// of a given height depends only on this.
+float ScaleClass(float rasterScale) {
+    float scaleClass = 1;
+    while (scaleClass > rasterScale) scaleClass /= 2;
+    while (scaleClass * 2 <= rasterScale) scaleClass *= 2;
+    return scaleClass;
+}
+
+/// A page is held as small as its coarsest sprite allows, so a sky or a glow drawn at a quarter of the pixels would
+/// keep its neighbours whole on a smaller screen. Sprites coarser than most of a group's pixels move to pages of their
+/// own, one for each class of scale; finer ones stay, as the page can be held no smaller for them than for the rest.
+std::vector<std::vector<size_t>> SplitByScale(const std::vector<Drawing>& drawings, const std::vector<Raster>& rasters,
+                                              std::vector<std::vector<size_t>> groups) {
+    std::vector<std::vector<size_t>> split;
+    for (std::vector<size_t>& group : groups) {
+        if (group.empty()) continue;
+        std::map<float, int64_t> pixels;
+        for (const size_t sprite : group) {
+            const Vec2Int size = Block(rasters[sprite]).Size();
+            pixels[ScaleClass(drawings[sprite].rasterScale)] += int64_t(size.x) * size.y;
+        }
+        const float most = std::ranges::max_element(pixels, {}, &std::pair<const float, int64_t>::second)->first;
+        std::map<float, std::vector<size_t>> byClass;
+        for (const size_t sprite : group)
+            byClass[std::min(ScaleClass(drawings[sprite].rasterScale), most)].push_back(sprite);
+        for (auto& [scaleClass, sprites] : byClass) split.push_back(std::move(sprites));
+    }
+    return split;
+}
+
 }  // namespace
 
 PackedSheet BuildSheet(const SvgSheet& source) {
@@ -172,8 +204,9 @@ PackedSheet BuildSheet(const SvgSheet& source) {
             throw ArtError(drawing.line, "a tile, or a picture this large, has no room for data-colors");
         }
     }
-    for (const std::vector<size_t>& group : GroupBySkin(source.drawings, rasters, sharing)) {
-        if (!group.empty()) AddSharedPages(sheet, source.drawings, rasters, group);
+    for (const std::vector<size_t>& group :
+         SplitByScale(source.drawings, rasters, GroupBySkin(source.drawings, rasters, sharing))) {
+        AddSharedPages(sheet, source.drawings, rasters, group);
     }
     return sheet;
 }
