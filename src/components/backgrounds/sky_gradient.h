@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
+
+/// A sky that runs through three colours, from its top through its middle to its bottom, over `size` round its
+/// object. The colours are those of its corners, blended down each half, on an opaque picture that stays the same
+/// everywhere: so the sky needs no program of its own for each pixel, and is drawn unblended.
+class SkyGradient : public Engine::Renderer {
+public:
+    static void Describe(Engine::Type<SkyGradient>& type);
+
+    Engine::Bounds LocalBounds() const override;
+    void Draw(Engine::DrawList& list) override;
+
+    void SetColors(Engine::Color top, Engine::Color middle, Engine::Color bottom);
+    /// From the colours shown now to these.
+    Engine::Tween TweenColors(Engine::Color top, Engine::Color middle, Engine::Color bottom, float seconds);
+
+    /// Without a clear pixel: its middle is what every corner shows, tinted.
+    Engine::AssetRef<Engine::Sprite> sprite;
+    Engine::Vec2 size{1, 1};
+    Engine::Color topColor, middleColor, bottomColor;
+
+private:
+    std::array<Engine::Vertex, 6> m_vertices{};
+};
