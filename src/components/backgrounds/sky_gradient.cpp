@@ -18,23 +18,35 @@ void SkyGradient::Describe(Type<SkyGradient>& type) {
     type.Field("topColor", &SkyGradient::topColor);
     type.Field("middleColor", &SkyGradient::middleColor);
     type.Field("bottomColor", &SkyGradient::bottomColor);
+    type.Field("topVariable", &SkyGradient::topVariable);
+    type.Field("middleVariable", &SkyGradient::middleVariable);
+    type.Field("bottomVariable", &SkyGradient::bottomVariable);
     type.Check([](const SkyGradient& self, Checker& checker) {
         if (self.sprite && !self.sprite->IsOpaque()) checker.Fail("a sky's picture has no clear pixel");
     });
 }
 ENGINE_REGISTER(SkyGradient);
 
-Bounds SkyGradient::LocalBounds() const { return Bounds::FromRect(Rect::FromCenter(Vec2(0), size)); }
+Vec2 SkyGradient::Size() const { return size.x > 0 && size.y > 0 ? size : sprite ? sprite->Size() : Vec2(0); }
+
+Bounds SkyGradient::LocalBounds() const { return Bounds::FromRect(Rect::FromCenter(Vec2(0), Size())); }
+
+void SkyGradient::LateUpdate() {
+    if (topVariable && middleVariable && bottomVariable) {
+        SetColors(topVariable->value(), middleVariable->value(), bottomVariable->value());
+    }
+}
 
 void SkyGradient::Draw(DrawList& list) {
     if (!sprite) return;
     const Vec2 uv = sprite->UvAt(sprite->Frame().Center());
+    const Vec2 extent = Size();
     const Color rows[] = {bottomColor, middleColor, topColor};
     for (size_t row = 0; row < 3; ++row) {
-        const float y = (static_cast<float>(row) / 2 - 0.5f) * size.y;
+        const float y = (static_cast<float>(row) / 2 - 0.5f) * extent.y;
         const Color32 color = ToColor32(rows[row]);
-        m_vertices[2 * row] = {.position = {-size.x / 2, y}, .uv = uv, .color = color};
-        m_vertices[2 * row + 1] = {.position = {size.x / 2, y}, .uv = uv, .color = color};
+        m_vertices[2 * row] = {.position = {-extent.x / 2, y}, .uv = uv, .color = color};
+        m_vertices[2 * row + 1] = {.position = {extent.x / 2, y}, .uv = uv, .color = color};
     }
     list.Add({.vertices = m_vertices, .indices = kBandIndices, .sprite = sprite.Get()}, GetTransform().LocalToWorld(),
              MakePaint());
