@@ -24,7 +24,7 @@ void Self::Describe(Type<Self>& type) {
     type.Field("doSwitchDayNightAnimation", &Self::doSwitchDayNightAnimation);
     type.Field("crossfadeTime", &Self::crossfadeTime);
     type.Field("waitingTime", &Self::waitingTime);
-    type.Field("m_skyShaderController", &Self::m_skyShaderController);
+    type.Field("sky", &Self::sky);
     type.Field("skyColors", &Self::skyColors);
     type.Field("cloudsParent", &Self::cloudsParent);
     type.Field("starsParent", &Self::starsParent);
@@ -59,7 +59,7 @@ void Self::Start() {
 void Self::BeginWithDay() {
     if (starsParent) m_starRends = starsParent->GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
     if (cloudsParent) m_cloudRends = cloudsParent->GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
-    if (!m_skyShaderController) m_skyShaderController = GetComponent<SpritesGradientTripleShaderController>();
+    if (!sky) sky = GetComponent<SkyGradient>();
     TestColor();
     for (const auto& cloud : m_cloudRends) cloud->color = {1, 1, 1, cloudsTargetAlpha};
     for (const auto& star : m_starRends) star->color.a = 0;
@@ -88,19 +88,17 @@ Routine Self::PlaceAndCycle() {
 }
 
 void Self::TestColor() {
-    if (!m_skyShaderController || skyColors.empty()) return;
-    const SkyColors& sky = skyColors[m_currentIndex];
-    m_skyShaderController->colorTop = sky.topColor;
-    m_skyShaderController->colorMiddle = sky.middleColor;
-    m_skyShaderController->colorBottom = sky.bottomColor;
-    m_skyShaderController->SetColors(sky.topColor, sky.middleColor, sky.bottomColor);
+    if (!sky || skyColors.empty()) return;
+    const SkyColors& colors = skyColors[m_currentIndex];
+    sky->SetColors(colors.topColor, colors.middleColor, colors.bottomColor);
 }
 
 void Self::DOSwitchSkyAnimation() {
     const bool isDay = m_currentIndex == 0;
-    if (m_skyShaderController) {
-        const SkyColors& sky = skyColors[m_currentIndex];
-        m_skyShaderController->TweenColors(sky.topColor, sky.middleColor, sky.bottomColor, crossfadeTime);
+    if (sky) {
+        const SkyColors& colors = skyColors[m_currentIndex];
+        sky->TweenColors(colors.topColor, colors.middleColor, colors.bottomColor, crossfadeTime)
+            .Easing(Ease::InOutSine);
     }
     if (isDay) {
         TweenClouds(cloudsTargetAlpha, crossfadeTime).Delay(kCloudsReturnDelaySeconds);

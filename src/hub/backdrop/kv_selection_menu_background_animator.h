@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_shell/widgets/scale_and_place_in_screen_space.h"
-#include "components/looks/three_color_gradients.h"
+#include "components/backgrounds/sky_gradient.h"
 #include "engine/render/sprite_renderer.h"
 
 /// The sky behind the carousel, which turns from day with its clouds to night with its stars, and the city below it.
@@ -30,8 +30,8 @@ public:
     bool doSwitchDayNightAnimation = false;
     float crossfadeTime = 1;  ///< seconds, as are the other times
     float waitingTime = 5;
-    Engine::Ref<SpritesGradientTripleShaderController> m_skyShaderController;  ///< none: its own
-    std::vector<SkyColors> skyColors;                                          ///< the first is day, the others night
+    Engine::Ref<SkyGradient> sky;      ///< none: its own
+    std::vector<SkyColors> skyColors;  ///< the first is day, the others night
     Engine::Ref<Engine::SceneObject> cloudsParent, starsParent;
     float cloudsTargetAlpha = 0.7f;
     float starsTargetAlpha = 1;

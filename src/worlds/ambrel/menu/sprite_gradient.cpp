@@ -40,6 +40,9 @@ void SpriteGradient::SetAlpha(float newAlpha) {
     alpha = newAlpha;
     if (isUIImage && !m_image) m_image = GetComponent<Image>();
     if (PropertyBlock* properties = Properties()) properties->SetFloat("_Alpha", newAlpha);
+    // Faded out, it would still cost all of its pixels.
+    if (isUIImage && m_image) m_image->SetEnabled(newAlpha > 0);
+    if (!isUIImage && m_started && m_renderer) m_renderer->SetEnabled(newAlpha > 0);
 }
 
 void SpriteGradient::TweenAlpha(float target, float animTime) {

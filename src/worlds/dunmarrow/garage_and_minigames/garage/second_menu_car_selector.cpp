@@ -116,7 +116,9 @@ void Garage::Start() {
     m_topButtonsXPosition = RectTransform::Of(*mainMenuButton)->AnchoredPosition().x;
     if (cityButton) m_startingXCityButton = RectTransform::Of(*cityButton)->AnchoredPosition().x;
     m_hexleyStartPosition = hexley->GetTransform().Position();
+    // With no size the spell shows nothing, but Hexley's other paint would still be drawn under it.
     hexleyColorMasker->SetLocalScale(0);
+    hexleyColorMasker->SetActive(false);
     for (PanelSelector* panel : Panels()) panel->Init();
     for (TelevisionSelector* television : Televisions()) SetTelevisionStart(*television);
 }

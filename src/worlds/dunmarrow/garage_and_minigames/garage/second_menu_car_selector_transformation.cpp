@@ -72,6 +72,7 @@ Routine Garage::FillHexleyWithColor() {
     Register(Tweens::MoveLocalX(hexley, kDrift, kDriftSeconds).Relative().Easing(Ease::InOutSine).PingPong());
     Register(Tweens::MoveLocalY(hexley, kClimb, kClimbSeconds).Relative().Easing(Ease::InOutSine));
     co_await Seconds(kBeforeColor);
+    hexleyColorMasker->SetActive(true);
     Register(Tweens::Scale(hexleyColorMasker, colorMaskerTargetScale, colorMaskerTime))
         .Easing(Ease::Linear)
         .OnComplete(this, &Garage::ChangeHexleyOnAir);
@@ -99,6 +100,7 @@ void Garage::ChangeHexleyOnAir() {
 }
 
 void Garage::ReturnHexleyToGround() {
+    hexleyColorMasker->SetActive(false);
     const Ref<Transform> ownPlace = m_panelSelected ? m_panelSelected->carStartPos : nullptr;
     onHexleyTouchesGroundSound.PlayWithDelay(kUntilFirstBounce);
     Tweens::Move(hexley, ownPlace ? ownPlace->Position() : m_hexleyStartPosition, kLanding)
