@@ -29,6 +29,16 @@ void VideoImage::LateUpdate() {
     material->SetFloat("_Aspect", incoming->Size().x / incoming->Size().y);
 }
 
+// Hidden, it would hold the last picture shown, and the one that it blended from, for as long as it stays hidden.
+void VideoImage::OnDisable() {
+    Graphic::OnDisable();
+    m_picture = nullptr;
+    material = nullptr;
+    m_blendMaterial = nullptr;
+    MarkMeshDirty();
+    CurrentMesh();  // empty now: the old one held the picture too
+}
+
 void VideoImage::BuildMesh(GraphicMesh& mesh) {
     if (!m_picture) return;
     const Vec2 room = LocalRect().Size() / m_picture->Size();

@@ -49,7 +49,11 @@ void VideoPlayer::Open(std::string address, bool play) {
 
 void VideoPlayer::Close() {
     m_load.Stop();
-    if (m_speaker) m_speaker->Stop();
+    if (m_speaker) {
+        m_speaker->Stop();
+        // Its clip reads the stream's decoded sound, which would otherwise outlive the stream.
+        m_speaker->clip = nullptr;
+    }
     m_stream.reset();
     m_source.reset();
     m_picture = nullptr;
