@@ -213,7 +213,8 @@ GpuTexture& GraphicsDevice::OnCard(Texture* texture) { return texture ? texture-
 GpuTexture& GraphicsDevice::MaskLayer(int layer, Vec2Int size) {
     MaskLayerOnCard& onCard = m_maskLayers[layer];
     onCard.lastUsed = m_frameNumber;
-    if (!onCard.texture || onCard.texture->Size() != size) onCard.texture.emplace(size, TextureOptions{.mipmaps = false});
+    if (!onCard.texture || onCard.texture->Size() != size)
+        onCard.texture.emplace(size, TextureOptions{.mipmaps = false});
     return *onCard.texture;
 }
 
