@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/device/heap.h"
 
 namespace Engine {
 
@@ -81,6 +82,7 @@ Runtime::Runtime(RuntimeOptions options) : m_internals(std::make_unique<Internal
     g_runtime = this;
     g_internals = m_internals.get();
     AssetCache::UnloadUnused();  // makes the assets' owner the oldest service, so that it shuts down last
+    Heap::TrimWhenMuchIsFreed();
 }
 
 Runtime::~Runtime() {

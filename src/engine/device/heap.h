@@ -16,5 +16,9 @@ struct Usage {
 Usage Measure();
 /// Gives freed memory back to the system.
 void Trim();
+/// From now on, for as long as this runtime lasts, gives freed memory back whenever much of it has gathered since it
+/// last did: what is let go of well after a scene has gone (a world's programs unused for a while, the rasteriser's
+/// frames, objects destroyed late) would otherwise stay with the process for good.
+void TrimWhenMuchIsFreed();
 
 }  // namespace Engine::Heap

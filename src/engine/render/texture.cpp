@@ -25,6 +25,12 @@ int ReductionFor(float magnification, int most) {
     return reduction;
 }
 
+/// A picture that its source can make again leaves the card once no frame has drawn it for ten seconds: a world that
+/// was left, or a panel that was closed, would otherwise keep its pictures there for as long as its assets stay loaded.
+/// Drawn again, it is made again.
+constexpr int64_t kDrawingsUndrawnOnCard = 600;
+constexpr int64_t kDrawingsBetweenLooksForUndrawn = 60;
+
 /// Pixels decoded ahead that no frame has drawn within three seconds were for something that is not shown yet, and
 /// may never be: they are let go, and its first drawing waits for them.
 constexpr int64_t kFramesPixelsWaitUndrawn = 180;
@@ -229,14 +235,17 @@ void Texture::LetGoOfUnshownAfterNextFrame() { LazyOnCard().sweepAfter = LazyOnC
 
 void Texture::AfterDrawing() {
     CardCopies& copies = LazyOnCard();
-    if (copies.sweepAfter >= 0 && copies.drawings >= copies.sweepAfter) {
-        std::erase_if(copies.textures, [&copies](Texture* texture) {
+    const bool afterChange = copies.sweepAfter >= 0 && copies.drawings >= copies.sweepAfter;
+    if (afterChange || copies.drawings % kDrawingsBetweenLooksForUndrawn == 0) {
+        // After a change of scene, what this frame did not draw; otherwise, what no frame has drawn for a while.
+        const int64_t undrawnEnough = afterChange ? 1 : kDrawingsUndrawnOnCard;
+        std::erase_if(copies.textures, [&copies, undrawnEnough](Texture* texture) {
             if (!texture->IsMadeAgainOnCard()) return true;
-            if (texture->m_drawnIn == copies.drawings) return false;
+            if (copies.drawings - texture->m_drawnIn < undrawnEnough) return false;
             texture->LetGoOfCard();
             return true;
         });
-        copies.sweepAfter = -1;
+        if (afterChange) copies.sweepAfter = -1;
     }
     ++copies.drawings;
 }

@@ -20,8 +20,8 @@ struct TextureOptions {
 };
 
 /// A picture that can be drawn. It reaches the graphics card when it is first drawn, and from then on the card holds
-/// the only copy of its pixels, unless it is lazy. In data, any sprite's name also names a texture that holds that
-/// sprite alone, untrimmed, and repeats.
+/// the only copy of its pixels, unless it is lazy; a lazy one leaves the card when no frame has drawn it for a while.
+/// In data, any sprite's name also names a texture that holds that sprite alone, untrimmed, and repeats.
 class Texture : public Asset {
 public:
     using PixelSource = std::function<Pixels()>;

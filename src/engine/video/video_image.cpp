@@ -4,6 +4,11 @@
 #include "engine/render/material.h"
 
 namespace Engine {
+namespace {
+
+constexpr int kLeastToldSide = 64;  // pixels
+
+}  // namespace
 
 void VideoImage::Describe(Type<VideoImage>& type) {
     type.Base<Graphic>();
@@ -13,6 +18,11 @@ void VideoImage::Describe(Type<VideoImage>& type) {
 ENGINE_REGISTER(VideoImage);
 
 void VideoImage::LateUpdate() {
+    // Its pictures need be no larger than it is on the screen; one smaller than a thumbnail is on its way to a size.
+    const Vec2Int room = glm::ceil(GetRectTransform().ScreenRect().Size());
+    for (const Ref<VideoPlayer>& shown : {player, outgoing}) {
+        if (shown && glm::all(glm::greaterThanEqual(room, Vec2Int(kLeastToldSide)))) shown->ShowAtMost(room);
+    }
     const AssetRef<Texture> incoming = player ? player->Picture() : nullptr;
     const bool blending = blend < 1 && transition != VideoTransition::None;
     const AssetRef<Texture> previous = outgoing && (blending || !incoming) ? outgoing->Picture() : nullptr;
@@ -27,6 +37,16 @@ void VideoImage::LateUpdate() {
     material->SetFloat("_Blend", blend);
     material->SetFloat("_Circle", transition == VideoTransition::Circle ? 1 : 0);
     material->SetFloat("_Aspect", incoming->Size().x / incoming->Size().y);
+}
+
+// Hidden, it would hold the last picture shown, and the one that it blended from, for as long as it stays hidden.
+void VideoImage::OnDisable() {
+    Graphic::OnDisable();
+    m_picture = nullptr;
+    material = nullptr;
+    m_blendMaterial = nullptr;
+    MarkMeshDirty();
+    CurrentMesh();  // empty now: the old one held the picture too
 }
 
 void VideoImage::BuildMesh(GraphicMesh& mesh) {

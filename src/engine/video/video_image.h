@@ -26,6 +26,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void OnDisable() override;
     void BuildMesh(GraphicMesh& mesh) override;
 
     AssetRef<Texture> m_picture;

@@ -49,7 +49,11 @@ void VideoPlayer::Open(std::string address, bool play) {
 
 void VideoPlayer::Close() {
     m_load.Stop();
-    if (m_speaker) m_speaker->Stop();
+    if (m_speaker) {
+        m_speaker->Stop();
+        // Its clip reads the stream's decoded sound, which would otherwise outlive the stream.
+        m_speaker->clip = nullptr;
+    }
     m_stream.reset();
     m_source.reset();
     m_picture = nullptr;
@@ -75,6 +79,11 @@ void VideoPlayer::Seek(float seconds) {
     if (target != m_time) m_seekTarget = m_time = target;
 }
 
+void VideoPlayer::ShowAtMost(Vec2Int size) {
+    m_shownAtMost = size;
+    if (m_stream) m_stream->ShowAtMost(size);
+}
+
 float VideoPlayer::Duration() const { return m_source ? static_cast<float>(m_source->main.Duration()) : 0; }
 
 Routine VideoPlayer::Load(std::string address) {
@@ -91,6 +100,7 @@ Routine VideoPlayer::Load(std::string address) {
 
 void VideoPlayer::StreamFrom(double time) {
     m_stream = std::make_unique<VideoStream>(*m_source, time);
+    if (m_shownAtMost) m_stream->ShowAtMost(*m_shownAtMost);
     m_streamHasShown = false;
     if (!m_speaker) m_speaker = AddComponent<AudioSource>();
     m_speaker->Stop();

@@ -49,6 +49,10 @@ public:
     float CurrentTime() const { return static_cast<float>(m_time); }
     /// 0 until it is known.
     float Duration() const;
+    /// The most pixels that it is shown at each way, for the pictures to be decoded no larger: a `VideoImage` says so
+    /// in every frame. The screen's size until something tells it.
+    void ShowAtMost(Vec2Int size);
+
     /// Empty until the first picture.
     const AssetRef<Texture>& Picture() const { return m_picture; }
     const std::string& Failure() const { return m_failure; }
@@ -77,6 +81,7 @@ private:
     Ref<AudioSource> m_speaker;
     double m_time = 0;
     std::optional<double> m_seekTarget;
+    std::optional<Vec2Int> m_shownAtMost;
     std::chrono::steady_clock::time_point m_lastUpdate;
     bool m_wantsToPlay = false;
     bool m_hasStarted = false;

@@ -321,6 +321,39 @@ TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
     EXPECT_EQ(*decodes, 3);
 }
 
+// A picture that no frame has drawn for ten seconds leaves the card if its source can make it again, as a world's do
+// once it is left; one drawn in every frame stays, and so does one that only the card holds.
+TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto lazy = [&](Color color) {
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource({8, 8}, [decodes, color] {
+            ++*decodes;
+            return Pixels::Filled(8, 8, color);
+        });
+        return Sprite::Create(picture, Vec2(0.5f), 4);
+    };
+    const auto shown = Place({}), left = Place({}, {3, 0, 0});
+    shown->sprite = lazy(Colors::kRed);
+    left->sprite = lazy(Colors::kBlue);
+    const auto onlyOnCard = Place(Colors::kGreen, {-3, 0, 0});
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
+
+    left->Owner().SetActive(false);
+    onlyOnCard->Owner().SetActive(false);
+    for (int i = 0; i < 300; ++i) Graphics::DrawFrame();
+    left->Owner().SetActive(true);
+    EXPECT_EQ(Seen(3), "#0000ff");
+    EXPECT_EQ(*decodes, 2) << "five seconds undrawn is not a while";
+
+    left->Owner().SetActive(false);
+    for (int i = 0; i < 700; ++i) Graphics::DrawFrame();
+    left->Owner().SetActive(true);
+    onlyOnCard->Owner().SetActive(true);
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
+    EXPECT_EQ(*decodes, 3) << "only the picture left undrawn is made again";
+}
+
 // Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then go, and its
 // first drawing decodes them again.
 TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {

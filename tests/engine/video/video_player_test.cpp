@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/net/url.h"
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
@@ -118,6 +119,18 @@ TEST_F(Video, SeeksWhilePausedAndStaysPaused) {
         EXPECT_FLOAT_EQ(player->CurrentTime(), target);
     }
     EXPECT_THAT(events, ElementsAre(VideoEvent::FirstPicture));
+}
+
+// Closed, it holds nothing of the stream: its sound's clip read the decoded samples, for as long as it was set.
+TEST_F(Video, AClosedVideoHoldsNothingOfItsStream) {
+    MakeStream();
+    player->Open(server.Url("/master.m3u8"));
+    ASSERT_TRUE(StepUntil(VideoEvent::Started)) << player->Failure();
+    const Ref<AudioSource> speaker = player->GetComponent<AudioSource>();
+    ASSERT_TRUE(speaker && speaker->clip);
+    player->Close();
+    EXPECT_FALSE(player->Picture());
+    EXPECT_FALSE(speaker->clip);
 }
 
 TEST_F(Video, ABrokenStreamIsAnErrorEvent) {

@@ -12,6 +12,8 @@ namespace {
 /// rasteriser; kept, each holds the rasteriser's compiled code for it.
 constexpr int64_t kIdleProgramFrames = 600;
 constexpr int64_t kProgramSweepFrames = 60;
+/// A scene that masks does so in every frame; two seconds without is a scene that does not.
+constexpr int64_t kIdleMaskLayerFrames = 120;
 /// Empty frames queued to have the software rasteriser take up its earlier ones. Eight let go of as much as sixteen
 /// or sixty-four did after every world tried, and each costs a wake of its threads.
 constexpr int kQueuedFramesCycled = 16;
@@ -81,6 +83,7 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     m_time = time;
     ++m_frameNumber;
     ForgetIdlePrograms();
+    ForgetIdleMaskLayers();
     if (m_frameNumber % kProgramSweepFrames == 0) Texture::LetGoOfUndrawnPixels();
     UploadTextures(frame);
     UploadGeometry(frame);
@@ -208,9 +211,17 @@ void GraphicsDevice::CycleQueuedFrames() {
 GpuTexture& GraphicsDevice::OnCard(Texture* texture) { return texture ? texture->Upload() : m_white; }
 
 GpuTexture& GraphicsDevice::MaskLayer(int layer, Vec2Int size) {
-    std::optional<GpuTexture>& texture = m_maskLayers[layer];
-    if (!texture || texture->Size() != size) texture.emplace(size, TextureOptions{.mipmaps = false});
-    return *texture;
+    MaskLayerOnCard& onCard = m_maskLayers[layer];
+    onCard.lastUsed = m_frameNumber;
+    if (!onCard.texture || onCard.texture->Size() != size)
+        onCard.texture.emplace(size, TextureOptions{.mipmaps = false});
+    return *onCard.texture;
+}
+
+void GraphicsDevice::ForgetIdleMaskLayers() {
+    if (m_frameNumber % kProgramSweepFrames != 0) return;
+    std::erase_if(m_maskLayers,
+                  [this](const auto& entry) { return m_frameNumber - entry.second.lastUsed > kIdleMaskLayerFrames; });
 }
 
 const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {

@@ -55,7 +55,14 @@ private:
     void ForgetIdlePrograms();
 
     std::map<ProgramKey, CachedProgram> m_programs;
-    std::map<int, std::optional<GpuTexture>> m_maskLayers;
+    struct MaskLayerOnCard {
+        std::optional<GpuTexture> texture;
+        int64_t lastUsed = 0;  ///< a frame number
+    };
+    /// Lets go of the layers of masks that no frame has drawn for a while: a screen's worth of pixels each.
+    void ForgetIdleMaskLayers();
+
+    std::map<int, MaskLayerOnCard> m_maskLayers;
     /// Two tiny pictures to queue empty frames into, by turns.
     std::optional<GpuTexture> m_scratch[2];
     GpuTexture m_white;

@@ -12,9 +12,9 @@ namespace Engine {
 namespace {
 
 constexpr double kFetchAheadSeconds = 15;
-/// The decoded pictures waiting to be shown, in all the videos that play, hold at most this many screens of pixels,
-/// in pictures no larger than the screen; a batch starts only once it fits.
-constexpr double kScreensOfPicturesAhead = 4;
+/// The decoded pictures waiting to be shown, in all the videos that play, hold at most this many pictures of the size
+/// that a video is shown at, the screen's at most; a batch starts only once it fits.
+constexpr double kShownPicturesAhead = 4;
 /// The most pictures that a worker decodes at one go. A batch is at most half of those that may wait, so that the
 /// next is decoded while the last ones are shown.
 constexpr size_t kPicturesABatch = 4;
@@ -200,8 +200,9 @@ void VideoStream::Hold(std::ptrdiff_t bytes) {
 /// False when the packets were used up.
 Task<bool> VideoStream::DecodeBatch(std::shared_ptr<Media::Packets> packets) {
     const Vec2Int screen(Screen::Width(), Screen::Height());
-    const size_t budget = static_cast<size_t>(kScreensOfPicturesAhead * screen.x * screen.y) * sizeof(Color32);
-    const size_t each = m_pictureBytes > 0 ? m_pictureBytes : budget / kScreensOfPicturesAhead;
+    const Vec2Int shown = glm::clamp(m_shownAtMost.value_or(screen), Vec2Int(1), screen);
+    const size_t budget = static_cast<size_t>(kShownPicturesAhead * shown.x * shown.y) * sizeof(Color32);
+    const size_t each = m_pictureBytes > 0 ? m_pictureBytes : budget / kShownPicturesAhead;
     const size_t batch = std::clamp<size_t>(budget / each / 2, 1, kPicturesABatch);
     const auto fits = [budget, each](size_t pictures) { return g_bytesAhead + pictures * each <= budget; };
     // However large the pictures, and however many videos play, one that has none waiting decodes the next.
@@ -210,8 +211,8 @@ Task<bool> VideoStream::DecodeBatch(std::shared_ptr<Media::Packets> packets) {
     // Room for the batch is kept while a worker decodes it, so that no other stream takes it meanwhile.
     Hold(std::ptrdiff_t(count * each));
     auto pictures = co_await InBackground(
-        [packets, count, screen, decoder = m_pictureDecoder, notBefore = m_time - kPictureSeconds] {
-            return decoder->Decode(packets.get(), notBefore, count, screen);
+        [packets, count, shown, decoder = m_pictureDecoder, notBefore = m_time - kPictureSeconds] {
+            return decoder->Decode(packets.get(), notBefore, count, shown);
         });
     Hold(-std::ptrdiff_t(count * each));
     for (Media::TimedPicture& picture : pictures) {

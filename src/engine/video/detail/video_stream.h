@@ -36,6 +36,10 @@ public:
     /// Moves the play position on. Gives the picture that has become due, if one has.
     std::optional<Pixels> AdvanceTo(double time);
 
+    /// The most pixels that the video is shown at, each way: its pictures are decoded no larger, and fewer wait when
+    /// they are smaller. The screen's size until it is told.
+    void ShowAtMost(Vec2Int size) { m_shownAtMost = size; }
+
     /// The sound, on the video's own clock.
     AssetRef<AudioClip> MakeClip() const;
     /// Why it cannot go on; empty while it can.
@@ -57,6 +61,7 @@ private:
     std::deque<std::shared_ptr<Media::Packets>> m_coded;
     std::shared_ptr<Media::PictureDecoder> m_pictureDecoder;
     std::deque<Media::TimedPicture> m_pictures;
+    std::optional<Vec2Int> m_shownAtMost;
     /// Of the latest picture decoded; 0 before the first.
     size_t m_pictureBytes = 0;
     /// Its share of all streams' pictures decoded ahead.
