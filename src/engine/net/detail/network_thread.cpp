@@ -58,15 +58,15 @@ void BlockBrokenPipeSignal() {
 
 }  // namespace
 
-NetworkThread::NetworkThread() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_multi = curl_multi_init();
-    m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-}
+// Starting the library sets up its encryption too, which takes milliseconds: the thread does it, not the caller's frame.
+NetworkThread::NetworkThread() : m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 NetworkThread::~NetworkThread() {
     m_thread.request_stop();
-    curl_multi_wakeup(m_multi);
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_multi) curl_multi_wakeup(m_multi);
+    }
     m_thread.join();
     curl_multi_cleanup(m_multi);
     curl_global_cleanup();
@@ -75,11 +75,17 @@ NetworkThread::~NetworkThread() {
 void NetworkThread::Start(std::shared_ptr<Transfer> transfer) {
     const std::scoped_lock lock(m_mutex);
     m_waiting.push_back(std::move(transfer));
-    curl_multi_wakeup(m_multi);
+    if (m_multi) curl_multi_wakeup(m_multi);
 }
 
 void NetworkThread::Run(const std::stop_token& stop) {
     BlockBrokenPipeSignal();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = curl_multi_init();
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_multi = multi;
+    }
     while (!stop.stop_requested()) {
         StartWaiting();
         std::erase_if(m_downloads, [](const auto& download) { return download->IsCancelled(); });
