@@ -67,7 +67,7 @@ void GameManagerKV::OnPlanetsOrderedFileFoundOnline(const std::string& text) {
 }
 
 void GameManagerKV::OnGameInitializedAction() {
-    StartRoutine(ReadPlanetsAhead(planetsInOrder));
+    m_readingPlanetsAhead = StartRoutine(ReadPlanetsAhead(planetsInOrder));
     OnAfterGameInitializedAction.InvokeAndClear();
     GameInitialized = true;
 }
@@ -79,6 +79,11 @@ Routine GameManagerKV::ReadPlanetsAhead(std::vector<std::string> addresses) {
         co_await load;
         if (const AssetRef<Template> planet = load.Result()) m_planetsReadAhead.push_back(planet);
     }
+}
+
+void GameManagerKV::LetGoOfPlanetsReadAhead() {
+    m_readingPlanetsAhead.Stop();
+    m_planetsReadAhead.clear();
 }
 
 Ref<QY::Interfaces::IGameManagerApp> GameManagerKV::LocalAppGameManager() { return State<OpenWorld>().manager; }

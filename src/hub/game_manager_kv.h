@@ -36,7 +36,7 @@ public:
     const std::vector<std::string>& BuiltInOrder() const { return m_builtInOrder; }
 
     /// Once the carousel has its planets: they were read ahead behind the splash.
-    void LetGoOfPlanetsReadAhead() { m_planetsReadAhead.clear(); }
+    void LetGoOfPlanetsReadAhead();
 
     /// For diagnosis: these refresh the remote settings and log those that the hub reads.
     void UpdateRemoteSettings();
@@ -59,6 +59,7 @@ private:
     Engine::Routine ReadPlanetsAhead(std::vector<std::string> addresses);
 
     std::vector<std::string> m_builtInOrder;
+    Engine::RoutineHandle m_readingPlanetsAhead;
     std::vector<Engine::AssetRef<Engine::Template>> m_planetsReadAhead;
     Engine::Ref<Engine::SceneObject> m_localAppManagerSceneObject;
 };
