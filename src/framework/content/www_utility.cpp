@@ -60,7 +60,8 @@ Task<bool> ServeLocalCopy(CachedFile file, std::string path) {
 /// Writes the answer to `path`. Encoding a picture and writing it take milliseconds, which a worker spends rather
 /// than a frame.
 std::function<void()> Storing(const CachedFile& file, const std::string& path, const FileRequest& request) {
-    if (!IsImage(file.extension)) return [path, body = std::string(request.Body())] { WriteFileAtomically(path, body); };
+    if (!IsImage(file.extension))
+        return [path, body = std::string(request.Body())] { WriteFileAtomically(path, body); };
     return [path, png = Contains(file.extension, "png"), pixels = request.Picture()->ReadPixels()] {
         WriteFileAtomically(path, png ? pixels.EncodePng() : pixels.EncodeJpeg());
     };

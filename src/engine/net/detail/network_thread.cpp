@@ -58,7 +58,8 @@ void BlockBrokenPipeSignal() {
 
 }  // namespace
 
-// Starting the library sets up its encryption too, which takes milliseconds: the thread does it, not the caller's frame.
+// Starting the library sets up its encryption too, which takes milliseconds: the thread does it, not the caller's
+// frame.
 NetworkThread::NetworkThread() : m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 NetworkThread::~NetworkThread() {

@@ -27,7 +27,7 @@ private:
     void FinishCompleted();
 
     std::mutex m_mutex;
-    CURLM* m_multi = nullptr;  ///< made by the thread; guarded by m_mutex until then
+    CURLM* m_multi = nullptr;                          ///< made by the thread; guarded by m_mutex until then
     std::vector<std::shared_ptr<Transfer>> m_waiting;  ///< guarded by m_mutex
     std::vector<std::unique_ptr<WebDownload>> m_downloads;
     std::jthread m_thread;  ///< last, so that it starts once the rest is made

@@ -237,7 +237,8 @@ const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
 
 // Tens of megabytes of it come into memory for a scene's first frames, and rarely run again.
 void GraphicsDevice::ReleaseCompilerCode() {
-    if (!m_compiler && m_compilerFound.valid() && m_compilerFound.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!m_compiler && m_compilerFound.valid() &&
+        m_compilerFound.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         m_compiler = m_compilerFound.get();
     if (m_compiler) m_compiler->Release();
 }
