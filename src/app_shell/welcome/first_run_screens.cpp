@@ -1,5 +1,8 @@
 #include "app_shell/ui/ui_manager.h"
 #include "app_shell/welcome/welcome_questions_controller.h"
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/content_index.h"
+#include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/core/constants.h"
 #include "framework/core/data_manager.h"
@@ -16,7 +19,16 @@ class FirstRunScreens : public Behaviour {
         // The record in memory always says that it is answered; only the stored flag knows.
         if (StoredSettings::GetInt(UserData::kAnswered) != 0) return OfferOnBoarding();
         data->userInfo.OnAnswered.Add(this, [this] { StartTask(OfferOnBoardingOnceWelcomeHasLeft()); });
-        data->StartUserSurvey();
+        StartTask(OpenWelcomeOnceRead(data->welcomeSurveyResourcesPath));
+    }
+
+    /// The questions are a large tree: it is read a share a frame, as a scene is, rather than all in the frame in which
+    /// the hub wakes, and held until it is open.
+    static Task<> OpenWelcomeOnceRead(std::string path) {
+        AssetRef<Asset> welcome;
+        if (const BundleEntry* entry = AssetReader::Choose(ContentIndex::Get().Resolve(path), TypeOf<Template>()))
+            welcome = co_await AssetReader::LoadTemplateOverFrames(*entry);
+        if (const Ref<DataManager> data = DataManager::Instance()) data->StartUserSurvey();
     }
 
     /// The answers are in as the questions begin to leave; two pages on top of each other would be a muddle.
