@@ -1,9 +1,9 @@
 #include "engine/assets/asset_reader.h"
 
 #include "engine/assets/content_index.h"
+#include "engine/assets/load_operation.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "engine/assets/load_operation.h"
 #include "engine/core/workers.h"
 #include "engine/scene/template.h"
 #include "engine/scene/tree_reader.h"

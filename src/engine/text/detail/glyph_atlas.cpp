@@ -77,6 +77,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, unsigned glyph) 
     return place->second;
 }
 
+bool GlyphAtlas::Has(const Typeface& face, unsigned glyph) const {
+    const auto entries = m_entries.find(face.Name());
+    return entries != m_entries.end() && entries->second.contains(glyph);
+}
+
 GlyphAtlas::Entry GlyphAtlas::Fattened(const Entry& entry, float ems) {
     const float texels = Clamp(ems * kTexelsPerEm, 0, kMostFatteningTexels);
     const float unused = std::max(1.0f, kSpread - texels - kSoftEdgeTexels);  // trimmed, to save on overdraw
