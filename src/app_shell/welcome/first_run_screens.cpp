@@ -1,8 +1,6 @@
 #include "app_shell/ui/ui_manager.h"
+#include "app_shell/welcome/first_run_read_ahead.h"
 #include "app_shell/welcome/welcome_questions_controller.h"
-#include "engine/assets/asset_reader.h"
-#include "engine/assets/content_index.h"
-#include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/core/constants.h"
 #include "framework/core/data_manager.h"
@@ -22,12 +20,10 @@ class FirstRunScreens : public Behaviour {
         StartTask(OpenWelcomeOnceRead(data->welcomeSurveyResourcesPath));
     }
 
-    /// The questions are a large tree: it is read a share a frame, as a scene is, rather than all in the frame in which
-    /// the hub wakes, and held until it is open.
+    /// The questions are a large tree with a screen of texts: made ready over frames, among the managers while the
+    /// splash plays or here, rather than all in the frame in which the hub wakes.
     static Task<> OpenWelcomeOnceRead(std::string path) {
-        AssetRef<Asset> welcome;
-        if (const BundleEntry* entry = AssetReader::Choose(ContentIndex::Get().Resolve(path), TypeOf<Template>()))
-            welcome = co_await AssetReader::LoadTemplateOverFrames(*entry);
+        const AssetRef<Asset> welcome = co_await FirstRunReadAhead::ReadAhead(std::move(path));
         if (const Ref<DataManager> data = DataManager::Instance()) data->StartUserSurvey();
     }
 
