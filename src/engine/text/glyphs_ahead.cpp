@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-/// A glyph's distance field takes a tenth of a millisecond or so.
-constexpr int kGlyphsPerFrame = 6;
+/// A glyph's distance field takes a tenth of a millisecond or more, a large one several.
+constexpr int kGlyphsPerFrame = 3;
 
 }  // namespace
 
