@@ -67,8 +67,23 @@ void GameManagerKV::OnPlanetsOrderedFileFoundOnline(const std::string& text) {
 }
 
 void GameManagerKV::OnGameInitializedAction() {
+    m_readingPlanetsAhead = StartRoutine(ReadPlanetsAhead(planetsInOrder));
     OnAfterGameInitializedAction.InvokeAndClear();
     GameInitialized = true;
+}
+
+Routine GameManagerKV::ReadPlanetsAhead(std::vector<std::string> addresses) {
+    for (const std::string& address : addresses) {
+        if (address.empty()) continue;
+        const AssetHandle<Template> load = Addresses::Load<Template>(address);
+        co_await load;
+        if (const AssetRef<Template> planet = load.Result()) m_planetsReadAhead.push_back(planet);
+    }
+}
+
+void GameManagerKV::LetGoOfPlanetsReadAhead() {
+    m_readingPlanetsAhead.Stop();
+    m_planetsReadAhead.clear();
 }
 
 Ref<QY::Interfaces::IGameManagerApp> GameManagerKV::LocalAppGameManager() { return State<OpenWorld>().manager; }

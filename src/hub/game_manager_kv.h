@@ -35,6 +35,9 @@ public:
     /// The order that the app was installed with, whatever the server has sent.
     const std::vector<std::string>& BuiltInOrder() const { return m_builtInOrder; }
 
+    /// Once the carousel has its planets: they were read ahead behind the splash.
+    void LetGoOfPlanetsReadAhead();
+
     /// For diagnosis: these refresh the remote settings and log those that the hub reads.
     void UpdateRemoteSettings();
     void ForceUpdateRemoteSettings();
@@ -51,8 +54,13 @@ private:
     void OnPlanetsOrderedFileFoundOnline(const std::string& text);
     void OnPlanetsNotFound() { OnGameInitializedAction(); }
     void RemoteSettings_Completed(bool wasUpdatedFromServer, bool settingsChanged, int serverResponse);
+    /// One planet a frame, while the splash plays: read all at once as the carousel is built, they would make one
+    /// long frame.
+    Engine::Routine ReadPlanetsAhead(std::vector<std::string> addresses);
 
     std::vector<std::string> m_builtInOrder;
+    Engine::RoutineHandle m_readingPlanetsAhead;
+    std::vector<Engine::AssetRef<Engine::Template>> m_planetsReadAhead;
     Engine::Ref<Engine::SceneObject> m_localAppManagerSceneObject;
 };
 

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/storage/json.h"
 
@@ -32,6 +33,9 @@ std::string Report::ToJson() const {
     report.Set("errors", errors);
     report.Set("cpu_ms_p50", Percentile(cpuMilliseconds, 50));
     report.Set("cpu_ms_p99", Percentile(cpuMilliseconds, 99));
+    std::vector<Value> eachFrame;
+    for (const double milliseconds : cpuMilliseconds) eachFrame.emplace_back(std::round(milliseconds * 100) / 100);
+    report.Set("cpu_ms_each_frame", Value::List(std::move(eachFrame)));
     report.Set("draw_calls_max", drawCallsMax);
     report.Set("rss_mib_peak", PeakResidentMebibytes());
     report.Set("live_objects", static_cast<int64_t>(liveObjects));

@@ -1,4 +1,5 @@
 #include "app_shell/ui/ui_manager.h"
+#include "app_shell/welcome/first_run_read_ahead.h"
 #include "app_shell/welcome/welcome_questions_controller.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/core/constants.h"
@@ -16,7 +17,14 @@ class FirstRunScreens : public Behaviour {
         // The record in memory always says that it is answered; only the stored flag knows.
         if (StoredSettings::GetInt(UserData::kAnswered) != 0) return OfferOnBoarding();
         data->userInfo.OnAnswered.Add(this, [this] { StartTask(OfferOnBoardingOnceWelcomeHasLeft()); });
-        data->StartUserSurvey();
+        StartTask(OpenWelcomeOnceRead(data->welcomeSurveyResourcesPath));
+    }
+
+    /// The questions are a large tree with a screen of texts: made ready over frames, among the managers while the
+    /// splash plays or here, rather than all in the frame in which the hub wakes.
+    static Task<> OpenWelcomeOnceRead(std::string path) {
+        const AssetRef<Asset> welcome = co_await FirstRunReadAhead::ReadAhead(std::move(path));
+        if (const Ref<DataManager> data = DataManager::Instance()) data->StartUserSurvey();
     }
 
     /// The answers are in as the questions begin to leave; two pages on top of each other would be a muddle.

@@ -1,9 +1,11 @@
 #include "engine/assets/asset_reader.h"
 
 #include "engine/assets/content_index.h"
+#include "engine/assets/load_operation.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/workers.h"
+#include "engine/scene/template.h"
 #include "engine/scene/tree_reader.h"
 
 namespace Engine {
@@ -97,6 +99,20 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const Bundle
     const auto data = std::make_shared<Value>(std::move(unpacked.data));
     Workers::Run([data] { *data = {}; });
     co_return tree;
+}
+
+Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(const BundleEntry& entry) {
+    if (AssetRef<Asset> loaded = FindLoaded(entry.id)) co_return loaded;
+    PreloadedEntry preloaded = co_await Preload(&entry, std::make_shared<LoadOperation>());
+    std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked));
+    // A load in the frames between may have made it already; that one is the one in use.
+    if (AssetRef<Asset> loaded = FindLoaded(entry.id)) co_return loaded;
+    if (!root) co_return nullptr;
+    const AssetRef<Template> made = MakeAsset<Template>(std::move(root));
+    made->SetName(entry.name);
+    AssetCache::Insert(CacheKeyOf(entry.id), made);
+    made->AfterLoad();
+    co_return made;
 }
 
 const BundleEntry* AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& type) {

@@ -30,6 +30,9 @@ public:
     /// The same, a share of the objects in each frame, so that a large scene holds up none. Nothing of it wakes
     /// meanwhile. The entry must outlive the task.
     static Task<std::unique_ptr<SceneObject>> ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked);
+    /// A template's entry read in the same shares, with what it names decoded on a worker, and then kept as `Load`
+    /// keeps it: a later `Load` finds it made. Null, and reported, when it cannot be read.
+    static Task<AssetRef<Asset>> LoadTemplateOverFrames(const BundleEntry& entry);
 
     /// The entry that can give an asset of `type`, among those that `ids` name and that are on the device.
     static const BundleEntry* Choose(std::span<const AssetId> ids, const TypeInfo& type);

@@ -14,7 +14,8 @@ void RunMainLoop(Window& window, Runtime& runtime) {
     using Duration = std::chrono::duration<double>;
 
     FramePacer pacer;
-    Clock::time_point previous = Clock::now();
+    // The first frame is due at once: until it is drawn the window shows nothing.
+    Clock::time_point previous = Clock::now() - std::chrono::duration_cast<Clock::duration>(Duration(Time::kStep));
     for (window.PumpEvents(runtime); !runtime.QuitRequested(); window.PumpEvents(runtime)) {
         if (runtime.IsPaused()) {
             Window::WaitForEvent();

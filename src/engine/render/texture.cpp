@@ -37,6 +37,11 @@ constexpr int64_t kFramesPixelsWaitUndrawn = 180;
 
 Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Reduced(reduction) : pixels; }
 
+/// Pixels decoded ahead at a larger size than their first drawing needs are made smaller on the card, but a small
+/// picture is made smaller here, in a millisecond or less: the card's first reduction makes the software rasteriser
+/// compile its own programs for it, which would keep the first picture off the screen for a tenth of a second.
+constexpr size_t kPixelsReducedInMemory = 1024 * 512;
+
 /// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
 std::unordered_set<Texture*>& Waiting() {
     static std::unordered_set<Texture*> waiting;
@@ -176,6 +181,11 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
 
 GpuTexture& Texture::Upload() {
     m_drawnIn = LazyOnCard().drawings;
+    if (!m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
+        m_heldReduction % m_pixelsReduction == 0 && m_pixels.data.size() <= kPixelsReducedInMemory) {
+        m_pixels = m_pixels.Reduced(m_heldReduction / m_pixelsReduction);
+        m_pixelsReduction = m_heldReduction;
+    }
     // Pixels decoded ahead for a larger size than it is first drawn at are reduced on the card, not decoded again.
     const bool reduceOnCard = !m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
                               m_heldReduction % m_pixelsReduction == 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/background.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/files.h"
 #include "framework/core/constants.h"
@@ -56,24 +57,30 @@ Task<bool> ServeLocalCopy(CachedFile file, std::string path) {
     co_return false;
 }
 
-bool Store(const CachedFile& file, const std::string& path, const FileRequest& request) {
-    const bool isImage = IsImage(file.extension);
+/// Writes the answer to `path`. Encoding a picture and writing it take milliseconds, which a worker spends rather
+/// than a frame.
+std::function<void()> Storing(const CachedFile& file, const std::string& path, const FileRequest& request) {
+    if (!IsImage(file.extension))
+        return [path, body = std::string(request.Body())] { WriteFileAtomically(path, body); };
+    return [path, png = Contains(file.extension, "png"), pixels = request.Picture()->ReadPixels()] {
+        WriteFileAtomically(path, png ? pixels.EncodePng() : pixels.EncodeJpeg());
+    };
+}
+
+Task<bool> Store(std::function<void()> storing, bool isImage, std::string url) {
+    std::string failure;
     try {
-        if (!isImage) {
-            WriteFileAtomically(path, request.Body());
-        } else {
-            const Pixels pixels = request.Picture()->ReadPixels();
-            WriteFileAtomically(path, Contains(file.extension, "png") ? pixels.EncodePng() : pixels.EncodeJpeg());
-        }
-        return true;
+        co_await InBackground([storing = std::move(storing)] { return storing(), true; });
     } catch (const std::exception& error) {
-        Log::Error("{}{}",
-                   isImage ? "File Request: Error transforming file to jpg. Url: "
-                           : "File Request: Error writing file to disk. Url: ",
-                   file.url);
-        Log::Error("some error while getting file: {}", error.what());
-        return false;
+        failure = error.what();
     }
+    if (failure.empty()) co_return true;
+    Log::Error("{}{}",
+               isImage ? "File Request: Error transforming file to jpg. Url: "
+                       : "File Request: Error writing file to disk. Url: ",
+               url);
+    Log::Error("some error while getting file: {}", failure);
+    co_return false;
 }
 
 Routine Download(CachedFile file, std::string path) {
@@ -89,7 +96,9 @@ Routine Download(CachedFile file, std::string path) {
         Log::Error("File Request: Error downloading file from url: {}", file.url);
         Log::Error("some error while getting file: {}", request.Error());
     }
-    request.Succeeded() && Store(file, path, request) ? file.onSucceed(path, request) : file.onError();
+    const bool stored =
+        request.Succeeded() && co_await Store(Storing(file, path, request), IsImage(file.extension), file.url);
+    stored ? file.onSucceed(path, request) : file.onError();
 }
 
 HttpOptions Decoding(std::shared_ptr<AssetRef<Texture>> picture) {

@@ -103,6 +103,7 @@ void GameManager::LoadFirstScene() {
         m_firstScenePreload = SceneLoading::Preload(firstScene);
         ScenesManager::OnSceneLoaded().Add(this, [this](const std::string&) { m_firstScenePreload = {}; });
     }
+    m_firstSceneAsked = true;
     scenes->ForceStartLoadingAnimationWithoutFadeIn();
     Trace("Player", "Scenes Manager - GameManager > LoadedFromManagerScene = true");
     scenes->AddOnSplashScreenFinishedListener({this, &GameManager::OnSplashScreenFinished});

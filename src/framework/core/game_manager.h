@@ -28,6 +28,11 @@ public:
     /// Empty until it has been loaded.
     Engine::Ref<Interfaces::IGameManagerApp> MainGameManager;
 
+    /// Whether the first scene has been asked for and what it needs ahead is loaded: the splash's frames are free.
+    bool FirstScenePreloadIsOver() const {
+        return m_firstSceneAsked && (!m_firstScenePreload.IsValid() || m_firstScenePreload.IsDone());
+    }
+
 private:
     void OnCreated() override;
     void CreateManagers();
@@ -38,6 +43,7 @@ private:
 
     /// What the first scene needs, loaded while the splash plays and held until that scene is open.
     Engine::LoadHandle m_firstScenePreload;
+    bool m_firstSceneAsked = false;
 };
 
 }  // namespace QY

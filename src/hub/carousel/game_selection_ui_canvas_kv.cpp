@@ -104,6 +104,7 @@ Routine GameSelectionUICanvasKV::LoadPlanetsAndBuild() {
         planets = co_await LoadPlanets(hub->planetsInOrder);
     }
 
+    hub->LetGoOfPlanetsReadAhead();
     CreateMenus();
     for (const AssetRef<Template>& planet : planets) AddWorld(planet);
     ShowWorlds();

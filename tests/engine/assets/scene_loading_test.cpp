@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_index.h"
+#include "engine/scene/template.h"
 #include "support/packed_project_test.h"
 
 using namespace Engine;
@@ -42,6 +46,11 @@ protected:
                 (i + 1) % kRunners);
         }
         return scene;
+    }
+
+    static Task<> LoadOverFrames(const BundleEntry* entry, AssetRef<Asset>* loaded, bool* done) {
+        *loaded = co_await AssetReader::LoadTemplateOverFrames(*entry);
+        *done = true;
     }
 };
 
@@ -95,6 +104,30 @@ TEST_F(SceneLoadingTest, APreloadedSceneIsBuiltAheadAsleepAndItsLoadOnlyWakesIt)
     EXPECT_TRUE(again.Succeeded());
     EXPECT_NE(again.Result(), load.Result());
     EXPECT_EQ(FindComponents<Probe::Relay>(Inactive::Include).size(), 2u * kRunners);
+}
+
+TEST_F(SceneLoadingTest, ATemplateReadOverFramesIsTheOneThatALaterLoadFindsAndItsClonesAreWired) {
+    ASSERT_EQ(PackWith({{"relay/templates/relays.yaml", RelayScene()}}), "");
+    const BundleEntry* entry = ContentIndex::Get().Entry({std::string(kTemplateKind), "relay/relays"});
+    ASSERT_TRUE(entry);
+    AssetRef<Asset> loaded;
+    bool done = false;
+    StartTask(Lifetime::OfRuntime(), LoadOverFrames(entry, &loaded, &done));
+    int frames = 0;
+    for (; !done && frames < 600; ++frames) {
+        runtime->Settle();
+        Step();
+    }
+    ASSERT_TRUE(done);
+    EXPECT_GT(frames, 4) << "read in one go";
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded, Assets::Find<Template>("relay/relays"));
+
+    const Ref<SceneObject> clone = Instantiate(loaded.As<Template>());
+    ASSERT_TRUE(clone);
+    const auto relays = clone->GetComponentsInChildren<Probe::Relay>();
+    ASSERT_EQ(relays.size(), size_t(kRunners));
+    for (size_t i = 0; i < relays.size(); ++i) EXPECT_EQ(relays[i]->next, relays[(i + 1) % kRunners]) << i;
 }
 
 TEST_F(SceneLoadingTest, ARuntimeThatEndsHalfWayThroughALoadLetsItsObjectsGo) {

@@ -1,5 +1,8 @@
 #include "engine/assets/assets.h"
+#include "engine/core/service.h"
 #include "engine/text/detail/distance_field.h"
+#include "engine/text/detail/glyph_atlas.h"
+#include "engine/text/glyphs_ahead.h"
 #include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text_renderer.h"
@@ -94,6 +97,35 @@ TEST_F(TextTest, LocalisesAndFallsBackToEnglishThenTheKey) {
     EXPECT_EQ(Localization::GetIn("SAMPLE_LINES", Language::Basque), "one\ntwo");
     Localization::Select(Language::Faroese);
     EXPECT_EQ(Localization::Selected(), Language::English);
+}
+
+TEST_F(TextTest, RasterisesTheGlyphsThatATreeWillShowAFewAFrame) {
+    Assets::MountFixture("text");
+    Localization::Select(Language::French);
+    const Ref<SceneObject> screen = SceneObject::Create("Screen");
+    const auto localised = screen->AddComponent<TextRenderer>();
+    screen->AddComponent<LocalizedText>()->SetKey("SAMPLE_LINES");
+    localised->SetText("Z");  // the key's text is what the label shows once it wakes
+    SceneObject::Create("Letters", &screen->GetTransform())->AddComponent<TextRenderer>()->SetText("ABCDEFGHIJKLMNOP");
+    const auto inAtlas = [](std::string_view text) {
+        size_t found = 0;
+        const TextLayout layout = TextLayout::Of(text, {}, kNoBox);
+        for (const TextLayout::Glyph& glyph : layout.glyphs) found += State<GlyphAtlas>().Has(*glyph.face, glyph.id);
+        return found;
+    };
+    ASSERT_EQ(inAtlas("ABCDEFGHIJKLMNOPundex"), 0u);
+
+    bool done = false;
+    StartTask(Lifetime::OfRuntime(), [](Ref<SceneObject> tree, bool* done) -> Task<> {
+        co_await RasteriseGlyphsAhead(tree);
+        *done = true;
+    }(screen, &done));
+    EXPECT_GT(inAtlas("ABCDEFGHIJKLMNOPundex"), 0u);
+    EXPECT_LT(inAtlas("ABCDEFGHIJKLMNOPundex"), 12u) << "not spread over frames";
+    for (int frame = 0; frame < 10 && !done; ++frame) Step();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(inAtlas("ABCDEFGHIJKLMNOPundex"), 21u);
+    EXPECT_EQ(inAtlas("Z"), 0u);
 }
 
 }  // namespace

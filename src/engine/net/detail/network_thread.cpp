@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "engine/core/log.h"
 #include "engine/net/detail/body_sink.h"
 #include "engine/net/detail/web_download.h"
 #include "engine/net/url.h"
@@ -58,37 +59,63 @@ void BlockBrokenPipeSignal() {
 
 }  // namespace
 
-NetworkThread::NetworkThread() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_multi = curl_multi_init();
-    m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-}
+// Loading and starting the transfer library, and with it its encryption, take milliseconds: the thread does it, not
+// the caller's frame.
+NetworkThread::NetworkThread() : m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 NetworkThread::~NetworkThread() {
     m_thread.request_stop();
-    curl_multi_wakeup(m_multi);
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_multi) Curl::Get().multi_wakeup(m_multi);
+    }
+    m_arrived.notify_all();
     m_thread.join();
-    curl_multi_cleanup(m_multi);
-    curl_global_cleanup();
+    if (!m_multi) return;
+    Curl::Get().multi_cleanup(m_multi);
+    Curl::Get().global_cleanup();
 }
 
 void NetworkThread::Start(std::shared_ptr<Transfer> transfer) {
     const std::scoped_lock lock(m_mutex);
     m_waiting.push_back(std::move(transfer));
-    curl_multi_wakeup(m_multi);
+    if (m_multi) Curl::Get().multi_wakeup(m_multi);
+    m_arrived.notify_one();
 }
 
 void NetworkThread::Run(const std::stop_token& stop) {
     BlockBrokenPipeSignal();
+    CURLM* multi = nullptr;
+    try {
+        const Curl& curl = Curl::Get();
+        curl.global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl.multi_init();
+    } catch (const std::exception& error) {
+        Log::Error("The web cannot be reached: {}", error.what());
+    }
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_multi = multi;
+    }
+    if (!m_multi) return AnswerWithoutTheWeb(stop);
+    const Curl& curl = Curl::Get();
     while (!stop.stop_requested()) {
         StartWaiting();
         std::erase_if(m_downloads, [](const auto& download) { return download->IsCancelled(); });
         int running = 0;
-        curl_multi_perform(m_multi, &running);
+        curl.multi_perform(m_multi, &running);
         FinishCompleted();
-        curl_multi_poll(m_multi, nullptr, 0, m_downloads.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
+        curl.multi_poll(m_multi, nullptr, 0, m_downloads.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
     }
     m_downloads.clear();
+}
+
+void NetworkThread::AnswerWithoutTheWeb(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        StartWaiting();
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait(lock, stop, [this] { return !m_waiting.empty(); });
+    }
 }
 
 void NetworkThread::StartWaiting() {
@@ -97,7 +124,9 @@ void NetworkThread::StartWaiting() {
     lock.unlock();
 
     for (const std::shared_ptr<Transfer>& transfer : waiting) {
-        if (IsWebUrl(transfer->url)) {
+        if (IsWebUrl(transfer->url) && !m_multi) {
+            transfer->Finish({HttpResult::ConnectionError, 0, "The transfer library is not installed"});
+        } else if (IsWebUrl(transfer->url)) {
             m_downloads.push_back(std::make_unique<WebDownload>(m_multi, transfer));
         } else if (transfer->url.starts_with(kFilePrefix)) {
             transfer->Finish(ReadLocalFile(*transfer));
@@ -109,7 +138,7 @@ void NetworkThread::StartWaiting() {
 
 void NetworkThread::FinishCompleted() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+    while (const CURLMsg* message = Curl::Get().multi_info_read(m_multi, &left)) {
         const auto done =
             std::ranges::find_if(m_downloads, [&](auto& each) { return each->Owns(message->easy_handle); });
         (*done)->Finish(message->data.result);

@@ -24,34 +24,35 @@ std::string Lowered(std::string_view text) {
 
 WebDownload::WebDownload(CURLM* multi, std::shared_ptr<Transfer> transfer)
     : m_multi(multi), m_transfer(std::move(transfer)), m_sink(*m_transfer) {
-    curl_easy_setopt(m_easy, CURLOPT_URL, m_transfer->url.c_str());
-    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, kAcceptedEncodings);
-    curl_easy_setopt(m_easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_transfer->connectSeconds * 1000));
+    const auto setOption = Curl::Get().easy_setopt;
+    setOption(m_easy, CURLOPT_URL, m_transfer->url.c_str());
+    setOption(m_easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+    setOption(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+    setOption(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    setOption(m_easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    setOption(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    setOption(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    setOption(m_easy, CURLOPT_ACCEPT_ENCODING, kAcceptedEncodings);
+    setOption(m_easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    setOption(m_easy, CURLOPT_NOSIGNAL, 1L);
+    setOption(m_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_transfer->connectSeconds * 1000));
     if (m_transfer->deadlineSeconds > 0) {
-        curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_transfer->deadlineSeconds * 1000));
+        setOption(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_transfer->deadlineSeconds * 1000));
     }
-    curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_transfer->maxBytes));
-    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
-    curl_multi_add_handle(m_multi, m_easy);
+    setOption(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_transfer->maxBytes));
+    setOption(m_easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    setOption(m_easy, CURLOPT_HEADERDATA, this);
+    setOption(m_easy, CURLOPT_WRITEFUNCTION, &OnData);
+    setOption(m_easy, CURLOPT_WRITEDATA, this);
+    setOption(m_easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    setOption(m_easy, CURLOPT_XFERINFODATA, this);
+    setOption(m_easy, CURLOPT_NOPROGRESS, 0L);
+    Curl::Get().multi_add_handle(m_multi, m_easy);
 }
 
 WebDownload::~WebDownload() {
-    curl_multi_remove_handle(m_multi, m_easy);
-    curl_easy_cleanup(m_easy);
+    Curl::Get().multi_remove_handle(m_multi, m_easy);
+    Curl::Get().easy_cleanup(m_easy);
 }
 
 void WebDownload::Finish(CURLcode code) { m_transfer->Finish(m_sink.Finish(AnswerFor(code))); }
@@ -95,7 +96,7 @@ int WebDownload::OnProgress(void* self, curl_off_t expected, curl_off_t received
 /// The texts are libcurl's general ones: its detailed messages quote the address.
 HttpAnswer WebDownload::AnswerFor(CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl::Get().easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
     const int answered = static_cast<int>(status);
     switch (code) {
         case CURLE_OK:
@@ -111,13 +112,13 @@ HttpAnswer WebDownload::AnswerFor(CURLcode code) {
         case CURLE_FILESIZE_EXCEEDED:
             return {HttpResult::DataError, answered, "The answer is too large"};
         case CURLE_BAD_CONTENT_ENCODING:
-            return {HttpResult::DataError, answered, curl_easy_strerror(code)};
+            return {HttpResult::DataError, answered, Curl::Get().easy_strerror(code)};
         case CURLE_ABORTED_BY_CALLBACK:
-            return {HttpResult::ConnectionError, 0, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)};
+            return {HttpResult::ConnectionError, 0, Curl::Get().easy_strerror(CURLE_OPERATION_TIMEDOUT)};
         default:
             break;
     }
-    return {HttpResult::ConnectionError, 0, curl_easy_strerror(code)};
+    return {HttpResult::ConnectionError, 0, Curl::Get().easy_strerror(code)};
 }
 
 }  // namespace Engine

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/net/detail/body_sink.h"
+#include "engine/net/detail/curl_library.h"
 #include "engine/net/detail/transfer.h"
 
 namespace Engine {
@@ -30,7 +29,7 @@ private:
     HttpAnswer AnswerFor(CURLcode code);
 
     CURLM* m_multi;
-    CURL* m_easy = curl_easy_init();
+    CURL* m_easy = Curl::Get().easy_init();
     std::shared_ptr<Transfer> m_transfer;
     BodySink m_sink;
     std::string m_encoding;  ///< of the answer whose headers came last

@@ -21,6 +21,10 @@ constexpr int kQueuedFramesCycled = 16;
 /// the rasteriser is made to let go of them too.
 constexpr size_t kBytesLetGoWorthCycling = 4 << 20;
 constexpr int64_t kFramesSettledBeforeCycling = 60;
+/// The software rasteriser compiles its own programs the first time that a picture is made smaller on the card, in
+/// a tenth of a second. The second frame does it, which shows what the first showed, rather than the frame in which
+/// a new screen first shows.
+constexpr int64_t kReductionWarmUpFrame = 2;
 /// The compiler that the software rasteriser turns programs and ways of drawing into machine code with. It runs
 /// within a frame's draw calls, when something is first drawn in a new way; then its code lies idle.
 constexpr std::string_view kCompilerLibrary = "libLLVM";
@@ -56,7 +60,9 @@ DrawSurface SurfaceOf(GpuTexture& texture) { return {texture.Framebuffer(), {}, 
 
 }  // namespace
 
-GraphicsDevice::GraphicsDevice() : m_white(Pixels::Filled(1, 1, Colors::kWhite), {}), m_compiler(kCompilerLibrary) {
+GraphicsDevice::GraphicsDevice()
+    : m_white(Pixels::Filled(1, 1, Colors::kWhite), {}),
+      m_compilerFound(std::async(std::launch::async, [] { return LibraryCode(kCompilerLibrary); })) {
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
@@ -99,9 +105,9 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
         CycleQueuedFrames();
         m_bytesLetGo = 0;
     }
+    if (m_frameNumber == kReductionWarmUpFrame) GpuTexture(Vec2Int(2), TextureOptions{.mipmaps = false}).Reduced(2);
     Select(surface, std::nullopt);
-    // Tens of megabytes of it come into memory for a scene's first frames, and rarely run again.
-    m_compiler.Release();
+    ReleaseCompilerCode();
 }
 
 void GraphicsDevice::ClearWindow() {
@@ -238,6 +244,14 @@ const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
     }
     found->second.lastUsed = m_frameNumber;
     return program;
+}
+
+// Tens of megabytes of it come into memory for a scene's first frames, and rarely run again.
+void GraphicsDevice::ReleaseCompilerCode() {
+    if (!m_compiler && m_compilerFound.valid() &&
+        m_compilerFound.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        m_compiler = m_compilerFound.get();
+    if (m_compiler) m_compiler->Release();
 }
 
 void GraphicsDevice::ForgetIdlePrograms() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -53,6 +54,7 @@ private:
     };
     /// Lets go of the programs that no frame has used for a while: those of a world that was left, mostly.
     void ForgetIdlePrograms();
+    void ReleaseCompilerCode();
 
     std::map<ProgramKey, CachedProgram> m_programs;
     struct MaskLayerOnCard {
@@ -66,7 +68,9 @@ private:
     /// Two tiny pictures to queue empty frames into, by turns.
     std::optional<GpuTexture> m_scratch[2];
     GpuTexture m_white;
-    LibraryCode m_compiler;
+    /// Finding the compiler's code reads the whole map of the process, which would hold up the first picture.
+    std::future<LibraryCode> m_compilerFound;
+    std::optional<LibraryCode> m_compiler;
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;

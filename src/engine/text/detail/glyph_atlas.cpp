@@ -8,9 +8,10 @@ namespace {
 
 /// Room for some 600 glyphs. Entries are placed as if the atlas had this size from the start.
 constexpr Vec2Int kAtlasSize(2048, 1024);
-/// The texture starts with room for the first 75 glyphs or so, and doubles its height when it is full: an atlas of
-/// the whole size is 8 MiB, and most screens use far fewer glyphs.
-constexpr int kFirstAtlasHeight = 128;
+/// The texture starts with room for the first 150 glyphs or so, and doubles its height when it is full: an atlas of
+/// the whole size is 8 MiB, and most screens use far fewer glyphs. A first launch's splash, first-run screens and hub
+/// fit in the first 2 MiB; a doubling holds up its frame by some 2 ms.
+constexpr int kFirstAtlasHeight = 256;
 constexpr float kTexelsPerEm = 64;
 constexpr float kSpread = DistanceField::kSpread;
 /// Left round a shape, so that its soft edge is not cut off when the text is small.
@@ -75,6 +76,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, unsigned glyph) 
     const auto [place, isNew] = m_entries[face.Name()].try_emplace(glyph);
     if (isNew) place->second = Add(DistanceField::Of(face.Outline(glyph, kTexelsPerEm)));
     return place->second;
+}
+
+bool GlyphAtlas::Has(const Typeface& face, unsigned glyph) const {
+    const auto entries = m_entries.find(face.Name());
+    return entries != m_entries.end() && entries->second.contains(glyph);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Fattened(const Entry& entry, float ems) {

@@ -20,6 +20,8 @@ public:
     GlyphAtlas();
 
     const Entry& Find(const Typeface& face, unsigned glyph);
+    /// Whether `Find` would give it without rasterising it.
+    bool Has(const Typeface& face, unsigned glyph) const;
     /// Where to draw an entry, and from where, for its shape to come out `ems` fatter all round.
     static Entry Fattened(const Entry& entry, float ems);
 
