@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
 
     /// Equal for shaders that make the same program. The code must not change once this has been asked for.
     size_t CodeHash() const;
+    /// Whether what it draws changes with `time`, so that it can never be kept from one frame to the next.
+    bool ReadsTime() const;
 
     /// What the code reads by name, with the defaults. Drawings that differ only in numbers and colours still batch.
     PropertyBlock properties;
@@ -32,6 +35,7 @@ public:
 
 private:
     mutable size_t m_codeHash = 0;
+    mutable std::optional<bool> m_readsTime;
 };
 
 }  // namespace Engine

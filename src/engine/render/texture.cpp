@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+
 #include "engine/core/workers.h"
 #include "engine/render/detail/gpu_texture.h"
 
@@ -51,10 +53,14 @@ void Texture::SetPixels(Pixels pixels) {
 }
 
 void Texture::WritePixels(int x, int y, const Pixels& part) {
-    if (IsOnCardAlone()) return m_parts.push_back({{x, y}, part});
+    if (IsOnCardAlone()) {
+        m_version = NextVersion();
+        return m_parts.push_back({{x, y}, part});
+    }
     if (m_source || m_isRenderTarget) SetPixels(ReadPixels());
     m_pixels.Paste(x, y, part);
     m_needsUpload = true;
+    m_version = NextVersion();
 }
 
 void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options) {
@@ -66,6 +72,7 @@ void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options
     m_parts.clear();
     m_needsUpload = true;
     m_prefetching = false;
+    m_version = NextVersion();
 }
 
 Texture::PixelSource Texture::Source() const {
@@ -99,6 +106,11 @@ GpuTexture& Texture::Upload() {
     for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
     m_parts.clear();
     return *m_gpu;
+}
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
 }
 
 bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }

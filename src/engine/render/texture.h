@@ -57,6 +57,11 @@ public:
     /// For the graphics device: the texture on the card, up to date.
     GpuTexture& Upload();
 
+    /// Changes whenever the picture may have: no two textures, nor one before and after a change, share a version.
+    uint64_t Version() const { return m_version; }
+    /// For the graphics device, as something is drawn into a render target.
+    void MarkDrawnInto() { m_version = NextVersion(); }
+
 private:
     struct Part {
         Vec2Int topLeft;
@@ -65,12 +70,14 @@ private:
 
     /// Whether the card holds what it shows and no source can make it again.
     bool IsOnCardAlone() const;
+    static uint64_t NextVersion();
 
     int m_width = 0;
     int m_height = 0;
     TextureOptions m_options;
     bool m_isRenderTarget = false;
     bool m_needsUpload = true;
+    uint64_t m_version = NextVersion();
     /// A worker is fetching the source's pixels.
     bool m_prefetching = false;
     PixelSource m_source;

@@ -35,6 +35,8 @@ public:
     void BeginSpriteMasks();
     /// Drops clips and masks left by the renderer before, and says how the sprite masks affect this one.
     void BeginRenderer(Masking masking);
+    /// Whether the frame lists its pieces, for a still layer to choose from.
+    void KeepPieces(bool keep) { m_keepsPieces = keep; }
 
 private:
     /// From local x and y to clip-space x, y and w.
@@ -71,8 +73,11 @@ private:
     void StartBatch(const BatchState& state);
     void DrawIntoMask(int layer);
     void UseMask(int depth);
+    void AppendGeometry(const Drawing& drawing, const Triangles& triangles, int slot);
     void Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices, int slot);
     void AppendScratch(const Drawing& drawing, int slot);
+    /// Lists what was appended since `firstIndex` and `firstVertex` as one piece.
+    void KeepPiece(const Drawing& drawing, const Rect& seen, bool minified, uint32_t firstIndex, uint32_t firstVertex);
 
     FrameBatches m_frame;
     PassView m_view;
@@ -81,6 +86,7 @@ private:
     std::vector<std::optional<Rect>> m_outerClips;
     Masking m_spriteMasking = Masking::None;
     int m_maskDepth = 0;
+    bool m_keepsPieces = false;
     std::vector<Vertex> m_scratchVertices;
     std::vector<uint16_t> m_scratchIndices;
 };

@@ -75,6 +75,7 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     UploadGeometry(frame);
     UploadRecords(frame.records);
     for (const Pass& pass : frame.passes) {
+        if (pass.target) pass.target->MarkDrawnInto();
         DrawPass(frame, pass, pass.target ? SurfaceOf(pass.target->Upload()) : surface);
     }
     Select(surface, std::nullopt);
@@ -114,7 +115,9 @@ void GraphicsDevice::UploadRecords(std::vector<Vec4>& records) {
 }
 
 void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface) {
-    if (pass.clear) {
+    if (pass.underlay && pass.underlay->Upload().Size() == surface.size) {
+        CopyUnderlay(pass.underlay->Upload(), surface);
+    } else if (pass.clear) {
         Select(surface, Rect::FromMinMax({}, surface.size));
         Clear(*pass.clear);
     }
@@ -122,6 +125,15 @@ void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const
         const std::optional<int> intoMask = batch.state.intoMask;
         DrawBatch(batch, intoMask ? SurfaceOf(MaskLayer(*intoMask, surface.size)) : surface);
     }
+}
+
+void GraphicsDevice::CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    const Vec2Int low = surface.corner, high = surface.corner + surface.size;
+    glBlitFramebuffer(0, 0, surface.size.x, surface.size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/asset.h"
+#include "engine/render/detail/frame_batches.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Draws what stays the same from frame to frame once, into a picture of the screen, and shows that picture in place of
+/// the screen's clear: a backdrop then costs one copy a frame rather than the filling of all its layers. A drawing
+/// goes into the picture once it has stayed the same for a while, if nothing drawn before it that stays in its place
+/// lies under it; the picture is shown only while every drawing in it comes again, unchanged, and is drawn anew from
+/// what is still when one does not.
+class StillLayer {
+public:
+    /// Frames that a drawing must stay the same before it is drawn into the picture.
+    static constexpr int kFramesStillBeforeKeeping = 12;
+    /// The same for one drawn smaller than its picture: longer than such a picture waits for its mipmaps, so that
+    /// the picture holds them.
+    static constexpr int kFramesStillBeforeKeepingSmall = 40;
+    /// Of the screen. Copying the picture costs about as much as filling this much of it with art.
+    static constexpr float kMinKeptCoverage = 0.5f;
+    /// Of the screen that must come to stay the same before a picture in use is drawn again with it.
+    static constexpr float kMinGainToRedraw = 0.25f;
+
+    /// Takes what it can out of the frame's first pass into the screen, adding a pass that draws the picture when it
+    /// must be drawn anew. `size` is that of the screen, in pixels.
+    void Apply(FrameBatches& frame, Vec2Int size);
+    /// The picture shown in the last frame, if one was.
+    const Texture* Picture() const { return m_shown ? m_picture.Get() : nullptr; }
+
+private:
+    /// Pieces by their place among the pass's, with their keys and the share of the screen they cover.
+    struct Choice {
+        std::vector<uint32_t> pieces;
+        std::vector<uint64_t> keys;
+        float coverage = 0;
+    };
+
+    /// The pieces with these keys, in this order, if each is there and free to go below all before it.
+    bool Find(std::span<const Piece> pieces, const std::vector<uint64_t>& keys, Choice& found) const;
+    /// The pieces that have stayed the same for a while and are free to go below all before them.
+    void FindStill(std::span<const Piece> pieces, Choice& found) const;
+    void Age(std::span<const Piece> pieces);
+    void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
+    static void Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice);
+
+    AssetRef<Texture> m_picture;
+    Vec2Int m_size{0};
+    Color m_clear;
+    /// What the picture holds.
+    Choice m_kept;
+    bool m_shown = false;
+    /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
+    std::unordered_map<uint64_t, int> m_ages;
+    std::unordered_map<uint64_t, int> m_nextAges;
+    /// Reused from frame to frame.
+    Choice m_found;
+    Choice m_still;
+};
+
+}  // namespace Engine
