@@ -18,7 +18,7 @@ constexpr Rect kClipSpace{-1, -1, 2, 2};
 /// Keeps points behind a perspective camera from turning up in front of it.
 constexpr float kMinClipW = 1e-4f;
 /// How far outside its vertices a drawing may colour pixels, with its fringe and the filtering of its picture.
-constexpr float kSmoothedEdgePixels = 2;
+constexpr float kSmoothedEdgePixels = 1.5f;
 
 const PropertyId kMainTexture = "_MainTex";
 const PropertyId kMainTiling = "_MainTex_ST";
