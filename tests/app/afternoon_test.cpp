@@ -110,6 +110,23 @@ const Trip kTrips[] = {
         until scene Sirenford_Game 10
         until gone LoadingCanvas
         hold 0.9,0.5 3)"},
+    {"Simmerly", R"(include open/simmerly.play
+        tap Play
+        until scene Simmerly_Selection_Menu
+        until gone LoadingCanvas
+        wait 1
+        tap Recipe_toast
+        until scene Simmerly_Toast
+        until gone LoadingCanvas
+        until field HintRoll TutorialControllerBase.updating == true
+        tap Dough
+        wait 0.6
+        down 1 Dough
+        move 1 0.5,0.3 0.4
+        tap Home until scene Simmerly_Selection_Menu
+        up 1
+        until gone LoadingCanvas
+        wait 1)"},
 };
 
 class AfternoonTest : public AppTest, public testing::WithParamInterface<Trip> {

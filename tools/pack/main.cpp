@@ -1,5 +1,6 @@
 // kestrova-pack: compiles content/ and tests/fixtures/. See docs/content.md.
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "pack/inspection.h"
 #include "pack/packer.h"
 #include "pack/step_cache.h"
+#include "pack/tune_set.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +17,7 @@ namespace {
 struct Arguments {
     Pack::PackerOptions packer;
     bool listUnused = false;
+    bool listTunes = false;
     std::string typeToDescribe;
     fs::path sourceToPreview;
     fs::path previewFile;
@@ -34,6 +37,8 @@ void Declare(CLI::App& app, Arguments& arguments) {
     app.add_option("--cache", arguments.packer.cache, "Where the results of slow steps are kept");
     app.add_flag("--unused", arguments.listUnused,
                  "List the component types that no shipped scene, film or template holds");
+    app.add_flag("--tunes", arguments.listTunes,
+                 "Print a table of the shipped tunes: key, metre, tempo, length and arrangement");
     app.add_option("--describe", arguments.typeToDescribe, "Print a type's fields, defaults and operations");
     app.add_option("--preview", arguments.sourceToPreview, "Draw a picture's sprites or a rig's animations as a PNG");
     app.add_option("--png", arguments.previewFile, "Where the preview goes (default: previews/ beside the output)");
@@ -53,12 +58,25 @@ bool Preview(const Arguments& arguments) {
     return diagnostics.Count() == 0;
 }
 
+void PrintTunes(const Pack::PackBuilds& builds) {
+    std::cout << "| tune | key | metre | tempo | loop | melody | arrangement |\n|---|---|---|---|---|---|---|\n";
+    for (const Pack::TuneCard& tune : Pack::ShippedTunes(builds)) {
+        fmt::print("| {} | {} | {} | {:.0f} | {:.0f} s, {} bars | {} | {} |\n", fs::path(tune.label).stem().string(),
+                   tune.key, tune.metre, tune.beatsPerMinute, tune.seconds, tune.bars.size(), tune.melody,
+                   tune.arrangement);
+    }
+}
+
 bool Run(const Arguments& arguments) {
     if (!arguments.typeToDescribe.empty()) {
         std::cout << Pack::DescribeType(arguments.typeToDescribe);
         return true;
     }
     if (!arguments.sourceToPreview.empty()) return Preview(arguments);
+    if (arguments.listTunes) {
+        PrintTunes(Pack::Packer(arguments.packer).Builds());
+        return true;
+    }
 
     Pack::Packer packer(arguments.packer);
     const size_t mistakes = packer.Run(std::cerr);

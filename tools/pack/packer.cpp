@@ -10,6 +10,7 @@
 #include "pack/documents.h"
 #include "pack/parallel.h"
 #include "pack/step_cache.h"
+#include "pack/tune_set.h"
 
 using namespace Engine;
 
@@ -64,6 +65,7 @@ Packer::Packer(const PackerOptions& options)
 size_t Packer::Run(std::ostream& errors) {
     FindStalePacks();
     CompileSources();
+    CheckTunes(m_builds);
     for (PackBuild& build : m_builds) {
         if (build.isStale) Link(build);
     }

@@ -117,7 +117,8 @@ void UIScrollLooper::SetToLocalPosition(float localPosition) {
 }
 
 void UIScrollLooper::SmoothScrollToLocalPosition(float position, float time) {
-    if (!View()->horizontal && !View()->vertical) return;
+    // A strip that stands still holds all its tiles in view already.
+    if ((!View()->horizontal && !View()->vertical) || !View()->Enabled()) return;
     (IsHorizontal() ? Tweens::MoveLocalX(Content(), position, time) : Tweens::MoveLocalY(Content(), position, time))
         .Easing(Ease::Spring)
         .OnComplete(this, [this] { oldPos = GridX(); });

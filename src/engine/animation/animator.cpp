@@ -34,6 +34,7 @@ void Animator::OnDisable() {
 void Animator::SetController(AssetRef<AnimatorController> value) {
     controller = std::move(value);
     clip = {};
+    m_addedCues.clear();
 }
 
 bool Animator::Prepare() {
@@ -79,6 +80,7 @@ void Animator::Show() {
 
 void Animator::Advance(float seconds) {
     if (!Prepare()) return;
+    const int played = m_state;
     const AnimatorController::State& state = m_bound->states[m_state];
     const Clip& playing = m_bound->clips[m_state];
     const float rate = speed * (state.speedParameter ? m_parameters[*state.speedParameter] : state.speed);
@@ -90,8 +92,23 @@ void Animator::Advance(float seconds) {
         Take(*transition);
     }
     Show();
-    playing.ForEachCue(before * playing.duration, after * playing.duration, state.loop,
-                       [this](const std::string& name) { RaiseEvent(name); });
+    const auto raise = [this](const Clip::Cue& cue) { RaiseEvent(cue); };
+    playing.ForEachCue(before * playing.duration, after * playing.duration, state.loop, raise);
+    if (const auto added = m_addedCues.find(played); added != m_addedCues.end()) {
+        const std::vector<Clip::Cue> cues = added->second;  // a listener may add more
+        playing.ForEachCueOf(cues, before * playing.duration, after * playing.duration, state.loop, raise);
+    }
+}
+
+bool Animator::AddCue(int clipIndex, float seconds, std::string name, int parameter) {
+    const AssetRef<AnimatorController>& wanted = Wanted();
+    if (!wanted || clipIndex < 0 || clipIndex >= int(wanted->clips.size())) {
+        Log::Error("{} has no clip {} for the event '{}'", DebugName(), clipIndex, name);
+        return false;
+    }
+    const float phase = Clamp01(seconds / wanted->clips[clipIndex].duration);
+    m_addedCues[clipIndex].push_back({phase, std::move(name), parameter});
+    return true;
 }
 
 const Animator::Transition* Animator::ReadyTransition(bool passEnded) const {
@@ -122,9 +139,10 @@ void Animator::Take(const Transition& transition) {
     Enter(transition.state, m_bound->states[transition.state].mix);
 }
 
-void Animator::RaiseEvent(const std::string& name) {
-    onEvent.Invoke(name);
-    if (const auto bound = events.find(name); bound != events.end()) bound->second.Invoke();
+void Animator::RaiseEvent(const Clip::Cue& cue) {
+    onEvent.Invoke(cue.name);
+    onCue.Invoke(cue.name, cue.parameter);
+    if (const auto bound = events.find(cue.name); bound != events.end()) bound->second.Invoke();
 }
 
 float* Animator::RequireParameter(std::string_view name) {

@@ -32,6 +32,10 @@ public:
     /// Passes played of the present state.
     float NormalizedTime() const { return m_passes; }
 
+    /// Raises the event `name`, with `parameter`, `seconds` into the clip of the controller's state `clipIndex`, in
+    /// this animator alone: the controller is shared and stays as it is. False, and logged, for no such clip.
+    bool AddCue(int clipIndex, float seconds, std::string name, int parameter = 0);
+
     /// For the `Check` of a component that names a parameter. An empty name passes.
     void CheckParameter(Checker& checker, std::string_view name) const;
 
@@ -44,6 +48,7 @@ public:
     /// Starts the first state at a random time, so that a row of things does not move as one.
     bool randomStart = false;
     Event<std::string> onEvent;             ///< a clip's event, by name
+    Event<std::string, int> onCue;          ///< the same with the cue's number
     std::map<std::string, Event<>> events;  ///< the same for data: the calls bound to each
 
 protected:
@@ -62,7 +67,7 @@ private:
     const Transition* ReadyTransition(bool passEnded) const;
     void Take(const Transition& transition);
     float* RequireParameter(std::string_view name);
-    void RaiseEvent(const std::string& name);
+    void RaiseEvent(const Clip::Cue& cue);
     void CheckFields(Checker& checker) const;
 
     AssetRef<AnimatorController> m_bound;
@@ -72,6 +77,7 @@ private:
     float m_passes = 0;
     float m_mixTime = 0;
     float m_mixSeconds = 0;
+    std::map<int, std::vector<Clip::Cue>> m_addedCues;  ///< by state
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animation/motion.h"
@@ -41,6 +42,7 @@ struct Clip {
     struct Cue {
         float phase = 0;
         std::string name;
+        int parameter = 0;  ///< a number handed along with the name
     };
 
     static bool IsFactor(Channel channel) { return channel >= Channel::ScaleX && channel != Channel::Field; }
@@ -49,15 +51,27 @@ struct Clip {
     float PhaseAt(float time, bool loop) const;
 
     /// Calls `visit(name)` for the cues passed from `from` up to, not including, `to` seconds.
+    /// `visit` takes the cue's name, or the whole cue.
     template <class Function>
     void ForEachCue(float from, float to, bool loop, Function visit) const {
-        if (cues.empty()) return;
+        ForEachCueOf(cues, from, to, loop, visit);
+    }
+
+    /// The same for cues kept beside the clip.
+    template <class Function>
+    void ForEachCueOf(const std::vector<Cue>& list, float from, float to, bool loop, Function visit) const {
+        if (list.empty()) return;
         const int lastPass = loop ? FloorToInt(to / duration) : 0;
         for (int pass = loop ? std::max(0, FloorToInt(from / duration) - 1) : 0; pass <= lastPass; ++pass) {
-            for (const Cue& cue : cues) {
+            for (const Cue& cue : list) {
                 // Just short of the end, so that a last cue still belongs to its own pass.
                 const float time = (pass + std::min(cue.phase, 0.999f)) * duration;
-                if (time >= from && time < to) visit(cue.name);
+                if (time < from || time >= to) continue;
+                if constexpr (std::is_invocable_v<Function&, const Cue&>) {
+                    visit(cue);
+                } else {
+                    visit(cue.name);
+                }
             }
         }
     }

@@ -22,6 +22,14 @@ Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(GetTrans
 
 const AssetRef<Material>& Renderer::OwnMaterial() { return Material::Unshare(material, m_ownMaterial); }
 
+bool Renderer::ReplaceUnsupportedMaterial() {
+    if (!material || !material->shader || material->shader->IsSupported()) return false;
+    AssetRef<Material> plain = material->Copy();
+    plain->shader = nullptr;
+    material = std::move(plain);
+    return true;
+}
+
 void Renderer::DrawAfterEquals() { Service::Get<RenderWorld>().Renumber(*this); }
 
 void Renderer::OnEnable() { Service::Get<RenderWorld>().Add(*this); }

@@ -28,6 +28,9 @@ public:
 
     /// A material of this renderer alone: the first call puts a copy in place of `material`.
     const AssetRef<Material>& OwnMaterial();
+    /// When this device cannot draw the material's shader, a copy that draws the picture as it is takes its place, so
+    /// that it shows at all. True when it did.
+    bool ReplaceUnsupportedMaterial();
 
     /// Puts it in front of the renderers that sort equal to it, as if it had woken last.
     void DrawAfterEquals();

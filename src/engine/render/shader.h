@@ -19,6 +19,10 @@ public:
     size_t CodeHash() const;
     /// Whether what it draws changes with `time`, so that it can never be kept from one frame to the next.
     bool ReadsTime() const;
+    /// False once this device has failed to build its program: what uses it is then not drawn.
+    bool IsSupported() const { return !m_unsupported; }
+    /// Said by the device that could not build it.
+    void MarkUnsupported() const { m_unsupported = true; }
 
     /// What the code reads by name, with the defaults. Drawings that differ only in numbers and colours still batch.
     PropertyBlock properties;
@@ -36,6 +40,7 @@ public:
 private:
     mutable size_t m_codeHash = 0;
     mutable std::optional<bool> m_readsTime;
+    mutable bool m_unsupported = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 
 namespace Engine {
 
@@ -14,12 +15,20 @@ void ColorBlock::Describe(Type<ColorBlock>& type) {
     type.Field("fadeDuration", &ColorBlock::fadeDuration);
 }
 
+void SpriteState::Describe(Type<SpriteState>& type) {
+    type.Field("highlighted", &SpriteState::highlighted);
+    type.Field("pressed", &SpriteState::pressed);
+    type.Field("selected", &SpriteState::selected);
+    type.Field("disabled", &SpriteState::disabled);
+}
+
 void Control::Describe(Type<Control>& type) {
     type.Base<UiElement>();
     type.Field("interactable", &Control::interactable);
     type.Field("targetGraphic", &Control::targetGraphic);
     type.Field("colors", &Control::colors);
     type.Field("tints", &Control::tints);
+    type.Field("spriteState", &Control::spriteState);
     type.Operation("SetInteractable", [](Control& self, bool on) { self.interactable = on; });
     type.Operation("Select", &Control::Select);
 }
@@ -58,6 +67,7 @@ void Control::OnEnable() {
 }
 
 void Control::LateUpdate() {
+    if (Image* image = TargetImage()) image->SetStateSprite(StateSprite());
     if (!tints || !targetGraphic) return;
     if (const Color wanted = StateColor(); wanted != m_fadeTo) {
         m_fadeFrom = Lerp(m_fadeFrom, m_fadeTo, m_fadeProgress);
@@ -73,6 +83,7 @@ void Control::OnDisable() {
     m_fingersDown = 0;
     m_hovered = false;
     if (tints && targetGraphic) targetGraphic->SetStateTint(Colors::kWhite);
+    if (Image* image = TargetImage()) image->SetStateSprite(nullptr);
 }
 
 Color Control::StateColor() const {
@@ -81,5 +92,15 @@ Color Control::StateColor() const {
     if (Selection::Current() == &Owner()) return colors.selected;
     return m_hovered ? colors.highlighted : colors.normal;
 }
+
+const AssetRef<Sprite>& Control::StateSprite() const {
+    static const AssetRef<Sprite> kOwnSprite;
+    if (!IsInteractable()) return spriteState.disabled;
+    if (IsPressed()) return spriteState.pressed;
+    if (Selection::Current() == &Owner()) return spriteState.selected;
+    return m_hovered ? spriteState.highlighted : kOwnSprite;
+}
+
+Image* Control::TargetImage() const { return dynamic_cast<Image*>(targetGraphic.Get()); }
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Image;
+
 /// The tints by which a control shows its state.
 struct ColorBlock {
     static void Describe(Type<ColorBlock>& type);
@@ -16,6 +18,17 @@ struct ColorBlock {
     Color disabled{0.8f, 0.8f, 0.8f, 0.5f};
     float colorMultiplier = 1;   ///< scales whichever of them shows
     float fadeDuration = 0.08f;  ///< real seconds
+};
+
+/// The pictures by which a control shows its state, on an `Image` that it targets. A state without one shows the
+/// image's own sprite.
+struct SpriteState {
+    static void Describe(Type<SpriteState>& type);
+
+    AssetRef<Sprite> highlighted;
+    AssetRef<Sprite> pressed;
+    AssetRef<Sprite> selected;
+    AssetRef<Sprite> disabled;
 };
 
 /// The base of buttons, toggles, sliders and dropdowns: something that can be pressed, selected and locked.
@@ -42,6 +55,7 @@ public:
     ColorBlock colors;
     /// Off, it looks the same in every state.
     bool tints = true;
+    SpriteState spriteState;
 
 protected:
     void Wake() override;
@@ -54,6 +68,9 @@ protected:
 
 private:
     Color StateColor() const;
+    const AssetRef<Sprite>& StateSprite() const;
+    /// The target graphic, when it is an image whose picture can change with the state.
+    Image* TargetImage() const;
 
     int m_fingersDown = 0;
     bool m_hovered = false;

@@ -65,7 +65,7 @@ void Image::BuildMesh(GraphicMesh& mesh) {
 
     GraphicMesh& whole = State<GraphicMesh>();  // scratch: a fill may change in every frame
     AddPicture(whole, target);
-    mesh.SetSprite(sprite);
+    mesh.SetSprite(Shown());
     if (fill == Fill::Radial) {
         AddRadialFill(mesh, whole.Current(), target, fillAmount, fillReversed);
     } else {
@@ -76,29 +76,31 @@ void Image::BuildMesh(GraphicMesh& mesh) {
 }
 
 Image::Shape Image::CurrentShape() const {
-    return {sprite.GetHandle(), preserveAspect, sliced, borderScale, tiled, fill, fillAmount, fillReversed};
+    return {Shown().GetHandle(), preserveAspect, sliced, borderScale, tiled, fill, fillAmount, fillReversed};
 }
 
 Rect Image::PictureRect() const {
     const Rect& rect = LocalRect();
-    if (!sprite || !preserveAspect) return rect;
-    const Vec2 room = rect.Size() / sprite->Size();
-    const Vec2 size = sprite->Size() * std::min(room.x, room.y);
+    const AssetRef<Sprite>& shown = Shown();
+    if (!shown || !preserveAspect) return rect;
+    const Vec2 room = rect.Size() / shown->Size();
+    const Vec2 size = shown->Size() * std::min(room.x, room.y);
     const Vec2 corner = -size * GetRectTransform().Pivot();
     return Rect::FromMinMax(corner, corner + size);
 }
 
 void Image::AddPicture(GraphicMesh& mesh, const Rect& target) const {
-    if (!sprite) return mesh.AddQuad(target, {0, 0, 1, 1});
-    mesh.SetSprite(sprite);
+    const AssetRef<Sprite>& shown = Shown();
+    if (!shown) return mesh.AddQuad(target, {0, 0, 1, 1});
+    mesh.SetSprite(shown);
     GraphicMesh::Piece& piece = mesh.Current();
-    if (tiled || (sliced && sprite->Border() != Vec4(0))) {
+    if (tiled || (sliced && shown->Border() != Vec4(0))) {
         const float scale = borderScale * kCanvasUnitsPerWorldUnit;
-        return sprite->AppendSliced(target, scale, tiled ? scale : 0, piece.vertices, piece.indices);
+        return shown->AppendSliced(target, scale, tiled ? scale : 0, piece.vertices, piece.indices);
     }
-    mesh.AddTriangles(sprite->Vertices(), sprite->Indices());
+    mesh.AddTriangles(shown->Vertices(), shown->Indices());
     for (Vertex& vertex : piece.vertices) {
-        vertex.position = target.PointAt((vertex.position - sprite->Frame().Min()) / sprite->Size());
+        vertex.position = target.PointAt((vertex.position - shown->Frame().Min()) / shown->Size());
     }
 }
 

@@ -20,7 +20,11 @@ public:
     void SetNativeSize();
 
     std::optional<Vec2> NaturalSize() const override;
-    bool IsPlainRectangle() const override { return !sprite && fill == Fill::None; }
+    bool IsPlainRectangle() const override { return !Shown() && fill == Fill::None; }
+    /// Shown in place of `sprite` while a control is in a state that has a picture of its own; none gives it back.
+    void SetStateSprite(AssetRef<Sprite> stateSprite) { m_stateSprite = std::move(stateSprite); }
+    /// The state's picture, else `sprite`.
+    const AssetRef<Sprite>& Shown() const { return m_stateSprite ? m_stateSprite : sprite; }
 
     AssetRef<Sprite> sprite;
     /// The largest undistorted picture that fits, in place of a stretched one.
@@ -48,6 +52,7 @@ private:
     void AddPicture(GraphicMesh& mesh, const Rect& target) const;
 
     Shape m_built;
+    AssetRef<Sprite> m_stateSprite;
 };
 
 }  // namespace Engine

@@ -73,6 +73,13 @@ TEST_F(Strips, AShortOneIsCentredAClampedOneEndsAndALongOneNeverRunsOut) {
     }
 }
 
+TEST_F(Strips, AShortOneStaysCentredWhenAskedToScrollToATile) {
+    const auto strip = Make("UIScrollLooper", 3);
+    static_cast<UIScrollLooper&>(*strip).SmoothScrollToElement(0, 1);
+    Wait(2);
+    EXPECT_EQ(SortedTilePlaces(*strip), (std::vector<float>{-100, 0, 100}));
+}
+
 /// Twenty-five tiles that are buttons, on a strip that loops.
 class StripTaps : public UiTest {
 protected:

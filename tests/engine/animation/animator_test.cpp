@@ -84,4 +84,20 @@ TEST_F(AnimatorTest, DisablingFreezesAndDeactivatingStartsAfresh) {
     EXPECT_NEAR(SailsAngle(), 8.5, 0.1);
 }
 
+TEST_F(AnimatorTest, AnAddedCueSpeaksWithItsNumberInThisAnimatorAlone) {
+    const Ref<Animator> twin =
+        Spawn("{name: Twin, components: {Animator: {controller: puppets/mill}}}")->GetComponent<Animator>();
+    std::vector<std::pair<std::string, int>> heard, heardByTwin;
+    animator->onCue.Add(animator, [&](const std::string& name, int number) { heard.emplace_back(name, number); });
+    twin->onCue.Add(twin, [&](const std::string& name, int number) { heardByTwin.emplace_back(name, number); });
+
+    ASSERT_TRUE(animator->AddCue(0, 1, "creak", 7));
+    Wait(5.5f);  // the sails turn once every 4 s
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"creak", 7}, {"creak", 7}}));
+    EXPECT_TRUE(heardByTwin.empty()) << "the controller is shared and not changed";
+
+    EXPECT_FALSE(animator->AddCue(9, 1, "creak"));
+    EXPECT_NE(TakeErrors().find("no clip 9"), std::string::npos);
+}
+
 }  // namespace

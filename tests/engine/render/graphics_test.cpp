@@ -144,6 +144,22 @@ TEST_F(GraphicsTest, AnOwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_EQ(Seen(0) + Seen(3), "#ff0000#ffffff");
 }
 
+TEST_F(GraphicsTest, AShaderThatDoesNotBuildCanGiveWayToThePlainPicture) {
+    const auto square = Place(Colors::kGreen);
+    const AssetRef<Shader> broken = MakeAsset<Shader>();
+    broken->pixel = "color = no_such_thing;";
+    square->material = MakeAsset<Material>();
+    square->material->shader = broken;
+    const AssetRef<Material> authored = square->material;
+    EXPECT_FALSE(square->ReplaceUnsupportedMaterial()) << "nothing is known of it before it is drawn";
+    EXPECT_EQ(Seen(), "#000000");
+    EXPECT_NE(TakeErrors().find("does not compile"), std::string::npos);
+    EXPECT_FALSE(broken->IsSupported());
+    EXPECT_TRUE(square->ReplaceUnsupportedMaterial());
+    EXPECT_EQ(authored->shader, broken);
+    EXPECT_EQ(Seen(), "#00ff00");
+}
+
 TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     const auto fish = Add<VectorRenderer>();
     fish->sprite = Assets::Load<Sprite>("drawing/samples#fish");

@@ -1,8 +1,10 @@
+#include "engine/assets/assets.h"
 #include "engine/input/touch_probe.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_raycast.h"
 #include "engine/ui/slider.h"
 #include "ui_test.h"
@@ -61,6 +63,33 @@ TEST_F(PointerTest, GroupsAndMasksDecideWhatCanBeTouched) {
     EXPECT_TRUE(TouchProbe::HitsAt(kMiddle).at(0).captures);
     Get<CanvasGroup>("Panel").blocksRaycasts = false;
     EXPECT_TRUE(RaycastScreen(kMiddle).empty());
+}
+
+TEST_F(PointerTest, AButtonShowsThePictureOfItsStateAndItsOwnOtherwise) {
+    SpawnCanvas("- {name: Go, components: {RectTransform: {size: 300}, Image: {}, Button: {}}}");
+    auto& image = Get<Image>("Go");
+    auto& button = Get<Button>("Go");
+    const AssetRef<Sprite> disc = Assets::Load<Sprite>("global/ui#disc");
+    const AssetRef<Sprite> star = Assets::Load<Sprite>("global/ui#star");
+    const AssetRef<Sprite> tile = Assets::Load<Sprite>("global/ui#tile");
+    image.sprite = disc;
+    button.spriteState.pressed = star;
+    button.spriteState.disabled = tile;
+    Step();
+    EXPECT_EQ(image.Shown(), disc);
+    InputFeed::Press(0, kMiddle);
+    Step();
+    EXPECT_EQ(image.Shown(), star);
+    InputFeed::Release(0);
+    Step();
+    EXPECT_EQ(image.Shown(), disc);
+    button.interactable = false;
+    Step();
+    EXPECT_EQ(image.Shown(), tile);
+    EXPECT_EQ(image.sprite, disc);
+    button.SetEnabled(false);
+    Step();
+    EXPECT_EQ(image.Shown(), disc);
 }
 
 TEST_F(PointerTest, CanvasesSortByOrderThenSiblingAndBeforeColliders) {

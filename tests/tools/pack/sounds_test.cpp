@@ -25,6 +25,9 @@ std::vector<float> SamplesOf(AudioClip& clip) {
     return samples;
 }
 
+/// The tunes of a test's own pack are not held to the rules that keep the shipped tunes apart.
+constexpr const char* kFixtures = "../tests/fixtures";
+
 std::string Tune(const std::string& header, const std::string& bars) {
     return "X:1\nL:1/8\nQ:1/4=20\n" + header + "\nK:C\n" + bars + "\n";
 }
@@ -58,7 +61,7 @@ TEST_F(SoundLibraryTest, EverySoundIsAudibleUnclippedCentredAndEndsOrLoopsCleanl
 
 TEST_F(SoundPackingTest, RecipesBuildOnEachOtherAndPackToTheSameBytes) {
     const Files files = {
-        {"global/sounds/base.yaml", "yes: {sine: A4, length: 1, shape: hold}\nhum: {saw: 100, loop: 2}"},
+        {"global/sounds/base.yaml", "yes: {sine: A4, length: 1, shape: hold}\nhum: {saw: 300, loop: 2}"},
         {"farm/sounds/other.yaml", "_part: {noise: [300, 900], length: 0.5, shape: hold}"},
         {"farm/sounds/all.yaml", R"(
 yes: yes
@@ -66,14 +69,14 @@ SFX/high: {like: yes, pitch: 12}
 slow: {like: high, speed: 0.5}
 late: [yes, {like: other#_part, at: 1}]
 thrice: {like: high, repeat: 3, every: 1}
-low_hum: {like: hum, pitch: -12}
+low_hum: {like: hum, pitch: -7}
 cut_hum: {like: hum, length: 3.5}
-high_drum: {drum: castanets}
+high_drum: {drum: cowbell}
 string: {sox: synth 0.5 square 200}
 )"}};
     ASSERT_EQ(PackWith(files), "");
     const std::map<std::string, float> lengths = {{"yes", 1},        {"SFX/high", 0.5f}, {"slow", 1},
-                                                  {"late", 1.5f},    {"thrice", 2.5f},   {"low_hum", 4},
+                                                  {"late", 1.5f},    {"thrice", 2.5f},   {"low_hum", 3},
                                                   {"cut_hum", 3.5f}, {"string", 0.5f}};
     for (const auto& [name, seconds] : lengths) {
         EXPECT_NEAR(Assets::Load<AudioClip>("farm/all#" + name)->Length(), seconds, 0.03f) << name;
@@ -89,7 +92,7 @@ string: {sox: synth 0.5 square 200}
 
 /// A smooth tone shows the least kink, which is what a lossy encoder leaves where the file wraps round.
 TEST_F(SoundPackingTest, AShortLoopWrapsRoundWithoutAKink) {
-    ASSERT_EQ(PackWith({{"farm/sounds/all.yaml", "hum: {sine: 220, loop: 1}\nlong_hum: {sine: 220, loop: 3.5}"}}), "");
+    ASSERT_EQ(PackWith({{"farm/sounds/all.yaml", "hum: {sine: 440, loop: 1}\nlong_hum: {sine: 440, loop: 3.5}"}}), "");
     const std::vector<float> samples = SamplesOf(*Assets::Load<AudioClip>("farm/all#hum"));
     const auto bend = [&](std::size_t i) {
         const auto at = [&](std::size_t j) { return samples[j % samples.size()]; };
@@ -116,18 +119,28 @@ TEST_F(SoundPackingTest, EachMistakeInARecipeIsReportedAtItsLine) {
         {"{like: pop, fx: fuzz}", "sox"},
         {"{like: pop, repeat: 400, every: 30}", "longer than"},
         {"{sine: 300, length: 4.5, shape: hold}", "lasts 4.5 s, but a sound that does not loop lasts at most 4"},
-        {"{like: soft, volume: 0.5}", "12 dB quieter than its kind"},
-        {"{like: pop, volume: 0.2, loop: 1}", "14 dB quieter than its kind"},
+        {"{like: soft, volume: 0.5}", "10.5 dB quieter than its kind"},
+        {"{like: pop, volume: 0.2, loop: 1}", "9.5 dB quieter than its kind"},
+        {"{like: pop, volume: 2, loop: 1}", "10.5 dB louder than its kind"},
+        {"{sine: 90, length: 0.5}", "below 150 Hz"},
+        {"{noise: 9000, length: 0.3}", "above 6000 Hz"},
+        {"{sine: 210, length: 0.5}", "a small speaker plays it [0-9.]+ dB quieter"},
+        {"{like: pop, at: 0.1}", "silent for its first 100 ms"},
     };
     std::string file;
     for (std::size_t i = 0; i < std::size(cases); ++i) file += fmt::format("s{}: {}\n", i, cases[i].first);
     const std::string mistakes =
-        PackWith({{"global/sounds/base.yaml", "pop: {sine: 500}\nsoft: {sine: 500, volume: 0.5}"},
-                  {"farm/sounds/bad.yaml", file + "a: b\nb: a"}});
+        PackWith({{"global/sounds/base.yaml", "pop: {sine: 500}\nsoft: {sine: 500, volume: 0.6}"},
+                  {"farm/sounds/bad.yaml", file + "a: b\nb: a"},
+                  {"farm/sounds/voices.yaml",
+                   "v1: {voice: wa3-}\nv2: [pop, {voice: wa3-}]\nv3: v1\necho: [pop, {like: pop, at: 0.1}]"}});
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_THAT(mistakes, testing::ContainsRegex(fmt::format("bad.yaml:{}:[^\n]*{}", i + 1, cases[i].second)));
     }
     EXPECT_THAT(mistakes, HasSubstr("no other sound 'a'"));
+    // One character's line in another's mouth; saying it again by 'like', or echoing a touch, is fine.
+    EXPECT_THAT(mistakes, testing::ContainsRegex("voices.yaml:2:[^\n]*says a line of v1 in the same voice"));
+    EXPECT_THAT(mistakes, testing::Not(testing::ContainsRegex("voices.yaml:[34]:")));
 }
 
 TEST_F(SoundPackingTest, ATuneLastsItsBarsInEveryMetre) {
@@ -139,7 +152,7 @@ TEST_F(SoundPackingTest, ATuneLastsItsBarsInEveryMetre) {
     };
     Files files;
     for (const auto& [header, bars, seconds] : cases)
-        files[fmt::format("farm/music/t{}.abc", files.size())] = Tune(header, bars);
+        files[fmt::format("{}/farm/music/t{}.abc", kFixtures, files.size())] = Tune(header, bars);
     ASSERT_EQ(PackWith(files), "");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(Assets::Load<AudioClip>(fmt::format("farm/t{}", i))->Length(), std::get<2>(cases[i])) << i;
@@ -147,15 +160,57 @@ TEST_F(SoundPackingTest, ATuneLastsItsBarsInEveryMetre) {
 }
 
 TEST_F(SoundPackingTest, AFaultyTuneIsRefused) {
-    const std::string mistakes = PackWith({{"farm/music/bar.abc", Tune("M:4/4", "\"C\"C8 | C8 |\nC7 | C8 |]")},
-                                           {"farm/music/end.abc", Tune("M:4/4", "\"C\"C8 | C8 | C4")},
-                                           {"farm/music/bare.abc", Tune("M:4/4", "C8 | C8 | C8 |]")},
-                                           {"farm/music/short.abc", Tune("M:4/4", "\"C\"C8 |]")},
-                                           {"farm/music/style.abc", Tune("%%style polka", "")}});
+    const std::string farm = fmt::format("{}/farm/music/", kFixtures);
+    const std::string mistakes = PackWith({{farm + "bar.abc", Tune("M:4/4", "\"C\"C8 | C8 |\nC7 | C8 |]")},
+                                           {farm + "end.abc", Tune("M:4/4", "\"C\"C8 | C8 | C4")},
+                                           {farm + "bare.abc", Tune("M:4/4", "C8 | C8 | C8 |]")},
+                                           {farm + "short.abc", Tune("M:4/4", "\"C\"C8 |]")},
+                                           {farm + "style.abc", Tune("%%style polka", "")}});
     for (const char* expected : {"bar.abc:7:[^\n]*time units", "end.abc[^\n]*stumble", "bare.abc[^\n]*chord names",
                                  "short.abc[^\n]*less than 30", "style.abc:4:[^\n]*no style 'polka'"}) {
         EXPECT_THAT(mistakes, testing::ContainsRegex(expected));
     }
+}
+
+/// A shipped tune with chords of C, played once on the marimba: at 40 a bar of 4/4 lasts 6 s.
+std::string ShippedTune(const std::string& header, const std::vector<std::string>& bars) {
+    std::string body;
+    for (const std::string& bar : bars) body += (body.empty() ? "\"C\"" : " | \"C\"") + bar;
+    return "X:1\nL:1/8\n" + header + "\n" + body + " |]\n";
+}
+
+TEST_F(SoundPackingTest, ShippedTunesAreEachTheirOwnAndComeRoundSlowly) {
+    const std::vector<std::string> song = {"CDEF G4", "EFGA B4", "GABc d4", "c8",
+                                           "EDCD E4", "GFEF G4", "AGFG A4", "G8"};
+    const std::vector<std::string> once = {"C2E2 G4", "E2G2 c4", "G2c2 e4", "c8"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    const std::string mistakes = PackWith({
+        {"farm/music/a_song.abc", ShippedTune("M:4/4\nQ:1/4=40\nK:C", song)},
+        // Another key and another accompaniment: different enough.
+        {"farm/music/b_waltz.abc",
+         ShippedTune("M:4/4\nQ:1/4=40\n%%style calm\nK:G",
+                     {"gfed c4", "B8", "AGFE D4", "G8", "dBGB d4", "cAFA c4", "BAGF E4", "D8"})},
+        // Only its drums are new.
+        {"farm/music/c_again.abc", ShippedTune("M:4/4\nQ:1/4=40\n%%drums soft\nK:C",
+                                               {"ECEC G4", "FDFD A4", "c8", "C8", "GEGE c4", "AFAF d4", "e8", "C8"})},
+        {"farm/music/d_borrowed.abc",
+         ShippedTune("M:4/4\nQ:1/4=60\n%%style drive\nK:F", {"F2A2 c4", "EFGA B4", "f8", "F8", "A2c2 f4", "G2B2 e4",
+                                                             "f8", "F8", "c2f2 a4", "B2d2 g4", "a8", "F8"})},
+        {"farm/music/e_twice.abc", ShippedTune("M:4/4\nQ:1/4=40\n%%style island\nK:D", twice)},
+        {"sea/music/brief.abc",
+         ShippedTune("M:4/4\nQ:1/4=40\n%%style skip\nK:A", {"A2c2 e4", "c2e2 a4", "e8", "a8", "e2c2 A4", "A8"})},
+    });
+    const std::string expected[] = {
+        "c_again.abc: error: the tune is too like content/farm/music/a_song.abc, in key C, metre 4/4, tempo (40 and "
+        "40)",
+        "d_borrowed.abc: error: the tune shares the bar 'EFGAB4' with content/farm/music/a_song.abc",
+        "e_twice.abc: error: the tune is one section played over",
+        "brief.abc: error: the tune comes round every 36.0 s, less than 45",
+    };
+    for (const std::string& mistake : expected) EXPECT_THAT(mistakes, HasSubstr(mistake));
+    EXPECT_THAT(mistakes, testing::Not(HasSubstr("a_song.abc: error")));
+    EXPECT_THAT(mistakes, testing::Not(HasSubstr("b_waltz.abc: error")));
 }
 
 TEST_F(SoundPackingTest, ANameMustMatchASoundOfTheAppOrAGlobalOne) {

@@ -1,4 +1,5 @@
 #include "engine/assets/asset_id.h"
+#include "engine/text/text_renderer.h"
 #include "support/app_test.h"
 #include "worlds/zephyro/menus_and_minigames/starvane/constellations/minigame_constellations_controller.h"
 
@@ -31,6 +32,22 @@ TEST_F(ConstellationsTest, AConstellationThatCannotLoadGivesWayToTheNext) {
     sky->Shown()->OnDispose.Invoke();
     EXPECT_TRUE(Play("wait 2"));
     EXPECT_FALSE(sky->Shown()) << "nothing is left to show, and no load runs on";
+}
+
+TEST_F(ConstellationsTest, UpdatingTheStarListNumbersTheStarsInTheirOrderOfJoining) {
+    ASSERT_TRUE(Play(R"(options --scene Starvane_Constellations --managers --set fixtures=starvane_minigames
+        until visible Star2)"));
+    const auto shown = Sky()->Shown();
+    const auto listed = shown->stars;
+    ASSERT_GE(listed.size(), 2u);
+    // A star moved to the end of the container is joined last, and takes the last number.
+    listed.front()->GetTransform().SetAsLastSibling();
+    shown->stars.clear();
+    shown->UpdateStarList();
+    ASSERT_EQ(shown->stars.size(), listed.size());
+    EXPECT_EQ(shown->stars.back(), listed.front());
+    for (size_t i = 0; i < shown->stars.size(); ++i)
+        EXPECT_EQ(shown->stars[i]->numberField->GetText(), std::to_string(i + 1));
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
     const auto [found, isNew] = m_programs.try_emplace(key, choice, extras);
     const GpuProgram& program = found->second.program;
     if (isNew && !program.Errors().empty()) {
+        if (choice.shader) choice.shader->MarkUnsupported();
         Log::Error("Shader \"{}\" does not compile: {}", choice.shader ? choice.shader->Name() : "plain",
                    program.Errors());
     }

@@ -11,6 +11,12 @@ constexpr float kMoveSeconds = 0.5f;
 constexpr float kTipAt = 0.25f;
 constexpr float kTurnBackFactor = 1.5f;
 
+void SetAlpha(const AssetRef<QY::Modular::ColorVariable>& variable, float alpha) {
+    Color color = variable->Color();
+    color.a = alpha;
+    variable->SetColor(color);
+}
+
 void Show(const Ref<SpriteRenderer>& renderer, bool shown) {
     if (!renderer) return;
     renderer->SetActive(shown);
@@ -40,6 +46,8 @@ void SimmerlyAnimationDropFluid::Describe(Type<SimmerlyAnimationDropFluid>& type
     type.Field("sfxDropSauceSound", &Self::sfxDropSauceSound);
     type.Field("useLiquidOnGround", &Self::useLiquidOnGround);
     type.Field("fluidOnGroundRenderer", &Self::fluidOnGroundRenderer);
+    type.Field("useModularColor", &Self::useModularColor);
+    type.Field("fluidOnGroundColor", &Self::fluidOnGroundColor);
     type.Field("setParentToLiquidOnGround", &Self::setParentToLiquidOnGround);
     type.Field("fluidOnGroundParentToSet", &Self::fluidOnGroundParentToSet);
     type.Field("fluidGroundTimeFadeIn", &Self::fluidGroundTimeFadeIn);
@@ -49,9 +57,23 @@ ENGINE_REGISTER(SimmerlyAnimationDropFluid);
 
 void SimmerlyAnimationDropFluid::OnStart() {
     if (!dragTargetTransform) dragTargetTransform = Ref<Transform>(&GetTransform());
-    for (const RendererAndSwipeTime& frame : liquidRenderersAndTime) Show(frame.spriteRenderer, false);
+    DisableSprites();
     if (useLiquidOnGround && fluidOnGroundRenderer) fluidOnGroundRenderer->SetAlpha(0);
+    if (useLiquidOnGround && fluidOnGroundColor) SetAlpha(fluidOnGroundColor, 0);
     if (onFluidDroppedExtraAnim) onFluidDroppedExtraAnim->OnStart();
+}
+
+void SimmerlyAnimationDropFluid::DisableSprites() {
+    for (const RendererAndSwipeTime& frame : liquidRenderersAndTime) MakeRendererDisappear(frame);
+}
+
+float SimmerlyAnimationDropFluid::MakeRendererAppear(const RendererAndSwipeTime& frame) {
+    Show(frame.spriteRenderer, true);
+    return frame.spriteSwapTime;
+}
+
+void SimmerlyAnimationDropFluid::MakeRendererDisappear(const RendererAndSwipeTime& frame) {
+    Show(frame.spriteRenderer, false);
 }
 
 void SimmerlyAnimationDropFluid::PlayAnimation() {
@@ -77,14 +99,22 @@ void SimmerlyAnimationDropFluid::DropFluid() {
     sfxDropSauceSound.Play();
     CallOnReadyToFall();
     StartTask(FramesAsync());
-    if (useLiquidOnGround && fluidOnGroundRenderer) {
-        fluidOnGroundRenderer->SetActive(true);
-        if (setParentToLiquidOnGround) {
-            if (const auto parent = fluidOnGroundParentToSet.Transform())
-                fluidOnGroundRenderer->GetTransform().SetParent(parent);
+    if (useLiquidOnGround) {
+        if (fluidOnGroundRenderer) {
+            fluidOnGroundRenderer->SetActive(true);
+            if (setParentToLiquidOnGround) {
+                if (const auto parent = fluidOnGroundParentToSet.Transform())
+                    fluidOnGroundRenderer->GetTransform().SetParent(parent);
+            }
         }
-        fluidOnGroundRenderer->SetAlpha(0);
-        Tweens::Fade(fluidOnGroundRenderer, 1, fluidGroundTimeFadeIn);
+        if (!useModularColor && fluidOnGroundRenderer) {
+            fluidOnGroundRenderer->SetAlpha(0);
+            Tweens::Fade(fluidOnGroundRenderer, 1, fluidGroundTimeFadeIn);
+        } else if (fluidOnGroundColor) {
+            SetAlpha(fluidOnGroundColor, 0);
+            Tweens::Between(this, 0.f, 1.f, fluidGroundTimeFadeIn,
+                            [color = fluidOnGroundColor](float alpha) { SetAlpha(color, alpha); });
+        }
     }
     if (onFluidDroppedExtraAnim) onFluidDroppedExtraAnim->PlayAnimation();
 }
@@ -93,11 +123,10 @@ Task<> SimmerlyAnimationDropFluid::FramesAsync() {
     Ref<SpriteRenderer> previous;
     float last = 0;
     for (const RendererAndSwipeTime& frame : liquidRenderersAndTime) {
-        Show(frame.spriteRenderer, true);
+        last = MakeRendererAppear(frame);
         Show(previous, false);
         previous = frame.spriteRenderer;
-        last = frame.spriteSwapTime;
-        co_await Seconds(frame.spriteSwapTime);
+        co_await Seconds(last);
     }
     if (!previous) co_return;
     if (!fadeoutLastOne) co_return Show(previous, false);

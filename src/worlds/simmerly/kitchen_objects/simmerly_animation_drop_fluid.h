@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/modular/references.h"
+#include "framework/modular/variables.h"
 #include "framework/sound/sound_string.h"
 #include "worlds/simmerly/kitchen_objects/simmerly_object_animation_base.h"
 
@@ -27,6 +28,11 @@ public:
     void PlayAnimation() override;
     void DropFluid();
     void CallOnReadyToFall() { onReadyToFall.Invoke(); }
+    /// Hides every frame of the falling liquid.
+    void DisableSprites();
+    /// Shows a frame, and gives how long it stays.
+    float MakeRendererAppear(const RendererAndSwipeTime& frame);
+    void MakeRendererDisappear(const RendererAndSwipeTime& frame);
 
     Engine::Ref<Engine::Transform> dragTargetTransform;  ///< what moves and tips; its own by default
     Engine::Ref<Engine::Transform> draggableTargetPosition;
@@ -41,6 +47,9 @@ public:
     SoundString sfxDropSauceSound;
     bool useLiquidOnGround = true;
     Engine::Ref<Engine::SpriteRenderer> fluidOnGroundRenderer;
+    /// Instead of the puddle's own alpha, that of a shared colour which its pictures follow.
+    bool useModularColor = false;
+    Engine::AssetRef<QY::Modular::ColorVariable> fluidOnGroundColor;
     bool setParentToLiquidOnGround = true;
     QY::Modular::TransformReference fluidOnGroundParentToSet;
     float fluidGroundTimeFadeIn = 0.5f;

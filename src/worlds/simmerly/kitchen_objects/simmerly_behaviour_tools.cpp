@@ -46,4 +46,9 @@ void SetSortingLayerID(SpriteRenderer& renderer, SortingLayer layer) {
 
 void SetZOrder(SpriteRenderer& renderer, int order) { renderer.order = order; }
 
+void AddEventOnAnimationClip(Animator& animator, int clipIndex, int id, float time, const std::string& functionName,
+                             bool) {
+    animator.AddCue(clipIndex, time, functionName, id);
+}
+
 }  // namespace SIMMERLY::SimmerlyBehaviourTools

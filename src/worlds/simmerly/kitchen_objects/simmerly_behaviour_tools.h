@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 
 /// Small sums and settings that the kitchen's objects share.
@@ -18,5 +19,9 @@ Engine::Vec3 ScaleZEffectBaseY(const Engine::Transform& from, const Engine::Tran
 /// An unknown layer gives `Default`.
 void SetSortingLayerID(Engine::SpriteRenderer& renderer, Engine::SortingLayer layer);
 void SetZOrder(Engine::SpriteRenderer& renderer, int order);
+/// The animator raises `functionName` with `id` when its clip `clipIndex` reaches `time` seconds. `debug` changes
+/// nothing.
+void AddEventOnAnimationClip(Engine::Animator& animator, int clipIndex, int id, float time,
+                             const std::string& functionName, bool debug = false);
 
 }  // namespace SIMMERLY::SimmerlyBehaviourTools

@@ -21,7 +21,7 @@ constexpr float kJumpForce = 1.2f;
 
 /// A switch from any selector blocks every selector until the next scene's first one starts.
 struct SceneSelected {
-    bool value = false;
+    bool m_sceneSelected = false;
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ void SimmerlySceneSelector::Describe(Type<SimmerlySceneSelector>& type) {
 ENGINE_REGISTER(SimmerlySceneSelector);
 
 Task<> SimmerlySceneSelector::FindCameraAsync() {
-    State<SceneSelected>().value = false;
+    State<SceneSelected>().m_sceneSelected = false;
     m_collider2d = GetComponent<Collider>();
     if (!m_collider2d) Log::Error("{} - No collider assigned!", Name());
     int frames = 0;
@@ -122,8 +122,8 @@ void SimmerlySceneSelector::OnButtonClicked() {
 
 void SimmerlySceneSelector::LoadScene() {
     const auto scenes = QY::ScenesManager::Instance();
-    if (!scenes || !scenes->LoadSceneIsAllowed() || State<SceneSelected>().value) return;
-    State<SceneSelected>().value = true;
+    if (!scenes || !scenes->LoadSceneIsAllowed() || State<SceneSelected>().m_sceneSelected) return;
+    State<SceneSelected>().m_sceneSelected = true;
     m_tweener.Kill();
     GetTransform().SetLocalScale(1);
     TweenQYExtensions::DOJumpSequence(this, kJumpUnitSeconds, kJumpForce);

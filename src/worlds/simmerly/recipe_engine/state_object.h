@@ -11,8 +11,10 @@ public:
     static void Describe(Engine::Type<StateObject>& type);
 
     virtual void SetModeVoid() {
-        doAction = [] {};
+        doAction = [] { DoVoid(); };
     }
+    /// The action of a component with nothing to do.
+    static void DoVoid() {}
 
     std::function<void()> doAction;
 

@@ -15,7 +15,7 @@ constexpr float kStackStep = 0.1f;  ///< world units nearer the viewer for each 
 
 /// Shared by every ingredient to add: how near the viewer the last one placed sits.
 struct StackDepth {
-    float z = 0;
+    float zPosAfterPlacedStatic = 0;
 };
 
 }  // namespace
@@ -38,7 +38,7 @@ void SimmerlyDraggableIngredientToAdd::Describe(Type<SimmerlyDraggableIngredient
 ENGINE_REGISTER(SimmerlyDraggableIngredientToAdd);
 
 void SimmerlyDraggableIngredientToAdd::OnStart() {
-    State<StackDepth>().z = 0;
+    State<StackDepth>().zPosAfterPlacedStatic = 0;
     initialRotation = GetTransform().Rotation();
     if (hasDragSprite && dragRenderer) dragRenderer->SetActive(false);
 }
@@ -126,7 +126,7 @@ void SimmerlyDraggableIngredientToAdd::OnDragCompletedAnimation() {
 
 void SimmerlyDraggableIngredientToAdd::SetPlaceLayerOrder() {
     if (useCustomOrderAfterPlaced) SetSortingOrder(orderAfterPlaced);
-    float& z = State<StackDepth>().z;
+    float& z = State<StackDepth>().zPosAfterPlacedStatic;
     z -= kStackStep;
     const Vec3 at = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({at.x, at.y, z});

@@ -9,7 +9,6 @@ using namespace Engine;
 namespace SIMMERLY {
 namespace {
 
-constexpr Vec3 kMoveOut{-19, 0, 0};  ///< where a finished egg goes, from where it is
 constexpr float kDiscardSeconds = 0.5f;
 constexpr float kWobbleStep = 0.2f;
 constexpr float kJumpPower = 2;
@@ -190,18 +189,18 @@ void SimmerlyEgg::Open() {
 Tween SimmerlyEgg::Discard() {
     QY::TouchManager::RemoveTouchListener(this);
     SetAllowTouch(false);
-    return Tweens::Move(this, GetTransform().Position() + kMoveOut, kDiscardSeconds).OnComplete(this, [this] {
+    return Tweens::Move(this, GetTransform().Position() + moveOutAnimV3, kDiscardSeconds).OnComplete(this, [this] {
         SetActive(false);
     });
 }
 
 void SimmerlyEgg::PlayAttractEyesFastAnimation() {
-    Sequence wobble = Tweens::NewSequence(this);
+    lAttractSequence = Tweens::NewSequence(this);
     for (int i = 0; i < 3; ++i) {
-        wobble.Append(Tweens::RotateLocal(this, 10.f, kWobbleStep))
+        lAttractSequence.Append(Tweens::RotateLocal(this, 10.f, kWobbleStep))
             .Append(Tweens::RotateLocal(this, -20.f, kWobbleStep));
     }
-    wobble.Append(Tweens::RotateLocal(this, 0.f, kWobbleStep));
+    lAttractSequence.Append(Tweens::RotateLocal(this, 0.f, kWobbleStep));
 }
 
 }  // namespace SIMMERLY

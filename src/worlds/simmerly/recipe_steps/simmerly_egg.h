@@ -66,6 +66,9 @@ private:
     Engine::Ref<SimmerlyEgg> Me() { return Engine::Ref<SimmerlyEgg>(this); }
 
     EggState currentEggState = EggState::blocked;
+    /// Where a finished egg goes, from where it is.
+    static constexpr Engine::Vec3 moveOutAnimV3{-19, 0, 0};
+    Engine::Sequence lAttractSequence;  ///< the wobble of a waiting egg
     Engine::Ref<Engine::Transform> eggBreakAnimPos;
     Engine::Ref<Engine::Transform> breakEggPosition;
     Engine::Ref<Engine::Transform> fallingEggEndPosition;

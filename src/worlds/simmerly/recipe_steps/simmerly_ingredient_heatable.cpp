@@ -1,6 +1,9 @@
 #include "worlds/simmerly/recipe_steps/simmerly_ingredient_heatable.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
+#include "engine/math/random.h"
 #include "engine/tween/tweens.h"
 
 using namespace Engine;
@@ -59,6 +62,40 @@ Sequence SimmerlyIngredientHeatable::DOOnSimmerlyFinishedAnimation() {
 
 void SimmerlyIngredientHeatable::CallOnSimmerlyFinishedAnimationCompleted() {
     onSimmerlyFinishedAnimationCompleted.Invoke(Self());
+}
+
+void SimmerlyIngredientHeatableBoiling::Describe(Type<SimmerlyIngredientHeatableBoiling>& type) {
+    using Self = SimmerlyIngredientHeatableBoiling;
+    type.Base<SimmerlyIngredientHeatable>();
+    type.Field("physicsIngredientsRef", &Self::physicsIngredientsRef);
+    type.Field("sineMinMaxFrequency", &Self::sineMinMaxFrequency);
+    type.Field("sineMinMaxForce", &Self::sineMinMaxForce);
+}
+ENGINE_REGISTER(SimmerlyIngredientHeatableBoiling);
+
+void SimmerlyIngredientHeatableBoiling::OnStartSimmerlyInternal() {
+    m_pieces.clear();
+    const Ref<Transform> holder = physicsIngredientsRef.Transform();
+    const auto ingredients = holder ? holder->GetComponent<SimmerlyPhysicsIngredients>() : nullptr;
+    // Without pieces it still heats, only nothing bobs.
+    if (!ingredients) return;
+    ingredients->SetBodyType(BodyType::Static);
+    const auto& bodies = ingredients->IngredientRBs();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (!bodies[i]) continue;
+        Transform& piece = bodies[i]->GetTransform();
+        m_pieces.push_back({Ref<Transform>(&piece), piece.Position(), Random::Range(sineMinMaxFrequency),
+                            Random::Range(sineMinMaxForce), i % 2 == 0 ? 1.f : -1.f});
+    }
+}
+
+void SimmerlyIngredientHeatableBoiling::OnSimmerlyUpdateInternal() {
+    time += Time::Delta();
+    for (const Bobbing& bobbing : m_pieces) {
+        if (!bobbing.piece) continue;
+        const float rise = std::sin(time * kPi * bobbing.frequency) * bobbing.force * bobbing.direction;
+        bobbing.piece->SetPosition(bobbing.start + Vec3(0, 1, 0) * rise);
+    }
 }
 
 void SimmerlyIngredientHeatableFadingEffect::Describe(Type<SimmerlyIngredientHeatableFadingEffect>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/modular/references.h"
@@ -44,6 +46,32 @@ private:
     void Update() override;
 
     LoopSoundRef simmerlyLoopSound;
+};
+
+/// Pieces in boiling water: while it heats, each one bobs up and down at a pace of its own, neighbours in turn.
+class SimmerlyIngredientHeatableBoiling : public SimmerlyIngredientHeatable {
+public:
+    static void Describe(Engine::Type<SimmerlyIngredientHeatableBoiling>& type);
+
+    QY::Modular::TransformReference physicsIngredientsRef;  ///< to the pieces' `SimmerlyPhysicsIngredients`
+    Engine::Vec2 sineMinMaxFrequency{0.2f, 0.7f};           ///< bobs a second, one range for all
+    Engine::Vec2 sineMinMaxForce{0.2f, 0.7f};               ///< how far up and down, in world units
+
+protected:
+    void OnStartSimmerlyInternal() override;
+    void OnSimmerlyUpdateInternal() override;
+
+private:
+    struct Bobbing {
+        Engine::Ref<Engine::Transform> piece;
+        Engine::Vec3 start{0};
+        float frequency = 0;
+        float force = 0;
+        float direction = 1;
+    };
+
+    std::vector<Bobbing> m_pieces;
+    float time = 0;  ///< seconds of bobbing, over every heating
 };
 
 /// Cooked, a raw picture fades into a cooked one, and it may hop to the plate.

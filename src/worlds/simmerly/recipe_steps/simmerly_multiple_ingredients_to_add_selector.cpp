@@ -44,7 +44,8 @@ void SimmerlyMultipleIngredientsToAddSelector::BlockOthersTouch() {
 
 void SimmerlyMultipleIngredientsToAddSelector::SetupNextDraggableObject() {
     SetIsNotInteractable();
-    if (!HasPieceLeft()) return Log::Error("IS IT FINISHED!? ({})", Path());
+    // A child tapping again after the last piece went: nothing is wrong, so this is only a trace.
+    if (!HasPieceLeft()) return Log::Info("IS IT FINISHED!? ({})", Path());
     if (currentDraggableIndex == previousDraggableIndex) return;
     previousDraggableIndex = currentDraggableIndex;
     const auto piece = Current();

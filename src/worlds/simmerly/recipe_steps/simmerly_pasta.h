@@ -13,7 +13,18 @@ public:
     static void Describe(Engine::Type<SimmerlyPasta>& type);
 
     const Engine::Ref<Engine::SpriteRenderer>& PastaRenderer() const { return _pastaRenderer; }
+    // How it falls, set by its box before each fall.
+    float& Time() { return _time; }
+    float& Delay() { return _delay; }
+    float& ParentRotation() { return _parentRotation; }
+    Engine::Ref<Engine::Transform>& FallPlacement() { return _fallPlacement; }
+    Engine::Ref<Engine::Transform>& ParentAfterFall() { return _parentAfterFall; }
+    Engine::Vec2& MinMaxXOffSet() { return _minMaxXOffSet; }
+    Engine::Vec2& MinMaxYOffSet() { return _minMaxYOffSet; }
+
     virtual void FallWithTween();
+    /// The fall into a strainer: wider, and lower, than into a pan.
+    virtual void FallWithTweenForStrainer();
     virtual void OnFallCompleted();
     void StartBoilEffect();
     virtual void BoilEffect();
@@ -32,6 +43,8 @@ protected:
     virtual void OnStart() {}
     void Start() override;
     float JumpPower(Engine::Vec3 to) const;
+    /// Lying in what it fell into, behind the rim.
+    void SetPlacedLayer();
     Engine::Ref<SimmerlyPasta> Self() { return Engine::Ref<SimmerlyPasta>(this); }
 
     Engine::Vec3 startPosition{0};
@@ -45,6 +58,7 @@ public:
     static void Describe(Engine::Type<SimmerlyPastaSpaghetti>& type);
 
     void FallWithTween() override;
+    void FallWithTweenForStrainer() override;
     void OnFallCompleted() override;
     void BoilEffect() override;
 

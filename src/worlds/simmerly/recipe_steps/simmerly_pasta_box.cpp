@@ -96,7 +96,7 @@ Sequence SimmerlyPastaBox::DoOnDragCompletedAnimation() {
     return Tweens::NewSequence(this)
         .Append(Tweens::Scale(boxParent, boxParent->LocalScale() * kSwell, kSwellSeconds))
         .Append(Tweens::Scale(picture, 1.f, kSettleSeconds).Easing(Ease::OutBounce))
-        .Append(Tweens::Move(this, _fallTransformPlacement->Position(), kMoveSeconds).Easing(Ease::Flash))
+        .Append(Tweens::Move(this, FallTransformPlacement()->Position(), kMoveSeconds).Easing(Ease::Flash))
         .Call(this, &SimmerlyPastaBox::FallPosReach);
 }
 
@@ -113,13 +113,13 @@ void SimmerlyPastaBox::FallPasta() {
     for (size_t k = pastas.size(); k-- > 0;) {
         const auto& pasta = pastas[k];
         if (!pasta) continue;
-        pasta->_fallPlacement = TargetDragTransform();
-        pasta->_delay = delayingPasta * float(k);
-        pasta->_time = pastaTimeFall;
-        pasta->_parentRotation = rotationFall;
-        pasta->_parentAfterFall = pastaParentAfterFall;
-        pasta->_minMaxXOffSet = minMaxXOffSetFall;
-        pasta->_minMaxYOffSet = minMaxYOffSetFall;
+        pasta->FallPlacement() = TargetDragTransform();
+        pasta->Delay() = delayingPasta * float(k);
+        pasta->Time() = pastaTimeFall;
+        pasta->ParentRotation() = rotationFall;
+        pasta->ParentAfterFall() = pastaParentAfterFall;
+        pasta->MinMaxXOffSet() = minMaxXOffSetFall;
+        pasta->MinMaxYOffSet() = minMaxYOffSetFall;
         if (k == 0) pasta->onFallCompleted.Add(this, &SimmerlyPastaBox::FirstPiece_OnFallCompleted);
         pasta->FallWithTween();
     }
@@ -140,7 +140,7 @@ void SimmerlyPastaBox::BoilPasta() {
     for (const auto& pasta : pastas) {
         if (pasta) pasta->StartBoilEffect();
     }
-    CallAfter(_pastaTimeBoil, [this] { onBoiledFinish.Invoke(); });
+    CallAfter(PastaTimeBoil(), [this] { onBoiledFinish.Invoke(); });
 }
 
 void SimmerlyPastaBox::StopBoil() {

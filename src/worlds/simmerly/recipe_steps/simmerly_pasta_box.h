@@ -26,6 +26,8 @@ public:
     /// Once: the pieces boil until `StopBoil`.
     void BoilPasta();
     void StopBoil();
+    float& PastaTimeBoil() { return _pastaTimeBoil; }
+    Engine::Ref<Engine::Transform>& FallTransformPlacement() { return _fallTransformPlacement; }
 
     Engine::Ref<Engine::Transform> boxParent;
     Engine::Ref<Engine::SceneObject> openBoxRendsParent;

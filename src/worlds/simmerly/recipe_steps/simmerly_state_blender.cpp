@@ -63,10 +63,8 @@ void SimmerlyStateBlender::SetupDraggableInputs() {
         remainingDraggableObjects.push_back(draggable);
     }
     for (const auto& draggable : draggableObjects) {
-        draggable->onDragBegin.Add(this, [this] {
-            if (ingredientToBlenderTutorial) ingredientToBlenderTutorial->StopTutorial();
-        });
-        draggable->onDragFailed.Add(this, [this] { Hint(ingredientToBlenderTutorial, false); });
+        draggable->onDragBegin.Add(this, &SimmerlyStateBlender::SimmerlyIngredient_OnDragBegin);
+        draggable->onDragFailed.Add(this, &SimmerlyStateBlender::SimmerlyIngredient_OnDragFailed);
         draggable->onDragCompletedEvent.Add(this, &SimmerlyStateBlender::WaitIngredientAnimation);
         draggable->onDragCompletedAnimationComplete.Add(this,
                                                         &SimmerlyStateBlender::OnIngredientAddedAnimationComplete);
@@ -148,7 +146,7 @@ void SimmerlyStateBlender::OnIngredientAddedAnimationComplete(Ref<SimmerlyDragga
 
 void SimmerlyStateBlender::PlayCloseBlenderAnimation(float delay) {
     CallAfter(delay, [this] {
-        blender->PlayCloseAnimation().OnComplete(this, [this] { SetupCurrentStep(BlenderStep::blenderActivate); });
+        blender->PlayCloseAnimation().OnComplete(this, &SimmerlyStateBlender::OnCloseBlenderAnimationCompleted);
     });
 }
 
@@ -187,23 +185,37 @@ void SimmerlyStateBlender::SetupOpenBlenderAnim(float delay) {
     blender->StopSparklingEffect();
     if (cvcBlenderToContenant) CameraRigUtility::MoveToTopAndSetActive(cvcBlenderToContenant);
     CallAfter(delay, [this] {
-        blender->PlayOpenAnimation().OnComplete(this, [this] {
-            SetupCurrentStep(BlenderStep::moveBlenderToContinent);
-            if (contenantAppearAnimation) contenantAppearAnimation->PlayAnimation();
-            PlayPositiveFeedbackAt(blenderParticlesPosition);
-            basePositiveFeedbackSound.Play();
-        });
+        blender->PlayOpenAnimation().OnComplete(this, &SimmerlyStateBlender::OnOpenBlenderAnimationCompleted);
     });
 }
+
+void SimmerlyStateBlender::OnCloseBlenderAnimationCompleted() { SetupCurrentStep(BlenderStep::blenderActivate); }
+
+void SimmerlyStateBlender::OnOpenBlenderAnimationCompleted() {
+    SetupCurrentStep(BlenderStep::moveBlenderToContinent);
+    if (contenantAppearAnimation) contenantAppearAnimation->PlayAnimation();
+    PlayPositiveFeedbackAt(blenderParticlesPosition);
+    basePositiveFeedbackSound.Play();
+}
+
+void SimmerlyStateBlender::SimmerlyIngredient_OnDragBegin() {
+    if (ingredientToBlenderTutorial) ingredientToBlenderTutorial->StopTutorial();
+}
+
+void SimmerlyStateBlender::SimmerlyIngredient_OnDragFailed() { Hint(ingredientToBlenderTutorial, false); }
+
+void SimmerlyStateBlender::Blender_OnDragBegin() {
+    if (blenderToContenantTutorial) blenderToContenantTutorial->StopTutorial();
+}
+
+void SimmerlyStateBlender::Blender_OnDragFailed() { Hint(blenderToContenantTutorial, false); }
 
 void SimmerlyStateBlender::SetBlenderMoveToContinent() {
     Hint(blenderToContenantTutorial, true);
     blender->DesactivatePhysicsIngredients();
     if (!m_blenderDraggable) return;
-    m_blenderDraggable->onDragBegin.Add(this, [this] {
-        if (blenderToContenantTutorial) blenderToContenantTutorial->StopTutorial();
-    });
-    m_blenderDraggable->onDragFailed.Add(this, [this] { Hint(blenderToContenantTutorial, false); });
+    m_blenderDraggable->onDragBegin.Add(this, &SimmerlyStateBlender::Blender_OnDragBegin);
+    m_blenderDraggable->onDragFailed.Add(this, &SimmerlyStateBlender::Blender_OnDragFailed);
     m_blenderDraggable->onDragCompletedEvent.Add(this, &SimmerlyStateBlender::Blender_OnDragCompleted);
     m_blenderDraggable->onDragCompletedAnimationComplete.Add(this,
                                                              &SimmerlyStateBlender::Blender_OnDragAnimationCompleted);

@@ -66,6 +66,12 @@ private:
     void Blender_OnDragCompleted();
     void Blender_OnDragAnimationCompleted();
     void Hint(const Engine::Ref<TutorialControllerBase>& hint, bool now);
+    void OnCloseBlenderAnimationCompleted();
+    void OnOpenBlenderAnimationCompleted();
+    void SimmerlyIngredient_OnDragBegin();
+    void SimmerlyIngredient_OnDragFailed();
+    void Blender_OnDragBegin();
+    void Blender_OnDragFailed();
 
     std::vector<Engine::Ref<SimmerlyDraggableObject>> draggableObjects;
     std::vector<Engine::Ref<SimmerlyDraggableObject>> remainingDraggableObjects;

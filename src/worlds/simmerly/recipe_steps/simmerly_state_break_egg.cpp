@@ -140,8 +140,8 @@ void SimmerlyStateBreakEgg::BlendToCrackCamera() {
     // A tap past the last camera stays on the last.
     const auto camera = crackEggCams[std::min(m_eggCrackIndex, int(crackEggCams.size()) - 1)];
     if (!camera) return;
-    CameraBlend blend{.style = CameraBlend::Style::Custom, .time = eggCamTime, .curve = camBlendAnimationCurve};
-    CameraRigUtility::MoveToTopAndSetActiveCustom(camera, blend);
+    customCamBlend = {.style = CameraBlend::Style::Custom, .time = eggCamTime, .curve = camBlendAnimationCurve};
+    CameraRigUtility::MoveToTopAndSetActiveCustom(camera, customCamBlend);
 }
 
 Task<> SimmerlyStateBreakEgg::OnTargetAsync() {

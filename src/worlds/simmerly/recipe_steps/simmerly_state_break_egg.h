@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "components/hints/tutorial_controller_base.h"
+#include "engine/camera/camera_blend.h"
 #include "engine/math/curve.h"
 #include "worlds/simmerly/recipe_engine/simmerly_state_step_base_behaviour.h"
 #include "worlds/simmerly/recipe_steps/simmerly_egg.h"
@@ -65,6 +66,7 @@ private:
     void Egg_OnBreakSequenceEnd(Engine::Ref<SimmerlyEgg> egg);
 
     int m_eggCrackIndex = 0;
+    Engine::CameraBlend customCamBlend;
     Engine::Ref<SimmerlyEgg> m_currentEgg;
     float m_elapsedTime = 0;
     bool m_crackingEgg = false;

@@ -108,7 +108,12 @@ void SimmerlyStateMixBeat::Beater_OnDragCompleted() {
     beater->onDragBegin.Remove(this, &SimmerlyStateMixBeat::Beater_OnDragBegin);
     beater->onDragFailed.Remove(this, &SimmerlyStateMixBeat::Beater_OnDragFailed);
     beater->onDragCompletedEvent.Remove(this, &SimmerlyStateMixBeat::Beater_OnDragCompleted);
-    CallAfter(kCameraAfterDrop, [this] { CameraRigUtility::MoveToTopAndSetActive(mixingCvc); });
+    StartTask(SetMixingCameraActiveAsync(kCameraAfterDrop));
+}
+
+Task<> SimmerlyStateMixBeat::SetMixingCameraActiveAsync(float waitTime) {
+    co_await Seconds(waitTime);
+    CameraRigUtility::MoveToTopAndSetActive(mixingCvc);
 }
 
 void SimmerlyStateMixBeat::Beater_OnDragCompletedAnimComplete() {
@@ -128,8 +133,8 @@ void SimmerlyStateMixBeat::SetModeMixing() {
 void SimmerlyStateMixBeat::OnBeatingUpdate() {
     if (isTouchingScreen) {
         mixingElapsedSeconds += Time::Delta();
-        const float moved = Distance(Vec2(m_touchPos), Vec2(m_lastTouchPos));
-        const float share = touchPositionElapsedMax > 0 ? moved / touchPositionElapsedMax : 1;
+        touchPosElapsed = Distance(Vec2(m_touchPos), Vec2(m_lastTouchPos));
+        const float share = touchPositionElapsedMax > 0 ? touchPosElapsed / touchPositionElapsedMax : 1;
         touchPosMultiplier = std::clamp(kSlowestBeat + (1 - kSlowestBeat) * share, kSlowestBeat, 1.f);
         beater->Mix(touchPosMultiplier);
         mixingBowl->UpdateMixingProgression(mixingElapsedSeconds, timeOfBeating, touchPosMultiplier);
@@ -141,7 +146,7 @@ void SimmerlyStateMixBeat::OnBeatingUpdate() {
         if (mixingElapsedSeconds >= timeOfBeating) {
             isFinished = true;
             SetModeVoid();
-            StartTask(OnMixingFinisedAsync());
+            StartTask(OnMixingFinised());
         }
     } else {
         beater->SmoothSlow();
@@ -166,7 +171,7 @@ void SimmerlyStateMixBeat::OnTouchEnded(Vec3 worldPos, float, float) {
     m_touchPos = Flat(worldPos);
 }
 
-Task<> SimmerlyStateMixBeat::OnMixingFinisedAsync() {
+Task<> SimmerlyStateMixBeat::OnMixingFinised() {
     if (rotateBeaterTuto) rotateBeaterTuto->StopTutorial();
     mixingBowl->SetIsMixing(false);
     StartTask(beater->OnMixingEndSmoothExitAsync());

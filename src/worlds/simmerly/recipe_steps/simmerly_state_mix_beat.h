@@ -53,11 +53,13 @@ private:
     void Beater_OnDragCompletedAnimComplete();
     void SetModeMixing();
     void OnBeatingUpdate();
-    Engine::Task<> OnMixingFinisedAsync();
+    Engine::Task<> OnMixingFinised();
+    Engine::Task<> SetMixingCameraActiveAsync(float waitTime);
     void Listen(bool listen);
 
     bool isTouchingScreen = false;
     bool isOnBeatingState = false;
+    float touchPosElapsed = 0;  ///< how far the finger went in the last frame
     float touchPosMultiplier = 0.33f;
     Engine::Ref<SimmerlyMixingBowl> mixingBowl;
     Engine::Vec3 m_touchPos{0};

@@ -20,11 +20,21 @@ void SimmerlyStateStovesSimmerly::OnGameplayStarted() {
     if (!simmerlyIngredient) return Log::Error("Current ingredient not assigned! ({})", Path());
     if (timer) {
         timer->ResetWithNewTime(timeToHeat, false);
-        timer->DOAppear().OnComplete(this, [this] {
-            timer->Resume();
-            timer->onTimerFinished.Add(this, &SimmerlyStateStovesSimmerly::Timer_OnFinished);
-        });
+        AppearTimerAndLaunchFunction([this] { ResumeTimer(); });
     }
+    SetupStartSimmerly();
+}
+
+void SimmerlyStateStovesSimmerly::AppearTimerAndLaunchFunction(std::function<void()> callback) {
+    timer->DOAppear().OnComplete(this, std::move(callback));
+}
+
+void SimmerlyStateStovesSimmerly::ResumeTimer() {
+    timer->Resume();
+    timer->onTimerFinished.Add(this, &SimmerlyStateStovesSimmerly::Timer_OnFinished);
+}
+
+void SimmerlyStateStovesSimmerly::SetupStartSimmerly() {
     simmerlyIngredient->SetTimeToHeat(timeToHeat);
     simmerlyIngredient->onSimmerlyFinished.Add(
         this, &SimmerlyStateStovesSimmerly::SimmerlyIngredient_OnIngredientSimmerlyFinished);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "worlds/simmerly/recipe_engine/simmerly_state_step_base_behaviour.h"
 #include "worlds/simmerly/recipe_steps/simmerly_ingredient_heatable.h"
 #include "worlds/simmerly/recipe_steps/simmerly_timer_sprite_updater.h"
@@ -20,6 +22,11 @@ protected:
     void OnGameplayStarted() override;
 
 private:
+    /// The ingredient starts heating for the step's time.
+    void SetupStartSimmerly();
+    /// The timer drops in, and `callback` runs once it has landed.
+    void AppearTimerAndLaunchFunction(std::function<void()> callback);
+    void ResumeTimer();
     void Timer_OnFinished();
     void SimmerlyIngredient_OnIngredientSimmerlyFinished();
 };

@@ -25,11 +25,19 @@ void SimmerlyStateStovesTurnOnOff::OnGameplayStarted() {
     stovesDevice->SetIsActive(true);
     if (isAutomatic) return void(StartTask(AutoActivateStovesAsync()));
     if (isTurnOn) {
-        stovesDevice->onTurnedOn.Add(this, &SimmerlyStateStovesTurnOnOff::Stoves_OnTurnedOn);
+        SetupStovesTurnedOn();
     } else {
-        stovesDevice->onTurnedOff.Add(this, &SimmerlyStateStovesTurnOnOff::Stoves_OnTurnedOff);
+        SetupStovesTurnedOff();
     }
     stovesDevice->SetAllowTouch(true);
+}
+
+void SimmerlyStateStovesTurnOnOff::SetupStovesTurnedOn() {
+    stovesDevice->onTurnedOn.Add(this, &SimmerlyStateStovesTurnOnOff::Stoves_OnTurnedOn);
+}
+
+void SimmerlyStateStovesTurnOnOff::SetupStovesTurnedOff() {
+    stovesDevice->onTurnedOff.Add(this, &SimmerlyStateStovesTurnOnOff::Stoves_OnTurnedOff);
 }
 
 Task<> SimmerlyStateStovesTurnOnOff::AutoActivateStovesAsync() {

@@ -22,6 +22,9 @@ protected:
 
 private:
     void AssignComponents();
+    /// The child turns the stove on, or off: the step waits for it.
+    void SetupStovesTurnedOn();
+    void SetupStovesTurnedOff();
     Engine::Task<> AutoActivateStovesAsync();
     void Stoves_OnTurnedOn();
     void Stoves_OnTurnedOff();

@@ -85,13 +85,17 @@ void SimmerlyStateStrainWater::OnGameplayStarted() {
     if (strainerDragTuto) strainerDragTuto->StartTutorial(true, 0);
     strainer->SetIsInteractable();
     strainer->SetTargetDragTransform(strainerTargetDragPosition);
-    strainer->onDragBegin.Add(this, [this] {
-        if (strainerDragTuto) strainerDragTuto->StopTutorial();
-    });
-    strainer->onDragFailed.Add(this, [this] {
-        if (strainerDragTuto) strainerDragTuto->StartTutorial(false, 0);
-    });
+    strainer->onDragBegin.Add(this, &SimmerlyStateStrainWater::Strainer_onDragBegin);
+    strainer->onDragFailed.Add(this, &SimmerlyStateStrainWater::Strainer_onDragFailed);
     strainer->onDragCompletedEvent.Add(this, &SimmerlyStateStrainWater::Strainer_onDragCompleted);
+}
+
+void SimmerlyStateStrainWater::Strainer_onDragBegin() {
+    if (strainerDragTuto) strainerDragTuto->StopTutorial();
+}
+
+void SimmerlyStateStrainWater::Strainer_onDragFailed() {
+    if (strainerDragTuto) strainerDragTuto->StartTutorial(false, 0);
 }
 
 void SimmerlyStateStrainWater::Strainer_onDragCompleted() {
@@ -103,15 +107,19 @@ void SimmerlyStateStrainWater::Strainer_onDragCompleted() {
     if (!m_simmerlyDraggableInput) return;
     m_simmerlyDraggableInput->SetIsInteractable();
     m_simmerlyDraggableInput->SetTargetDragTransform(bowlInputTargetPosition);
-    m_simmerlyDraggableInput->onDragBegin.Add(this, [this] {
-        if (inputDragTuto) inputDragTuto->StopTutorial();
-    });
-    m_simmerlyDraggableInput->onDragFailed.Add(this, [this] {
-        if (inputDragTuto) inputDragTuto->StartTutorial(false, 0);
-    });
+    m_simmerlyDraggableInput->onDragBegin.Add(this, &SimmerlyStateStrainWater::Input_onDragBegin);
+    m_simmerlyDraggableInput->onDragFailed.Add(this, &SimmerlyStateStrainWater::Input_onDragFailed);
     m_simmerlyDraggableInput->onDragCompletedEvent.Add(this, &SimmerlyStateStrainWater::Input_onDragCompleted);
     m_simmerlyDraggableInput->onDragCompletedAnimationComplete.Add(
         this, &SimmerlyStateStrainWater::Input_onDragCompletedAnimationComplete);
+}
+
+void SimmerlyStateStrainWater::Input_onDragBegin() {
+    if (inputDragTuto) inputDragTuto->StopTutorial();
+}
+
+void SimmerlyStateStrainWater::Input_onDragFailed() {
+    if (inputDragTuto) inputDragTuto->StartTutorial(false, 0);
 }
 
 void SimmerlyStateStrainWater::Input_onDragCompleted() {

@@ -48,7 +48,11 @@ protected:
     void OnGameplayStarted() override;
 
 private:
+    void Strainer_onDragBegin();
+    void Strainer_onDragFailed();
     void Strainer_onDragCompleted();
+    void Input_onDragBegin();
+    void Input_onDragFailed();
     void Input_onDragCompleted();
     void Input_onDragCompletedAnimationComplete();
     void DropFluid_OnReadyToFall();

@@ -1,5 +1,6 @@
 #include "worlds/simmerly/recipe_steps/slice_tutorial_animation.h"
 
+#include "engine/math/random.h"
 #include "engine/tween/tweens.h"
 
 using namespace Engine;
@@ -16,6 +17,9 @@ constexpr float kLeadInAlone = 0.2f;
 constexpr float kFingerInSeconds = 0.4f;
 constexpr float kFingerOutSeconds = 0.3f;
 constexpr float kTail = 0.2f;
+constexpr float kLeavesLooseAt = 0.7f;  ///< of the cut's time, just before the knife reaches them
+constexpr float kLeafTurns = 720;       ///< degrees
+constexpr float kLeafGrowth = 1.15f;
 
 }  // namespace
 
@@ -28,6 +32,13 @@ void SliceTutorialAnimation::Describe(Type<SliceTutorialAnimation>& type) {
     type.Field("startSlicePosition", &Self::startSlicePosition).Required();
     type.Field("endSlicePosition", &Self::endSlicePosition).Required();
     type.Field("duration", &Self::duration);
+    type.Field("playLeafsAnimation", &Self::playLeafsAnimation);
+    type.Field("leafsTransforms", &Self::leafsTransforms);
+    type.Field("leafsAnimDuration", &Self::leafsAnimDuration);
+    type.Field("leafsDelay", &Self::leafsDelay);
+    type.Field("leafsJumpForce", &Self::leafsJumpForce);
+    type.Field("minMaxLeafsXOutPos", &Self::minMaxLeafsXOutPos);
+    type.Field("leafsYExitPos", &Self::leafsYExitPos);
 }
 ENGINE_REGISTER(SliceTutorialAnimation);
 
@@ -88,7 +99,27 @@ float SliceTutorialAnimation::PlayAnimation() {
             UpdateSlicerPosition(at);
         }).Easing(Ease::InOutCirc);
     });
+    if (playLeafsAnimation) CallAfter(kLeavesLooseAt * duration, [this] { TossLeaves(); });
     return leadIn + duration + kTail;
+}
+
+void SliceTutorialAnimation::TossLeaves() {
+    Sequence toss = Tweens::NewSequence(this);
+    for (const Ref<Transform>& leaf : leafsTransforms) {
+        if (!leaf) continue;
+        leaf->SetParent(nullptr);
+        const Vec3 from = leaf->Position();
+        const Vec3 to{from.x + Random::Range(minMaxLeafsXOutPos), from.y + leafsYExitPos, from.z};
+        toss.Insert(leafsDelay, Tweens::Jump(leaf, to, leafsJumpForce, 1, leafsAnimDuration).Easing(Ease::Linear))
+            .Insert(leafsDelay, Tweens::RotateBy(leaf, kLeafTurns, leafsAnimDuration))
+            .Insert(leafsDelay, Tweens::Scale(leaf, leaf->LocalScale() * kLeafGrowth, leafsAnimDuration / 2));
+    }
+    toss.Call(this, [this] {
+        for (const Ref<Transform>& leaf : leafsTransforms) {
+            if (leaf) Destroy(Ref<Node>(&leaf->Owner()));
+        }
+        leafsTransforms.clear();
+    });
 }
 
 }  // namespace SIMMERLY

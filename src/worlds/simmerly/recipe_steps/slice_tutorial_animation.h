@@ -26,9 +26,18 @@ public:
     Engine::Ref<Engine::Transform> startSlicePosition;
     Engine::Ref<Engine::Transform> endSlicePosition;
     float duration = 1;  ///< seconds
+    /// What the demonstration cuts off, such as a strawberry's leaves, is tossed away off the board.
+    bool playLeafsAnimation = false;
+    std::vector<Engine::Ref<Engine::Transform>> leafsTransforms;
+    float leafsAnimDuration = 1.5f;  ///< seconds of a leaf's flight
+    float leafsDelay = 1.66f;        ///< seconds from when the leaves come loose to their flight
+    float leafsJumpForce = 5;
+    Engine::Vec2 minMaxLeafsXOutPos{-10, -5};  ///< how far sideways a leaf lands
+    float leafsYExitPos = -15;                 ///< and how far down
 
 private:
     void Wake() override;
+    void TossLeaves();
 };
 
 }  // namespace SIMMERLY

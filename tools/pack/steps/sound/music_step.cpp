@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "pack/step.h"
+#include "pack/steps/sound/measures.h"
 #include "pack/steps/sound/score.h"
 #include "pack/steps/sound/studio.h"
 
@@ -89,6 +90,9 @@ Samples RenderTune(Job& job) {
     }
     Samples loop = Fold(tune, 2 * SampleCount(seconds));
     RemoveOffset(loop, 2);
+    const Measures measures = Measure(ToMono(loop), Kind::Tune);
+    if (const std::string broken = BrokenRule(measures, Kind::Tune, kMusicLoudness); !broken.empty())
+        job.Fail(0, broken);
     return loop;
 }
 

@@ -20,9 +20,6 @@ constexpr float kCeiling = 0.7f;  ///< leaves room for the encoder's overshoot, 
 constexpr double kDefaultSeconds = 0.2;
 constexpr double kLongestSeconds = 40;
 constexpr double kLongestOneShotSeconds = 4;  ///< beyond this, a sound crowds out the taps that come after it
-/// Of the loudness the sound is levelled to. Volumes multiply through `like`, and a sound that ends up this much
-/// quieter than its kind (-10.5 dB) is lost under the music.
-constexpr float kQuietestShare = 0.3f;
 constexpr double kRoomTailSeconds = 1.5;
 constexpr double kLongestRingSeconds = 1;  ///< after a phrase's last note: bells would ring for five
 constexpr double kPhraseFadeSeconds = 0.05;
@@ -100,13 +97,14 @@ RecipeRenderer::Clip RecipeRenderer::Render(const Recipe& recipe) {
     const float wanted = take.loops ? kLoopLoudness : kEffectLoudness;
     Scale(take.samples, Level(take.samples, wanted) * take.volume);
     if (const float peak = Peak(take.samples); peak > kCeiling) Scale(take.samples, kCeiling / peak);
-    if (const float share = Loudness(take.samples, kLoudnessSeconds) / wanted; share < kQuietestShare) {
-        throw std::runtime_error(fmt::format(
-            "it is {:.0f} dB quieter than its kind, too quiet to be heard; raise its volume (volumes multiply "
-            "through 'like')",
-            -20 * std::log10(share)));
+    const Kind kind = take.loops ? Kind::Loop : Kind::Answer;
+    const Measures measures = Measure(take.samples, kind);
+    if (const std::string broken =
+            BrokenRule(measures, kind, take.loops ? HouseRules::kLoopMedianLoudness : kEffectLoudness);
+        !broken.empty()) {
+        throw std::runtime_error(broken);
     }
-    return {std::move(take.samples), take.loops};
+    return {std::move(take.samples), take.loops, measures};
 }
 
 const RecipeRenderer::Take& RecipeRenderer::RenderNamed(const Recipe& recipe) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "pack/steps/sound/measures.h"
 #include "pack/steps/sound/recipe.h"
 #include "pack/steps/sound/samples.h"
 #include "pack/steps/sound/studio.h"
@@ -17,9 +18,11 @@ public:
     struct Clip {
         Samples samples;
         bool loops = false;
+        Measures measures;
     };
 
-    /// Throws `std::runtime_error` for a recipe that cannot be played, is silent, far too long or too quiet.
+    /// Throws `std::runtime_error` for a recipe that cannot be played, is silent or far too long, or that breaks a
+    /// house rule.
     Clip Render(const Recipe& recipe);
 
 private:

@@ -123,6 +123,7 @@ void SweptFilter::Feed(float sample, float hertz, float damping) {
     const float g = std::tan(static_cast<float>(kTurn / 2) * std::min(hertz / kRate, 0.45f));
     m_band = (m_bandState + g * (sample - m_lowState)) / (1 + g * (g + damping));
     m_low = m_lowState + g * m_band;
+    m_high = sample - damping * m_band - m_low;
     m_bandState = 2 * m_band - m_bandState;
     m_lowState = 2 * m_low - m_lowState;
 }

@@ -50,10 +50,12 @@ public:
     void Feed(float sample, float hertz, float damping);
     float Low() const { return m_low; }
     float Band() const { return m_band; }
+    float High() const { return m_high; }
 
 private:
     float m_low = 0;
     float m_band = 0;
+    float m_high = 0;
     float m_lowState = 0;
     float m_bandState = 0;
 };

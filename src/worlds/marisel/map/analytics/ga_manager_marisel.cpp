@@ -17,11 +17,13 @@ using QY::ScreenType;
 constexpr float kShortestReportedSession = 30;  // seconds
 
 constexpr char kGame[] = "game";
+constexpr char kTraceFilter[] = "GoogleAnalytics";
 constexpr std::string_view kWorldScenePrefix = "Marisel_";
 
 /// The hub's scene is left on the way in, and opened on the way out: it is not the world's to report.
 bool IsWorldScene(const std::string& sceneName) { return sceneName.starts_with(kWorldScenePrefix); }
 constexpr char kPanels[] = "panels";
+constexpr char kMapHeading[] = "Log Map Event: ";
 
 }  // namespace
 
@@ -65,10 +67,17 @@ void GAManagerMarisel::Update() {
 
 bool GAManagerMarisel::TrackerInit() { return QY::GAManager::Instance() && QY::GAManager::Tracker(); }
 
-void GAManagerMarisel::Send(const std::string& category, const std::string& action, const std::string& label,
-                            int64_t value) {
-    if (!TrackerInit()) return QY::Trace("GoogleAnalytics", "Tracker or Instance not initialized, not logging info");
-    tracker()->LogEvent(category, action, label, value);
+void GAManagerMarisel::Send(const Report& report) {
+    if (QY::IsTraced(kTraceFilter)) {
+        const std::string parts =
+            report.withValue
+                ? fmt::format("{0}_{1}_{2}_value_{3}", report.category, report.action, report.label, report.value)
+                : fmt::format("{0}_{1}_{2}", report.category, report.action, report.label);
+        QY::WriteTrace(kTraceFilter, report.heading + parts);
+    }
+    if (InEditor()) return;
+    if (!TrackerInit()) return QY::Trace(kTraceFilter, "Tracker or Instance not initialized, not logging info");
+    tracker()->LogEvent(report.category, report.action, report.label, report.value);
 }
 
 // The framework's calls.
@@ -76,26 +85,28 @@ void GAManagerMarisel::Send(const std::string& category, const std::string& acti
 void GAManagerMarisel::LogCurrentScreen() {
     const auto analytics = QY::GAManager::Instance();
     if (!analytics || !tracker()) return;
-    tracker()->LogScreen(ScreenTypeToScreenLogName(analytics->CurrentScreenForLogs));
+    const std::string name = ScreenTypeToScreenLogName(analytics->CurrentScreenForLogs);
+    QY::Trace(kTraceFilter, "Log Screen: {}", name);
+    if (!InEditor()) tracker()->LogScreen(name);
 }
 
-void GAManagerMarisel::SendAction(const std::string& actionName, bool isPanel, bool useScreenName,
-                                  const std::string& kind) {
+void GAManagerMarisel::SendAction(const std::string& heading, const std::string& actionName, bool isPanel,
+                                  bool useScreenName, const std::string& kind) {
     const std::string category = isPanel ? kPanels : kGame;
-    if (!useScreenName) return Send(category, actionName, kind, 0);
-    Send(category, actionName, kind + "_all", 0);
+    if (!useScreenName) return Send({heading, category, actionName, kind});
+    Send({heading, category, actionName, kind + "_all"});
     const auto analytics = QY::GAManager::Instance();
     if (analytics && analytics->CurrentScreenForLogs != ScreenType::NULL_) {
-        Send(category, actionName, kind + "_" + EnumName(analytics->CurrentScreenForLogs), 0);
+        Send({heading, category, actionName, kind + "_" + EnumName(analytics->CurrentScreenForLogs)});
     }
 }
 
 void GAManagerMarisel::LogStartEvent(const std::string& actionName, bool isPanel, bool useScreenName) {
-    SendAction(actionName, isPanel, useScreenName, "start");
+    SendAction("Log Start Event: ", actionName, isPanel, useScreenName, "start");
 }
 
 void GAManagerMarisel::LogReturnEvent(const std::string& actionName, bool isPanel, bool useScreenName) {
-    SendAction(actionName, isPanel, useScreenName, "return");
+    SendAction("Log Return Event: ", actionName, isPanel, useScreenName, "return");
 }
 
 void GAManagerMarisel::OnSceneLoadedSetCurrentScenePlusLogs(const std::string& sceneName) {
@@ -118,27 +129,28 @@ void GAManagerMarisel::BeforeSceneLoadedLogs(const std::string& sceneName) {
 // The world's reports.
 
 void GAManagerMarisel::LogTitleScreenClick(const std::string& clickType) {
-    Send(kGame, "titlescreen", "click_" + clickType, 0);
+    Send({"Log Title Screen Click: ", kGame, "titlescreen", "click_" + clickType});
 }
 
 void GAManagerMarisel::LogMapEvent(const std::string& mapCode, const std::string& eventName, int64_t value) {
-    Send(kGame, mapCode, eventName, value);
+    Send({kMapHeading, kGame, mapCode, eventName, value, value != 0});
 }
 
 void GAManagerMarisel::LogMapCollectedStars(const std::string& mapCode, int64_t value) {
-    Send(kGame, mapCode, "collected_stars", value);
+    Send({kMapHeading, kGame, mapCode, "collected_stars", value, value != 0});
 }
 
 void GAManagerMarisel::LogPrimaryAnimation(const std::string& mapCode, const std::string& animationCode) {
-    Send(kGame, mapCode, "start_primary_" + animationCode, 0);
+    Send({kMapHeading, kGame, mapCode, "start_primary_" + animationCode});
 }
 
 void GAManagerMarisel::LogMinigameEvent(const std::string& minigameCode, const std::string& eventName, int64_t value) {
-    Send(kGame, minigameCode, eventName, value);
+    Send({"Log Minigame Event: ", kGame, minigameCode, eventName, value, true});
 }
 
 void GAManagerMarisel::LogPaintshopEvent(const std::string& eventName, const std::string& elementName) {
-    Send(kGame, "minigame_paintshop", elementName.empty() ? eventName : eventName + "_" + elementName, 0);
+    Send({"Log Paintshop Event: ", kGame, "minigame_paintshop",
+          elementName.empty() ? eventName : eventName + "_" + elementName});
 }
 
 std::string GAManagerMarisel::SceneActionNameFromSceneName(const std::string& sceneName) {

@@ -52,8 +52,16 @@ private:
     void Update() override;
     void OnDestroy() override;
     static bool TrackerInit();
-    static void Send(const std::string& category, const std::string& action, const std::string& label, int64_t value);
-    void SendAction(const std::string& actionName, bool isPanel, bool useScreenName, const std::string& kind);
+    /// One event for the tracker, and how the developer's trace shows it.
+    struct Report {
+        std::string heading, category, action, label;
+        int64_t value = 0;
+        bool withValue = false;
+    };
+    /// Traced under "GoogleAnalytics", then sent.
+    static void Send(const Report& report);
+    void SendAction(const std::string& heading, const std::string& actionName, bool isPanel, bool useScreenName,
+                    const std::string& kind);
 
     UserSessionInfoMarisel m_userSession;
 };

@@ -28,6 +28,13 @@ Zone ZoneOf(Vec2 at, Vec2 offset, Vec2 size) {
             at.y + offset.y + size.y / 2};
 }
 
+/// How far an anchor has moved since it was last seen, and it is seen now.
+Vec3 TakeShift(Vec3& anchor, Vec3 now) {
+    const Vec3 shift = now - anchor;
+    anchor = now;
+    return shift;
+}
+
 /// The submarine, if it is out and about.
 Ref<Transform> ActivePlayer() {
     const auto player = PlayerControllerMarisel::Transform();
@@ -93,8 +100,16 @@ void FollowPlayerInZone::Start() {
     m_fishAnimator = GetComponent<FishAnimator>();
     const Zone zone = ZoneOf(Vec2(GetTransform().Position()), followingZoneOffset, followingZoneSize);
     leftLimit = zone.left, rightLimit = zone.right, bottomLimit = zone.bottom, topLimit = zone.top;
+    if (const auto parent = GetTransform().Parent()) m_zoneAnchor = parent->Position();
     UpdaterBounds = m_bounds;
     QY::UpdateOnPlayerDistanceManager::AddListener(this);
+}
+
+void FollowPlayerInZone::KeepZoneWithParent() {
+    const auto parent = GetTransform().Parent();
+    if (!parent) return;
+    const Vec3 shift = TakeShift(m_zoneAnchor, parent->Position());
+    leftLimit += shift.x, rightLimit += shift.x, bottomLimit += shift.y, topLimit += shift.y;
 }
 
 void FollowPlayerInZone::OnDestroy() {
@@ -114,6 +129,7 @@ void FollowPlayerInZone::FreeSlot() {
 void FollowPlayerInZone::OnUpdate() {
     const auto player = ActivePlayer();
     if (!player) return;
+    KeepZoneWithParent();
     const bool inside = Zone{leftLimit, rightLimit, bottomLimit, topLimit}.Contains(Vec2(player->Position()));
     followTarget = inside;
     if (inside != m_lastFollowTarget) {
@@ -213,8 +229,18 @@ void FollowingFishGroup::Start() {
     SetFishLayers();
     const Zone zone = ZoneOf(Vec2(GetTransform().Position()), followingZoneOffset, followingZoneSize);
     leftLimit = zone.left, rightLimit = zone.right, bottomLimit = zone.bottom, topLimit = zone.top;
+    m_zoneAnchor = GetTransform().Position();
     UpdaterBounds = m_bounds;
     QY::UpdateOnPlayerDistanceManager::AddListener(this);
+}
+
+void FollowingFishGroup::KeepZoneWithShoal() {
+    const Vec3 shift = TakeShift(m_zoneAnchor, GetTransform().Position());
+    if (shift == Vec3(0)) return;
+    leftLimit += shift.x, rightLimit += shift.x, bottomLimit += shift.y, topLimit += shift.y;
+    for (const Ref<FollowingFish>& fish : followingFish) {
+        if (fish && !fish->currentTarget && fish->targetPosition != Vec3(0)) fish->targetPosition += shift;
+    }
 }
 
 void FollowingFishGroup::OnDestroy() {
@@ -239,6 +265,7 @@ void FollowingFishGroup::Release(FollowingFish& fish, bool keepPlace) {
 void FollowingFishGroup::OnUpdate() {
     const auto player = ActivePlayer();
     if (!player) return;
+    KeepZoneWithShoal();
     const bool inside = Zone{leftLimit, rightLimit, bottomLimit, topLimit}.Contains(Vec2(player->Position()));
     followTarget = inside;
     if (inside != m_lastFollowTarget) {

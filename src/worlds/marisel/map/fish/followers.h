@@ -48,10 +48,14 @@ private:
     void OnDestroy() override;
     void FreeSlot();
 
+    /// The zone keeps its place on the map: it moves with the follower's parent, which a looping map carries round.
+    void KeepZoneWithParent();
+
     bool followTarget = true;
     float deltaSpeed = 1;
     float distance = 0;
     float leftLimit = 0, rightLimit = 0, topLimit = 0, bottomLimit = 0;
+    Engine::Vec3 m_zoneAnchor{0};  ///< where the parent stood when the limits were last right
     Engine::Ref<FishAnimator> m_fishAnimator;
     bool m_lastFollowTarget = false;
     int m_currentSlotIndex = -1;
@@ -112,9 +116,12 @@ private:
     void Start() override;
     void OnDestroy() override;
     void Release(FollowingFish& fish, bool keepPlace);
+    /// The zone and the places that the fish return to move with the shoal, which a looping map carries round.
+    void KeepZoneWithShoal();
 
     bool followTarget = false;
     float leftLimit = 0, rightLimit = 0, topLimit = 0, bottomLimit = 0;
+    Engine::Vec3 m_zoneAnchor{0};  ///< where the shoal stood when the limits were last right
     bool m_lastFollowTarget = false;
     int m_currentSortingOrder = 0;
 };

@@ -28,6 +28,7 @@ constexpr float kDefaultTint = 0.3f;  // of white, for the default element when 
 constexpr float kCostumeScrollSeconds = 1, kCostumeScrollPerUnit = 0.003f;
 constexpr float kDetailScrollSeconds = 1, kDetailScrollPerUnit = 0.1f;
 constexpr float kPauseBetweenScrolls = 0.5f;
+constexpr float kManagersRetrySeconds = 0.5f;
 
 void Erase(std::string& text, std::string_view word) {
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word)) text.erase(at, word.size());
@@ -147,11 +148,8 @@ Routine PaintshopController::Begin() {
         return PlayerCustomizationData::HasInstance() || !manager || manager->HasFinishedLoadingWardrobe();
     });
     co_await Until([] { return static_cast<bool>(PlayerControllerMarisel::Instance()); });
+    while (!TakeCurrentElements()) co_await Seconds(kManagersRetrySeconds);
     const auto data = PlayerCustomizationData::Instance();
-    if (const auto wardrobe = PlayerControllerMarisel::Customization()) {
-        currentCostume = wardrobe->currentCostume;
-        currentDetail = wardrobe->currentDetail;
-    }
     if (data) {
         BuildList(data->customizationCostumes, costumesUIScrollLooper, costumesUIPrefab);
         BuildList(data->customizationDetails, detailsUIScrollLooper, detailsUIPrefab);
@@ -185,6 +183,20 @@ Routine PaintshopController::Begin() {
     if (const auto movement = PlayerControllerMarisel::Movement()) movement->SetAllowTouchMovement(false);
 }
 
+bool PaintshopController::TakeCurrentElements() {
+    const auto manager = Manager::GameManagerMarisel::Instance();
+    const bool wardrobeSettled =
+        PlayerCustomizationData::HasInstance() || !manager || manager->HasFinishedLoadingWardrobe();
+    const auto wardrobe = PlayerControllerMarisel::Customization();
+    if (!wardrobeSettled || !wardrobe) {
+        Log::Error("Managers not fully initialized to init paintshop!");
+        return false;
+    }
+    currentCostume = wardrobe->currentCostume;
+    currentDetail = wardrobe->currentDetail;
+    return true;
+}
+
 void PaintshopController::BuildList(const std::vector<PlayerCustomizationElement>& elements, Ref<UIScrollLooper> looper,
                                     Ref<PaintshopUICustomizationElement> prefab) {
     const auto content = looper->Content();
@@ -213,7 +225,12 @@ void PaintshopController::UpdateSelectedUI() {
         // A missing selection, or one without a name, matches no button.
         const std::string& chosen = element.isCostume ? currentCostume.name : currentDetail.name;
         const bool selected = !chosen.empty() && element.name == chosen;
-        if (button->buttonImage) button->buttonImage->sprite = selected ? selectedSprite : notSelectedSprite;
+        const AssetRef<Sprite>& mark = selected ? selectedSprite : notSelectedSprite;
+        if (button->buttonImage) button->buttonImage->sprite = mark;
+        if (const auto control = button->GetComponent<Button>()) {
+            control->spriteState.highlighted = mark;
+            control->spriteState.disabled = mark;
+        }
         if (element.IsDefault() && button->imageRenderer) {
             button->imageRenderer->color =
                 selected ? Color(kDefaultTint, kDefaultTint, kDefaultTint, kDefaultTint) : Colors::kWhite;

@@ -49,6 +49,9 @@ public:
     void OnConfirmButtonClicked();
     void OnGoBackButtonClicked();
     void Select(const PlayerCustomizationElement& element);
+    /// The submarine's worn elements become the selection; false, after an error, while the wardrobe or the
+    /// submarine is not there yet.
+    bool TakeCurrentElements();
     /// Without a name: the analytics' word for it, once "costume", "disguise", "sticker" and "_" are gone.
     static std::string ElementCode(const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/logger.h"
+#include "worlds/marisel/map/analytics/ga_manager_marisel.h"
 #include "worlds/marisel/map/player/player_animation_marisel.h"
 #include "worlds/marisel/map/player/player_controller_marisel.h"
 #include "worlds/marisel/map/world/game_manager_marisel.h"
@@ -29,6 +30,10 @@ void PlayerCustomizationMarisel::Start() {
     } else {
         PlayerCustomizationData::OnDataAssetSingletonInitialized().Add(
             this, &PlayerCustomizationMarisel::OnCustomizationInit);
+    }
+    for (const Ref<SpriteRenderer>& renderer : {bodyRenderer, detailRenderer, doorRenderer}) {
+        if (renderer && renderer->ReplaceUnsupportedMaterial() && !GAManagerMarisel::InEditor())
+            Log::Error("Material has an invalid shader. Temporarily creating new one");
     }
 }
 
@@ -72,7 +77,7 @@ void PlayerCustomizationMarisel::ChangeCostume(const PlayerCustomizationElement&
             PlayerCustomizationElement::kResources + customization.spriteName + ".png",
             {this,
              [this, name, body](AssetRef<Sprite> sprite) {
-                 if (body && StillShowing(name, true)) body->sprite = sprite;
+                 if (StillShowing(name, true)) PlayerCustomizationElement::ShowSprite(body, sprite);
              }},
             {this, [](std::string) { Log::Error("Could not retrive sprite for disguise!"); }});
         bodyRenderer->Owner().SetActive(true);
@@ -90,7 +95,7 @@ void PlayerCustomizationMarisel::ChangeCostume(const PlayerCustomizationElement&
             PlayerCustomizationElement::kResources + customization.spriteName + "_door.png",
             {this,
              [this, name, door](AssetRef<Sprite> sprite) {
-                 if (door && StillShowing(name, true)) door->sprite = sprite;
+                 if (StillShowing(name, true)) PlayerCustomizationElement::ShowSprite(door, sprite);
              }},
             {this, [](std::string) { Log::Error("Could not retrive sprite for disguise!"); }});
     }
@@ -119,7 +124,7 @@ void PlayerCustomizationMarisel::ChangeDetail(const PlayerCustomizationElement& 
             PlayerCustomizationElement::kResources + customization.spriteName + ".png",
             {this,
              [this, name, sticker](AssetRef<Sprite> sprite) {
-                 if (sticker && StillShowing(name, false)) sticker->sprite = sprite;
+                 if (StillShowing(name, false)) PlayerCustomizationElement::ShowSprite(sticker, sprite);
              }},
             {this, [](std::string) { Log::Error("Could not retrive sprite for disguise!"); }});
         detailRenderer->GetTransform().SetLocalPosition(customization.position);

@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include "components/looks/hue_controllers.h"
+#include "engine/core/enum_names.h"
+#include "engine/input/recognizers.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/pool/pools.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/constants.h"
+#include "framework/core/logger.h"
+#include "framework/input/touch_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/math.h"
 #include "framework/utilities/spark_particles.h"
@@ -27,6 +32,7 @@ constexpr float kInPlaceScatter = 10;  // world units
 constexpr float kInPlaceBurstHeight = 100;
 constexpr Vec2 kFallSpin{100, 300};  // degrees a second
 constexpr float kRegrowSeconds = 1;
+constexpr float kGestureTapRadius = 1;  // world units round the finger
 
 }  // namespace
 
@@ -224,6 +230,19 @@ void BubbleExplosionOnTap::Describe(Type<BubbleExplosionOnTap>& type) {
 }
 ENGINE_REGISTER(BubbleExplosionOnTap);
 
+void BubbleExplosionOnTap::TapGestureCallback(TapGesture& gesture) {
+    QY::Trace("Touch", "{} GESTURE TOUCH STARTED FOR BUBBLE EXPLOSION {}", Owner().Name(), EnumName(gesture.State()));
+    if (gesture.State() == GestureState::Began) return QY::Trace("Touch", "started");
+    if (gesture.State() != GestureState::Ended) return;
+    QY::Trace("Touch", "ended");
+    const auto camera = QY::Constants::Cam::Main();
+    if (!camera) return;
+    const Vec3 touched = camera->ScreenToWorld({QY::TouchManager::FirstTouch(gesture.Touches()).position, 0});
+    for (const PhysicsHit& hit : Physics::CircleCastAll(Vec2(touched), kGestureTapRadius, Vec2(0), 0)) {
+        if (hit.transform == &GetTransform()) Explode();
+    }
+}
+
 void BubbleExplosionOnTap::Start() {
     allowTouch = true;
     if (objectToFall) {
@@ -332,11 +351,12 @@ void BubbleTweenMovement::Describe(Type<BubbleTweenMovement>& type) {
 ENGINE_REGISTER(BubbleTweenMovement);
 
 void BubbleTweenMovement::Start() {
-    const Vec3 at = GetTransform().Position();
-    QY::Tween::Launch(Tweens::MoveX(this, at.x + xTimeAndDistance.y, xTimeAndDistance.x)
+    // About its parent, so that it drifts wherever a looping map carries it.
+    const Vec3 at = GetTransform().LocalPosition();
+    QY::Tween::Launch(Tweens::MoveLocalX(this, at.x + xTimeAndDistance.y, xTimeAndDistance.x)
                           .Easing(Ease::InOutSine)
                           .Loops(kForever, Loop::Yoyo));
-    QY::Tween::Launch(Tweens::MoveY(this, at.y + yTimeAndDistance.y, yTimeAndDistance.x)
+    QY::Tween::Launch(Tweens::MoveLocalY(this, at.y + yTimeAndDistance.y, yTimeAndDistance.x)
                           .Easing(Ease::InOutSine)
                           .Loops(kForever, Loop::Yoyo));
 }

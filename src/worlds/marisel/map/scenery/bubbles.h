@@ -4,6 +4,7 @@
 #include "framework/input/touch_interfaces.h"
 
 namespace Engine {
+class TapGesture;
 class RigidBody;
 class SpriteRenderer;
 class Sprite;
@@ -88,6 +89,8 @@ public:
     static void Describe(Engine::Type<BubbleExplosionOnTap>& type);
 
     bool OnTapOnObject(Engine::Vec3 worldPos) override;
+    /// Another way in for a tap gesture bound to the bubble: it bursts when the finger lifts over it.
+    void TapGestureCallback(Engine::TapGesture& gesture);
     void Explode();
     void CalculateNewExplosionBubble(float proportion);
     void SetInsideObjectSprite(Engine::AssetRef<Engine::Sprite> sprite);

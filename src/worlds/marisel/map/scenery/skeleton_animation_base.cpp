@@ -1,6 +1,7 @@
 #include "worlds/marisel/map/scenery/skeleton_animation_base.h"
 
 #include "app_shell/ui/ui_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
@@ -38,6 +39,11 @@ constexpr float kExtraRise = 2;  // world units over the extra object's life
 constexpr float kActiveZoneRadius = 12;
 constexpr Vec2 kResetBoxSize{90, 45};
 constexpr float kPassiveTriggerRadius = 2;
+// The authoring marks of a show's viewing spot, carried by the authoring tools rather than the app.
+constexpr char kLookAtMarker[] = "Textures/EditorGUI/hexley_look_at";
+constexpr char kSubmarineMarker[] = "Textures/EditorGUI/hexley_submarine";
+constexpr char kCameraMarker[] = "Textures/EditorGUI/camera_icon";
+constexpr uint8_t kMarkerAlpha = 200;  // of 255
 constexpr Vec3 kViewingSpot{-5, 3, 0};
 constexpr Vec3 kCameraSpot{-3, 1.5f, 0};
 
@@ -159,7 +165,8 @@ Routine SkeletonAnimationBase::Initialize() {
     if (!starAnimation) starAnimation = GetComponentInChildren<Anim_Star_Rotate_Trigger>(Inactive::Include);
     m_timerToPlayPrimaryAnimation = 0;
     m_counting = false;
-    if (!hexleyShadowInPlayMode) {
+    // The marks of the viewing spot are for authors: only an editor keeps them, and only when asked to.
+    if (!(GAManagerMarisel::InEditor() && hexleyShadowInPlayMode)) {
         if (hexleyPosition) {
             if (const auto silhouette = hexleyPosition->GetComponentInChildren<SpriteRenderer>(Inactive::Include)) {
                 Destroy(&silhouette->Owner());
@@ -498,26 +505,26 @@ void SkeletonAnimationBase::InitData(bool isActive, bool isPasive) {
     if (!skeleton)
         skeleton =
             CreateOrGetObjectAndPlaceAsChild("skeleton_animation", nullptr)->Owner().AddComponent<SkeletonAnimation>();
-    const auto marker = [](Ref<Transform> at, Color tint) {
+    const auto marker = [](Ref<Transform> at, const char* picture) {
         const auto sprite = at->Owner().GetOrAddComponent<SpriteRenderer>();
-        sprite->color = tint;
+        sprite->sprite = Assets::FindResource<Sprite>(picture);
+        sprite->color = WithAlpha(Colors::kBlack, kMarkerAlpha / 255.f);
     };
-    const Color shadow = WithAlpha(Colors::kBlack, 200 / 255.f);
     if (isActive) {
         const auto info = CreateOrGetObjectAndPlaceAsChild("player_info", nullptr);
         playerInfo = &info->Owner();
         playerInfo->SetActive(true);
         hexleyLookAtPosition = CreateOrGetObjectAndPlaceAsChild("player_look_at", info);
-        marker(hexleyLookAtPosition, shadow);
+        marker(hexleyLookAtPosition, kLookAtMarker);
         hexleyPosition = CreateOrGetObjectAndPlaceAsChild("player_position", info);
         hexleyPosition->SetLocalPosition(kViewingSpot);
         hexleyPosition->SetLocalRotation(Quat(1, 0, 0, 0));
         const auto gizmo = CreateOrGetObjectAndPlaceAsChild("player_position_gizmo", hexleyPosition);
         gizmo->SetLocalEulerAngles({0, -90, 0});
-        marker(gizmo, shadow);
+        marker(gizmo, kSubmarineMarker);
         cameraPosition = CreateOrGetObjectAndPlaceAsChild("cam_position", nullptr);
         cameraPosition->SetLocalPosition(kCameraSpot);
-        marker(cameraPosition, shadow);
+        marker(cameraPosition, kCameraMarker);
     } else {
         if (playerInfo) playerInfo->SetActive(false);
         if (cameraPosition) cameraPosition->Owner().SetActive(false);

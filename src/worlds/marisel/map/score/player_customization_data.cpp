@@ -63,25 +63,53 @@ void PlayerCustomizationElement::LoadSprite(const std::string& address, Cache ca
              QY::Trace("Player", "Result Successful. Sprite is: {}", sprite->Name());
              use(sprite);
          }},
-        {Lifetime::OfRuntime(), [failure](std::string) { Log::Error("{}", failure); }});
+        {Lifetime::OfRuntime(), [failure](std::string) {
+             QY::Trace("Player", "Result Is error. ");
+             Log::Error("{}", failure);
+         }});
+}
+
+namespace {
+
+void TraceLoaded(const Ref<SpriteRenderer>& renderer, bool body) {
+    QY::Trace("Player", "Loaded body sprite");
+    if (!body || !renderer) return;
+    QY::Trace("Player", "Material: {}", renderer->material ? renderer->material->Name() : std::string("none"));
+    if (renderer->material && renderer->material->shader)
+        QY::Trace("Player", "Shader: {}", renderer->material->shader->Name());
+}
+
+}  // namespace
+
+void PlayerCustomizationElement::ShowSprite(const Ref<SpriteRenderer>& renderer, const AssetRef<Sprite>& sprite) {
+    if (!renderer) return;
+    renderer->sprite = sprite;
+    if (!renderer->material || !renderer->material->shader || renderer->material->shader->IsSupported()) return;
+    QY::Trace("Player", "Material not supported. Trying to create new sprites material");
+    renderer->ReplaceUnsupportedMaterial();
+    renderer->sprite = sprite;
 }
 
 void PlayerCustomizationElement::AssignSprite(Ref<SpriteRenderer> rend) {
     QY::Trace("Player", "Assigning body sprite");
+    if (bodySprite) return ShowSprite(rend, bodySprite);
     LoadSprite(
         kResources + spriteName + ".png", &PlayerCustomizationElement::bodySprite,
         [rend](AssetRef<Sprite> sprite) {
-            if (rend) rend->sprite = sprite;
+            ShowSprite(rend, sprite);
+            TraceLoaded(rend, true);
         },
         "Could not retrive sprite for disguise!");
 }
 
 void PlayerCustomizationElement::AssignDoorSprite(Ref<SpriteRenderer> rend) {
     QY::Trace("Player", "Assigning door sprite");
+    if (doorSprite) return ShowSprite(rend, doorSprite);
     LoadSprite(
         kResources + spriteName + "_door.png", &PlayerCustomizationElement::doorSprite,
         [rend](AssetRef<Sprite> sprite) {
-            if (rend) rend->sprite = sprite;
+            ShowSprite(rend, sprite);
+            TraceLoaded(rend, false);
         },
         "Could not retrive sprite for disguise!");
 }

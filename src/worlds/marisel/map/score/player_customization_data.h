@@ -18,6 +18,9 @@ struct PlayerCustomizationElement {
 
     /// Everything but the pictures; and it is bought, whatever the other says.
     void CopyFrom(const PlayerCustomizationElement& other);
+    /// Puts a costume's picture on a renderer, on a plain material when this device cannot draw the renderer's own.
+    static void ShowSprite(const Engine::Ref<Engine::SpriteRenderer>& renderer,
+                           const Engine::AssetRef<Engine::Sprite>& sprite);
     void AssignSprite(Engine::Ref<Engine::SpriteRenderer> rend);
     void AssignDoorSprite(Engine::Ref<Engine::SpriteRenderer> rend);
     void AssignUIImage(Engine::Ref<Engine::Image> uiImage);

@@ -13,6 +13,7 @@
 #include "framework/scenes/scenes_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/tween_registry.h"
+#include "worlds/marisel/map/analytics/ga_manager_marisel.h"
 #include "worlds/marisel/map/menus/map_ui_menu_controller.h"
 #include "worlds/marisel/map/player/player_controller_marisel.h"
 #include "worlds/marisel/map/score/map_poolable_objects.h"
@@ -64,6 +65,10 @@ void ScoreAdder::Wake() {
 }
 
 void ScoreAdder::Start() {
+    for (const Ref<SpriteRenderer>& sprite : GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
+        if (sprite->ReplaceUnsupportedMaterial() && !GAManagerMarisel::InEditor())
+            Log::Error("Shader not supported! Temporarily creating new one");
+    }
     QY::ScenesManager::OnBeforeSceneUnloaded().Add(this, &ScoreAdder::ReleaseCoinOnSceneLoaded);
 }
 

@@ -11,18 +11,17 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/sound/sound_manager_settings.h"
 #include "framework/utilities/tween_registry.h"
-#include "worlds/marisel/map/player/player_controller_marisel.h"
 #include "worlds/marisel/map/scenery/animate_on_player_trigger_entered.h"
 #include "worlds/marisel/map/score/map_counter.h"
 #include "worlds/marisel/map/score/score_adder.h"
 #include "worlds/marisel/minigames/bubbles/minigame_bubble_spawned.h"
+#include "worlds/marisel/minigames/common/hide_submarine.h"
 
 using namespace Engine;
 
 namespace WX {
 namespace {
 
-constexpr int kMostFramesToWaitForSubmarine = 8000;
 constexpr float kFirstGameDelay = 2;  // seconds
 constexpr float kSharkOffstage = 50;  // world units either side of its place
 constexpr float kSharkFirstEntrySeconds = 1.5f, kSharkFirstEntryDelay = 2;
@@ -122,18 +121,6 @@ void MinigameBubblesControllerV2::Start() {
 }
 
 void MinigameBubblesControllerV2::OnDestroy() { QY::TouchManager::RemoveTouchListener(this); }
-
-Routine MinigameBubblesControllerV2::BlockPlayerMovementAsync() {
-    for (int frames = 0; !Manager::PlayerControllerMarisel::Instance() && frames < kMostFramesToWaitForSubmarine;
-         ++frames) {
-        co_await NextFrame{};
-    }
-    const auto movement = Manager::PlayerControllerMarisel::Movement();
-    if (!movement) co_return;
-    movement->SetAllowTouchMovement(false);
-    movement->StopMotorSound();
-    if (const auto submarine = Manager::PlayerControllerMarisel::SceneObject()) submarine->SetActive(false);
-}
 
 void MinigameBubblesControllerV2::LoadRequestedSprite(bool reportFailure) {
     if (requestedSpritesNames.empty()) return;

@@ -5,6 +5,7 @@
 #include "components/looks/svg_color_substitution.h"
 #include "engine/core/asset.h"
 #include "framework/input/touch_interfaces.h"
+#include "worlds/marisel/minigames/common/hide_submarine.h"
 
 namespace Engine {
 class Sprite;
@@ -85,8 +86,8 @@ private:
     void Update() override;
     void OnDestroy() override;
 
-    Engine::Routine BlockPlayerMovementAsync();
     Engine::Routine LaunchFirstGameAsync(float timeToWait);
+    Engine::Routine BlockPlayerMovementAsync() { return HideSubmarineAsync(); }
     void LaunchNewGame(bool setRequestedColors, bool isFirstGame);
     void SetRequestedValues();
     void LoadRequestedSprite(bool reportFailure);

@@ -1,7 +1,9 @@
 #include "worlds/zephyro/menus_and_minigames/starvane/hints/minigames_tuto.h"
 
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/constants.h"
 
 using namespace Engine;
 
@@ -78,5 +80,94 @@ void MinigameConstellationsTuto::Describe(Type<MinigameConstellationsTuto>& type
     type.Base<MinigamesClassicDragTuto>();
 }
 ENGINE_REGISTER(MinigameConstellationsTuto);
+
+void MinigamesMultitouchPosition::Describe(Type<MinigamesMultitouchPosition>& type) {
+    using Self = MinigamesMultitouchPosition;
+    type.Base<MinigamesTuto>();
+    type.Field("timeToFadeIn", &Self::timeToFadeIn);
+    type.Field("timeToScale", &Self::timeToScale);
+    type.Field("maxScale", &Self::maxScale);
+    type.Field("localPositionToMoveWhileLooping", &Self::localPositionToMoveWhileLooping);
+    type.Field("maxAppear", &Self::maxAppear);
+    type.Field("donutParticle", &Self::donutParticle);
+    type.Field("minPercentOnScreenToRotate", &Self::minPercentOnScreenToRotate);
+    type.Field("angleToRotate", &Self::angleToRotate);
+    type.Field("_timeBetweenTuto", &Self::_timeBetweenTuto);
+    type.Field("currentCountAppear", &Self::currentCountAppear);
+    type.Operation("NextPosition", &Self::NextPosition);
+}
+ENGINE_REGISTER(MinigamesMultitouchPosition);
+
+void MinigamesMultitouchPosition::OnDestroy() { m_wait.Stop(); }
+
+void MinigamesMultitouchPosition::SetRingPlaying(bool playing) {
+    if (!donutParticle) return;
+    playing ? donutParticle->Play() : donutParticle->Stop();
+}
+
+void MinigamesMultitouchPosition::NextPosition(float time) {
+    Tweens::Kill(spriteRenderer);
+    Tweens::Fade(spriteRenderer, 0, timeToFadeIn).OnComplete(this, [this, time] { ResetLoop(time); });
+    SetRingPlaying(false);
+}
+
+void MinigamesMultitouchPosition::ResetLoop(float timeToReset) {
+    StopLoop();
+    m_wait = StartRoutine(WaitBeforeRespawn(timeToReset));
+}
+
+Routine MinigamesMultitouchPosition::WaitBeforeRespawn(float timeToWait) {
+    co_await Seconds(timeToWait);
+    Init();
+}
+
+void MinigamesMultitouchPosition::Remove() {
+    StopLoop();
+    MinigamesTuto::Remove();
+}
+
+void MinigamesMultitouchPosition::Init() {
+    StopLoop();
+    GetTransform().SetLocalScale(Vec3(1));
+    spriteRenderer->GetTransform().SetLocalPosition(Vec3(0));
+    ChangePosition();
+}
+
+void MinigamesMultitouchPosition::ChangePosition() {
+    ++currentCountAppear;
+    if (positions.empty()) return;
+    // The last point is kept for when it is the only one left.
+    const size_t index = positions.size() == 1 ? 0 : Random::Index(positions.size() - 1);
+    const Vec3 point = positions[index];
+    positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(index));
+    Tweens::Move(this, point, kMoveSeconds).OnComplete(this, [this] { LoopTuto(); });
+    const bool nearTheBottom = GetPositionOnViewport(point).y < minPercentOnScreenToRotate;
+    GetTransform().SetLocalEulerAngles(Vec3(0, 0, nearTheBottom ? angleToRotate : 0));
+}
+
+void MinigamesMultitouchPosition::LoopTuto() {
+    SetRingPlaying(true);
+    Tweens::Fade(spriteRenderer, 1, timeToFadeIn);
+    Tweens::Scale(this, maxScale, timeToScale).PingPong();
+    Transform& hand = spriteRenderer->GetTransform();
+    Tweens::MoveLocal(hand, hand.LocalPosition() - localPositionToMoveWhileLooping, timeToScale).PingPong();
+}
+
+void MinigamesMultitouchPosition::HideRenderer() {
+    Tweens::Kill(spriteRenderer);
+    Tweens::Fade(spriteRenderer, 0, timeToFadeIn).OnComplete(this, [this] { StopLoop(); });
+    SetRingPlaying(false);
+}
+
+void MinigamesMultitouchPosition::StopLoop() {
+    m_wait.Stop();
+    Tweens::Kill(GetTransform());
+    Tweens::Kill(spriteRenderer->GetTransform());
+}
+
+Vec3 MinigamesMultitouchPosition::GetPositionOnViewport(Vec3 posToCheck) const {
+    const Ref<Camera> camera = QY::Constants::Cam::Main();
+    return camera ? camera->WorldToViewport(posToCheck) : Vec3(0.5f);
+}
 
 }  // namespace starvane_MinigamesTuto

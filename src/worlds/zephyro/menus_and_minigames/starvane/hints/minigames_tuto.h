@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/routine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/behaviour.h"
@@ -18,7 +20,7 @@ public:
     virtual void Init() {}
     virtual void LoopTuto() {}
     virtual void HideRenderer();
-    void Remove();
+    virtual void Remove();
 
     Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
     Engine::Ref<Engine::TrailRenderer> trail;  ///< optional
@@ -59,6 +61,52 @@ private:
 class MinigameConstellationsTuto : public MinigamesClassicDragTuto {
 public:
     static void Describe(Engine::Type<MinigameConstellationsTuto>& type);
+};
+
+/// Jumps from point to point of a list, and taps at each one with a ring. Each move counts as an appearance.
+class MinigamesMultitouchPosition : public MinigamesTuto {
+public:
+    static void Describe(Engine::Type<MinigamesMultitouchPosition>& type);
+
+    /// Stops what runs, then goes to a point of the list.
+    void Init() override;
+    void LoopTuto() override;
+    void HideRenderer() override;
+    /// Also stops a wait for the next point, so that the hand stays away.
+    void Remove() override;
+
+    void AddPosition(Engine::Vec3 position) { positions.push_back(position); }
+    void ClearPositionsList() { positions.clear(); }
+    /// Fades out, waits `time` and goes to another point.
+    void NextPosition(float time);
+    void ChangePosition();
+    void ResetLoop(float timeToReset);
+    /// Stops the tapping and any wait for the next point.
+    void StopLoop();
+    Engine::Vec3 GetPositionOnViewport(Engine::Vec3 posToCheck) const;
+    bool IsMaxAppear() const { return currentCountAppear >= maxAppear; }
+    float TimeBetweenTuto() const { return _timeBetweenTuto; }
+
+    float timeToFadeIn = 1;  // seconds
+    float timeToScale = 1;   ///< seconds for each half of a tap
+    float maxScale = 1.4f;
+    Engine::Vec3 localPositionToMoveWhileLooping{0, 0.5f, 0};
+    int maxAppear = 3;
+    Engine::Ref<Engine::ParticleSystem> donutParticle;
+    float minPercentOnScreenToRotate = 0.1f;  ///< of the view's height
+    float angleToRotate = 0.1f;               // degrees
+    float _timeBetweenTuto = 5;               // seconds
+    int currentCountAppear = 0;
+    std::vector<Engine::Vec3> positions;
+
+private:
+    static constexpr float kMoveSeconds = 0.7f;
+
+    void OnDestroy() override;
+    Engine::Routine WaitBeforeRespawn(float timeToWait);
+    void SetRingPlaying(bool playing);
+
+    Engine::RoutineHandle m_wait;
 };
 
 }  // namespace starvane_MinigamesTuto
