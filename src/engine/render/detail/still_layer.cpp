@@ -54,7 +54,6 @@ void Clear(auto& choice) {
 }  // namespace
 
 void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
-    m_shown = false;
     const auto main = std::ranges::find_if(frame.passes, [](const Pass& pass) { return !pass.target; });
     if (main == frame.passes.end() || !main->clear || main->clear->a < 1 || frame.pieces.size() >= kMaxKeptPieces) {
         m_ages.clear();
@@ -82,7 +81,6 @@ void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
     }
     Leave(frame, pieces, m_kept);
     frame.passes[shown].underlay = m_picture.Get();
-    m_shown = true;
 }
 
 void StillLayer::Age(std::span<const Piece> pieces) {

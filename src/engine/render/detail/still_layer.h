@@ -10,9 +10,9 @@ namespace Engine {
 
 /// Draws what stays the same from frame to frame once, into a picture of the screen, and shows that picture in place of
 /// the screen's clear: a backdrop then costs one copy a frame rather than the filling of all its layers. A drawing
-/// goes into the picture once it has stayed the same for a while, if nothing drawn before it that stays in its place
-/// lies under it; the picture is shown only while every drawing in it comes again, unchanged, and is drawn anew from
-/// what is still when one does not.
+/// goes into the picture once it has stayed the same for a while, unless something drawn before it and left out of the
+/// picture lies under it; the picture is shown only while every drawing in it comes again, unchanged, and is drawn
+/// anew from what is still when one does not.
 class StillLayer {
 public:
     /// Frames that a drawing must stay the same before it is drawn into the picture.
@@ -28,8 +28,6 @@ public:
     /// Takes what it can out of the frame's first pass into the screen, adding a pass that draws the picture when it
     /// must be drawn anew. `size` is that of the screen, in pixels.
     void Apply(FrameBatches& frame, Vec2Int size);
-    /// The picture shown in the last frame, if one was.
-    const Texture* Picture() const { return m_shown ? m_picture.Get() : nullptr; }
 
 private:
     /// Pieces by their place among the pass's, with their keys and the share of the screen they cover.
@@ -52,7 +50,6 @@ private:
     Color m_clear;
     /// What the picture holds.
     Choice m_kept;
-    bool m_shown = false;
     /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
     std::unordered_map<uint64_t, int> m_ages;
     std::unordered_map<uint64_t, int> m_nextAges;
