@@ -30,6 +30,8 @@ void Manager::Describe(Type<Manager>& type) {
     type.Field("useOcclusion", &Manager::useOcclusion);
     type.Field("boundsExtraSize", &Manager::boundsExtraSize);
     type.Field("m_distanceToUpdate", &Manager::m_distanceToUpdate);
+    type.Field("showGizmos", &Manager::showGizmos);
+    type.Field("editorKeepObjectsActiveTrue", &Manager::editorKeepObjectsActiveTrue);
 }
 ENGINE_REGISTER(QY::UpdateOnPlayerDistanceManager);
 

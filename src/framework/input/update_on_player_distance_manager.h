@@ -31,6 +31,9 @@ public:
     bool useOcclusion = true;
     float boundsExtraSize = 1;       ///< world units added to each side of a box
     float m_distanceToUpdate = 100;  ///< world units from the camera, in x and y
+    /// Settings of an editor's view of the boxes, which worlds write with the rest; the running app reads neither.
+    bool showGizmos = true;
+    bool editorKeepObjectsActiveTrue = true;
 
 private:
     struct UpdatersWithDistance {

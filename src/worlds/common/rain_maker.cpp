@@ -32,6 +32,7 @@ void RainMaker::Start() {
         rainDrops.push_back(
             Instantiate(rainTemplate, {.parent = rainParent->GetTransform()})->GetComponent<SpawnedDrop>());
         ResetDrop(*rainDrops.back());
+        m_dropTransforms.emplace_back(rainDrops.back()->GetTransform());
     }
     QY::Functions::ScreenInfo::Calculate();
 }

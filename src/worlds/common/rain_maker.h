@@ -15,6 +15,8 @@ public:
 
     /// Takes a drop back into the pool.
     void ResetDrop(SpawnedDrop& drop) const;
+    /// Of all the pooled drops, in the pool's order; the active ones are falling.
+    const std::vector<Engine::Ref<Engine::Transform>>& DropTransforms() const { return m_dropTransforms; }
 
     Engine::AssetRef<Engine::Template> rainTemplate;  ///< holds a `SpawnedDrop`
     bool animate = false;
@@ -32,6 +34,7 @@ private:
     void Release(SpawnedDrop& drop);
 
     Engine::Ref<Engine::SceneObject> rainParent;
+    std::vector<Engine::Ref<Engine::Transform>> m_dropTransforms;
     size_t currIndex = 0;
     float timer = 0;
 };

@@ -19,6 +19,10 @@ TEST_F(RainTest, DropsFallWhereverTheCameraHasGoneAndComeBackBelowTheScreen) {
     const auto falling = [] { return FindComponents<SpawnedDrop>().size(); };
     Wait(1);
     EXPECT_EQ(falling(), 0u);
+    ASSERT_EQ(rain->DropTransforms().size(), rain->rainDrops.size());
+    for (size_t i = 0; i < rain->rainDrops.size(); ++i) {
+        EXPECT_EQ(rain->DropTransforms()[i].Get(), &rain->rainDrops[i]->GetTransform());
+    }
 
     rain->animate = true;
     Wait(2);

@@ -1,7 +1,7 @@
 #include "engine/input/gestures.h"
 #include "engine/input/recognizers.h"
-#include "support/touch_test.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/touch_test.h"
 #include "worlds/marisel/map/scenery/bubbles.h"
 
 using namespace Engine;
@@ -12,10 +12,10 @@ namespace {
 class BigBubbleTest : public TouchTest {
 protected:
     Ref<BubbleExplosionOnTap> SpawnBubble(const char* name, float x) {
-        const auto made = Spawn(fmt::format(
-            "{{name: {}, position: [{}, 0], components: {{CircleCollider: {{radius: 1, trigger: true}}}}, "
-            "children: [{{name: Skin, components: {{SpriteRenderer: {{}}}}}}]}}",
-            name, x));
+        const auto made = Spawn(
+            fmt::format("{{name: {}, position: [{}, 0], components: {{CircleCollider: {{radius: 1, trigger: true}}}}, "
+                        "children: [{{name: Skin, components: {{SpriteRenderer: {{}}}}}}]}}",
+                        name, x));
         const auto bubble = made->AddComponent<BubbleExplosionOnTap>([&](BubbleExplosionOnTap& self) {
             self.bubble = made->GetTransform().FindChild("Skin")->Owner().GetComponent<SpriteRenderer>();
             self.burstSound.clear();

@@ -114,7 +114,9 @@ TEST_F(CreatureSetUpTest, SettingUpACreatureBuildsItsZonesAndMarksAndTakesThemAw
     const auto creature = SceneObject::Create("Crab")->AddComponent<SkeletonAnimationBase>();
     creature->InitData(true, true);
     creature->InitData(true, true);
-    const auto child = [](Ref<Transform> parent, const char* path) { return parent ? parent->FindChild(path) : nullptr; };
+    const auto child = [](Ref<Transform> parent, const char* path) {
+        return parent ? parent->FindChild(path) : nullptr;
+    };
     const Ref<Transform> root = &creature->GetTransform();
     const Ref<Transform> triggers = child(root, "skeleton_animation/triggers");
     ASSERT_TRUE(triggers);
@@ -129,8 +131,8 @@ TEST_F(CreatureSetUpTest, SettingUpACreatureBuildsItsZonesAndMarksAndTakesThemAw
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->animator, creature);
     EXPECT_EQ(creature->hexleyPosition->LocalPosition(), Vec3(-5, 3, 0));
-    for (const char* mark : {"player_info/player_look_at", "player_info/player_position/player_position_gizmo",
-                             "cam_position"}) {
+    for (const char* mark :
+         {"player_info/player_look_at", "player_info/player_position/player_position_gizmo", "cam_position"}) {
         const auto sprite = child(root, mark)->Owner().GetComponent<SpriteRenderer>();
         ASSERT_TRUE(sprite) << mark;
         EXPECT_TRUE(sprite->sprite) << mark;

@@ -1,5 +1,5 @@
-#include "support/engine_test.h"
 #include "worlds/marisel/map/fish/followers.h"
+#include "support/engine_test.h"
 
 using namespace Engine;
 

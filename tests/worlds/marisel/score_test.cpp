@@ -64,7 +64,8 @@ TEST_F(ScoreTest, ThePaintShopBadgeShowsOnlyAProductThatAPickupUnlocked) {
 }
 
 TEST_F(ScoreTest, AStarOnAShaderThatThisDeviceCannotDrawShowsItsPlainPicture) {
-    const auto star = Spawn("{name: Star, components: {WX.ScoreAdder: {}}, children: [{name: Picture, components: {SpriteRenderer: {}}}]}");
+    const auto star = Spawn(
+        "{name: Star, components: {WX.ScoreAdder: {}}, children: [{name: Picture, components: {SpriteRenderer: {}}}]}");
     const auto picture = star->GetComponentInChildren<SpriteRenderer>();
     picture->material = MakeAsset<Material>();
     picture->material->shader = MakeAsset<Shader>();

@@ -106,14 +106,15 @@ Sequence ScrivelController::RollEndingButton(Ref<RectTransform> button) {
     const Vec3 popScale = pop->LocalScale();
     pop->SetLocalScale(0);
     button->SetLocalEulerAngles({0, 0, kRockAngle});
-    endingButtonEnteringSound.Play(kDelay + kRollSeconds);
-    endingButtonJumpSound.Play(kDelay + kRollSeconds + kHopSeconds);
 
     const Sequence entry = Tweens::NewSequence(button);
     entry.Append(Tweens::MoveAnchoredX(button, -kOvershoot, kRollSeconds).Easing(Ease::Linear))
         .Append(Tweens::MoveAnchoredX(button, 0, kHopSeconds).Easing(Ease::Linear))
         .Append(Tweens::Scale(pop, popScale, kPopSeconds).Easing(Ease::OutBack, kPopOvershoot));
     InsertHop(entry, button, kRollSeconds, kSwell);
+    // On the sequence's time, so that a child who leaves meanwhile hears nothing of a screen that has gone.
+    entry.CallAt(kRollSeconds, this, [this] { endingButtonEnteringSound.Play(); })
+        .CallAt(kRollSeconds + kHopSeconds, this, [this] { endingButtonJumpSound.Play(); });
     entry.Delay(kDelay);
     return entry;
 }

@@ -120,6 +120,7 @@ void ScrivelController::AddLine(Vec3 point) {
     line->SetPositions(m_stroke->points);
     line->order = m_currentDrawOrder;
     line->sortingLayer = model.sortingLayer;
+    line->maskInteraction = model.maskInteraction;
     line->material = model.material;
     line->texture = model.texture;
     line->EditStyle() = model.Style();

@@ -1,6 +1,7 @@
 #include "worlds/sirenford/map_events/event_objects.h"
 
 #include "engine/tween/tweens.h"
+#include "framework/core/logger.h"
 #include "worlds/sirenford/map_events/game_event_launcher_sirenford.h"
 #include "worlds/sirenford/map_generation/scene_object_disabler.h"
 
@@ -104,8 +105,10 @@ Task<Ref<Transform>> FindEventNPC(Ref<GameEventLauncherSirenford> launcher,
                                   AssetRef<QY::Modular::TransformListVariable> npcs) {
     Ref<Transform> npc;
     for (int frame = 0; !npc && frame < kNPCLookupFrames && launcher && npcs; ++frame) {
-        if (launcher->NPCIndex >= 0 && launcher->NPCIndex < npcs->Count())
+        if (launcher->NPCIndex >= 0 && launcher->NPCIndex < npcs->Count()) {
             npc = npcs->RuntimeValue()[launcher->NPCIndex];
+            QY::Trace("Debug", "count!");
+        }
         co_await NextFrame();
     }
     if (!npc) Log::Error("could not find npc");

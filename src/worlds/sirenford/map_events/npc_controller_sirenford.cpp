@@ -136,9 +136,9 @@ void NPCControllerSirenford::TrySetPendingStates(bool forced) {
     next();
 }
 
-float NPCControllerSirenford::SmoothedStepX(Vec3 target, float dt) {
+Vec3 NPCControllerSirenford::GetSmoothtDistance(Vec3 target, float dt) {
     const Vec3 at = GetTransform().Position();
-    return (SmoothDamp(at, target, smoothVelocity, smoothTime, dt) - at).x;
+    return SmoothDamp(at, target, smoothVelocity, smoothTime, dt) - at;
 }
 
 void NPCControllerSirenford::SetWheelSpeed(float distance, float direction) {
@@ -149,13 +149,13 @@ void NPCControllerSirenford::SetWheelSpeed(float distance, float direction) {
 void NPCControllerSirenford::FollowStep(float dt) {
     const Ref<Transform> truck = playerTransform->Transform();
     if (!truck) return;
-    const float dx = SmoothedStepX(truck->Position() + followOffset, dt);
+    const float dx = GetSmoothtDistance(truck->Position() + followOffset, dt).x;
     SetWheelSpeed(std::abs(dx) > followTolerance ? std::abs(dx) : 0, dx);
 }
 
 void NPCControllerSirenford::GoToStep(float dt) {
     if (!targetRef) return;
-    const float dx = SmoothedStepX(targetRef->value() + goToOffset, dt);
+    const float dx = GetSmoothtDistance(targetRef->value() + goToOffset, dt).x;
     if (std::abs(dx) >= followTolerance) return SetWheelSpeed(std::abs(dx), dx);
     SetModeVoid(true);
     TrySetPendingStates(false);

@@ -58,7 +58,8 @@ private:
     void Turn(int side, bool immediate);
     void FollowStep(float dt);
     void GoToStep(float dt);
-    float SmoothedStepX(Engine::Vec3 target, float dt);
+    /// Where smoothing towards the target would take the passer-by in this step, from where it is.
+    Engine::Vec3 GetSmoothtDistance(Engine::Vec3 target, float dt);
     void SetWheelSpeed(float distance, float direction);
     Engine::Routine Celebrate();
 

@@ -105,7 +105,7 @@ public:
     void Apply();
 
     int order = -100;
-    Engine::Ref<Engine::SpriteRenderer> body;
+    Engine::Ref<Engine::Renderer> body;  ///< a picture or a skeleton
     std::vector<Engine::Ref<Engine::Transform>> backBodyPartsParents, frontBodyPartsParents;
     Engine::Ref<Engine::Transform> eventsParent, masksParent;
 };

@@ -32,9 +32,9 @@ constexpr Vec3 kParking{1000, 0, 0};  // where blocks wait, out of sight, until 
 int RandomIndex(int count) { return QY::DataManager::GetRandomRange(0, count); }
 
 /// The block slots that the loads fill in any order.
+/// The loaded blocks, in the order of the road.
 struct Slots {
-    std::vector<Ref<MapBlockUpdaterShapeController>> blocks;
-    std::vector<bool> answered;
+    std::vector<AssetRef<Template>> blocks;
     bool failed = false;
 };
 
@@ -114,29 +114,18 @@ Task<bool> MapControllerSirenford::GenerateMapAsync() {
 
     const auto slots = std::make_shared<Slots>();
     slots->blocks.resize(plan.addresses.size());
-    slots->answered.resize(plan.addresses.size());
     for (size_t index = 0; index < plan.addresses.size(); ++index) {
-        const auto place = [slots, index](AssetRef<Template> block) {
-            slots->answered[index] = true;
-            const Ref<SceneObject> instance = Instantiate(block, {.position = kParking});
-            slots->blocks[index] = instance ? instance->GetComponent<MapBlockUpdaterShapeController>() : nullptr;
-            if (slots->blocks[index]) return;
-            Log::Error("Loaded object withou proper components!");
-            slots->failed = true;
-            if (instance) Destroy(instance);
-        };
+        const auto loaded = [slots, index](AssetRef<Template> block) { slots->blocks[index] = std::move(block); };
         const auto replace = [slots, index](std::string) {
-            slots->answered[index] = true;
             if (index > 0 && slots->blocks[0]) {
                 Log::Error("Could not find piece. Adding first one - this should change for a default empty piece...");
-                slots->blocks[index] = Instantiate(slots->blocks[0]->Owner(), {.position = kParking})
-                                           ->GetComponent<MapBlockUpdaterShapeController>();
+                slots->blocks[index] = slots->blocks[0];
             } else {
                 Log::Error("Piece not found! Add security here");
                 slots->failed = true;
             }
         };
-        AddressablesManager::LoadAssetAsync<Template>(plan.addresses[index], {this, place}, {this, replace});
+        AddressablesManager::LoadAssetAsync<Template>(plan.addresses[index], {this, loaded}, {this, replace});
     }
     for (size_t index = 0; index < slots->blocks.size(); ++index) {
         while (!slots->blocks[index]) {
@@ -148,17 +137,37 @@ Task<bool> MapControllerSirenford::GenerateMapAsync() {
         }
     }
 
+    // One block a frame, so that no frame of the loading screen makes them all.
+    std::vector<Ref<MapBlockUpdaterShapeController>> blocks;
+    for (const AssetRef<Template>& block : slots->blocks) {
+        const Ref<SceneObject> instance = Instantiate(block, {.position = kParking});
+        const Ref<MapBlockUpdaterShapeController> shape =
+            instance ? instance->GetComponent<MapBlockUpdaterShapeController>() : nullptr;
+        if (!shape) {
+            Log::Error("Loaded object withou proper components!");
+            if (instance) Destroy(instance);
+            for (const Ref<MapBlockUpdaterShapeController>& made : blocks) {
+                if (made) Destroy(made->Owner());
+            }
+            Log::Error("Cannot create map :( ");
+            co_return false;
+        }
+        blocks.push_back(shape);
+        co_await NextFrame();
+    }
+
     m_roadParent = SceneObject::Create("road");
     m_roadParent->GetTransform().SetParent(GetTransform(), Keep::Local);
     m_roadParent->GetTransform().SetLocalPosition(Vec3(0));
     float x = static_cast<float>(m_mapStartXPosition);
-    for (const Ref<MapBlockUpdaterShapeController>& block : slots->blocks) {
+    for (const Ref<MapBlockUpdaterShapeController>& block : blocks) {
+        if (!block) co_return false;
         block->GetTransform().SetParent(m_roadParent->GetTransform());
         block->GetTransform().SetPosition({x, m_blocksYPosition, 0});
         x += std::nearbyint(block->GetXBlockSize());  // halves to the even number, so blocks start on whole numbers
     }
     m_mapEndXPosition = x;
-    m_mapBlockInstances = slots->blocks;
+    m_mapBlockInstances = blocks;
 
     co_await NextFrame();
     for (const Ref<MapBlockUpdaterShapeController>& block : m_mapBlockInstances) {

@@ -149,18 +149,22 @@ void DragAndDropObjectSirenford::PlaceToTarget(float duration) {
     const Ref<Transform> target = TargetTransform();
     if (!target) return;
     CallAfter(0.01f, [this, target, duration] {
-        if (!target) return;
-        const Vec3 scale = m_tweenScaleToTarget ? target->LocalScale() : m_startLocalScale;
-        Tweens::NewSequence(this)
-            .Append(Tweens::Jump(GetTransform(), target->Position(), 2, 1, duration).Easing(Ease::InOutSine))
-            .Join(Tweens::Rotate(GetTransform(), target->EulerAngles(), duration).Easing(Ease::OutBack))
-            .Join(Tweens::Scale(GetTransform(), scale, duration).Easing(Ease::InBack, 2))
-            .OnComplete(this, [this] {
-                if (m_spriteRend) m_spriteRend->sortingLayer = SortingLayer::Player;
-                m_placed = true;
-                m_shadowTweener.Kill();
-            });
+        if (target) DOMoveToPosition(target, duration);
     });
+}
+
+/// The jump into place, turning and sizing to the place as it goes.
+void DragAndDropObjectSirenford::DOMoveToPosition(Ref<Transform> target, float duration) {
+    const Vec3 scale = m_tweenScaleToTarget ? target->LocalScale() : m_startLocalScale;
+    Tweens::NewSequence(this)
+        .Append(Tweens::Jump(GetTransform(), target->Position(), 2, 1, duration).Easing(Ease::InOutSine))
+        .Join(Tweens::Rotate(GetTransform(), target->EulerAngles(), duration).Easing(Ease::OutBack))
+        .Join(Tweens::Scale(GetTransform(), scale, duration).Easing(Ease::InBack, 2))
+        .OnComplete(this, [this] {
+            if (m_spriteRend) m_spriteRend->sortingLayer = SortingLayer::Player;
+            m_placed = true;
+            m_shadowTweener.Kill();
+        });
 }
 
 void DragAndDropObjectSirenford::SetTargetAsParent() {

@@ -29,6 +29,7 @@ public:
     void ShowShadow();
     void HideShadow();
     void PlaceToTarget(float duration);
+    void DOMoveToPosition(Engine::Ref<Engine::Transform> target, float duration);
     void SetTargetAsParent();
     static bool IsNear(const Engine::Transform& transform, Engine::Vec3 point, float threshold);
     void TweenScale();

@@ -49,13 +49,16 @@ void GameManagerSirenford::TakeDistanceManager() {
     if (!manager) return;
     if (!m_foundDistanceSettings) {
         m_foundDistanceSettings =
-            DistanceSettings{manager->m_distanceToUpdate, manager->boundsExtraSize, manager->useOcclusion,
-                             manager->updateOnlyActiveInHierarchySceneObjects};
+            DistanceSettings{manager->m_distanceToUpdate, manager->boundsExtraSize,
+                             manager->useOcclusion,       manager->updateOnlyActiveInHierarchySceneObjects,
+                             manager->showGizmos,         manager->editorKeepObjectsActiveTrue};
     }
     manager->m_distanceToUpdate = kDistanceToUpdate;
     manager->boundsExtraSize = kBoundsExtraSize;
     manager->useOcclusion = true;
     manager->updateOnlyActiveInHierarchySceneObjects = true;
+    manager->showGizmos = true;
+    manager->editorKeepObjectsActiveTrue = false;
 }
 
 /// Else the manager would end with this one, and the scenes after the world would queue their updaters for ever.
@@ -71,6 +74,8 @@ void GameManagerSirenford::GiveBackDistanceManager() {
     manager->boundsExtraSize = m_foundDistanceSettings->boundsExtraSize;
     manager->useOcclusion = m_foundDistanceSettings->useOcclusion;
     manager->updateOnlyActiveInHierarchySceneObjects = m_foundDistanceSettings->updateOnlyActiveInHierarchySceneObjects;
+    manager->showGizmos = m_foundDistanceSettings->showGizmos;
+    manager->editorKeepObjectsActiveTrue = m_foundDistanceSettings->editorKeepObjectsActiveTrue;
     m_foundDistanceSettings.reset();
 }
 

@@ -29,6 +29,8 @@ private:
         float boundsExtraSize = 0;
         bool useOcclusion = false;
         bool updateOnlyActiveInHierarchySceneObjects = false;
+        bool showGizmos = false;
+        bool editorKeepObjectsActiveTrue = false;
     };
 
     void OnDestroy() override;

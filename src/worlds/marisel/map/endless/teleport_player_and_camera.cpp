@@ -123,14 +123,17 @@ void MapLooper::Update() {
     for (const Ref<Transform>& piece : mapPieces) {
         if (!piece) continue;
         Vec3 at = piece->Position();
+        float shift = 0;
         if (at.x > x + playerMargins) {
-            at.x -= xMargin;
+            shift = -xMargin;
         } else if (at.x < x - playerMargins) {
-            at.x += xMargin;
+            shift = xMargin;
         } else {
             continue;
         }
+        at.x += shift;
         piece->SetPosition(at);
+        onPieceCarried.Invoke(piece, shift);
     }
 }
 

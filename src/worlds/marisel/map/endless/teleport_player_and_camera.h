@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 
 namespace WX {
@@ -45,6 +46,9 @@ public:
 
     std::vector<Engine::Ref<Engine::Transform>> mapPieces;  ///< left to right
     float playerMargins = 30;                               ///< world units; author it at half the loop or more
+
+    /// A piece that has just been carried round, and how far along x.
+    Engine::Event<Engine::Ref<Engine::Transform>, float> onPieceCarried;
 
 private:
     void Start() override;

@@ -77,6 +77,7 @@ void ScoreAdder::OnDestroy() { QY::ScenesManager::OnBeforeSceneUnloaded().Remove
 void ScoreAdder::OnDisable() { ReleaseCoin(); }
 
 void ScoreAdder::Init(float newMoveSpeed, Ref<Transform> coinsGoToPosition, bool) {
+    ++m_placements;
     m_coinsGoToPosition = coinsGoToPosition;
     allowHexleyContact = true;
     if (newMoveSpeed > 0) moveSpeed = newMoveSpeed;

@@ -25,6 +25,8 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
     void ReleaseCoin();
     bool IsConsumed() const { return m_consumed; }
+    /// How many times it has been put out: a pooled star comes back as another.
+    int Placements() const { return m_placements; }
 
     int scoreToAdd = 1;
     Engine::Ref<Engine::SceneObject> spriteSceneObject;
@@ -50,6 +52,7 @@ private:
     static void ShowButtonsIfHidden(bool activateCanvasOtherwise);
 
     bool m_consumed = false;
+    int m_placements = 0;
     Engine::Ref<Engine::Collider> m_col2D;
     Engine::Tween m_rotationTween;
     Engine::Ref<Engine::Transform> m_coinsGoToPosition;

@@ -1,9 +1,11 @@
 #include "worlds/marisel/map/score/score_map_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/random.h"
 #include "engine/pool/pools.h"
+#include "worlds/marisel/map/endless/teleport_player_and_camera.h"
 #include "worlds/marisel/map/scenery/skeleton_animation_base.h"
 #include "worlds/marisel/map/score/map_poolable_objects.h"
 #include "worlds/marisel/map/score/score_adder.h"
@@ -22,9 +24,14 @@ void ScoreMapController::Describe(Type<ScoreMapController>& type) {
 }
 ENGINE_REGISTER(ScoreMapController);
 
-void ScoreMapController::Start() { StartRoutine(PlaceStars()); }
+void ScoreMapController::Start() {
+    m_looper = FindComponent<MapLooper>();
+    if (m_looper) m_looper->onPieceCarried.Add(this, &ScoreMapController::OnPieceCarried);
+    StartRoutine(PlaceStars());
+}
 
 void ScoreMapController::OnDestroy() {
+    if (m_looper) m_looper->onPieceCarried.Remove(this);
     if (m_primaryRandomAnimation) m_primaryRandomAnimation->onThisPrimaryAnimationFinished.Remove(this);
     if (m_secondaryRandomAnimation) m_secondaryRandomAnimation->onThisSecondaryAnimationStarted.Remove(this);
 }
@@ -57,8 +64,8 @@ Routine ScoreMapController::PlaceStars() {
     for (int index = 0; first && pools && index < stars && index < spots.ChildCount(); ++index) {
         const Ref<ScoreAdder> coin = index == 0 ? first : pools->Get<ScoreAdder>(COIN);
         if (!coin) continue;
-        coin->GetTransform().SetPosition(spots.Child(index)->Position());
-        coin->Init(-1, nullptr, true);
+        StarSpot& spot = m_starSpots.emplace_back(StarSpot{spots.Child(index)});
+        PutStar(spot, coin);
     }
     if (first && stars == 0) first->ReleaseCoin();
     if (!primaryAnimationsCoinSpawners.empty()) {
@@ -74,7 +81,30 @@ Routine ScoreMapController::PlaceStars() {
                                                                             &ScoreMapController::SpawnSecondaryCoins);
         }
     }
-    Owner().SetActive(false);
+    // It still answers the looper, which carries the spots round.
+    if (!m_looper) Owner().SetActive(false);
+}
+
+void ScoreMapController::PutStar(StarSpot& spot, Ref<ScoreAdder> star) {
+    star->GetTransform().SetPosition(spot.spot->Position());
+    star->Init(-1, nullptr, true);
+    spot.star = star;
+    spot.placement = star->Placements();
+}
+
+void ScoreMapController::OnPieceCarried(Ref<Transform> piece, float shift) {
+    const auto spot = std::ranges::find(m_starSpots, piece, &StarSpot::spot);
+    if (spot == m_starSpots.end()) return;
+    const Ref<ScoreAdder>& star = spot->star;
+    // Still waiting where it was put: it goes along. Collected, or gone back to the pool: a fresh one comes out.
+    if (star && star->ActiveInHierarchy() && !star->IsConsumed() && star->Placements() == spot->placement) {
+        Vec3 at = star->GetTransform().Position();
+        at.x += shift;
+        star->GetTransform().SetPosition(at);
+        return;
+    }
+    const auto pools = MapPoolableObjects::Instance();
+    if (const Ref<ScoreAdder> fresh = pools ? pools->Get<ScoreAdder>(COIN) : nullptr) PutStar(*spot, fresh);
 }
 
 void ScoreMapController::SpawnPrimaryCoins(Vec3 position) {

@@ -4,7 +4,9 @@
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_main_event_base.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 
 using namespace Engine;
@@ -56,12 +58,20 @@ void ZephyroMapEventAnimation::Play(Finished onFinished) {
     if (MapEvent && MapEvent->Launcher()) Raise(MapEvent->Launcher()->showCinematicBands);
 }
 
+void ZephyroMapEventAnimation::Stop() {
+    StopAllRoutines();
+    CancelCalls();
+    Tweens::Kill(this);
+}
+
 Tween ZephyroMapEventAnimation::TweenTool() {
     if (!MapEvent) return {};
     using Tool = ZephyroMapMainEventBase::EventTool;
     using Head = ZephyroKinematicToolController::ToolType;
     const auto arm = PlayerControllerZephyro::KinematicTool();
     const auto equip = [&arm](Head head) { return arm ? arm->DOEnableToolAnimation(head) : Tween(); };
+    const auto rope = PlayerControllerZephyro::RopeTool();
+    const auto letDown = [&rope](bool vacuum) { return rope ? rope->DOEnableToolAnimation(vacuum) : Tween(); };
     switch (MapEvent->tool) {
         case Tool::KHand:
             return equip(Head::Hand);
@@ -71,6 +81,13 @@ Tween ZephyroMapEventAnimation::TweenTool() {
             return equip(Head::Drill);
         case Tool::KPunch:
             return equip(Head::Punch);
+        case Tool::GGun:
+            if (const auto gun = PlayerControllerZephyro::GunTool()) return gun->DOEnableToolAnimation();
+            return {};
+        case Tool::RVacuum:
+            return letDown(true);
+        case Tool::RMagnet:
+            return letDown(false);
         default:
             return {};
     }

@@ -19,6 +19,8 @@ public:
     static void Describe(Engine::Type<ZephyroMapEventAnimation>& type);
 
     void Play(Finished onFinished);
+    /// Breaks off what it plays; it does not call back.
+    void Stop();
     void AssignEvent(Engine::Ref<ZephyroMapMainEventBase> mapEvent) { MapEvent = mapEvent; }
     /// The mission's tool appears on the plane.
     Engine::Tween TweenTool();

@@ -15,7 +15,9 @@
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 #include "worlds/zephyro/flight/player/player_movement_zephyro.h"
 #include "worlds/zephyro/flight/world/analytics.h"
@@ -152,7 +154,7 @@ void ZephyroMapMainEventBase::StartEvent() {
         SetFlag(Modules->PlayerInEvent, true);
     }
     m_missionTimer = Time::SinceSceneLoad();
-    m_endingRequested = m_endingStarted = false;
+    m_endingRequested = m_endingStarted = m_startStopped = false;
     for (const auto& module : {startAnimation, endingAnimation})
         if (module) module->OnEventStarted();
     PlayStartEventAnimation();
@@ -169,7 +171,16 @@ void ZephyroMapMainEventBase::PlayStartEventAnimation() {
     OnStartAnimationFinished();
 }
 
-void ZephyroMapMainEventBase::OnStartAnimationFinished() { StartRoutine("placing", PlaceCameraForGameplay()); }
+void ZephyroMapMainEventBase::OnStartAnimationFinished() {
+    if (!m_startStopped) StartRoutine("placing", PlaceCameraForGameplay());
+}
+
+void ZephyroMapMainEventBase::StopStartPhase() {
+    m_startStopped = true;
+    if (startAnimation) startAnimation->Stop();
+    StopRoutine("placing");
+    if (tutorialController) tutorialController->StopTutorial();
+}
 
 Routine ZephyroMapMainEventBase::PlaceCameraForGameplay() {
     camCurrentPosition->SetPosition(duringEventCamPosition->Position());
@@ -194,6 +205,7 @@ Routine ZephyroMapMainEventBase::PlaceCameraForGameplay() {
 }
 
 void ZephyroMapMainEventBase::StartGameplay() {
+    if (m_startStopped) return;
     m_inGameplay = true;
     if (Modules) SetFloat(Modules->CameraSmoothTime, duringGameplayEventCamSmoothTime);
     if (m_eventLauncher && m_eventLauncher->PlayerModules) SetFlag(m_eventLauncher->PlayerModules->AllowTouch, true);
@@ -289,6 +301,8 @@ void ZephyroMapMainEventBase::OnRemoved() {
     EndGameplayAndFreePlayer();
     // A tool left out on the plane would go on into the next map.
     if (const auto arm = PlayerControllerZephyro::KinematicTool()) arm->DisableHand(false, 0);
+    if (const auto rope = PlayerControllerZephyro::RopeTool()) rope->Disable(false);
+    if (const auto gun = PlayerControllerZephyro::GunTool()) gun->Disable(false);
 }
 
 // Looks and hints ---------------------------------------------------------------------------------------------------

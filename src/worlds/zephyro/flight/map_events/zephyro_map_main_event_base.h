@@ -58,6 +58,7 @@ public:
     Engine::Ref<CarCharacterAnimation> CharacterAnimator() const { return m_charAnimator; }
     Engine::Ref<ZephyroMapEventLauncher> Launcher() const { return m_eventLauncher; }
     bool InGameplay() const { return m_inGameplay; }
+    bool EndingStarted() const { return m_endingStarted; }
     /// The loaded character's animation, or the place where it would stand.
     Engine::Ref<Engine::Transform> CharacterAnchor() const;
 
@@ -104,6 +105,10 @@ protected:
     void Start() override;
     void OnDestroy() final { OnRemoved(); }
 
+    /// An ending that comes before the gameplay: the start and the camera's placing stop where they are, and the
+    /// gameplay never begins.
+    void StopStartPhase();
+
     bool m_inGameplay = false;
 
 private:
@@ -118,6 +123,7 @@ private:
     bool m_characterLoaded = false;
     bool m_endingRequested = false;  ///< asked for before the gameplay began
     bool m_endingStarted = false;
+    bool m_startStopped = false;
     float m_missionTimer = 0;
 };
 

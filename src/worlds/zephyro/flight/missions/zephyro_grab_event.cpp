@@ -70,8 +70,7 @@ void ZephyroGrabEvent::Describe(Type<ZephyroGrabEvent>& type) {
     type.Operation("AddNearGrabObject", &Self::AddNearGrabObject);
     type.Operation("RemoveNearGrabObject", &Self::RemoveNearGrabObject);
     type.Check([](const ZephyroGrabEvent& self, Checker& checker) {
-        if (self.balloons.empty() || !self.balloons.front().lineRend)
-            checker.Fail("the first balloon needs its string");
+        if (self.balloons.empty()) checker.Fail("a grab mission has things to grab");
     });
 }
 ENGINE_REGISTER(ZephyroGrabEvent);

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "framework/core/logger.h"
 #include "framework/scenes/scenes_manager.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
+#include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_animation_zephyro.h"
 #include "worlds/zephyro/flight/player/player_movement_zephyro.h"
 #include "worlds/zephyro/flight/player/player_triggerer_zephyro.h"
@@ -32,6 +34,8 @@ void PlayerControllerZephyro::Describe(Type<PlayerControllerZephyro>& type) {
     type.Field("m_triggerer", &Self::m_triggerer);
     type.Field("m_trailsController", &Self::m_trailsController);
     type.Field("m_kinematicTool", &Self::m_kinematicTool);
+    type.Field("m_ropeTool", &Self::m_ropeTool);
+    type.Field("m_gunTool", &Self::m_gunTool);
     type.Operation("ChangePlane", [](PlayerControllerZephyro&, std::string code) { ChangePlane(code); });
 }
 ENGINE_REGISTER(PlayerControllerZephyro);
@@ -56,6 +60,12 @@ Ref<TrailsPlaneController> PlayerControllerZephyro::TrailsController() {
 Ref<ZephyroKinematicToolController> PlayerControllerZephyro::KinematicTool() {
     return PartOfPlayer(&PlayerControllerZephyro::m_kinematicTool);
 }
+Ref<ZephyroRopeToolController> PlayerControllerZephyro::RopeTool() {
+    return PartOfPlayer(&PlayerControllerZephyro::m_ropeTool);
+}
+Ref<ZephyroGunToolController> PlayerControllerZephyro::GunTool() {
+    return PartOfPlayer(&PlayerControllerZephyro::m_gunTool);
+}
 
 void PlayerControllerZephyro::ChangePlane(const std::string& planeCode) {
     const auto change = [planeCode] {
@@ -78,6 +88,11 @@ void PlayerControllerZephyro::Start() {
         m_movement = Owner().AddComponent<PlayerMovementZephyro>();
     }
     if (m_kinematicTool) m_kinematicTool->Disable();
+    if (m_gunTool) m_gunTool->Disable(false);
+    if (m_ropeTool) {
+        m_ropeTool->Init();
+        m_ropeTool->Disable(false);
+    }
     QY::ScenesManager::OnBeforeSceneUnloaded().Add(this, &PlayerControllerZephyro::ResetPlayerPositionAndScale);
 }
 

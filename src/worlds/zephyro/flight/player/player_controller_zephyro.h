@@ -11,6 +11,8 @@ class PlayerAnimationZephyro;
 class PlayerTriggererZephyro;
 class TrailsPlaneController;
 class ZephyroKinematicToolController;
+class ZephyroRopeToolController;
+class ZephyroGunToolController;
 
 /// On the root of the one plane of the world. It puts the current plane on the parts below it, lets every other
 /// object reach them without holding the plane, and sets the plane down at the origin before each scene goes.
@@ -25,6 +27,8 @@ public:
     static Engine::Ref<PlayerTriggererZephyro> Triggerer();
     static Engine::Ref<TrailsPlaneController> TrailsController();
     static Engine::Ref<ZephyroKinematicToolController> KinematicTool();
+    static Engine::Ref<ZephyroRopeToolController> RopeTool();
+    static Engine::Ref<ZephyroGunToolController> GunTool();
 
     /// At once when the world is open, else as soon as it is.
     static void ChangePlane(const std::string& planeCode);
@@ -41,6 +45,8 @@ public:
     Engine::Ref<PlayerTriggererZephyro> m_triggerer;
     Engine::Ref<TrailsPlaneController> m_trailsController;
     Engine::Ref<ZephyroKinematicToolController> m_kinematicTool;
+    Engine::Ref<ZephyroRopeToolController> m_ropeTool;
+    Engine::Ref<ZephyroGunToolController> m_gunTool;
 
 private:
     void OnCreated() override;
