@@ -12,6 +12,10 @@ stop_server() {
 }
 
 answers() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+# Another trial may have taken the port a moment before ours, and then answers in our place while ours retries.
+ours() {
+    (exec 3<>"/dev/tcp/127.0.0.1/$port" && printf 'GET /.whose HTTP/1.0\r\n\r\n' >&3 && grep -qF "$folder" <&3) 2>/dev/null
+}
 
 start_server() {
     local root=$1 rate=${2:-0}
@@ -37,6 +41,7 @@ http {
     server {
         listen 127.0.0.1:$port;
         root $root;
+        location = /.whose { return 200 "$folder"; }
     }
 }
 EOF
@@ -45,7 +50,7 @@ EOF
         for _ in $(seq 50); do
             sleep 0.1
             kill -0 "$server" 2>/dev/null || break # the port was taken after all
-            if answers; then return 0; fi
+            if ours; then return 0; fi
         done
         stop_server
     done

@@ -1,11 +1,44 @@
 #include "engine/render/texture.h"
 
 #include <atomic>
+#include <unordered_set>
 
+#include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/render/detail/gpu_texture.h"
 
 namespace Engine {
+namespace {
+
+/// A texture is held at half or a quarter of its size, at most.
+constexpr int kMostHeldReduction = 4;
+/// Two seconds of being drawn small: a picture that shrinks on its way off the screen, or grows as it appears, is not
+/// held smaller for the moment that it passes through the small sizes.
+constexpr int64_t kFramesSmallBeforeReducing = 120;
+/// Texels of a page held smaller may be magnified by this much before it is made whole again: a slight softening
+/// that keeps a picture that breathes round half its size from being made again and again.
+constexpr float kMagnificationAllowed = 1.1f;
+
+/// The most times smaller than it is that a texture can be held for drawings that magnify it this much.
+int ReductionFor(float magnification) {
+    int reduction = 1;
+    while (reduction < kMostHeldReduction && magnification * float(reduction * 2) <= 1) reduction *= 2;
+    return reduction;
+}
+
+/// Pixels decoded ahead that no frame has drawn within three seconds were for something that is not shown yet, and
+/// may never be: they are let go, and its first drawing waits for them.
+constexpr int64_t kFramesPixelsWaitUndrawn = 180;
+
+Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Reduced(reduction) : pixels; }
+
+/// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
+std::unordered_set<Texture*>& Waiting() {
+    static std::unordered_set<Texture*> waiting;
+    return waiting;
+}
+
+}  // namespace
 
 AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
     AssetRef<Texture> texture = MakeAsset<Texture>();
@@ -23,7 +56,7 @@ AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options)
     texture->SetSource(
         {pixels->width, pixels->height}, [bytes] { return Pixels::Decode(*bytes).value_or(Pixels{}); }, options);
     // The first upload takes these, as it takes prefetched ones.
-    texture->m_pixels = std::move(*pixels);
+    texture->HoldDecoded(std::move(*pixels), 1);
     return texture;
 }
 
@@ -36,7 +69,7 @@ AssetRef<Texture> Texture::CreateRenderTarget(int width, int height) {
 }
 
 Texture::Texture() = default;
-Texture::~Texture() = default;
+Texture::~Texture() { Waiting().erase(this); }
 
 Pixels Texture::ReadPixels() const {
     if (IsOnCardAlone()) {
@@ -44,7 +77,7 @@ Pixels Texture::ReadPixels() const {
         for (const Part& part : m_parts) pixels.Paste(part.topLeft.x, part.topLeft.y, part.pixels);
         return pixels;
     }
-    return m_source && m_pixels.data.empty() ? m_source() : m_pixels;
+    return m_source && (m_pixels.data.empty() || m_pixelsReduction != 1) ? m_source() : m_pixels;
 }
 
 void Texture::SetPixels(Pixels pixels) {
@@ -69,9 +102,13 @@ void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options
     m_options = options;
     m_source = std::move(source);
     m_pixels = {};
+    Waiting().erase(this);
     m_parts.clear();
     m_needsUpload = true;
     m_prefetching = false;
+    m_heldReduction = m_pixelsReduction = m_cardReduction = 1;
+    m_resizing = false;
+    m_smallSince = -1;
     m_version = NextVersion();
 }
 
@@ -83,16 +120,57 @@ Texture::PixelSource Texture::Source() const {
 void Texture::Prefetch() {
     if (!m_source || !m_needsUpload || !m_pixels.data.empty() || std::exchange(m_prefetching, true)) return;
     const auto fetched = std::make_shared<Pixels>();
-    const auto keep = [this, fetched] {
-        if (m_source && m_needsUpload && std::exchange(m_prefetching, false)) m_pixels = std::move(*fetched);
+    const int reduction = m_heldReduction;
+    const auto keep = [this, fetched, reduction] {
+        if (m_source && m_needsUpload && std::exchange(m_prefetching, false))
+            HoldDecoded(std::move(*fetched), reduction);
     };
-    Workers::Run([fetched, source = m_source] { *fetched = source(); }, {this, keep});
+    Workers::Run([fetched, reduction, source = m_source] { *fetched = Smaller(source(), reduction); }, {this, keep});
+}
+
+void Texture::NoteDrawn(float magnification, int64_t frame) {
+    if (!MayBeHeldSmaller()) return;
+    const int fits = ReductionFor(magnification);
+    if (fits > m_heldReduction) {
+        if (m_smallSince < 0) m_smallSince = frame;
+        m_smallReduction = m_smallSince == frame ? fits : std::min(m_smallReduction, fits);
+        if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
+    } else {
+        m_smallSince = -1;
+        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed) >= m_heldReduction) return;
+    }
+    m_heldReduction = fits > m_heldReduction ? m_smallReduction : fits;
+    m_smallSince = -1;
+    m_needsUpload = m_resizing = true;
+    // Made smaller, the card's copy is halved; made larger, it is made again from the source.
+    if (m_heldReduction < m_cardReduction) Prefetch();
 }
 
 GpuTexture& Texture::Upload() {
+    const int cardReduction = m_cardReduction;
+    GpuTexture& gpu = UploadNow();
+    // Held at another size, it is filtered differently.
+    if (m_cardReduction != cardReduction) m_version = NextVersion();
+    return gpu;
+}
+
+GpuTexture& Texture::UploadNow() {
+    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction) m_pixels = {};
+    if (m_resizing && m_gpu && m_heldReduction > m_cardReduction) {
+        m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
+        m_cardReduction = m_heldReduction;
+        m_needsUpload = m_resizing = false;
+    } else if (m_resizing && m_gpu && m_pixels.data.empty()) {
+        // Made again on a worker, while the card goes on showing it smaller.
+        Prefetch();
+        return *m_gpu;
+    }
+    m_resizing = false;
     if (m_needsUpload) {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
-        Pixels pixels = m_pixels.data.empty() ? ReadPixels() : std::exchange(m_pixels, {});
+        Pixels pixels = m_pixels.data.empty() ? Smaller(ReadPixels(), m_heldReduction) : std::exchange(m_pixels, {});
+        Waiting().erase(this);
+        m_cardReduction = m_heldReduction;
         // A picture that changes in every frame, as a video's does, keeps its place on the card.
         const bool fits =
             m_gpu && m_gpu->Size() == Vec2Int(pixels.width, pixels.height) && m_gpu->Options() == m_options;
@@ -113,6 +191,27 @@ uint64_t Texture::NextVersion() {
     return ++last;
 }
 
+void Texture::HoldDecoded(Pixels pixels, int reduction) {
+    m_pixels = std::move(pixels);
+    m_pixelsReduction = reduction;
+    m_decodedFrame = Time::Frame();
+    Waiting().insert(this);
+}
+
+void Texture::LetGoOfUndrawnPixels() {
+    const int64_t frame = Time::Frame();
+    std::erase_if(Waiting(), [frame](Texture* texture) {
+        if (frame - texture->m_decodedFrame <= kFramesPixelsWaitUndrawn) return false;
+        texture->m_pixels = {};
+        return true;
+    });
+}
+
 bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }
+
+bool Texture::MayBeHeldSmaller() const {
+    const bool divides = m_width % kMostHeldReduction == 0 && m_height % kMostHeldReduction == 0;
+    return m_source && !m_isRenderTarget && !m_options.repeat && divides;
+}
 
 }  // namespace Engine

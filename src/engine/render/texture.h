@@ -54,8 +54,16 @@ public:
     PixelSource Source() const;
     /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them.
     void Prefetch();
+    /// For the graphics device, as it draws the texture in frame number `frame`: the most screen pixels that a texel
+    /// covers along either side (infinite where that is not known). A lazy texture drawn at half its size or less for
+    /// a while is held on the card at that size, and whole again once it is drawn larger.
+    void NoteDrawn(float magnification, int64_t frame);
+    /// How many times smaller than its size the card holds it.
+    int HeldReduction() const { return m_heldReduction; }
     /// For the graphics device: the texture on the card, up to date.
     GpuTexture& Upload();
+    /// Lets go of the pixels that lazy textures decoded ahead, if no frame has drawn them for a while.
+    static void LetGoOfUndrawnPixels();
 
     /// Changes whenever the picture may have: no two textures, nor one before and after a change, share a version.
     uint64_t Version() const { return m_version; }
@@ -68,8 +76,13 @@ private:
         Pixels pixels;
     };
 
+    /// Keeps pixels decoded ahead of the first drawing, for a while.
+    void HoldDecoded(Pixels pixels, int reduction);
+    GpuTexture& UploadNow();
     /// Whether the card holds what it shows and no source can make it again.
     bool IsOnCardAlone() const;
+    /// Whether the card may hold it smaller than it is: it can be made again at any size, and does not repeat.
+    bool MayBeHeldSmaller() const;
     static uint64_t NextVersion();
 
     int m_width = 0;
@@ -80,6 +93,18 @@ private:
     uint64_t m_version = NextVersion();
     /// A worker is fetching the source's pixels.
     bool m_prefetching = false;
+    /// The card is to hold it at its size over this; `m_pixels` are at their size over the second, and the card holds
+    /// it at its size over the third.
+    int m_heldReduction = 1;
+    int m_pixelsReduction = 1;
+    int m_cardReduction = 1;
+    /// When a worker decoded `m_pixels` ahead; they wait for a drawing.
+    int64_t m_decodedFrame = 0;
+    /// The card holds it at the old size until the pixels for the new one have come.
+    bool m_resizing = false;
+    /// Since when every drawing has been small enough for it to be held at `m_smallReduction`; -1 while none has.
+    int64_t m_smallSince = -1;
+    int m_smallReduction = 1;
     PixelSource m_source;
     Pixels m_pixels;
     /// Written since the last upload, for a texture on the card.

@@ -1,6 +1,9 @@
 #include "engine/render/graphics.h"
 
+#include <atomic>
+
 #include "engine/assets/assets.h"
+#include "engine/core/workers.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/still_layer.h"
@@ -180,6 +183,65 @@ TEST_F(GraphicsTest, PackedArtIsHeldNoLargerThanTheScreenShowsIt) {
     renderer->sprite = fish;
     renderer->GetTransform().SetLocalScale(6);
     EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
+}
+
+// Drawn at a third of its size for a while, a picture is held at half of it, which still gives each pixel a texel of
+// its own; drawn larger, it is made whole again. It shows the same all along.
+TEST_F(GraphicsTest, APictureDrawnSmallForAWhileIsHeldSmaller) {
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource({64, 64}, [] {
+        Pixels pixels = Pixels::Filled(64, 64, Colors::kRed);
+        pixels.Paste(32, 0, Pixels::Filled(32, 64, Colors::kBlue));
+        pixels.Paste(0, 48, Pixels::Filled(64, 16, Colors::kGreen));
+        return pixels;
+    });
+    const auto renderer = Add<SpriteRenderer>();
+    renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 32);
+    const auto draw = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            Graphics::DrawFrame();
+        }
+    };
+    draw(60);
+    EXPECT_EQ(picture->HeldReduction(), 1) << "a second is not a while";
+    draw(70);
+    EXPECT_EQ(picture->HeldReduction(), 2);
+    EXPECT_EQ(Seen(-0.5f, 0.5f) + Seen(0.5f, 0.5f) + Seen(0, -0.8f), "#ff0000#0000ff#00ff00");
+
+    renderer->GetTransform().SetLocalScale(4);
+    draw(1);
+    EXPECT_EQ(picture->HeldReduction(), 1);
+    draw(2);
+    EXPECT_EQ(Seen(-3.5f, 3) + Seen(-0.2f, 3) + Seen(0.2f, 3) + Seen(3.5f, 3), "#ff0000#ff0000#0000ff#0000ff");
+    EXPECT_EQ(Seen(0, -3.5f), "#00ff00");
+    EXPECT_EQ(picture->ReadPixels().width, 64);
+}
+
+// Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then go, and its
+// first drawing decodes them again.
+TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto lazy = [&](Color color) {
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource({8, 8}, [decodes, color] {
+            ++*decodes;
+            return Pixels::Filled(8, 8, color);
+        });
+        picture->Prefetch();
+        return picture;
+    };
+    const AssetRef<Texture> soon = lazy(Colors::kRed), late = lazy(Colors::kBlue);
+    Workers::Finish();
+    Place({})->sprite = Sprite::Create(soon, Vec2(0.5f), 4);
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        Graphics::DrawFrame();
+    }
+    EXPECT_EQ(*decodes, 2);
+    Place({}, {3, 0, 0})->sprite = Sprite::Create(late, Vec2(0.5f), 4);
+    EXPECT_EQ(Seen() + Seen(3), "#ff0000#0000ff");
+    EXPECT_EQ(*decodes, 3);
 }
 
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "pack/steps/pictures/atlas_layout.h"
 #include "pack/steps/pictures/sheet_builder.h"
 
@@ -74,6 +76,23 @@ TEST(PicturesTest, ARigIsCutAtEveryNamedGroupInDrawingOrder) {
     EXPECT_EQ(names, "tail body eye body~2 body@blue body@blue~2 ");
     EXPECT_EQ(sheet.groups[1].pivot, Vec2(10, 2));
     EXPECT_EQ(sheet.groups[1].parent, 0);
+}
+
+TEST(PicturesTest, EachSkinThatFillsAPageHasPagesOfItsOwn) {
+    const PackedSheet sheet = BuildSheet(Parse(R"svg(
+        <g id="hill"><rect width="300" height="300" fill="#f00"/></g>
+        <g id="sun"><circle r="20" fill="#ff0"/></g>
+        <g id="moon@dusk"><circle r="10" fill="#fa0"/></g>)svg",
+                                               "data-skins='#f00; blue #00f'"));
+    std::map<std::string, int> pages;
+    for (const PackedSprite& sprite : sheet.sprites) pages[sprite.name] = sprite.page;
+    // A skin too small for a page shares the page of what every skin shows; the recoloured hill and its original
+    // have one each.
+    EXPECT_EQ(pages.at("sun"), pages.at("moon@dusk"));
+    EXPECT_NE(pages.at("sun"), pages.at("hill"));
+    EXPECT_NE(pages.at("sun"), pages.at("hill@blue"));
+    EXPECT_NE(pages.at("hill"), pages.at("hill@blue"));
+    EXPECT_EQ(sheet.pages.size(), 3u);
 }
 
 TEST(PicturesTest, MistakesNameTheirLine) {

@@ -1,5 +1,7 @@
 #include "engine/render/detail/batcher.h"
 
+#include <limits>
+
 #include "engine/render/detail/extra_geometry.h"
 
 namespace Engine {
@@ -135,7 +137,9 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
 
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
-    batch.minified[slot] = batch.minified[slot] || MayBeMinified(drawing, triangles);
+    const Density density = DensityOf(drawing, triangles);
+    batch.minified[slot] = batch.minified[slot] || density.minified;
+    batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, triangles, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
@@ -251,17 +255,22 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
 }
 
 // A simple shape is taken to be as dense all over as in its first triangle.
-bool Batcher::MayBeMinified(const Drawing& drawing, const Triangles& triangles) const {
-    if (!drawing.picture) return false;
-    if (triangles.vertices.size() > kMaxSimpleShapeVertices || triangles.indices.size() < 3) return true;
+Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& triangles) const {
+    if (!drawing.picture) return {};
+    constexpr float kUnknown = std::numeric_limits<float>::infinity();
+    if (triangles.vertices.size() > kMaxSimpleShapeVertices || triangles.indices.size() < 3) return {true, kUnknown};
     const glm::mat2 toPixels = ToPixels(drawing.projection);
     const Vec2 toTexels = drawing.picture->Size() * Vec2(drawing.tiling);
     const Vertex& middle = triangles.vertices[triangles.indices[1]];
-    const auto isDense = [&](const Vertex& end) {
-        return SquaredLength((end.uv - middle.uv) * toTexels) >
-               SquaredLength(toPixels * (end.position - middle.position) * kMaxTexelsPerPixel);
-    };
-    return isDense(triangles.vertices[triangles.indices[0]]) || isDense(triangles.vertices[triangles.indices[2]]);
+    Density density{.magnification = 0};
+    for (const uint16_t end : {triangles.indices[0], triangles.indices[2]}) {
+        const Vertex& corner = triangles.vertices[end];
+        const float texels = glm::length((corner.uv - middle.uv) * toTexels);
+        const float pixels = glm::length(toPixels * (corner.position - middle.position));
+        density.minified = density.minified || texels > pixels * kMaxTexelsPerPixel;
+        density.magnification = std::max(density.magnification, texels > 0 ? pixels / texels : kUnknown);
+    }
+    return density;
 }
 
 glm::mat2 Batcher::ToPixels(const Projection& projection) const {

@@ -62,7 +62,13 @@ private:
     static void ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     void WriteRecord(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     static bool HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles);
-    bool MayBeMinified(const Drawing& drawing, const Triangles& triangles) const;
+    struct Density {
+        /// Drawn smaller than it is: it may want mipmaps.
+        bool minified = false;
+        /// The most screen pixels that a texel covers, along either side.
+        float magnification = 0;
+    };
+    Density DensityOf(const Drawing& drawing, const Triangles& triangles) const;
     /// From local offsets to pixels.
     glm::mat2 ToPixels(const Projection& projection) const;
     /// Gives the picture's place in the last batch, which it starts if need be.

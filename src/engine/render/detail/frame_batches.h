@@ -71,6 +71,9 @@ struct Batch {
     /// Which pictures are drawn smaller than they are, and so may want mipmaps; and whether any of it has a colour
     /// other than white. A software rasteriser is a third faster without the two.
     std::array<bool, kPicturesPerBatch> minified{};
+    /// For each picture, the most screen pixels that one of its texels covers along either side; infinite where a
+    /// drawing's shape is too complex to tell.
+    std::array<float, kPicturesPerBatch> magnification{};
     bool tinted = false;
 
     ProgramExtras Extras() const { return {pictureCount > 1, tinted || state.program.shader}; }

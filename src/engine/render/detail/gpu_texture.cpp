@@ -86,4 +86,23 @@ Pixels GpuTexture::Read() {
     return pixels;
 }
 
+std::unique_ptr<GpuTexture> GpuTexture::Reduced(int factor) {
+    std::unique_ptr<GpuTexture> reduced;
+    GpuTexture* from = this;
+    // Halving with a linear filter samples between each two by two texels: their mean. Quartering would not.
+    for (; factor > 1 && from->m_size.x >= 2 && from->m_size.y >= 2; factor /= 2) {
+        auto half = std::make_unique<GpuTexture>(from->m_size / 2, m_options);
+        const unsigned source = from->Framebuffer(), target = half->Framebuffer();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, half->m_size.x * 2, half->m_size.y * 2, 0, 0, half->m_size.x, half->m_size.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        reduced = std::move(half);
+        from = reduced.get();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return reduced ? std::move(reduced) : std::make_unique<GpuTexture>(Read(), m_options);
+}
+
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -23,6 +25,9 @@ public:
     void Bind(int unit, bool minified, int64_t frame);
     unsigned Framebuffer();
     Pixels Read();
+    /// A copy at its size over `factor`, a power of two, each of whose pixels is the mean of those it stands for: made
+    /// on the card, so that the pixels need not be made again. It disturbs the framebuffer's binding.
+    std::unique_ptr<GpuTexture> Reduced(int factor);
 
 private:
     Vec2Int m_size;

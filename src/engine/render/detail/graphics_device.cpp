@@ -12,6 +12,9 @@ namespace {
 /// rasteriser; kept, each holds the rasteriser's compiled code for it.
 constexpr int64_t kIdleProgramFrames = 600;
 constexpr int64_t kProgramSweepFrames = 60;
+/// The compiler that the software rasteriser turns programs and ways of drawing into machine code with. It runs
+/// within a frame's draw calls, when something is first drawn in a new way; then its code lies idle.
+constexpr std::string_view kCompilerLibrary = "libLLVM";
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -44,7 +47,7 @@ DrawSurface SurfaceOf(GpuTexture& texture) { return {texture.Framebuffer(), {}, 
 
 }  // namespace
 
-GraphicsDevice::GraphicsDevice() : m_white(Pixels::Filled(1, 1, Colors::kWhite), {}) {
+GraphicsDevice::GraphicsDevice() : m_white(Pixels::Filled(1, 1, Colors::kWhite), {}), m_compiler(kCompilerLibrary) {
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
@@ -71,6 +74,7 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     m_time = time;
     ++m_frameNumber;
     ForgetIdlePrograms();
+    if (m_frameNumber % kProgramSweepFrames == 0) Texture::LetGoOfUndrawnPixels();
     UploadTextures(frame);
     UploadGeometry(frame);
     UploadRecords(frame.records);
@@ -79,6 +83,8 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
         DrawPass(frame, pass, pass.target ? SurfaceOf(pass.target->Upload()) : surface);
     }
     Select(surface, std::nullopt);
+    // Tens of megabytes of it come into memory for a scene's first frames, and rarely run again.
+    m_compiler.Release();
 }
 
 void GraphicsDevice::ClearWindow() {
@@ -91,6 +97,9 @@ void GraphicsDevice::Finish() { glFinish(); }
 // Making a texture disturbs the bindings, so none is made between draw calls.
 void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
     for (const Batch& batch : frame.batches) {
+        for (int i = 0; i < batch.pictureCount; ++i) {
+            if (batch.pictures[i]) batch.pictures[i]->NoteDrawn(batch.magnification[i], m_frameNumber);
+        }
         for (Texture* texture : batch.pictures) OnCard(texture);
         for (Texture* texture : batch.state.shaderTextures) OnCard(texture);
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/device/library_code.h"
 #include "engine/render/detail/gpu_program.h"
 #include "engine/render/detail/gpu_texture.h"
 
@@ -55,6 +56,7 @@ private:
     std::map<ProgramKey, CachedProgram> m_programs;
     std::map<int, std::optional<GpuTexture>> m_maskLayers;
     GpuTexture m_white;
+    LibraryCode m_compiler;
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;

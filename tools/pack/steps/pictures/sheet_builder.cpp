@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "pack/steps/pictures/atlas_layout.h"
 #include "pack/steps/pictures/outline.h"
@@ -17,6 +18,8 @@ constexpr int kPadding = 4;    ///< pixels on every side: enough for two smaller
 constexpr int kAlignment = 4;  ///< so that no texel of those levels straddles two sprites
 constexpr int kPageSide = 4096;
 constexpr int kPixelsWorthAHull = 128 * 128;  ///< below this the extra corners cost more than the fill they save
+/// What a skin's sprites must fill to have pages of their own: a megabyte once drawn.
+constexpr int64_t kLeastPixelsOfOwnPages = 512 * 512;
 
 Rect ToUnits(const Rect& area, float pixelsPerUnit) {
     return {area.x / pixelsPerUnit, -area.Top() / pixelsPerUnit, area.width / pixelsPerUnit,
@@ -107,6 +110,49 @@ void AddOwnPage(PackedSheet& sheet, const Pixels& pixels, float rasterScale, Pac
     sheet.pages.push_back(PackedPage::Compress(pixels, rasterScale));
 }
 
+/// For a group named "hills@Mars", "Mars"; "" for the original "hills", and for groups that no skin changes.
+std::string_view SkinOf(std::string_view group) {
+    const size_t at = group.find('@');
+    return at == group.npos ? std::string_view() : group.substr(at + 1);
+}
+
+/// The sprites that share pages: first those that every skin shows, then those of each skin, its original colours
+/// counting as one. A screen shows one skin at a time, and only the pages of sprites in use are decoded, so each
+/// skin's pages are its own, unless they would be too small to be worth it.
+std::vector<std::vector<size_t>> GroupBySkin(const std::vector<Drawing>& drawings, const std::vector<Raster>& rasters,
+                                             const std::vector<size_t>& sprites) {
+    std::set<std::string_view> recolored;
+    for (const size_t sprite : sprites) {
+        const std::string_view group = drawings[sprite].group;
+        if (!SkinOf(group).empty()) recolored.insert(group.substr(0, group.find('@')));
+    }
+    std::vector<std::string> keys{"every skin"};
+    std::vector<std::vector<size_t>> groups(1);
+    std::vector<int64_t> pixels(1);
+    for (const size_t sprite : sprites) {
+        const std::string& group = drawings[sprite].group;
+        const std::string key = !SkinOf(group).empty()      ? "@" + std::string(SkinOf(group))
+                                : recolored.contains(group) ? "@"
+                                                            : keys[0];
+        const size_t index = std::ranges::find(keys, key) - keys.begin();
+        if (index == keys.size()) {
+            keys.push_back(key);
+            groups.emplace_back();
+            pixels.push_back(0);
+        }
+        groups[index].push_back(sprite);
+        const Vec2Int size = Block(rasters[sprite]).Size();
+        pixels[index] += int64_t(size.x) * size.y;
+    }
+    for (size_t index = groups.size() - 1; index > 0; --index) {
+        if (pixels[index] >= kLeastPixelsOfOwnPages) continue;
+        groups[0].insert(groups[0].end(), groups[index].begin(), groups[index].end());
+        groups.erase(groups.begin() + std::ptrdiff_t(index));
+    }
+    std::ranges::sort(groups[0]);
+    return groups;
+}
+
 }  // namespace
 
 PackedSheet BuildSheet(const SvgSheet& source) {
@@ -126,7 +172,9 @@ PackedSheet BuildSheet(const SvgSheet& source) {
             throw ArtError(drawing.line, "a tile, or a picture this large, has no room for data-colors");
         }
     }
-    AddSharedPages(sheet, source.drawings, rasters, sharing);
+    for (const std::vector<size_t>& group : GroupBySkin(source.drawings, rasters, sharing)) {
+        if (!group.empty()) AddSharedPages(sheet, source.drawings, rasters, group);
+    }
     return sheet;
 }
 

@@ -22,6 +22,7 @@
 #include "framework/utilities/explosion.h"
 #include "framework/utilities/tween_registry.h"
 #include "worlds/marisel/minigames/kitchen/experiments_minigame_ingredient_data.h"
+#include "worlds/marisel/minigames/kitchen/ingredient_moves.h"
 #include "worlds/marisel/minigames/kitchen/minigame_experiments_result.h"
 #include "worlds/marisel/minigames/kitchen/minigame_simmerly_analytics.h"
 #include "worlds/marisel/minigames/looks/set_material_offset.h"
@@ -49,7 +50,6 @@ constexpr int kPotShakeVibrato = 5;
 constexpr float kReleaseAfterPot = 0.2f, kReleaseAfterFall = 3, kReleaseAfterBounce = 1;
 constexpr float kCharacterSpinDegrees = -720, kCharacterSpinSeconds = 1.5f, kCrabEatingDelay = 0.75f;
 constexpr float kBounceScale = 0.5f, kBounceSeconds = 1, kBounceHeight = 3;
-constexpr float kFallGravity = 2.5f, kFallSpinMin = 400, kFallSpinMax = 1000;
 constexpr int kFlaskEndingOrder = 75;
 constexpr float kBackgroundAlpha = 0.66f, kBackgroundFadeSeconds = 1, kBackgroundFadeDelay = 1.25f;
 constexpr float kFlaskShakeSeconds = 0.5f, kFlaskShake = 0.5f, kFlaskStepSeconds = 0.5f, kFlaskDrunkScale = 0.2f;
@@ -425,16 +425,7 @@ void MinigameExperimentsController::IngredientBounceOut(Ref<SceneObject> instanc
 void MinigameExperimentsController::ReleaseSpawnedObjectWithoutTouchingAnything(float velocityXScreen,
                                                                                 float velocityYScreen) {
     QY::SoundManager::PlaySound(soundIngredientFalling);
-    Vec2 velocity(0);
-    if (const auto camera = Camera::Main()) {
-        velocity =
-            Vec2(camera->ScreenToWorld(Vec3(velocityXScreen, velocityYScreen, 0)) - camera->ScreenToWorld(Vec3(0)));
-    }
-    const auto body = m_spawnedIngredientGO->GetOrAddComponent<RigidBody>();
-    body->SetBodyType(BodyType::Dynamic);
-    body->SetGravityScale(kFallGravity);
-    body->SetVelocity(velocity);
-    body->SetAngularVelocity(Random::Range(kFallSpinMin, kFallSpinMax));
+    IngredientMoves::Throw(*m_spawnedIngredientGO, velocityXScreen, velocityYScreen);
     const auto falling = m_spawnedIngredientGO;
     m_spawnedIngredientGO = nullptr;
     StartRoutine(ReleaseSpawnedIngredientAfterTime(falling, kReleaseAfterFall));
@@ -443,12 +434,7 @@ void MinigameExperimentsController::ReleaseSpawnedObjectWithoutTouchingAnything(
 Routine MinigameExperimentsController::ReleaseSpawnedIngredientAfterTime(Ref<SceneObject> instance, float seconds) {
     co_await Seconds(seconds);
     if (!instance) co_return;
-    Tweens::Kill(*instance);
-    if (const auto body = instance->GetComponent<RigidBody>()) {
-        body->SetVelocity(Vec2(0));
-        body->SetAngularVelocity(0);
-        body->SetBodyType(BodyType::Kinematic);
-    }
+    IngredientMoves::Still(*instance);
     Pools::Release(instance);
     if (m_spawnedIngredientGO == instance) m_spawnedIngredientGO = nullptr;
 }

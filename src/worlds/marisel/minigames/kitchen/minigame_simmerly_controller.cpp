@@ -23,6 +23,7 @@
 #include "framework/utilities/explosion.h"
 #include "framework/utilities/tween_registry.h"
 #include "worlds/marisel/minigames/common/hide_submarine.h"
+#include "worlds/marisel/minigames/kitchen/ingredient_moves.h"
 #include "worlds/marisel/minigames/kitchen/minigame_simmerly_result.h"
 #include "worlds/marisel/minigames/kitchen/seagull_simmerly_animator.h"
 #include "worlds/marisel/minigames/looks/set_material_offset.h"
@@ -52,7 +53,6 @@ constexpr int kPotShakeVibrato = 5, kEndShakeVibrato = 4;
 constexpr float kReleaseAfterPot = 0.2f, kReleaseAfterFall = 3;
 constexpr float kChefSpinDegrees = -720, kChefSpinSeconds = 1.5f, kCrabEatingDelay = 0.75f;
 constexpr float kChefSwingXMin = 4, kChefSwingXMax = 8, kChefSwingYMin = -4, kChefSwingYMax = 6;
-constexpr float kFallGravity = 2.5f, kFallSpinMin = 400, kFallSpinMax = 1000;
 constexpr float kBackgroundAlpha = 0.66f, kBackgroundFadeSeconds = 1, kBackgroundFadeDelay = 1.25f;
 constexpr float kRattleDelay = 2.5f;
 constexpr float kDishSoundDelay = 0.15f, kDishShowDelay = 0.15f, kResetButtonDelay = 1;
@@ -531,16 +531,7 @@ void MinigameSimmerlyController::ChefEatsIngredient() {
 void MinigameSimmerlyController::ReleaseSpawnedObjectWithoutTouchingAnything(float velocityXScreen,
                                                                              float velocityYScreen) {
     QY::SoundManager::PlaySound(soundIngredientFalling);
-    Vec2 velocity(0);
-    if (const auto camera = Camera::Main()) {
-        velocity =
-            Vec2(camera->ScreenToWorld(Vec3(velocityXScreen, velocityYScreen, 0)) - camera->ScreenToWorld(Vec3(0)));
-    }
-    const auto body = m_spawnedIngredientGO->GetOrAddComponent<RigidBody>();
-    body->SetBodyType(BodyType::Dynamic);
-    body->SetGravityScale(kFallGravity);
-    body->SetVelocity(velocity);
-    body->SetAngularVelocity(Random::Range(kFallSpinMin, kFallSpinMax));
+    IngredientMoves::Throw(*m_spawnedIngredientGO, velocityXScreen, velocityYScreen);
     const auto falling = m_spawnedIngredientGO;
     m_spawnedIngredientGO = nullptr;
     StartRoutine(ReleaseSpawnedIngredientAfterTime(falling, kReleaseAfterFall));
@@ -549,13 +540,7 @@ void MinigameSimmerlyController::ReleaseSpawnedObjectWithoutTouchingAnything(flo
 Routine MinigameSimmerlyController::ReleaseSpawnedIngredientAfterTime(Ref<SceneObject> instance, float seconds) {
     co_await Seconds(seconds);
     if (!instance) co_return;
-    Tweens::Kill(*instance);
-    // A fallen one is still; a kinematic body would keep the speed it fell with.
-    if (const auto body = instance->GetComponent<RigidBody>()) {
-        body->SetVelocity(Vec2(0));
-        body->SetAngularVelocity(0);
-        body->SetBodyType(BodyType::Kinematic);
-    }
+    IngredientMoves::Still(*instance);
     Pools::Release(instance);
     if (m_spawnedIngredientGO == instance) m_spawnedIngredientGO = nullptr;
 }
