@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <ctime>
+
 #include "engine/render/detail/frame_composer.h"
 #include "engine/render/detail/graphics_device.h"
 #include "engine/render/detail/still_layer.h"
@@ -8,6 +10,13 @@
 
 namespace Engine::Graphics {
 namespace {
+
+/// The processor time of this thread: a busy machine that sets it aside for a while does not add to it.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
 
 constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 1}}, {{-1, 1}, {0, 1}}};
 
@@ -22,15 +31,15 @@ struct GraphicsState {
 /// `keepStill` for frames of the screen's size, which show what stays the same from a picture.
 FrameBatches& Compose(Vec2 size, bool keepStill) {
     auto& graphics = State<GraphicsState>();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     graphics.composer.Compose(size);
     if (keepStill) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const double took = ThreadMilliseconds() - start;
 
     FrameBatches& frame = graphics.batcher.Frame();
     const auto drawCalls =
         std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
-    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took.count()};
+    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took};
     return frame;
 }
 

@@ -16,7 +16,7 @@ struct DrawStats {
     int drawCalls = 0;
     /// Those drawn in the frame: not those shown from the picture of what stays the same.
     int triangles = 0;
-    /// Sorting and batching, without the time spent inside OpenGL.
+    /// The processor time of sorting and batching, without the time spent inside OpenGL.
     double cpuMilliseconds = 0;
 };
 
