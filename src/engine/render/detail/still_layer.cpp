@@ -54,10 +54,19 @@ void Clear(auto& choice) {
 }  // namespace
 
 void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
+    m_shown = Choose(frame, size);
+    m_framesUnshown = m_shown ? 0 : m_framesUnshown + 1;
+    if (m_framesUnshown >= kFramesUnshownBeforeLettingGo && m_picture) {
+        m_picture = nullptr;
+        Clear(m_kept);
+    }
+}
+
+bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     const auto main = std::ranges::find_if(frame.passes, [](const Pass& pass) { return !pass.target; });
     if (main == frame.passes.end() || !main->clear || main->clear->a < 1 || frame.pieces.size() >= kMaxKeptPieces) {
         m_ages.clear();
-        return;
+        return false;
     }
     const size_t pass = size_t(main - frame.passes.begin());
     const std::span<const Piece> pieces = PiecesOf(frame, *main);
@@ -77,10 +86,11 @@ void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
     } else if (keptFits) {
         m_kept.pieces.swap(m_found.pieces);
     } else {
-        return;
+        return false;
     }
     Leave(frame, pieces, m_kept);
     frame.passes[shown].underlay = m_picture.Get();
+    return true;
 }
 
 void StillLayer::Age(std::span<const Piece> pieces) {

@@ -25,9 +25,17 @@ public:
     /// Of the screen that must come to stay the same before a picture in use is drawn again with it.
     static constexpr float kMinGainToRedraw = 0.25f;
 
+    /// Frames that the picture may go unshown before it is let go: a screen's worth of memory, which a scene that
+    /// changes all over, or the next one as it loads, may need more.
+    static constexpr int kFramesUnshownBeforeLettingGo = 45;
+
     /// Takes what it can out of the frame's first pass into the screen, adding a pass that draws the picture when it
     /// must be drawn anew. `size` is that of the screen, in pixels.
     void Apply(FrameBatches& frame, Vec2Int size);
+    /// The picture shown in the last frame, if one was.
+    const Texture* Picture() const { return m_shown ? m_picture.Get() : nullptr; }
+    /// Whether it holds a picture, shown or not.
+    bool HoldsPicture() const { return bool(m_picture); }
 
 private:
     /// Pieces by their place among the pass's, with their keys and the share of the screen they cover.
@@ -37,6 +45,8 @@ private:
         float coverage = 0;
     };
 
+    /// Whether it shows the picture.
+    bool Choose(FrameBatches& frame, Vec2Int size);
     /// The pieces with these keys, in this order, if each is there and free to go below all before it.
     bool Find(std::span<const Piece> pieces, const std::vector<uint64_t>& keys, Choice& found) const;
     /// The pieces that have stayed the same for a while and are free to go below all before them.
@@ -50,6 +60,8 @@ private:
     Color m_clear;
     /// What the picture holds.
     Choice m_kept;
+    bool m_shown = false;
+    int m_framesUnshown = 0;
     /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
     std::unordered_map<uint64_t, int> m_ages;
     std::unordered_map<uint64_t, int> m_nextAges;
