@@ -65,15 +65,17 @@ TEST_F(StillLayerTest, AStillBackdropIsShownFromThePictureUntilItMovesAndThePict
     EXPECT_EQ(Drawn(frame), "12");
     EXPECT_FALSE(layer.Picture());
 
-    // The frame that keeps it draws the backdrop into the picture, in a pass of its own, then shows the picture.
+    // The frame that keeps it draws the backdrop first, for the picture, and then the rest; later ones copy the
+    // picture and draw the rest.
     frame = Play(1);
     ASSERT_TRUE(layer.Picture());
-    ASSERT_EQ(frame.passes.size(), 2u);
-    EXPECT_EQ(frame.passes[0].target, layer.Picture());
-    EXPECT_EQ(frame.passes[1].underlay, layer.Picture());
+    ASSERT_EQ(frame.passes.size(), 1u);
+    EXPECT_EQ(frame.passes[0].underlay, layer.Picture());
+    EXPECT_EQ(frame.passes[0].stillBatchCount, 1u);
+    EXPECT_EQ(frame.indices[frame.batches[frame.passes[0].firstStillBatch].firstIndex], 1u);
     EXPECT_EQ(Drawn(frame), "2");
     frame = Play(1);
-    EXPECT_EQ(frame.passes.size(), 1u) << "drawn once";
+    EXPECT_EQ(frame.passes[0].stillBatchCount, 0u) << "drawn once";
     EXPECT_EQ(Drawn(frame), "2");
 
     // Moving, the backdrop is drawn again at once; the picture waits a while for it to come to rest.

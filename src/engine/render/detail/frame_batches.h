@@ -88,6 +88,9 @@ struct Pass {
     size_t batchCount = 0;
     /// A picture of the target's size, copied in place of the clear: what stays the same from frame to frame.
     Texture* underlay = nullptr;
+    /// In a frame that draws the underlay anew: batches drawn first, over the clear, and then copied into it.
+    size_t firstStillBatch = 0;
+    size_t stillBatchCount = 0;
 };
 
 /// A frame of more drawings keeps no list of them: telling so many apart would cost more than keeping some could save.

@@ -124,11 +124,18 @@ void GraphicsDevice::UploadRecords(std::vector<Vec4>& records) {
 }
 
 void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface) {
-    if (pass.underlay && pass.underlay->Upload().Size() == surface.size) {
+    const bool fits = pass.underlay && pass.underlay->Upload().Size() == surface.size;
+    if (fits && pass.stillBatchCount == 0) {
         CopyUnderlay(pass.underlay->Upload(), surface);
     } else if (pass.clear) {
         Select(surface, Rect::FromMinMax({}, surface.size));
         Clear(*pass.clear);
+    }
+    if (pass.stillBatchCount > 0) {
+        for (const Batch& batch : std::span(frame.batches).subspan(pass.firstStillBatch, pass.stillBatchCount)) {
+            DrawBatch(batch, surface);
+        }
+        if (fits) KeepUnderlay(surface, pass.underlay->Upload());
     }
     for (const Batch& batch : std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount)) {
         const std::optional<int> intoMask = batch.state.intoMask;
@@ -142,6 +149,17 @@ void GraphicsDevice::CopyUnderlay(GpuTexture& underlay, const DrawSurface& surfa
     glDisable(GL_SCISSOR_TEST);
     const Vec2Int low = surface.corner, high = surface.corner + surface.size;
     glBlitFramebuffer(0, 0, surface.size.x, surface.size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+void GraphicsDevice::KeepUnderlay(const DrawSurface& surface, GpuTexture& underlay) {
+    // Made on first use, the underlay's framebuffer binds itself for reading too.
+    const unsigned target = underlay.Framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    const Vec2Int low = surface.corner, high = surface.corner + surface.size;
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, 0, 0, surface.size.x, surface.size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
 

@@ -77,19 +77,17 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     Age(pieces);
 
     const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
-    size_t shown = pass;
     if (worthKeeping && (!keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw)) {
         m_clear = *main->clear;
         Draw(frame, pass, pieces, m_still, size);
         std::swap(m_kept, m_still);
-        ++shown;
     } else if (keptFits) {
         m_kept.pieces.swap(m_found.pieces);
     } else {
         return false;
     }
     Leave(frame, pieces, m_kept);
-    frame.passes[shown].underlay = m_picture.Get();
+    frame.passes[pass].underlay = m_picture.Get();
     return true;
 }
 
@@ -137,14 +135,17 @@ void StillLayer::FindStill(std::span<const Piece> pieces, Choice& found) const {
     }
 }
 
-// A pass into the picture, before the one that shows it, with the chosen pieces' triangles copied to the end.
+// The chosen pieces' triangles are copied to the end, into batches that the pass draws first and then copies into the
+// picture. Drawn into the screen itself, they run the programs built for it, not others for the picture.
 void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice,
                       Vec2Int size) {
     if (!m_picture || m_size != size) {
         m_picture = Texture::CreateRenderTarget(size.x, size.y);
         m_size = size;
     }
-    Pass drawing{.target = m_picture.Get(), .clear = m_clear, .firstBatch = frame.batches.size()};
+    Pass& drawing = frame.passes[pass];
+    drawing.firstStillBatch = frame.batches.size();
+    drawing.stillBatchCount = 0;
     std::optional<uint32_t> lastBatch;
     for (const uint32_t index : choice.pieces) {
         const Piece& piece = pieces[index];
@@ -154,7 +155,7 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
             copy.firstIndex = frame.indexCount;
             copy.indexCount = 0;
             frame.batches.push_back(copy);
-            ++drawing.batchCount;
+            ++drawing.stillBatchCount;
             lastBatch = piece.batch;
         }
         if (frame.indices.size() < frame.indexCount + piece.indexCount) {
@@ -165,7 +166,6 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
         frame.indexCount += piece.indexCount;
         frame.batches.back().indexCount += piece.indexCount;
     }
-    frame.passes.insert(frame.passes.begin() + ptrdiff_t(pass), drawing);
 }
 
 // Closes the gaps that the chosen pieces leave in the index list. Batches and their indices run in the same order.
