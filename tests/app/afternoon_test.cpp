@@ -127,6 +127,19 @@ const Trip kTrips[] = {
         up 1
         until gone LoadingCanvas
         wait 1)"},
+    {"Starvane", R"(include open/starvane.play
+        tap Fly
+        until scene Starvane_Selection
+        until gone LoadingCanvas
+        wait 2
+        tap Ufo
+        wait 2.5
+        tap Maps/Moon
+        until scene Starvane_Map_Moon 8
+        until gone LoadingCanvas
+        until visible PlayerZephyro
+        hold 0.8,0.5 1
+        wait 2)"},
 };
 
 class AfternoonTest : public AppTest, public testing::WithParamInterface<Trip> {

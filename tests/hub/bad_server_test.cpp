@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app_shell/ui/popups/popup_panel_tools.h"
@@ -19,11 +20,14 @@ using Testing::Reply;
 
 namespace {
 
-/// Drip sends a byte now and then, and never stalls; CutGzip is compressed and announces half its length.
+/// Drip sends a byte now and then, never stalling, for longer than a small file's patience; CutGzip is compressed and
+/// announces half its length.
 enum class Fault { Refuse, Stall, Error, CutShort, LoginPage, Drip, CutGzip };
 constexpr Fault kFaults[] = {Fault::Refuse,    Fault::Stall, Fault::Error,  Fault::CutShort,
                              Fault::LoginPage, Fault::Drip,  Fault::CutGzip};
 constexpr const char* kFaultNames[] = {"Refuse", "Stall", "Error", "CutShort", "LoginPage", "Drip", "CutGzip"};
+/// Ten seconds at a byte per 100 ms: a three-byte check would otherwise come whole in a third of a second.
+constexpr std::size_t kLeastDripBytes = 100;
 
 /// What a child who asks for a world that was never downloaded sees. A bundle that drips is still coming.
 enum class Seen { World, Nothing, ErrorPopup, NoInternetPopup, StillWaiting };
@@ -47,11 +51,9 @@ const Kind kKinds[] = {
      [](Fault) { return Seen::Nothing; }},
     {"Bundle", [](std::string_view path) { return InWorldFolder(path, ".bundle"); },
      [](Fault fault) { return fault == Fault::Drip ? Seen::StillWaiting : Seen::ErrorPopup; }},
-    // Any answer but an error one is a sign of life.
+    // Before a download only a whole answer without an error is a sign of life: a body cut in its compression is not.
     {"Check", [](std::string_view path) { return path.ends_with("/check.txt"); },
-     [](Fault fault) {
-         return fault == Fault::LoginPage || fault == Fault::CutGzip ? Seen::World : Seen::NoInternetPopup;
-     }},
+     [](Fault fault) { return fault == Fault::LoginPage ? Seen::World : Seen::NoInternetPopup; }},
     {"Planets", [](std::string_view path) { return path.ends_with("/planets.txt"); }, AWorld},
     {"News", [](std::string_view path) { return path.find("/news_") != path.npos; }, AWorld},
     {"Popups", [](std::string_view path) { return path.ends_with("/popups.json"); }, AWorld},
@@ -87,6 +89,8 @@ Reply BadReply(Fault fault, std::string body, std::string refusingUrl) {
         case Fault::LoginPage:
             return {.body = "<html><form>Please log in</form></html>"};
         case Fault::Drip:
+            // Padded, as the content of the check is never read, and any other drip past its patience is dropped.
+            body.resize(std::max(body.size(), kLeastDripBytes), ' ');
             return {.body = std::move(body), .fault = Reply::Fault::Drip};
         case Fault::CutGzip:
             return {.body = Gzipped(body), .fault = Reply::Fault::ShortLength, .contentEncoding = "gzip"};
@@ -130,13 +134,22 @@ TEST_P(BadServer, LeavesTheHubOpenAndTheCachedWorldPlaying) {
     ASSERT_TRUE(Play("allow \"\"\n restart\n include open/hub.play"));
     ASSERT_TRUE(Play("tap TanzorIcon\n wait 0.5\n tap Play\n until scene Tanzor_Selection_Menu"));
 
+    // Without --real-time the player waits out every request between two frames: a download that is still coming
+    // can only be seen on the clock.
+    const bool stillComing = kind->seen(fault) == Seen::StillWaiting;
     ASSERT_TRUE(
-        Play(fmt::format("restart\n include open/hub.play\n tap ScrivelIcon\n wait 0.5\n tap Play\n wait 8\n"
+        Play(fmt::format("restart{}\n include open/hub.play\n tap ScrivelIcon\n wait 0.5\n tap Play\n wait 8\n"
                          "shot bad_server_{}_{}",
-                         kind->name, kFaultNames[static_cast<int>(fault)])));
+                         stillComing ? " --real-time" : "", kind->name, kFaultNames[static_cast<int>(fault)])));
     EXPECT_EQ(WhatIsSeen(), kind->seen(fault));
     if (kind->seen(fault) == Seen::World) {
         EXPECT_TRUE(Play("until scene Scrivel_Main_Menu 20"));
+    } else if (stillComing) {
+        // The progress goes on until a parent gives up with the cross, which comes after a while.
+        EXPECT_TRUE(
+            Play("expect visible Progress\n until field Cancel Transform.scale.x > 0.99 15\n tap Cancel\n wait 1\n"
+                 "expect gone Waiting\n expect gone WaitingMinigame\n expect not scene Scrivel_Main_Menu"));
+        EXPECT_FALSE(KV::GameLoaderKV::Instance()->IsBusy());
     } else if (KV::GameLoaderKV::Instance()) {
         EXPECT_FALSE(KV::GameLoaderKV::Instance()->IsBusy());
         EXPECT_TRUE(Play("expect gone Waiting\n expect gone WaitingMinigame"));

@@ -1,6 +1,8 @@
 #include "components/looks/fill_texture_shader_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "support/engine_test.h"
+#include "worlds/zephyro/flight/map_events/zephyro_map_event_ending_basic_animation.h"
 #include "worlds/zephyro/flight/missions/starvane_hit_interactable_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_fill_event_controller.h"
 
@@ -42,6 +44,18 @@ children: [{name: Label}])")
     EXPECT_FLOAT_EQ(fill->cutoff, 0);
 }
 
+TEST_F(MissionPartsTest, AGaugeToldToFollowWithoutATransitionMakesOneAtTheFirstTarget) {
+    const auto gauge =
+        Spawn("components: {ZephyroFillEventController: {}}")->GetComponent<ZephyroFillEventController>();
+    gauge->StartFilling();
+    gauge->SetTargetValue(1);
+    Wait(1);
+    EXPECT_GT(gauge->CurrentEffect(), 0.1f);
+    EXPECT_LT(gauge->CurrentEffect(), 1);
+    Wait(1.1f);
+    EXPECT_FLOAT_EQ(gauge->CurrentEffect(), 1);
+}
+
 TEST_F(MissionPartsTest, AFrozenGaugeShowsNoChange) {
     const auto gauge = Spawn("components: {ZephyroFillEventController: {updating: true, finished: true}}")
                            ->GetComponent<ZephyroFillEventController>();
@@ -63,6 +77,17 @@ children: [{name: Solid, components: {CircleCollider: {radius: 1}}}])");
     EXPECT_EQ(solid->LocalPosition(), Vec3(0));
     EXPECT_NEAR(solid->LocalEulerAngles().z, 0, 1e-4f);
     EXPECT_FALSE(solid->GetComponent<Collider>()->IsTrigger());
+}
+
+TEST_F(MissionPartsTest, AnEndingWhoseSkeletonHasNothingToAnimateLetsItGoAndSaysSo) {
+    const auto ending = Spawn(R"(
+components: {ZEPHYRO.ZephyroMapEventEndingBasicAnimation: {useSkeletonAnimation: true, skeleton: Figure}}
+children: [{name: Figure, components: {SkeletonAnimation: {}}}])")
+                            ->GetComponent<ZEPHYRO::ZephyroMapEventEndingBasicAnimation>();
+    ending->OnEventStarted();
+    Step();
+    EXPECT_EQ(TakeErrors(), "no animation state assigned\n");
+    EXPECT_FALSE(ending->FindChild("Figure"));
 }
 
 }  // namespace

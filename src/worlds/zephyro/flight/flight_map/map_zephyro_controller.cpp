@@ -10,6 +10,7 @@
 #include "framework/scenes/scenes_manager.h"
 #include "worlds/zephyro/flight/flight_map/camera_controller_map_zephyro.h"
 #include "worlds/zephyro/flight/flight_map/zephyro_set_clouds_colors.h"
+#include "worlds/zephyro/flight/map_events/zephyro_main_events_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 #include "worlds/zephyro/flight/player/player_movement_zephyro.h"
 #include "worlds/zephyro/flight/world/analytics.h"
@@ -60,6 +61,7 @@ ENGINE_REGISTER(MapZephyroController);
 void MapZephyroController::Start() { StartRoutine(StartSequence()); }
 
 Routine MapZephyroController::StartSequence() {
+    m_mapEventsController = GetComponentInChildren<ZephyroMainEventsController>();
     m_cloudControllers = GetComponentsInChildren<ZephyroSetCloudsColors>(Inactive::Include);
     if (camUpdating) camUpdating->SetFalse();
     if (!cameraController) cameraController = FindComponent<CameraControllerMapZephyro>();

@@ -13,6 +13,7 @@ class BackgroundParallaxV2;
 namespace ZEPHYRO {
 
 class CameraControllerMapZephyro;
+class ZephyroMainEventsController;
 class ZephyroSetCloudsColors;
 
 /// Brings a flight map up: waits for the world, writes the map's code in the game state, sets the plane and the
@@ -27,6 +28,8 @@ public:
     void PlacePlayerToStartPosition();
     void InitParallaxForPaintshop();
 
+    /// The missions' controller among the map's own children, when it has one there.
+    Engine::Ref<ZephyroMainEventsController> mapEventsController() const { return m_mapEventsController; }
     const std::vector<Engine::Ref<ZephyroSetCloudsColors>>& cloudControllers() const { return m_cloudControllers; }
     void SetCloudControllers(std::vector<Engine::Ref<ZephyroSetCloudsColors>> groups) {
         m_cloudControllers = std::move(groups);
@@ -84,6 +87,7 @@ private:
     Engine::Sequence NewColorSequence(std::initializer_list<ColorTarget> targets, float tweenTime, Done onComplete,
                                       Done onKilled);
 
+    Engine::Ref<ZephyroMainEventsController> m_mapEventsController;
     std::vector<Engine::Ref<ZephyroSetCloudsColors>> m_cloudControllers;
     Engine::Sequence m_skySequence;
     Engine::Sequence m_spaceSequence;

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/logger.h"
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_main_event_base.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
@@ -51,7 +52,15 @@ void ZephyroMapEventEndingBasicAnimation::OnStart() {
 void ZephyroMapEventEndingBasicAnimation::OnEventStarted() {
     if (MapEvent && MapEvent->outlinerRenderer)
         m_startOutlinerLocalScale = MapEvent->outlinerRenderer->GetTransform().LocalScale();
-    if (useSkeletonAnimation && skeleton && !idleAnimation.empty()) skeleton->SetAnimation(0, idleAnimation, true);
+    if (!useSkeletonAnimation || !skeleton) return;
+    if (!skeleton->data) {
+        // A skeleton with nothing to animate is taken away; the rest of the ending plays without it.
+        Log::Error("no animation state assigned");
+        Destroy(skeleton->Owner());
+        skeleton = {};
+        return;
+    }
+    if (!idleAnimation.empty()) skeleton->SetAnimation(0, idleAnimation, true);
 }
 
 void ZephyroMapEventEndingBasicAnimation::PlayInternal(Finished onFinished) {
