@@ -154,6 +154,8 @@ protected:
         int lastingTweens = Tweens::Count();
         for (int look = 0; look < 30 && Play("wait 0.25"); ++look)
             lastingTweens = std::min(lastingTweens, Tweens::Count());
+        // What nothing uses any longer waits in the cache for the next change of scene: only what is held counts.
+        AssetCache::UnloadUnused();
         return fmt::format("{} objects, {} assets, {} tweens, {} routines", SceneObject::LiveCount(),
                            AssetCache::All().size(), lastingTweens, Routines::Count());
     }

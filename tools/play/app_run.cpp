@@ -1,6 +1,5 @@
 #include "play/app_run.h"
 
-#include <ctime>
 #include <thread>
 
 #include "app/launch.h"
@@ -15,12 +14,6 @@ namespace {
 
 using namespace Engine;
 namespace fs = std::filesystem;
-
-double ThreadCpuMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
 
 /// The nearest tests/fixtures above the packed content, which is in a build folder of the project.
 fs::path FindFixtureSources(const fs::path& contentFolder) {
@@ -85,9 +78,9 @@ void AppRun::Stop() {
 
 void AppRun::Step() {
     WaitForNextFrame();
-    const double start = ThreadCpuMilliseconds();
+    const double start = Time::ThreadProcessorMilliseconds();
     m_runtime->Step(m_options.draw);
-    const double stepMilliseconds = ThreadCpuMilliseconds() - start;
+    const double stepMilliseconds = Time::ThreadProcessorMilliseconds() - start;
     ++m_report.frames;
     if (m_options.draw) m_window->Present();
     if (!m_options.reportFile.empty()) MeasureFrame(stepMilliseconds);

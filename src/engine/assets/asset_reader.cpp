@@ -3,10 +3,15 @@
 #include "engine/assets/content_index.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/workers.h"
 #include "engine/scene/tree_reader.h"
 
 namespace Engine {
 namespace {
+
+/// The objects made, or components' fields read, in one frame of a scene's load: a millisecond or so. Counted in
+/// steps, not time, so that every run takes the same frames.
+constexpr size_t kSceneStepsPerFrame = 250;
 
 struct Readers {
     AssetReader::Factory factory = [](const BundleEntry& entry) { return std::make_unique<AssetReader>(entry); };
@@ -66,6 +71,32 @@ std::unique_ptr<SceneObject> AssetReader::ReadScene(const BundleEntry& entry, st
     Read(entry, std::move(unpacked),
          [&](PackedAsset& packed, AssetReader& reader) { tree = ReadTree(packed.data, reader); });
     return tree;
+}
+
+Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked) {
+    const std::unique_ptr<AssetReader> reader = State<Readers>().factory(entry);
+    TreeReading reading(unpacked.data, *reader);
+    std::unique_ptr<SceneObject> tree;
+    for (bool whole = false; !whole;) {
+        // Another load may read in the frames between.
+        AssetReader* outer = std::exchange(State<Readers>().current, reader.get());
+        try {
+            whole = reading.Continue(kSceneStepsPerFrame);
+            if (whole) {
+                tree = reading.Take();
+                reader->Finish(unpacked);
+            }
+        } catch (const std::exception& error) {
+            reader->Fail({}, error.what());
+            whole = true;
+        }
+        State<Readers>().current = outer;
+        if (!whole) co_await NextFrame{};
+    }
+    // A large scene's data takes a while to free.
+    const auto data = std::make_shared<Value>(std::move(unpacked.data));
+    Workers::Run([data] { *data = {}; });
+    co_return tree;
 }
 
 const BundleEntry* AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& type) {

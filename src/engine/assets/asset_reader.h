@@ -7,6 +7,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/core/read_context.h"
+#include "engine/core/routine.h"
 
 namespace Engine {
 
@@ -26,6 +27,9 @@ public:
     static AssetRef<Asset> FindLoaded(const AssetId& id);
     /// The sleeping objects of a scene's entry; null, and reported, when it is damaged.
     static std::unique_ptr<SceneObject> ReadScene(const BundleEntry& entry, std::optional<PackedAsset> unpacked = {});
+    /// The same, a share of the objects in each frame, so that a large scene holds up none. Nothing of it wakes
+    /// meanwhile. The entry must outlive the task.
+    static Task<std::unique_ptr<SceneObject>> ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked);
 
     /// The entry that can give an asset of `type`, among those that `ids` name and that are on the device.
     static const BundleEntry* Choose(std::span<const AssetId> ids, const TypeInfo& type);

@@ -4,6 +4,8 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/content_index.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
@@ -19,13 +21,43 @@ const BundleEntry* SceneAmong(const std::vector<AssetId>& ids) {
     return nullptr;
 }
 
-Ref<Scene> Open(const BundleEntry& entry, std::optional<PackedAsset> unpacked, SceneLoadMode mode) {
-    std::unique_ptr<SceneObject> tree = AssetReader::ReadScene(entry, std::move(unpacked));
+/// The sleeping trees that preloads have built, for the next load of their scene to open at once. One lasts as long as
+/// its preload's operation.
+struct TreesBuiltAhead {
+    struct Tree {
+        const BundleEntry* entry;
+        std::weak_ptr<LoadOperation> preload;
+        std::unique_ptr<SceneObject> tree;
+    };
+
+    void Add(const BundleEntry* entry, const LoadOperation::Shared& preload, std::unique_ptr<SceneObject> tree) {
+        ForgetReleased();
+        if (tree) trees.push_back({entry, preload, std::move(tree)});
+    }
+
+    std::unique_ptr<SceneObject> Take(const BundleEntry* entry) {
+        ForgetReleased();
+        const auto found = std::ranges::find(trees, entry, &Tree::entry);
+        if (found == trees.end()) return nullptr;
+        std::unique_ptr<SceneObject> tree = std::move(found->tree);
+        trees.erase(found);
+        return tree;
+    }
+
+    void ForgetReleased() {
+        std::erase_if(trees, [](const Tree& tree) { return tree.preload.expired(); });
+    }
+
+    std::vector<Tree> trees;
+};
+
+Ref<Scene> Open(const BundleEntry& entry, std::unique_ptr<SceneObject> tree, SceneLoadMode mode) {
     if (!tree) return nullptr;
     const bool replaces = mode == SceneLoadMode::Single;
     if (replaces) {
         for (const Ref<Scene>& scene : Scenes::Loaded()) Scenes::Unload(scene);
         AssetCache::UnloadUnused();
+        Texture::LetGoOfUnshownAfterNextFrame();
     }
     return Scenes::Open(entry.name, std::move(tree), replaces);
 }
@@ -33,8 +65,12 @@ Ref<Scene> Open(const BundleEntry& entry, std::optional<PackedAsset> unpacked, S
 Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared operation) {
     const BundleEntry* entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
     if (entry) {
-        PreloadedEntry preloaded = co_await Preload(entry, operation);
-        operation->scene = Open(*entry, std::move(preloaded.unpacked), mode);
+        std::unique_ptr<SceneObject> tree = State<TreesBuiltAhead>().Take(entry);
+        if (!tree) {
+            PreloadedEntry preloaded = co_await Preload(entry, operation);
+            tree = co_await AssetReader::ReadSceneOverFrames(*entry, std::move(preloaded.unpacked));
+        }
+        operation->scene = Open(*entry, std::move(tree), mode);
     }
     if (!operation->scene) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 }
@@ -42,7 +78,11 @@ Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared ope
 Task<> PreloadScene(std::string name, LoadOperation::Shared operation) {
     const BundleEntry* entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
     if (!entry) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
-    operation->held = (co_await Preload(entry, operation)).dependencies;
+    PreloadedEntry preloaded = co_await Preload(entry, operation);
+    operation->held = std::move(preloaded.dependencies);
+    std::unique_ptr<SceneObject> tree =
+        co_await AssetReader::ReadSceneOverFrames(*entry, std::move(preloaded.unpacked));
+    State<TreesBuiltAhead>().Add(entry, operation, std::move(tree));
 }
 
 Task<> UnloadScene(Ref<Scene> scene) {
@@ -64,7 +104,8 @@ bool IsInstalled(std::string_view scene) {
 }
 
 Ref<Scene> LoadNow(std::string_view scene, SceneLoadMode mode) {
-    if (const BundleEntry* entry = SceneAmong(ContentIndex::Get().Resolve(scene))) return Open(*entry, {}, mode);
+    if (const BundleEntry* entry = SceneAmong(ContentIndex::Get().Resolve(scene)))
+        return Open(*entry, AssetReader::ReadScene(*entry), mode);
     Log::Error("Cannot load the scene '{}'", scene);
     return nullptr;
 }

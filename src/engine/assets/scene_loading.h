@@ -34,8 +34,8 @@ Ref<Scene> LoadNow(std::string_view scene, SceneLoadMode mode = SceneLoadMode::A
 /// Loads a scene in the background, downloading it first where needed.
 SceneHandle Load(std::string_view scene, SceneLoadMode mode = SceneLoadMode::Additive);
 
-/// Loads in the background all that a scene needs but the scene itself, and holds it while the handle (or a copy)
-/// lives: a later load of the scene then only has to build it.
+/// Loads in the background all that a scene needs and builds its objects, asleep, and holds them while the handle (or a
+/// copy) lives: the next load of the scene then only has to wake them. A later load builds its own.
 LoadHandle Preload(std::string_view scene);
 
 /// Unloads a scene on a later frame.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/service.h"
+#include "engine/core/time.h"
 #include "engine/core/type_info.h"
 
 namespace Engine {
@@ -17,7 +18,15 @@ class AssetOwner : public Service {
 public:
     AssetOwner() { Subscribe(Phase::Cleanup); }
 
-    void Step(Phase) override { FreeOrphans(); }
+    void Step(Phase) override {
+        FreeOrphans();
+        // The objects of a scene unloaded before a sweep are destroyed at the end of that frame or the next, and
+        // only then let go of what they used: the cache is swept again once they have.
+        if (sweepFrame >= 0 && Time::Frame() > sweepFrame + 1) {
+            sweepFrame = -1;
+            SweepCache();
+        }
+    }
 
     /// Assets go before any service does: they may hold what a device gave them.
     void Shutdown() override {
@@ -36,6 +45,11 @@ public:
     static bool IsUnused(Handle asset) { return asset.Alive() && Detail::g_slots[asset.index].uses == 0; }
 
     std::vector<Handle> orphans;  ///< lost their last user in this frame
+    /// The frame of the last sweep of the cache that was asked for, until it has been swept again; -1 when it has.
+    int64_t sweepFrame = -1;
+
+    /// Frees every cached asset that nothing references, and what only they referenced.
+    void SweepCache();
     std::map<std::string, Ref<Asset>, std::less<>> cache;
     std::map<Handle, std::unique_ptr<Asset>> assets;
 
@@ -87,22 +101,26 @@ void AssetCache::Forget(std::string_view key) {
     Owner().orphans.push_back(asset.GetHandle());
 }
 
-void AssetCache::UnloadUnused() {
-    AssetOwner& owner = Owner();
+void AssetOwner::SweepCache() {
     bool freed = false;
     for (bool again = true; again; freed = freed || again) {
-        owner.FreeOrphans();
+        FreeOrphans();
         std::vector<std::string> unused;
-        for (const auto& [key, asset] : owner.cache) {
-            if (!asset || AssetOwner::IsUnused(asset.GetHandle())) unused.push_back(key);
+        for (const auto& [key, asset] : cache) {
+            if (!asset || IsUnused(asset.GetHandle())) unused.push_back(key);
         }
-        for (const std::string& key : unused) Forget(key);
+        for (const std::string& key : unused) AssetCache::Forget(key);
         again = !unused.empty();
     }
     if (!freed) return;
     if (g_afterFreeing) g_afterFreeing();
     // What a scene let go of lies in the allocator's free lists, still counted as the app's, until it is handed back.
     malloc_trim(0);
+}
+
+void AssetCache::UnloadUnused() {
+    Owner().SweepCache();
+    Owner().sweepFrame = Time::Frame();
 }
 
 void AssetCache::SetAfterFreeing(void (*handBack)()) { g_afterFreeing = handBack; }

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
+
+#include "engine/core/object_memory.h"
 
 namespace Engine {
 
@@ -41,6 +44,14 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects of a kind are packed together; see `ObjectMemory`.
+    static void* operator new(std::size_t bytes) { return ObjectMemory::Allocate(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) { ObjectMemory::Free(memory, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+    static void operator delete(void* memory, std::size_t bytes, std::align_val_t align) {
+        ::operator delete(memory, bytes, align);
+    }
 
     /// A component answers with the name of its scene object.
     virtual const std::string& Name() const;

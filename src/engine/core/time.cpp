@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/core/service.h"
 
@@ -26,6 +27,12 @@ float RealNow() { return static_cast<float>(static_cast<double>(Clock().frame) /
 float SinceSceneLoad() { return static_cast<float>(Clock().now - Clock().sceneLoadedAt); }
 int64_t Frame() { return Clock().frame; }
 float Scale() { return Clock().scale; }
+
+double ThreadProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 void SetScale(float scale) { Clock().scale = std::max(0.0f, scale); }
 
 void Detail::Advance() {

@@ -19,6 +19,9 @@ int64_t Frame();
 /// `Now` without a float's rounding, which reaches a millisecond in a long afternoon.
 double PreciseNow();
 
+/// The processor time that the calling thread has taken so far, in milliseconds: a wait for a busy machine adds none.
+double ThreadProcessorMilliseconds();
+
 float Scale();
 /// Takes effect with the next frame. At 0 there is no fixed update and no physics step.
 void SetScale(float scale);

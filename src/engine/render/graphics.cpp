@@ -1,7 +1,6 @@
 #include "engine/render/graphics.h"
 
-#include <ctime>
-
+#include "engine/core/time.h"
 #include "engine/render/detail/frame_composer.h"
 #include "engine/render/detail/graphics_device.h"
 #include "engine/render/detail/still_layer.h"
@@ -10,13 +9,6 @@
 
 namespace Engine::Graphics {
 namespace {
-
-/// The processor time of this thread: a busy machine that sets it aside for a while does not add to it.
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
 
 constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 1}}, {{-1, 1}, {0, 1}}};
 
@@ -31,10 +23,10 @@ struct GraphicsState {
 /// `keepStill` for frames of the screen's size, which show what stays the same from a picture.
 FrameBatches& Compose(Vec2 size, bool keepStill) {
     auto& graphics = State<GraphicsState>();
-    const double start = ThreadMilliseconds();
+    const double start = Time::ThreadProcessorMilliseconds();
     graphics.composer.Compose(size);
     if (keepStill) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
-    const double took = ThreadMilliseconds() - start;
+    const double took = Time::ThreadProcessorMilliseconds() - start;
 
     FrameBatches& frame = graphics.batcher.Frame();
     const auto drawCalls =
@@ -45,6 +37,12 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
 
 void Submit(FrameBatches& frame, const DrawSurface& surface) {
     if (auto& device = State<GraphicsState>().device) device->Draw(frame, surface, Time::SinceSceneLoad());
+}
+
+/// A whole frame has been drawn, as opposed to a picture drawn into another.
+void SubmitWhole(FrameBatches& frame, const DrawSurface& surface) {
+    Submit(frame, surface);
+    Texture::AfterDrawing();
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ bool IsAttached() { return State<GraphicsState>().device.has_value(); }
 
 void DrawFrame(int cornerX, int cornerY) {
     if (IsAttached() && (cornerX != 0 || cornerY != 0)) State<GraphicsState>().device->ClearWindow();
-    Submit(Compose(Screen::Size(), IsAttached()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
+    SubmitWhole(Compose(Screen::Size(), IsAttached()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
 }
 
 void Finish() {
@@ -77,7 +75,7 @@ Pixels Capture(int scale) {
     if (!IsAttached()) return Pixels::Filled(size.x, size.y, Colors::kBlack);
 
     GpuTexture picture(size, {.mipmaps = false});
-    Submit(frame, {.framebuffer = picture.Framebuffer(), .size = size});
+    SubmitWhole(frame, {.framebuffer = picture.Framebuffer(), .size = size});
     return picture.Read();
 }
 

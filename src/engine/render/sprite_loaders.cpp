@@ -39,7 +39,7 @@ AssetRef<Texture> MakePage(PackedPage packed, const std::string& sheetKey) {
     const int factor = ReductionFor(packed);
     const auto page = std::make_shared<const PackedPage>(std::move(packed));
     texture->SetSource({page->width / factor, page->height / factor},
-                       [page, factor] { return page->Expand().value_or(Pixels{}).Reduced(factor); });
+                       [page, factor] { return page->Expand(factor).value_or(Pixels{}); });
     return texture;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -111,11 +112,40 @@ PackedPage PackedPage::Compress(const Pixels& pixels, float rasterScale) {
     return {pixels.width, pixels.height, rasterScale, std::move(bytes)};
 }
 
-std::optional<Pixels> PackedPage::Expand() const {
-    Pixels pixels = Pixels::Filled(width, height, Colors::kClear);
-    const size_t size = pixels.data.size() * sizeof(Color32);
-    if (ZSTD_decompress(pixels.data.data(), size, compressed.data(), compressed.size()) != size) return std::nullopt;
-    return pixels;
+std::optional<Pixels> PackedPage::Expand(int reduction) const {
+    if (reduction <= 1) {
+        Pixels pixels = Pixels::Filled(width, height, Colors::kClear);
+        const size_t size = pixels.data.size() * sizeof(Color32);
+        if (ZSTD_decompress(pixels.data.data(), size, compressed.data(), compressed.size()) != size)
+            return std::nullopt;
+        return pixels;
+    }
+    const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!stream) return std::nullopt;
+    Pixels reduced = Pixels::Filled((width + reduction - 1) / reduction, (height + reduction - 1) / reduction, {});
+    Pixels band{width, 0, std::vector<Color32>(size_t(width) * reduction)};
+    ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
+    size_t left = 1;  // what the stream still expects, once a frame is under way; zero at its end
+    for (int y = 0; y < reduced.height; ++y) {
+        band.height = std::min(reduction, height - y * reduction);
+        ZSTD_outBuffer out{band.data.data(), size_t(band.height) * width * sizeof(Color32), 0};
+        while (out.pos < out.size) {
+            const size_t before = in.pos + out.pos;
+            left = ZSTD_decompressStream(stream.get(), &out, &in);
+            if (ZSTD_isError(left) || (out.pos < out.size && in.pos + out.pos == before)) return std::nullopt;
+        }
+        band.data.resize(size_t(band.height) * width);
+        const Pixels row = band.Reduced(reduction);
+        std::ranges::copy(row.data, &reduced.At(0, y));
+        band.data.resize(size_t(width) * reduction);
+    }
+    // The page must end where its pixels do.
+    if (left != 0) {
+        ZSTD_outBuffer rest{nullptr, 0, 0};
+        left = ZSTD_decompressStream(stream.get(), &rest, &in);
+    }
+    if (left != 0 || in.pos != in.size) return std::nullopt;
+    return reduced;
 }
 
 std::string PackedSheet::Encode() const {

@@ -52,8 +52,9 @@ struct PackedPage {
     std::string compressed;
 
     static PackedPage Compress(const Pixels& pixels, float rasterScale = 0);
-    /// Gives nothing for damaged data.
-    std::optional<Pixels> Expand() const;
+    /// At its size over `reduction`, as `Pixels::Reduced` makes it, with only a band of the whole page's rows in
+    /// memory at a time. Gives nothing for damaged data.
+    std::optional<Pixels> Expand(int reduction = 1) const;
 };
 
 /// What the packer makes of one SVG file.

@@ -19,10 +19,10 @@ constexpr int64_t kFramesSmallBeforeReducing = 120;
 /// that keeps a picture that breathes round half its size from being made again and again.
 constexpr float kMagnificationAllowed = 1.1f;
 
-/// The most times smaller than it is that a texture can be held for drawings that magnify it this much.
-int ReductionFor(float magnification) {
+/// The most times smaller than it is that a texture can be held for drawings that magnify it this much, up to `most`.
+int ReductionFor(float magnification, int most) {
     int reduction = 1;
-    while (reduction < kMostHeldReduction && magnification * float(reduction * 2) <= 1) reduction *= 2;
+    while (reduction < most && magnification * float(reduction * 2) <= 1) reduction *= 2;
     return reduction;
 }
 
@@ -36,6 +36,20 @@ Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Red
 std::unordered_set<Texture*>& Waiting() {
     static std::unordered_set<Texture*> waiting;
     return waiting;
+}
+
+/// The lazy textures on the card, which it can let go of. Only the main thread touches them.
+struct CardCopies {
+    std::unordered_set<Texture*> textures;
+    /// Whole frames drawn so far.
+    int64_t drawings = 0;
+    /// The frame after which the card keeps only what it drew; -1 for none.
+    int64_t sweepAfter = -1;
+};
+
+CardCopies& LazyOnCard() {
+    static CardCopies copies;
+    return copies;
 }
 
 }  // namespace
@@ -69,7 +83,10 @@ AssetRef<Texture> Texture::CreateRenderTarget(int width, int height) {
 }
 
 Texture::Texture() = default;
-Texture::~Texture() { Waiting().erase(this); }
+Texture::~Texture() {
+    Waiting().erase(this);
+    LazyOnCard().textures.erase(this);
+}
 
 Pixels Texture::ReadPixels() const {
     if (IsOnCardAlone()) {
@@ -129,15 +146,26 @@ void Texture::Prefetch() {
 }
 
 void Texture::NoteDrawn(float magnification, int64_t frame) {
-    if (!MayBeHeldSmaller()) return;
-    const int fits = ReductionFor(magnification);
+    const int most = MostHeldReduction();
+    if (most == 1) return;
+    const int fits = ReductionFor(magnification, most);
+    if (!m_gpu) {
+        // Not on the card yet: it goes there at the size that the frame's drawings of it need, which may grow later.
+        m_heldReduction = m_firstDrawnFrame == frame ? std::min(m_heldReduction, fits) : fits;
+        m_firstDrawnFrame = frame;
+        return;
+    }
     if (fits > m_heldReduction) {
-        if (m_smallSince < 0) m_smallSince = frame;
-        m_smallReduction = m_smallSince == frame ? fits : std::min(m_smallReduction, fits);
+        if (m_smallSince < 0) {
+            m_smallSince = frame;
+            m_smallReduction = fits;
+        }
+        m_smallReduction = std::min(m_smallReduction, fits);
         if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
     } else {
         m_smallSince = -1;
-        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed) >= m_heldReduction) return;
+        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed, most) >= m_heldReduction)
+            return;
     }
     m_heldReduction = fits > m_heldReduction ? m_smallReduction : fits;
     m_smallSince = -1;
@@ -155,7 +183,11 @@ GpuTexture& Texture::Upload() {
 }
 
 GpuTexture& Texture::UploadNow() {
-    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction) m_pixels = {};
+    m_drawnIn = LazyOnCard().drawings;
+    // Pixels decoded ahead for a larger size than it is first drawn at are reduced on the card, not decoded again.
+    const bool reduceOnCard = !m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
+                              m_heldReduction % m_pixelsReduction == 0;
+    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction && !reduceOnCard) m_pixels = {};
     if (m_resizing && m_gpu && m_heldReduction > m_cardReduction) {
         m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
         m_cardReduction = m_heldReduction;
@@ -170,7 +202,7 @@ GpuTexture& Texture::UploadNow() {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
         Pixels pixels = m_pixels.data.empty() ? Smaller(ReadPixels(), m_heldReduction) : std::exchange(m_pixels, {});
         Waiting().erase(this);
-        m_cardReduction = m_heldReduction;
+        m_cardReduction = reduceOnCard ? m_pixelsReduction : m_heldReduction;
         // A picture that changes in every frame, as a video's does, keeps its place on the card.
         const bool fits =
             m_gpu && m_gpu->Size() == Vec2Int(pixels.width, pixels.height) && m_gpu->Options() == m_options;
@@ -179,6 +211,11 @@ GpuTexture& Texture::UploadNow() {
         } else {
             m_gpu = std::make_unique<GpuTexture>(std::move(pixels), m_options);
         }
+        if (m_cardReduction < m_heldReduction) {
+            m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
+            m_cardReduction = m_heldReduction;
+        }
+        if (IsMadeAgainOnCard()) LazyOnCard().textures.insert(this);
         m_needsUpload = false;
     }
     for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
@@ -207,11 +244,40 @@ void Texture::LetGoOfUndrawnPixels() {
     });
 }
 
+void Texture::LetGoOfUnshownAfterNextFrame() { LazyOnCard().sweepAfter = LazyOnCard().drawings; }
+
+void Texture::AfterDrawing() {
+    CardCopies& copies = LazyOnCard();
+    if (copies.sweepAfter >= 0 && copies.drawings >= copies.sweepAfter) {
+        std::erase_if(copies.textures, [&copies](Texture* texture) {
+            if (!texture->IsMadeAgainOnCard()) return true;
+            if (texture->m_drawnIn == copies.drawings) return false;
+            texture->LetGoOfCard();
+            return true;
+        });
+        copies.sweepAfter = -1;
+    }
+    ++copies.drawings;
+}
+
+void Texture::LetGoOfCard() {
+    m_gpu.reset();
+    m_needsUpload = true;
+    m_resizing = false;
+    m_heldReduction = m_cardReduction = 1;
+    m_smallSince = -1;
+}
+
+bool Texture::IsMadeAgainOnCard() const { return m_gpu && m_source && !m_isRenderTarget; }
+
 bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }
 
-bool Texture::MayBeHeldSmaller() const {
-    const bool divides = m_width % kMostHeldReduction == 0 && m_height % kMostHeldReduction == 0;
-    return m_source && !m_isRenderTarget && !m_options.repeat && divides;
+int Texture::MostHeldReduction() const {
+    if (!m_source || m_isRenderTarget) return 1;
+    // Held at a size that its own does not divide, its pixels would no longer meet the picture's edges.
+    int most = kMostHeldReduction;
+    while (most > 1 && (m_width % most != 0 || m_height % most != 0)) most /= 2;
+    return most;
 }
 
 }  // namespace Engine

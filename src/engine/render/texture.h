@@ -64,6 +64,12 @@ public:
     GpuTexture& Upload();
     /// Lets go of the pixels that lazy textures decoded ahead, if no frame has drawn them for a while.
     static void LetGoOfUndrawnPixels();
+    /// Has the card let go of every lazy texture that the next frame does not draw; each is made again from its source
+    /// when it is next drawn. For a change of scene, once the old one has gone: what the shell keeps loaded, and the
+    /// hub's pictures that its data holds, need not stay on the card while another scene loads and plays.
+    static void LetGoOfUnshownAfterNextFrame();
+    /// For `Graphics`, once it has drawn a whole frame.
+    static void AfterDrawing();
 
     /// Changes whenever the picture may have: no two textures, nor one before and after a change, share a version.
     uint64_t Version() const { return m_version; }
@@ -81,8 +87,11 @@ private:
     GpuTexture& UploadNow();
     /// Whether the card holds what it shows and no source can make it again.
     bool IsOnCardAlone() const;
-    /// Whether the card may hold it smaller than it is: it can be made again at any size, and does not repeat.
-    bool MayBeHeldSmaller() const;
+    /// Whether its source can make again what the card holds.
+    bool IsMadeAgainOnCard() const;
+    void LetGoOfCard();
+    /// How many times smaller than it is the card may hold it at most: one unless its source can make it again.
+    int MostHeldReduction() const;
     static uint64_t NextVersion();
 
     int m_width = 0;
@@ -105,6 +114,10 @@ private:
     /// Since when every drawing has been small enough for it to be held at `m_smallReduction`; -1 while none has.
     int64_t m_smallSince = -1;
     int m_smallReduction = 1;
+    /// The frame that first drew it while it was not on the card.
+    int64_t m_firstDrawnFrame = -1;
+    /// The count of frames drawn when it was last drawn.
+    int64_t m_drawnIn = -1;
     PixelSource m_source;
     Pixels m_pixels;
     /// Written since the last upload, for a texture on the card.

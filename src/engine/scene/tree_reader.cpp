@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <limits>
 #include <ranges>
 #include <unordered_set>
 
@@ -66,24 +67,20 @@ void CollectNames(const SceneObject& object, std::vector<std::string>& names) {
     for (const auto& child : object.ChildObjects()) CollectNames(*child, names);
 }
 
-/// Makes all objects and components first and reads their fields after, so that a reference may point forwards.
+}  // namespace
+
+/// Makes all objects and components first and reads their fields after, so that a reference may point forwards. It
+/// works in steps, an object or a component's fields each, and may stop between any two.
 class TreeReader : public ReadContext {
 public:
-    explicit TreeReader(ReadContext& outer) : m_outer(outer) {}
+    TreeReader(const Value& root, ReadContext& outer) : m_outer(outer) { m_unbuilt.push_back({&root, nullptr}); }
 
-    std::unique_ptr<SceneObject> Read(const Value& root) {
-        std::unique_ptr<SceneObject> tree = Build(root, nullptr);
-        for (const auto& [component, fields] : m_unread) {
-            m_current = &component->Owner();
-            component->GetType().Read(*fields, dynamic_cast<void*>(component), *this);
-        }
-        Hierarchy::FinishBuilding(*tree);
-        for (const auto& [component, fields] : m_unread) {
-            m_current = &component->Owner();
-            component->GetType().Verify(*fields, dynamic_cast<void*>(component), *this);
-        }
-        return tree;
+    bool Continue(size_t steps) {
+        for (size_t step = 0; step < steps && m_stage != Stage::Whole; ++step) TakeStep();
+        return m_stage == Stage::Whole;
     }
+
+    std::unique_ptr<SceneObject> Take() { return std::move(m_tree); }
 
     void Fail(const Value& where, std::string message) override { m_outer.Fail(where, std::move(message)); }
     AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override {
@@ -113,6 +110,64 @@ public:
     }
 
 private:
+    enum class Stage { Building, Reading, Verifying, Whole };
+
+    /// An object still to make, and the one that it goes under.
+    struct Unbuilt {
+        const Value* node;
+        SceneObject* parent;
+    };
+
+    void TakeStep() {
+        switch (m_stage) {
+            case Stage::Building:
+                BuildNext();
+                if (m_unbuilt.empty()) m_stage = Stage::Reading;
+                return;
+            case Stage::Reading:
+                if (m_next < m_unread.size()) ReadFields(m_unread[m_next++]);
+                if (m_next < m_unread.size()) return;
+                Hierarchy::FinishBuilding(*m_tree);
+                m_next = 0;
+                m_stage = Stage::Verifying;
+                return;
+            case Stage::Verifying:
+                if (m_next < m_unread.size()) VerifyFields(m_unread[m_next++]);
+                if (m_next == m_unread.size()) m_stage = Stage::Whole;
+                return;
+            case Stage::Whole:
+                return;
+        }
+    }
+
+    /// Depth first, so that objects are made in the order in which they are written.
+    void BuildNext() {
+        const auto [node, parent] = m_unbuilt.back();
+        m_unbuilt.pop_back();
+        std::unique_ptr<SceneObject> built = Build(*node, parent);
+        SceneObject& object = *built;
+        if (parent) {
+            Hierarchy::Link(std::move(built), *parent);
+        } else {
+            m_tree = std::move(built);
+        }
+        const std::span<const Value> children = Detail::ReadItems((*node)["children"], *this);
+        for (const Value& child : children | std::views::reverse) m_unbuilt.push_back({&child, &object});
+    }
+
+    void ReadFields(const std::pair<Component*, const Value*>& unread) {
+        const auto& [component, fields] = unread;
+        m_current = &component->Owner();
+        component->GetType().Read(*fields, dynamic_cast<void*>(component), *this);
+    }
+
+    void VerifyFields(const std::pair<Component*, const Value*>& unread) {
+        const auto& [component, fields] = unread;
+        m_current = &component->Owner();
+        component->GetType().Verify(*fields, dynamic_cast<void*>(component), *this);
+    }
+
+    /// The object alone, with its components made and their fields unread.
     std::unique_ptr<SceneObject> Build(const Value& node, const SceneObject* parent) {
         if (!node.IsMap()) FailExpected(node, "a scene object");
         for (size_t i = 0; i < node.Keys().size(); ++i) {
@@ -131,8 +186,6 @@ private:
                 IsTransform(*types[i]) ? object->GetTransform() : Hierarchy::NewComponent(*object, *types[i]);
             m_unread.emplace_back(&component, &components[i]);
         }
-        for (const Value& child : Detail::ReadItems(node["children"], *this))
-            Hierarchy::Link(Build(child, object.get()), *object);
         return object;
     }
 
@@ -203,15 +256,28 @@ private:
     }
 
     ReadContext& m_outer;
+    Stage m_stage = Stage::Building;
+    std::unique_ptr<SceneObject> m_tree;
+    std::vector<Unbuilt> m_unbuilt;
     std::vector<std::pair<Component*, const Value*>> m_unread;
+    size_t m_next = 0;  ///< in `m_unread`, while reading or verifying
     std::unordered_set<const SceneObject*> m_scopes;
     SceneObject* m_current = nullptr;  ///< the object whose fields are being read
 };
 
-}  // namespace
-
 std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context) {
-    return TreeReader(context).Read(root);
+    TreeReading reading(root, context);
+    reading.Continue(std::numeric_limits<size_t>::max());
+    return reading.Take();
 }
+
+TreeReading::TreeReading(const Value& root, ReadContext& context)
+    : m_reader(std::make_unique<TreeReader>(root, context)) {}
+
+TreeReading::~TreeReading() = default;
+
+bool TreeReading::Continue(size_t steps) { return m_reader->Continue(steps); }
+
+std::unique_ptr<SceneObject> TreeReading::Take() { return m_reader->Take(); }
 
 }  // namespace Engine

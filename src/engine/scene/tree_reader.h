@@ -21,4 +21,22 @@ namespace Engine {
 ///     Hand:Collider   .:Collider#2    one particular component; otherwise the first that fits the field
 std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context);
 
+class TreeReader;
+
+/// The same a share at a time, so that a large tree need not hold up a frame. `root` and the context must outlive it.
+class TreeReading {
+public:
+    TreeReading(const Value& root, ReadContext& context);
+    ~TreeReading();
+
+    /// Goes on for up to `steps` steps: the making of one object, or the reading or checking of one component's
+    /// fields. True once the tree is whole.
+    bool Continue(size_t steps);
+    /// The tree, once whole; null after it has been taken.
+    std::unique_ptr<SceneObject> Take();
+
+private:
+    std::unique_ptr<TreeReader> m_reader;
+};
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/scene_loading.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/constants.h"
@@ -133,6 +134,8 @@ Task<> ScenesManager::RunSwitch(Switch request) {
     m_fadeCam->SetActive(true);
     co_await NextFrame{};  // the old scene lets go of its assets when its frame ends
     AssetCache::UnloadUnused();
+    // Under the loading planet, the card keeps only what it shows while the next scene loads.
+    Texture::LetGoOfUnshownAfterNextFrame();
     Constants::Cam::SetMain(nullptr);
     Tween::ClearDictionary();
     if (request.unloadAllAddressables) AddressablesManager::UnloadAllAddressableScenes();

@@ -32,6 +32,11 @@ public:
     int count = 0;
 };
 
+class Holder : public Behaviour {
+public:
+    AssetRef<DataAsset> asset;
+};
+
 using Waiting = EngineTest;
 
 TEST_F(Waiting, ARoutineDiesWithDeactivationAndATaskDoesNot) {
@@ -119,6 +124,18 @@ TEST_F(Waiting, CachedAssetsGoOnlyWhenUnusedAndAsked) {
     AssetCache::UnloadUnused();
     EXPECT_FALSE(AssetCache::Find("unused"));
     EXPECT_TRUE(AssetCache::Find("used"));
+}
+
+TEST_F(Waiting, WhatALeftSceneUsedGoesOnceItsObjectsAreGone) {
+    const auto holder = Add<Holder>();
+    holder->asset = MakeAsset<DataAsset>();
+    AssetCache::Insert("scenery", holder->asset);
+    // As the next scene's load does: the objects of the one left are gone only at the end of the frame.
+    Scenes::Unload(Scenes::Active());
+    AssetCache::UnloadUnused();
+    EXPECT_TRUE(AssetCache::Find("scenery"));
+    Step(3);
+    EXPECT_FALSE(AssetCache::Find("scenery"));
 }
 
 }  // namespace

@@ -185,11 +185,14 @@ TEST_F(GraphicsTest, PackedArtIsHeldNoLargerThanTheScreenShowsIt) {
     EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
 }
 
-// Drawn at a third of its size for a while, a picture is held at half of it, which still gives each pixel a texel of
-// its own; drawn larger, it is made whole again. It shows the same all along.
-TEST_F(GraphicsTest, APictureDrawnSmallForAWhileIsHeldSmaller) {
+// A picture goes to the card at the size that its first drawing needs: drawn at a third of its size, at half of it,
+// which still gives each pixel a texel of its own. Drawn larger, it is made whole again; drawn small again for a while,
+// it is held smaller again. It shows the same all along.
+TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
     const AssetRef<Texture> picture = MakeAsset<Texture>();
-    picture->SetSource({64, 64}, [] {
+    picture->SetSource({64, 64}, [decodes] {
+        ++*decodes;
         Pixels pixels = Pixels::Filled(64, 64, Colors::kRed);
         pixels.Paste(32, 0, Pixels::Filled(32, 64, Colors::kBlue));
         pixels.Paste(0, 48, Pixels::Filled(64, 16, Colors::kGreen));
@@ -203,11 +206,10 @@ TEST_F(GraphicsTest, APictureDrawnSmallForAWhileIsHeldSmaller) {
             Graphics::DrawFrame();
         }
     };
-    draw(60);
-    EXPECT_EQ(picture->HeldReduction(), 1) << "a second is not a while";
-    draw(70);
+    const auto small = [&] { return Seen(-0.5f, 0.5f) + Seen(0.5f, 0.5f) + Seen(0, -0.8f); };
+    draw(1);
     EXPECT_EQ(picture->HeldReduction(), 2);
-    EXPECT_EQ(Seen(-0.5f, 0.5f) + Seen(0.5f, 0.5f) + Seen(0, -0.8f), "#ff0000#0000ff#00ff00");
+    EXPECT_EQ(small(), "#ff0000#0000ff#00ff00");
 
     renderer->GetTransform().SetLocalScale(4);
     draw(1);
@@ -216,6 +218,85 @@ TEST_F(GraphicsTest, APictureDrawnSmallForAWhileIsHeldSmaller) {
     EXPECT_EQ(Seen(-3.5f, 3) + Seen(-0.2f, 3) + Seen(0.2f, 3) + Seen(3.5f, 3), "#ff0000#ff0000#0000ff#0000ff");
     EXPECT_EQ(Seen(0, -3.5f), "#00ff00");
     EXPECT_EQ(picture->ReadPixels().width, 64);
+
+    renderer->GetTransform().SetLocalScale(1);
+    draw(60);
+    EXPECT_EQ(picture->HeldReduction(), 1) << "once on the card, a second drawn small is not a while";
+    draw(70);
+    EXPECT_EQ(picture->HeldReduction(), 2);
+    EXPECT_EQ(small(), "#ff0000#0000ff#00ff00");
+    EXPECT_LE(*decodes, 4) << "halved on the card, not decoded again";
+}
+
+// Pixels decoded ahead of a drawing that turns out to show them small are halved on the card, not decoded again.
+TEST_F(GraphicsTest, PixelsDecodedAheadGoToTheCardAtTheSizeDrawn) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource({64, 64}, [decodes] {
+        ++*decodes;
+        Pixels pixels = Pixels::Filled(64, 64, Colors::kRed);
+        pixels.Paste(32, 0, Pixels::Filled(32, 64, Colors::kBlue));
+        return pixels;
+    });
+    picture->Prefetch();
+    Workers::Finish();
+    Step();
+    Add<SpriteRenderer>()->sprite = Sprite::Create(picture, Vec2(0.5f), 32);
+    EXPECT_EQ(Seen(-0.5f) + Seen(0.5f), "#ff0000#0000ff");
+    EXPECT_EQ(picture->HeldReduction(), 2);
+    EXPECT_EQ(*decodes, 1);
+}
+
+// Drawn at a sixteenth of its size, a picture is held at a quarter of it, or at the most that its size divides by; one
+// that repeats as well, since its size divides.
+TEST_F(GraphicsTest, APictureIsHeldSmallerOnlyByWhatItsSizeDivides) {
+    const struct {
+        Vec2Int size;
+        bool repeat;
+        int held;
+    } cases[] = {{{64, 64}, false, 4}, {{64, 64}, true, 4}, {{66, 64}, false, 2}, {{64, 63}, false, 1}};
+    for (const auto& [size, repeat, held] : cases) {
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource(size, [size] { return Pixels::Filled(size.x, size.y, Colors::kRed); }, {.repeat = repeat});
+        const auto renderer = Add<SpriteRenderer>();
+        renderer->sprite = Sprite::Create(picture, Vec2(0.5f), float(size.x) * 2.5f);
+        Step();
+        EXPECT_EQ(Seen(), "#ff0000");
+        EXPECT_EQ(picture->HeldReduction(), held) << size.x << "x" << size.y << (repeat ? ", repeating" : "");
+        DestroyImmediate(renderer->Owner());
+    }
+}
+
+// When a scene changes, the card keeps what the next frame draws. The rest goes, if its source can make it again, and
+// comes back from it when it is drawn; a picture that only the card holds stays.
+TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto lazy = [&](Color color) {
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource({8, 8}, [decodes, color] {
+            ++*decodes;
+            return Pixels::Filled(8, 8, color);
+        });
+        return picture;
+    };
+    const auto shown = Place({}), hidden = Place({}, {3, 0, 0});
+    shown->sprite = Sprite::Create(lazy(Colors::kRed), Vec2(0.5f), 4);
+    hidden->sprite = Sprite::Create(lazy(Colors::kBlue), Vec2(0.5f), 4);
+    const auto onlyOnCard = Place(Colors::kGreen, {-3, 0, 0});
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
+    EXPECT_EQ(*decodes, 2);
+
+    hidden->Owner().SetActive(false);
+    onlyOnCard->Owner().SetActive(false);
+    Texture::LetGoOfUnshownAfterNextFrame();
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#000000#000000");
+    EXPECT_EQ(Seen(), "#ff0000");
+    EXPECT_EQ(*decodes, 2) << "what is still drawn stays on the card";
+
+    hidden->Owner().SetActive(true);
+    onlyOnCard->Owner().SetActive(true);
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
+    EXPECT_EQ(*decodes, 3);
 }
 
 // Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then go, and its

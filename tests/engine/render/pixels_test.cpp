@@ -72,6 +72,31 @@ TEST(PackedSheet, ReadsBackWholeOrNotAtAll) {
     EXPECT_FALSE(PackedSheet::Decode(sheet.Encode()));
 }
 
+// A page held smaller is expanded a band of rows at a time, and comes out as if it had been expanded whole and reduced.
+TEST(PackedSheet, ExpandsAPageSmallerAsItWouldReduceWhole) {
+    Pixels page = Pixels::Filled(301, 203, Colors::kClear);
+    for (size_t i = 0; i < page.data.size(); ++i) {
+        page.data[i] = {uint8_t(i * 7), uint8_t(i / 301), uint8_t(i % 301), uint8_t(i * 13 % 256)};
+    }
+    const PackedPage packed = PackedPage::Compress(page);
+    for (const int reduction : {2, 4}) {
+        const Pixels expanded = packed.Expand(reduction).value();
+        EXPECT_EQ(expanded.width, page.Reduced(reduction).width);
+        EXPECT_EQ(expanded.height, page.Reduced(reduction).height);
+        EXPECT_EQ(expanded.data, page.Reduced(reduction).data) << reduction;
+    }
+    PackedPage cut = packed;
+    cut.compressed.resize(cut.compressed.size() - 3);
+    PackedPage longer = packed;
+    longer.height -= 1;
+    PackedPage shorter = packed;
+    shorter.height += 1;
+    for (const PackedPage& damaged : {cut, longer, shorter}) {
+        EXPECT_FALSE(damaged.Expand(2));
+        EXPECT_FALSE(damaged.Expand(1));
+    }
+}
+
 // A sheet from outside may hold any numbers: a layout that does not fit its page, or lengths that no picture has,
 // would later be turned into pixel counts.
 TEST(PackedSheet, RefusesALayoutOffItsPageOrFarAway) {

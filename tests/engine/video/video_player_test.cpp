@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/net/url.h"
+#include "engine/render/screen.h"
 #include "engine/storage/files.h"
+#include "engine/video/detail/video_stream.h"
 #include "engine/video/hls_playlist.h"
 #include "pack/process.h"
 #include "support/engine_test.h"
@@ -133,6 +136,37 @@ TEST_F(Video, ABrokenStreamIsAnErrorEvent) {
             EXPECT_EQ(player->Address(), "");
         }
     }
+}
+
+TEST_F(Video, PicturesDecodedAheadOfAllVideosFitInAFewScreensAndNoneIsLargerThanTheScreen) {
+    MakeStream();
+    const std::string playlist = options.dataFolder / "v.m3u8";
+    // A screen smaller than the video's 100x60: its pictures come at 50x30, and four screens hold four of them. A
+    // video that has no picture waiting may always decode one more.
+    Screen::SetSize(50, 36);
+    constexpr size_t kFourScreens = 4 * 50 * 36 * sizeof(Color32), kPicture = 50 * 30 * sizeof(Color32);
+    const VideoSource source{HlsPlaylist::Parse(*ReadFile(playlist), FileUrl(playlist))};
+    VideoStream first(source, 0), second(source, 0);
+    size_t mostAhead = 0;
+    int shown = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const double time = (frame + 0.5) / 30;
+        for (int wait = 0; wait < 200 && !(first.HasReached(time) && second.HasReached(time)); ++wait) {
+            Step();
+            mostAhead = std::max(mostAhead, VideoStream::AllBytesAhead());
+        }
+        for (VideoStream* stream : {&first, &second}) {
+            const std::optional<Pixels> picture = stream->AdvanceTo(time);
+            if (!picture) continue;
+            ++shown;
+            EXPECT_EQ(Vec2Int(picture->width, picture->height), Vec2Int(50, 30));
+        }
+    }
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(first.Failure() + second.Failure(), "");
+    EXPECT_NEAR(shown, 2 * 90, 2) << "every picture of both is shown";
+    EXPECT_GT(mostAhead, 0u);
+    EXPECT_LE(mostAhead, kFourScreens + 2 * kPicture) << "with what is being decoded";
 }
 
 TEST_F(Video, OnlyTheWebAndInstalledVideosCanBeOpened) {

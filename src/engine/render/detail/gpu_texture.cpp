@@ -11,6 +11,8 @@ constexpr int kCoarsestSheetLevel = 4;
 /// take a third more memory, and the software rasteriser makes a copy of the whole texture for them.
 constexpr int64_t kFramesMinifiedBeforeMipmaps = 30;
 
+size_t g_bytesLetGo = 0;
+
 }  // namespace
 
 GpuTexture::GpuTexture(Vec2Int size, TextureOptions options)
@@ -33,6 +35,7 @@ GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) : m_options(option
 }
 
 GpuTexture::~GpuTexture() {
+    g_bytesLetGo += Bytes();
     glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteTextures(1, &m_texture);
 }
@@ -47,7 +50,11 @@ void GpuTexture::Bind(int unit, bool minified, int64_t frame) {
         minified = m_hasMipmaps || frame - m_minifiedSince >= kFramesMinifiedBeforeMipmaps;
     }
     if (std::exchange(m_usingMipmaps, minified) == minified) return;
-    if (!std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!std::exchange(m_hasMipmaps, true)) {
+        // The rasteriser moves the picture into new storage that has room for the levels.
+        g_bytesLetGo += Bytes();
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     // Blending two levels would double the cost of every pixel on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
@@ -84,6 +91,13 @@ Pixels GpuTexture::Read() {
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
     pixels.FlipRows();
     return pixels;
+}
+
+size_t GpuTexture::TakeBytesLetGo() { return std::exchange(g_bytesLetGo, 0); }
+
+size_t GpuTexture::Bytes() const {
+    const size_t level = size_t(m_size.x) * size_t(m_size.y) * sizeof(Color32);
+    return m_hasMipmaps ? level * 4 / 3 : level;
 }
 
 std::unique_ptr<GpuTexture> GpuTexture::Reduced(int factor) {

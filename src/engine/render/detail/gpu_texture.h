@@ -29,7 +29,12 @@ public:
     /// on the card, so that the pixels need not be made again. It disturbs the framebuffer's binding.
     std::unique_ptr<GpuTexture> Reduced(int factor);
 
+    /// The bytes of the textures deleted, and of the storage that mipmaps replaced, since it was last asked.
+    static size_t TakeBytesLetGo();
+
 private:
+    size_t Bytes() const;
+
     Vec2Int m_size;
     TextureOptions m_options;
     bool m_mayUseMipmaps = false;

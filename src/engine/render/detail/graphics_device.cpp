@@ -12,6 +12,13 @@ namespace {
 /// rasteriser; kept, each holds the rasteriser's compiled code for it.
 constexpr int64_t kIdleProgramFrames = 600;
 constexpr int64_t kProgramSweepFrames = 60;
+/// Empty frames queued to have the software rasteriser take up its earlier ones. Eight let go of as much as sixteen
+/// or sixty-four did after every world tried, and each costs a wake of its threads.
+constexpr int kQueuedFramesCycled = 16;
+/// Once textures of this many bytes have been let go, and no more for a second (a scene loads and leaves in bursts),
+/// the rasteriser is made to let go of them too.
+constexpr size_t kBytesLetGoWorthCycling = 4 << 20;
+constexpr int64_t kFramesSettledBeforeCycling = 60;
 /// The compiler that the software rasteriser turns programs and ways of drawing into machine code with. It runs
 /// within a frame's draw calls, when something is first drawn in a new way; then its code lies idle.
 constexpr std::string_view kCompilerLibrary = "libLLVM";
@@ -82,6 +89,14 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
         if (pass.target) pass.target->MarkDrawnInto();
         DrawPass(frame, pass, pass.target ? SurfaceOf(pass.target->Upload()) : surface);
     }
+    if (const size_t bytes = GpuTexture::TakeBytesLetGo()) {
+        m_bytesLetGo += bytes;
+        m_lastLetGoFrame = m_frameNumber;
+    }
+    if (m_bytesLetGo >= kBytesLetGoWorthCycling && m_frameNumber - m_lastLetGoFrame >= kFramesSettledBeforeCycling) {
+        CycleQueuedFrames();
+        m_bytesLetGo = 0;
+    }
     Select(surface, std::nullopt);
     // Tens of megabytes of it come into memory for a scene's first frames, and rarely run again.
     m_compiler.Release();
@@ -96,10 +111,13 @@ void GraphicsDevice::Finish() { glFinish(); }
 
 // Making a texture disturbs the bindings, so none is made between draw calls.
 void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
+    // All of a frame's drawings of a picture have their say in the size it goes to the card at.
     for (const Batch& batch : frame.batches) {
         for (int i = 0; i < batch.pictureCount; ++i) {
             if (batch.pictures[i]) batch.pictures[i]->NoteDrawn(batch.magnification[i], m_frameNumber);
         }
+    }
+    for (const Batch& batch : frame.batches) {
         for (Texture* texture : batch.pictures) OnCard(texture);
         for (Texture* texture : batch.state.shaderTextures) OnCard(texture);
     }
@@ -199,6 +217,22 @@ void GraphicsDevice::Select(const DrawSurface& surface, const std::optional<Rect
     const Vec2Int size = glm::max(Vec2Int(glm::round(clip->Max())) - low, 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(surface.corner.x + low.x, surface.corner.y + low.y, size.x, size.y);
+}
+
+// The software rasteriser takes up again the first of its queued frames that is done. Each keeps what it drew with,
+// textures and its own memory, until it is taken up again; so a frame that was needed only in a busy moment, as a
+// world loads or blits much, would hold the textures of that moment, freed long ago, for good. Empty frames queued at
+// once behind the one just drawn find each earlier one busy, and so take up each in turn.
+void GraphicsDevice::CycleQueuedFrames() {
+    if (!m_scratch[0]) {
+        for (std::optional<GpuTexture>& scratch : m_scratch) {
+            scratch.emplace(Vec2Int(1), TextureOptions{.mipmaps = false});
+        }
+    }
+    for (int i = 0; i < kQueuedFramesCycled; ++i) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_scratch[i % 2]->Framebuffer());
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 GpuTexture& GraphicsDevice::OnCard(Texture* texture) { return texture ? texture->Upload() : m_white; }

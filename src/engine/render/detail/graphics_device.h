@@ -38,6 +38,8 @@ private:
     void DrawBatch(const Batch& batch, const DrawSurface& surface);
     void BindTextures(const Batch& batch, Vec2Int size);
     void Select(const DrawSurface& surface, const std::optional<Rect>& clip);
+    /// Has the rasteriser let go of what its frames of busy moments still hold.
+    void CycleQueuedFrames();
     /// Null is white.
     GpuTexture& OnCard(Texture* texture);
     GpuTexture& MaskLayer(int layer, Vec2Int size);
@@ -57,6 +59,8 @@ private:
 
     std::map<ProgramKey, CachedProgram> m_programs;
     std::map<int, std::optional<GpuTexture>> m_maskLayers;
+    /// Two tiny pictures to queue empty frames into, by turns.
+    std::optional<GpuTexture> m_scratch[2];
     GpuTexture m_white;
     LibraryCode m_compiler;
     unsigned m_vertexArray = 0;
@@ -66,6 +70,9 @@ private:
     float m_time = 0;
     /// Counts the frames drawn, for textures that wait to be sure they are drawn small.
     int64_t m_frameNumber = 0;
+    /// Texture bytes let go since the rasteriser last was made to let go of them, and when the latest went.
+    size_t m_bytesLetGo = 0;
+    int64_t m_lastLetGoFrame = 0;
 };
 
 }  // namespace Engine

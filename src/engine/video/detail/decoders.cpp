@@ -103,6 +103,12 @@ void Retime(Packets& packets, double shift) {
     }
 }
 
+Vec2Int SizeWithin(Vec2Int size, Vec2Int largest) {
+    if (size.x <= largest.x && size.y <= largest.y) return size;
+    const double scale = std::min(double(largest.x) / size.x, double(largest.y) / size.y);
+    return glm::max(Vec2Int(std::lround(size.x * scale), std::lround(size.y * scale)), 1);
+}
+
 /// A decoder that is opened by the first packets that it is given.
 class Codec {
 public:
@@ -167,12 +173,14 @@ struct PictureDecoder::State {
     Codec codec;
     Owned<SwsContext> scaler;
 
-    Pixels Convert(const AVFrame& frame) {
+    /// In RGBA, at its size or, if it is larger, at the largest that fits in `largest`.
+    Pixels Convert(const AVFrame& frame, Vec2Int largest) {
+        const Vec2Int size = SizeWithin({frame.width, frame.height}, largest);
         // The converter writes whole groups of pixels, so it gets rows that are a multiple of them, and room after.
         constexpr int kGroup = 16;
-        const int width = (frame.width + kGroup - 1) / kGroup * kGroup;
+        const int width = (size.x + kGroup - 1) / kGroup * kGroup;
         scaler.reset(Av().sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                               static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                               static_cast<AVPixelFormat>(frame.format), size.x, size.y,
                                                AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         Require(scaler != nullptr, "a picture cannot be converted");
         const int* weights =
@@ -181,12 +189,12 @@ struct PictureDecoder::State {
         Av().sws_setColorspaceDetails(scaler.get(), weights, frame.color_range == AVCOL_RANGE_JPEG, weights, 1, 0,
                                       kNeutral, kNeutral);
 
-        Pixels pixels{width, frame.height, std::vector<Color32>(static_cast<size_t>(width) * frame.height + kGroup)};
+        Pixels pixels{width, size.y, std::vector<Color32>(static_cast<size_t>(width) * size.y + kGroup)};
         uint8_t* const planes[4] = {reinterpret_cast<uint8_t*>(pixels.data.data())};
         const int strides[4] = {width * static_cast<int>(sizeof(Color32))};
         Av().sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
         pixels.data.resize(pixels.data.size() - kGroup);
-        if (width != frame.width) pixels = pixels.Cropped({0, 0, frame.width, frame.height});
+        if (width != size.x) pixels = pixels.Cropped({0, 0, size.x, size.y});
         return pixels;
     }
 };
@@ -194,14 +202,13 @@ struct PictureDecoder::State {
 PictureDecoder::PictureDecoder() : m_state(std::make_unique<State>()) {}
 PictureDecoder::~PictureDecoder() = default;
 
-std::vector<TimedPicture> PictureDecoder::Decode(Packets* packets, double notBefore) {
+std::vector<TimedPicture> PictureDecoder::Decode(Packets* packets, double notBefore, size_t most, Vec2Int largest) {
     std::vector<TimedPicture> pictures;
     const auto keep = [&](const AVFrame& frame, double time) {
-        if (time >= notBefore) pictures.push_back({time, m_state->Convert(frame)});
+        if (time >= notBefore) pictures.push_back({time, m_state->Convert(frame, largest)});
     };
     if (!packets) m_state->codec.Push(nullptr, keep);
-    while (packets && !packets->queue.empty() && pictures.size() < PictureDecoder::kPicturesABatch)
-        m_state->codec.Push(packets, keep);
+    while (packets && !packets->queue.empty() && pictures.size() < most) m_state->codec.Push(packets, keep);
     return pictures;
 }
 

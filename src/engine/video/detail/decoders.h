@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/render/pixels.h"
 
 /// From a segment's bytes to pictures and samples. All of it is meant for workers, one call at a time for each object,
@@ -32,15 +33,13 @@ struct TimedPicture {
 
 class PictureDecoder {
 public:
-    /// How many pictures one `Decode` gives at most, give or take those that a single packet holds.
-    static constexpr size_t kPicturesABatch = 4;
-
     PictureDecoder();
     ~PictureDecoder();
 
-    /// Takes packets off `packets` until it has a few pictures; none means that they are used up. Pictures before
-    /// `notBefore` are dropped. With null it gives those that it was still holding back.
-    std::vector<TimedPicture> Decode(Packets* packets, double notBefore);
+    /// Takes packets off `packets` until it has `most` pictures, give or take those of one packet; none means that
+    /// they are used up. Pictures before `notBefore` are dropped, and those larger than `largest` are made smaller to
+    /// fit in it. With null it gives those that it was still holding back.
+    std::vector<TimedPicture> Decode(Packets* packets, double notBefore, size_t most, Vec2Int largest);
 
 private:
     struct State;

@@ -6,13 +6,18 @@
 #include "engine/audio/detail/sample_reader.h"
 #include "engine/core/background.h"
 #include "engine/net/http_request.h"
+#include "engine/render/screen.h"
 
 namespace Engine {
 namespace {
 
 constexpr double kFetchAheadSeconds = 15;
-/// Decoded pictures waiting to be shown, at most. Each holds all of its pixels, so a batch starts only once it fits.
-constexpr size_t kPicturesAhead = 6;
+/// The decoded pictures waiting to be shown, in all the videos that play, hold at most this many screens of pixels,
+/// in pictures no larger than the screen; a batch starts only once it fits.
+constexpr double kScreensOfPicturesAhead = 4;
+/// The most pictures that a worker decodes at one go. A batch is at most half of those that may wait, so that the
+/// next is decoded while the last ones are shown.
+constexpr size_t kPicturesABatch = 4;
 /// A picture this much before a seek's target is the one that is showing at the target.
 constexpr double kPictureSeconds = 0.05;
 constexpr double kSoundKeptSeconds = 1;
@@ -35,6 +40,11 @@ Task<HlsPlaylist> LoadMediaPlaylist(std::string url) {
     if (playlist.IsMaster()) throw std::runtime_error("a master playlist names another");
     co_return playlist;
 }
+
+/// The bytes of the pictures that every stream holds decoded ahead or is decoding. Only the main thread touches it.
+size_t g_bytesAhead = 0;
+
+size_t BytesOf(const Pixels& pixels) { return pixels.data.size() * sizeof(Color32); }
 
 int64_t SampleAt(double seconds) { return std::llround(seconds * Media::kSampleRate) * Media::kChannels; }
 
@@ -109,7 +119,7 @@ VideoStream::VideoStream(VideoSource source, double from)
     StartTask(this, Watch(DecodePictures()));
 }
 
-VideoStream::~VideoStream() = default;
+VideoStream::~VideoStream() { g_bytesAhead -= m_bytesAhead; }
 
 bool VideoStream::HasReached(double time) const {
     const bool hasPicture = m_allDecoded || (!m_pictures.empty() && m_pictures.back().time >= time);
@@ -124,6 +134,7 @@ std::optional<Pixels> VideoStream::AdvanceTo(double time) {
     while (!m_pictures.empty() && (m_pictures.front().time <= time || !m_anyPicture)) {
         due = std::move(m_pictures.front().pixels);
         m_pictures.pop_front();
+        Hold(-std::ptrdiff_t(BytesOf(*due)));
         m_anyPicture = true;
     }
     return due;
@@ -173,13 +184,41 @@ Routine VideoStream::DecodePictures() {
     m_allDecoded = true;
 }
 
+size_t VideoStream::WaitingBytes() const {
+    size_t bytes = 0;
+    for (const Media::TimedPicture& picture : m_pictures) bytes += BytesOf(picture.pixels);
+    return bytes;
+}
+
+size_t VideoStream::AllBytesAhead() { return g_bytesAhead; }
+
+void VideoStream::Hold(std::ptrdiff_t bytes) {
+    m_bytesAhead += bytes;
+    g_bytesAhead += bytes;
+}
+
 /// False when the packets were used up.
 Task<bool> VideoStream::DecodeBatch(std::shared_ptr<Media::Packets> packets) {
-    co_await Until([this] { return m_pictures.size() + Media::PictureDecoder::kPicturesABatch <= kPicturesAhead; });
-    auto pictures = co_await InBackground([packets, decoder = m_pictureDecoder, notBefore = m_time - kPictureSeconds] {
-        return decoder->Decode(packets.get(), notBefore);
-    });
-    std::ranges::move(pictures, std::back_inserter(m_pictures));
+    const Vec2Int screen(Screen::Width(), Screen::Height());
+    const size_t budget = static_cast<size_t>(kScreensOfPicturesAhead * screen.x * screen.y) * sizeof(Color32);
+    const size_t each = m_pictureBytes > 0 ? m_pictureBytes : budget / kScreensOfPicturesAhead;
+    const size_t batch = std::clamp<size_t>(budget / each / 2, 1, kPicturesABatch);
+    const auto fits = [budget, each](size_t pictures) { return g_bytesAhead + pictures * each <= budget; };
+    // However large the pictures, and however many videos play, one that has none waiting decodes the next.
+    co_await Until([this, fits, batch] { return m_pictures.empty() || fits(batch); });
+    const size_t count = fits(batch) ? batch : 1;
+    // Room for the batch is kept while a worker decodes it, so that no other stream takes it meanwhile.
+    Hold(std::ptrdiff_t(count * each));
+    auto pictures = co_await InBackground(
+        [packets, count, screen, decoder = m_pictureDecoder, notBefore = m_time - kPictureSeconds] {
+            return decoder->Decode(packets.get(), notBefore, count, screen);
+        });
+    Hold(-std::ptrdiff_t(count * each));
+    for (Media::TimedPicture& picture : pictures) {
+        m_pictureBytes = BytesOf(picture.pixels);
+        Hold(std::ptrdiff_t(m_pictureBytes));
+        m_pictures.push_back(std::move(picture));
+    }
     co_return !pictures.empty();
 }
 

@@ -40,17 +40,27 @@ public:
     AssetRef<AudioClip> MakeClip() const;
     /// Why it cannot go on; empty while it can.
     const std::string& Failure() const { return m_failure; }
+    /// What its decoded pictures waiting to be shown hold.
+    size_t WaitingBytes() const;
+    /// What the pictures that every stream holds decoded ahead, or is decoding, take.
+    static size_t AllBytesAhead();
 
 private:
     Routine Watch(Routine work);
     Routine FetchSegments(HlsPlaylist playlist, bool takePictures, bool takeSound);
     Routine DecodePictures();
     Task<bool> DecodeBatch(std::shared_ptr<Media::Packets> packets);
+    /// Counts bytes of pictures decoded ahead, or of room kept for them, in its own share and in all streams'.
+    void Hold(std::ptrdiff_t bytes);
 
     double m_time;
     std::deque<std::shared_ptr<Media::Packets>> m_coded;
     std::shared_ptr<Media::PictureDecoder> m_pictureDecoder;
     std::deque<Media::TimedPicture> m_pictures;
+    /// Of the latest picture decoded; 0 before the first.
+    size_t m_pictureBytes = 0;
+    /// Its share of all streams' pictures decoded ahead.
+    size_t m_bytesAhead = 0;
     std::shared_ptr<SoundTrack> m_sound;
     double m_soundUntil;
     bool m_allFetched = false;

@@ -1,0 +1,113 @@
+#include "engine/assets/scene_loading.h"
+
+#include <fmt/format.h>
+
+#include "support/packed_project_test.h"
+
+using namespace Engine;
+
+namespace Probe {
+
+/// Passes to the next runner. Notes, as it wakes and as it starts, what it can reach by then.
+struct Relay : Behaviour {
+    static void Describe(Type<Relay>& type) { type.Field("next", &Relay::next); }
+
+    void Wake() override {
+        nextAtWake = next;
+        relaysAtWake = FindComponents<Relay>(Inactive::Include).size();
+    }
+    void Start() override { nextAtStart = next; }
+
+    Ref<Relay> next;
+    Ref<Relay> nextAtWake, nextAtStart;
+    size_t relaysAtWake = 0;
+};
+ENGINE_REGISTER(Probe::Relay);
+
+}  // namespace Probe
+
+namespace {
+
+constexpr int kRunners = 700;  ///< several frames' worth
+
+class SceneLoadingTest : public PackedProjectTest {
+protected:
+    /// Each runner passes to the one after it, and the last to the first: references forwards and back, across
+    /// whatever frames the load is spread over. Each has a child, so that order in depth shows too.
+    static std::string RelayScene() {
+        std::string scene = "children:\n";
+        for (int i = 0; i < kRunners; ++i) {
+            scene += fmt::format(
+                "  - {{name: R{}, components: {{Probe.Relay: {{next: /R{}}}}}, children: [{{name: Tip}}]}}\n", i,
+                (i + 1) % kRunners);
+        }
+        return scene;
+    }
+};
+
+TEST_F(SceneLoadingTest, ALargeSceneIsBuiltOverFramesAndWakesWholeAndWiredInItsOrder) {
+    ASSERT_EQ(PackWith({{"relay/scenes/Relay.yaml", RelayScene()}}), "");
+    const SceneHandle load = SceneLoading::Load("Relay");
+    int frames = 0;
+    for (; !load.IsDone() && frames < 600; ++frames) {
+        runtime->Settle();
+        Step();
+        if (!load.IsDone()) ASSERT_TRUE(FindComponents<Probe::Relay>(Inactive::Include).empty()) << "woke early";
+    }
+    ASSERT_TRUE(load.Succeeded()) << load.Error();
+    EXPECT_GT(frames, 4) << "built in one go";
+
+    Step();
+    const auto roots = load.Result()->Roots();
+    ASSERT_EQ(roots.size(), size_t(kRunners));
+    for (int i = 0; i < kRunners; ++i) {
+        const SceneObject& root = *roots[i];
+        ASSERT_EQ(root.Name(), fmt::format("R{}", i));
+        ASSERT_EQ(root.ChildObjects().size(), 1u);
+        const Ref<Probe::Relay> relay = root.GetComponent<Probe::Relay>();
+        const Ref<Probe::Relay> next = roots[(i + 1) % kRunners]->GetComponent<Probe::Relay>();
+        EXPECT_EQ(relay->nextAtWake, next) << root.Name();
+        EXPECT_EQ(relay->nextAtStart, next) << root.Name();
+        EXPECT_EQ(relay->relaysAtWake, size_t(kRunners)) << root.Name();
+    }
+}
+
+TEST_F(SceneLoadingTest, APreloadedSceneIsBuiltAheadAsleepAndItsLoadOnlyWakesIt) {
+    ASSERT_EQ(PackWith({{"relay/scenes/Relay.yaml", RelayScene()}}), "");
+    const size_t before = SceneObject::LiveCount();
+    const LoadHandle preload = Await(SceneLoading::Preload("Relay"));
+    ASSERT_TRUE(preload.Succeeded()) << preload.Error();
+    EXPECT_EQ(SceneObject::LiveCount(), before + 2 * kRunners + 1) << "the runners, their tips and what holds them";
+    EXPECT_TRUE(FindComponents<Probe::Relay>(Inactive::Include).empty());
+
+    const SceneHandle load = SceneLoading::Load("Relay");
+    int frames = 0;
+    for (; !load.IsDone(); ++frames) Step();
+    EXPECT_LE(frames, 2);
+    ASSERT_TRUE(load.Succeeded());
+    Step();
+    for (const auto& root : load.Result()->Roots()) {
+        ASSERT_TRUE(root->GetComponent<Probe::Relay>()->nextAtWake) << root->Name();
+    }
+
+    // The next load builds its own.
+    const SceneHandle again(Await(SceneLoading::Load("Relay")));
+    EXPECT_TRUE(again.Succeeded());
+    EXPECT_NE(again.Result(), load.Result());
+    EXPECT_EQ(FindComponents<Probe::Relay>(Inactive::Include).size(), 2u * kRunners);
+}
+
+TEST_F(SceneLoadingTest, ARuntimeThatEndsHalfWayThroughALoadLetsItsObjectsGo) {
+    ASSERT_EQ(PackWith({{"relay/scenes/Relay.yaml", RelayScene()}}), "");
+    const size_t before = SceneObject::LiveCount();
+    const SceneHandle load = SceneLoading::Load("Relay");
+    while (SceneObject::LiveCount() < before + kRunners) {
+        runtime->Settle();
+        Step();
+    }
+    ASSERT_FALSE(load.IsDone());
+    runtime.reset();
+    EXPECT_EQ(SceneObject::LiveCount(), 0u);
+}
+
+}  // namespace
