@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/detail/frame_composer.h"
 #include "engine/render/detail/graphics_device.h"
+#include "engine/render/detail/left_out.h"
 #include "engine/render/detail/still_layer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -25,7 +26,7 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
     auto& graphics = State<GraphicsState>();
     const double start = Time::ThreadProcessorMilliseconds();
     graphics.composer.Compose(size);
-    if (keepStill) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
+    if (keepStill && !LeftOut::Asked().still) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
     const double took = Time::ThreadProcessorMilliseconds() - start;
 
     FrameBatches& frame = graphics.batcher.Frame();

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+
 #include "engine/core/log.h"
+#include "engine/render/detail/left_out.h"
 #include "engine/render/detail/program_source.h"
 
 namespace Engine {
@@ -186,7 +188,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
         Select(surface, std::nullopt);
         Clear(Colors::kClear);
     }
-    if (batch.indexCount == 0) return;
+    if (batch.indexCount == 0 || LeftOut::Asked().Has(batch.state)) return;
     const GpuProgram& program = ProgramFor(batch);
     if (!program.Errors().empty()) return;
 
