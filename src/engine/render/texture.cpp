@@ -198,7 +198,12 @@ GpuTexture& Texture::UploadNow() {
         return *m_gpu;
     }
     m_resizing = false;
-    if (m_needsUpload) {
+    if (m_needsUpload && m_isRenderTarget && !m_gpu && m_pixels.data.empty()) {
+        // A new one starts clear, which the card makes without a picture's worth of pixels here.
+        m_gpu = std::make_unique<GpuTexture>(Vec2Int(m_width, m_height), m_options);
+        m_cardReduction = 1;
+        m_needsUpload = false;
+    } else if (m_needsUpload) {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
         Pixels pixels = m_pixels.data.empty() ? Smaller(ReadPixels(), m_heldReduction) : std::exchange(m_pixels, {});
         Waiting().erase(this);
