@@ -109,6 +109,7 @@ void Batcher::BeginFrame() {
     m_frame.batches.clear();
     m_frame.passes.clear();
     m_frame.pieces.clear();
+    m_frame.holes.clear();
 }
 
 void Batcher::BeginPass(const PassView& view) {

@@ -91,6 +91,9 @@ struct Pass {
     /// In a frame that draws the underlay anew: batches drawn first, over the clear, and then copied into it.
     size_t firstStillBatch = 0;
     size_t stillBatchCount = 0;
+    /// Areas of the underlay, among the frame's `holes`, that are cleared and drawn in full: where things change.
+    size_t firstHole = 0;
+    size_t holeCount = 0;
 };
 
 /// A frame of more drawings keeps no list of them: telling so many apart would cost more than keeping some could save.
@@ -123,6 +126,8 @@ struct FrameBatches {
     std::vector<Pass> passes;
     /// In the order drawn; only while the batcher keeps them, and at most `kMaxKeptPieces`.
     std::vector<Piece> pieces;
+    /// Rectangles in pixels from the bottom left, for the passes.
+    std::vector<Rect> holes;
 };
 
 }  // namespace Engine

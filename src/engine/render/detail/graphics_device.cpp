@@ -157,6 +157,12 @@ void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const
         }
         if (fits) KeepUnderlay(surface, pass.underlay->Upload());
     }
+    if (fits && pass.clear) {
+        for (const Rect& hole : std::span(frame.holes).subspan(pass.firstHole, pass.holeCount)) {
+            Select(surface, hole);
+            Clear(*pass.clear);
+        }
+    }
     for (const Batch& batch : std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount)) {
         const std::optional<int> intoMask = batch.state.intoMask;
         DrawBatch(batch, intoMask ? SurfaceOf(MaskLayer(*intoMask, surface.size)) : surface);

@@ -10,9 +10,10 @@ namespace Engine {
 
 /// Draws what stays the same from frame to frame once, into a picture of the screen, and shows that picture in place of
 /// the screen's clear: a backdrop then costs one copy a frame rather than the filling of all its layers. A drawing
-/// goes into the picture once it has stayed the same for a while, unless something drawn before it and left out of the
-/// picture lies under it; the picture is shown only while every drawing in it comes again, unchanged, and is drawn
-/// anew from what is still when one does not.
+/// goes into the picture once it has stayed the same for a while. Where anything else is drawn (what moves, what is
+/// new, and where a drawing in the picture has gone or changed) the frame holes the picture: there it is cleared and
+/// drawn in full, the picture's own drawings cut down to the hole. The picture is drawn anew when enough more has come
+/// to rest, and not shown while the holes take too much of the screen.
 class StillLayer {
 public:
     /// Frames that a drawing must stay the same before it is drawn into the picture.
@@ -24,6 +25,10 @@ public:
     static constexpr float kMinKeptCoverage = 0.5f;
     /// Of the screen that must come to stay the same before a picture in use is drawn again with it.
     static constexpr float kMinGainToRedraw = 0.25f;
+    /// Of the screen that the holes may take at most. In them everything is drawn as if there were no picture.
+    static constexpr float kMaxHoledShare = 0.5f;
+    /// Holes in a frame at most; past these, the nearest are joined.
+    static constexpr size_t kMaxHoles = 24;
 
     /// Frames that the picture may go unshown before it is let go: a screen's worth of memory, which a scene that
     /// changes all over, or the next one as it loads, may need more.
@@ -38,22 +43,31 @@ public:
     bool HoldsPicture() const { return bool(m_picture); }
 
 private:
-    /// Pieces by their place among the pass's, with their keys and the share of the screen they cover.
+    /// Pieces by their place among the pass's, with their keys, extents and the share of the screen they cover.
     struct Choice {
         std::vector<uint32_t> pieces;
         std::vector<uint64_t> keys;
+        std::vector<Rect> extents;
         float coverage = 0;
     };
 
     /// Whether it shows the picture.
     bool Choose(FrameBatches& frame, Vec2Int size);
-    /// The pieces with these keys, in this order, if each is there and free to go below all before it.
-    bool Find(std::span<const Piece> pieces, const std::vector<uint64_t>& keys, Choice& found) const;
-    /// The pieces that have stayed the same for a while and are free to go below all before them.
-    void FindStill(std::span<const Piece> pieces, Choice& found) const;
+    /// The pieces that are in the picture, with holes where those it holds have gone or moved in the order.
+    void Find(std::span<const Piece> pieces, Choice& found);
+    /// The pieces that have stayed the same for a while.
+    void FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const;
     void Age(std::span<const Piece> pieces);
+    /// Holes round every drawing on the screen but the chosen, and round `gone`, joined where they meet; whether they
+    /// leave enough of the picture.
+    bool Hole(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
+              std::span<const Rect> gone, Vec2Int size);
+    void JoinHoles();
+    /// Leaves out of the choice what would cost more to draw again in holes than in full.
+    void Settle(const FrameBatches& frame, std::span<const Piece> pieces, Choice& choice) const;
     void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
-    static void Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice);
+    /// Leaves the chosen pieces out of the frame but in its holes.
+    void Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
 
     AssetRef<Texture> m_picture;
     Vec2Int m_size{0};
@@ -65,9 +79,15 @@ private:
     /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
     std::unordered_map<uint64_t, int> m_ages;
     std::unordered_map<uint64_t, int> m_nextAges;
+    /// Where each kept key is in `m_kept`.
+    std::unordered_map<uint64_t, uint32_t> m_keptPlaces;
+    /// In pixels, this frame's; and the extents of drawings in the picture that this frame does not draw.
+    std::vector<Rect> m_holes;
+    std::vector<Rect> m_gone;
     /// Reused from frame to frame.
     Choice m_found;
     Choice m_still;
+    std::vector<uint32_t> m_indices;
 };
 
 }  // namespace Engine
