@@ -28,6 +28,7 @@ struct Scene {
     uint64_t branch = 1u << 30;
     bool withBackdrop = true;
     bool withBranch = true;
+    bool opaqueBranch = false;
     static constexpr Rect kBird{0.5f, 0.5f, 0.25f, 0.25f};
     static constexpr Rect kBranch{0.625f, 0.625f, 0.375f, 0.375f};
 
@@ -35,14 +36,14 @@ struct Scene {
         FrameBatches frame;
         frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
         frame.batches.push_back({});
-        const auto add = [&](uint64_t key, Rect extent, float who) {
-            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false});
+        const auto add = [&](uint64_t key, Rect extent, float who, Rect covers = {}) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, covers});
             AddRectangle(frame, extent, who);
             frame.batches[0].indexCount += 6;
         };
         if (withBackdrop) add(backdrop, {-1, -1, 2, 2}, 1);
         add(bird, kBird, 2);
-        if (withBranch) add(branch, kBranch, 3);
+        if (withBranch) add(branch, kBranch, 3, opaqueBranch ? kBranch : Rect{});
         return frame;
     }
 };
@@ -139,6 +140,19 @@ TEST_F(StillLayerTest, WhatNothingCoversIsDrawnOverThePictureAndWhereADrawingOfI
     frame = Play(1);
     EXPECT_FALSE(layer.Picture());
     EXPECT_EQ(DrawnBy(frame, 2).who, "22");
+}
+
+// Where a drawing of the picture hides what moves under it, the hole leaves that out, and what moves is cut down too.
+TEST_F(StillLayerTest, WhatTheBranchHidesOfTheBirdIsLeftOutOfItsHole) {
+    scene.opaqueBranch = true;
+    const FrameBatches frame = Play(StillLayer::kFramesStillBeforeKeeping + 2);
+    ASSERT_TRUE(layer.Picture());
+    ASSERT_EQ(frame.passes[0].holeCount, 2u);
+    float holed = 0;
+    for (const Rect& hole : frame.holes) holed += hole.width * hole.height;
+    EXPECT_EQ(holed, 8 * 6 - 4 * 3) << "the bird's pixels less those under the branch";
+    EXPECT_EQ(DrawnBy(frame, 2).reach, Scene::kBird);
+    EXPECT_GT(DrawnBy(frame, 2).who.size(), 2u) << "cut";
 }
 
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own

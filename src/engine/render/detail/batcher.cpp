@@ -144,7 +144,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, triangles, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
-        KeepPiece(drawing, seen, batch.minified[slot], firstIndex, firstVertex);
+        KeepPiece(drawing, seen, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& matrix) {
@@ -255,6 +255,25 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
            std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+// Only a sprite at its own shape, upright and unchanged in its opacity, is known to hide anything.
+Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
+    const Sprite* sprite = triangles.sprite;
+    const BatchState& state = drawing.state;
+    if (!sprite || triangles.vertices.data() != sprite->Vertices().data() || drawing.tint.a != 255 ||
+        (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
+        state.program.masking != Masking::None || state.intoMask) {
+        return {};
+    }
+    const Rect area = sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
+    const Projection& projection = drawing.projection;
+    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
+                         projection.origin.z > 0;
+    if (area.IsEmpty() || !upright) return {};
+    const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
+    const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 // A simple shape is taken to be as dense all over as in its first triangle.
 Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& triangles) const {
     if (!drawing.picture) return {};
@@ -358,8 +377,8 @@ void Batcher::AppendScratch(const Drawing& drawing, int slot) {
 
 // The key holds what the drawing's pixels are made from, but not where its picture and record sit in the frame, which
 // move as the drawings before it change.
-void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, bool minified, uint32_t firstIndex,
-                        uint32_t firstVertex) {
+void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& covers, bool minified,
+                        uint32_t firstIndex, uint32_t firstVertex) {
     const BatchState& state = drawing.state;
     const Shader* shader = state.program.shader;
     PieceKey key;
@@ -392,7 +411,7 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, bool minified,
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
     m_frame.pieces.push_back({key.Value(), extent, uint32_t(m_frame.batches.size() - 1), firstIndex,
-                              m_frame.indexCount - firstIndex, keepable, minified});
+                              m_frame.indexCount - firstIndex, keepable, minified, minified ? Rect{} : covers});
 }
 
 }  // namespace Engine

@@ -112,6 +112,8 @@ struct Piece {
     bool keepable = false;
     /// Smaller than its picture, which may yet be given mipmaps.
     bool minified = false;
+    /// In clip space, where nothing drawn before it shows through; empty where that is not known.
+    Rect covers;
 };
 
 /// A frame ready for the graphics device. Reused from frame to frame, so that a steady one allocates nothing.

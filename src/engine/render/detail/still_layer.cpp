@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 
 #include "engine/render/detail/area_clipper.h"
@@ -42,12 +43,42 @@ float Coverage(const Piece& piece) { return piece.extent.width * piece.extent.he
 
 float Area(const Rect& rect) { return rect.width * rect.height; }
 
+/// Of the screen, the least that a drawing must hide to trim holes, and how many such it takes into account.
+constexpr float kLeastCoverShare = 0.01f;
+constexpr size_t kMostCovers = 16;
+
 /// The whole pixels that a clip-space extent touches.
 Rect InPixels(const Rect& extent, Vec2Int size) {
     const Vec2 scale = Vec2(size) / 2.f;
     const Vec2 low = glm::clamp(glm::floor((extent.Min() + 1.f) * scale), Vec2(0), Vec2(size));
     const Vec2 high = glm::clamp(glm::ceil((extent.Max() + 1.f) * scale), Vec2(0), Vec2(size));
     return Rect::FromMinMax(low, glm::max(low, high));
+}
+
+/// The whole pixels wholly inside a clip-space extent.
+Rect Inside(const Rect& extent, Vec2Int size) {
+    if (extent.IsEmpty()) return {};
+    const Vec2 scale = Vec2(size) / 2.f;
+    const Vec2 low = glm::clamp(glm::ceil((extent.Min() + 1.f) * scale), Vec2(0), Vec2(size));
+    const Vec2 high = glm::clamp(glm::floor((extent.Max() + 1.f) * scale), Vec2(0), Vec2(size));
+    return Rect::FromMinMax(low, glm::max(low, high));
+}
+
+/// Takes `cover` out of each rectangle, leaving up to four round it.
+void Subtract(const Rect& cover, std::vector<Rect>& rects) {
+    for (size_t i = rects.size(); i-- > 0;) {
+        const Rect rect = rects[i];
+        if (!rect.Overlaps(cover)) continue;
+        rects.erase(rects.begin() + long(i));
+        const float bottom = std::max(rect.Bottom(), cover.Bottom()), top = std::min(rect.Top(), cover.Top());
+        const auto add = [&](Vec2 low, Vec2 high) {
+            if (high.x > low.x && high.y > low.y) rects.push_back(Rect::FromMinMax(low, high));
+        };
+        add(rect.Min(), {rect.Right(), bottom});
+        add({rect.Left(), top}, rect.Max());
+        add({rect.Left(), bottom}, {cover.Left(), top});
+        add({cover.Right(), bottom}, {rect.Right(), top});
+    }
 }
 
 std::span<const Piece> PiecesOf(const FrameBatches& frame, size_t firstBatch, size_t endBatch) {
@@ -175,25 +206,35 @@ void StillLayer::FindStill(const FrameBatches& frame, std::span<const Piece> pie
 }
 
 // A drawing left out of the picture needs a hole only if something in the picture is drawn over it; else it is drawn
-// over the picture as it would be over what the picture holds.
+// over the picture as it would be over what the picture holds. Where a later drawing hides it, it needs none: it is
+// cut down to the holes, as the picture's drawings are.
 bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
                       std::span<const Rect> gone, Vec2Int size) {
     m_holes.clear();
-    const auto add = [&](const Rect& extent) {
-        const Rect hole = InPixels(extent, size);
-        if (!hole.IsEmpty()) m_holes.push_back(hole);
-    };
-    for (const Rect& extent : gone) add(extent);
+    m_holedPieces.clear();
+    m_covers.clear();
+    for (const Rect& extent : gone) {
+        if (const Rect hole = InPixels(extent, size); !hole.IsEmpty()) m_holes.push_back(hole);
+    }
     Obstacles over;
     auto chosen = choice.pieces.rbegin();
     for (uint32_t i = uint32_t(pieces.size()); i-- > 0;) {
+        const Piece& piece = pieces[i];
         if (chosen != choice.pieces.rend() && *chosen == i) {
             ++chosen;
-            over.Add(pieces[i].extent);
-        } else if (OnScreen(frame, pieces[i]) && over.Hit(pieces[i].extent)) {
-            add(pieces[i].extent);
+            over.Add(piece.extent);
+        } else if (OnScreen(frame, piece) && over.Hit(piece.extent)) {
+            m_fragments.assign(1, InPixels(piece.extent, size));
+            for (const Rect& cover : m_covers) Subtract(cover, m_fragments);
+            for (const Rect& fragment : m_fragments) m_holes.push_back(fragment);
+            m_holedPieces.push_back(i);
+        }
+        const Rect cover = Inside(piece.covers, size);
+        if (Area(cover) >= kLeastCoverShare * float(size.x) * float(size.y) && m_covers.size() < kMostCovers) {
+            m_covers.push_back(cover);
         }
     }
+    std::ranges::reverse(m_holedPieces);
     JoinHoles();
     float holed = 0;
     for (const Rect& hole : m_holes) holed += Area(hole);
@@ -302,19 +343,22 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
     }
 }
 
-// Builds the index list again, batch by batch, in the same order: each chosen piece only as far as it falls in holes.
+// Builds the index list again, batch by batch, in the same order: each chosen piece, and each holed one, only as far
+// as it falls in holes.
 void StillLayer::Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice, Vec2Int size) {
+    m_cut.clear();
+    std::ranges::merge(choice.pieces, m_holedPieces, std::back_inserter(m_cut));
     AreaClipper clipper{Vec2(size)};
     m_indices.clear();
     const auto keep = [&](uint32_t from, uint32_t to) {
         m_indices.insert(m_indices.end(), frame.indices.begin() + from, frame.indices.begin() + to);
     };
-    auto next = choice.pieces.begin();
+    auto next = m_cut.begin();
     for (uint32_t index = 0; index < frame.batches.size(); ++index) {
         Batch& batch = frame.batches[index];
         const auto first = uint32_t(m_indices.size());
         uint32_t from = batch.firstIndex;
-        for (; next != choice.pieces.end() && pieces[*next].batch == index; ++next) {
+        for (; next != m_cut.end() && pieces[*next].batch == index; ++next) {
             const Piece& piece = pieces[*next];
             keep(from, piece.firstIndex);
             const Rect reach = InPixels(piece.extent, size);

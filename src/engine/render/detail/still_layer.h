@@ -84,6 +84,12 @@ private:
     /// In pixels, this frame's; and the extents of drawings in the picture that this frame does not draw.
     std::vector<Rect> m_holes;
     std::vector<Rect> m_gone;
+    /// The drawings out of the picture that this frame's holes were made for, which are cut down to them too.
+    std::vector<uint32_t> m_holedPieces;
+    /// Reused from frame to frame.
+    std::vector<Rect> m_covers;
+    std::vector<Rect> m_fragments;
+    std::vector<uint32_t> m_cut;
     /// Reused from frame to frame.
     Choice m_found;
     Choice m_still;
