@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/render/detail/frame_composer.h"
 #include "engine/render/detail/graphics_device.h"
+#include "engine/render/detail/left_out.h"
+#include "engine/render/detail/still_layer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
@@ -14,14 +16,17 @@ constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1
 struct GraphicsState {
     Batcher batcher;
     FrameComposer composer{Service::Get<RenderWorld>(), batcher};
+    StillLayer stillLayer;
     std::optional<GraphicsDevice> device;
     DrawStats stats;
 };
 
-FrameBatches& Compose(Vec2 size) {
+/// `keepStill` for frames of the screen's size, which show what stays the same from a picture.
+FrameBatches& Compose(Vec2 size, bool keepStill) {
     auto& graphics = State<GraphicsState>();
     const double start = Time::ThreadProcessorMilliseconds();
     graphics.composer.Compose(size);
+    if (keepStill && !LeftOut::Asked().still) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
     const double took = Time::ThreadProcessorMilliseconds() - start;
 
     FrameBatches& frame = graphics.batcher.Frame();
@@ -43,27 +48,31 @@ void SubmitWhole(FrameBatches& frame, const DrawSurface& surface) {
 
 }  // namespace
 
-void Attach() { State<GraphicsState>().device.emplace(); }
+void Attach() {
+    auto& graphics = State<GraphicsState>();
+    graphics.device.emplace();
+    graphics.batcher.KeepPieces(true);
+}
 
 bool IsAttached() { return State<GraphicsState>().device.has_value(); }
 
 void DrawFrame(int cornerX, int cornerY) {
     if (IsAttached() && (cornerX != 0 || cornerY != 0)) State<GraphicsState>().device->ClearWindow();
-    SubmitWhole(Compose(Screen::Size()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
+    SubmitWhole(Compose(Screen::Size(), IsAttached()), {.corner = {cornerX, cornerY}, .size = Screen::Size()});
 }
 
 void Finish() {
     if (IsAttached()) State<GraphicsState>().device->Finish();
 }
 
-void MeasureFrame() { Compose(Screen::Size()); }
+void MeasureFrame() { Compose(Screen::Size(), false); }
 
 DrawStats Stats() { return State<GraphicsState>().stats; }
 
 Pixels Capture(int scale) {
     const int maxScale = std::max(1, Pixels::kMaxSide / std::max(Screen::Width(), Screen::Height()));
     const Vec2Int size = Vec2Int(Screen::Size()) * std::clamp(scale, 1, maxScale);
-    FrameBatches& frame = Compose(size);
+    FrameBatches& frame = Compose(size, IsAttached() && size == Vec2Int(Screen::Size()));
     if (!IsAttached()) return Pixels::Filled(size.x, size.y, Colors::kBlack);
 
     GpuTexture picture(size, {.mipmaps = false});

@@ -14,6 +14,7 @@ class Texture;
 /// What the last drawing cost.
 struct DrawStats {
     int drawCalls = 0;
+    /// Those drawn in the frame: not those shown from the picture of what stays the same.
     int triangles = 0;
     /// The processor time of sorting and batching, without the time spent inside OpenGL.
     double cpuMilliseconds = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <regex>
+
 #include "engine/render/detail/frame_batches.h"
 #include "engine/render/detail/program_source.h"
 
@@ -19,6 +21,14 @@ void Shader::Describe(Type<Shader>& type) {
     });
 }
 ENGINE_REGISTER(Shader);
+
+bool Shader::ReadsTime() const {
+    if (!m_readsTime) {
+        static const std::regex kTime(R"(\btime\b)");
+        m_readsTime = std::regex_search(vertex, kTime) || std::regex_search(pixel, kTime);
+    }
+    return *m_readsTime;
+}
 
 size_t Shader::CodeHash() const {
     if (m_codeHash == 0) m_codeHash = std::hash<std::string>()(ComposeProgram({.shader = this}, {}).fragment);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
 
     /// Equal for shaders that make the same program. The code must not change once this has been asked for.
     size_t CodeHash() const;
+    /// Whether what it draws changes with `time`, so that it can never be kept from one frame to the next.
+    bool ReadsTime() const;
     /// False once this device has failed to build its program: what uses it is then not drawn.
     bool IsSupported() const { return !m_unsupported; }
     /// Said by the device that could not build it.
@@ -36,6 +39,7 @@ public:
 
 private:
     mutable size_t m_codeHash = 0;
+    mutable std::optional<bool> m_readsTime;
     mutable bool m_unsupported = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <unordered_set>
 
 #include "engine/core/time.h"
@@ -113,10 +114,14 @@ void Texture::SetPixels(Pixels pixels) {
 }
 
 void Texture::WritePixels(int x, int y, const Pixels& part) {
-    if (IsOnCardAlone()) return m_parts.push_back({{x, y}, part});
+    if (IsOnCardAlone()) {
+        m_version = NextVersion();
+        return m_parts.push_back({{x, y}, part});
+    }
     if (m_source || m_isRenderTarget) SetPixels(ReadPixels());
     m_pixels.Paste(x, y, part);
     m_needsUpload = true;
+    m_version = NextVersion();
 }
 
 void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options) {
@@ -132,6 +137,7 @@ void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options
     m_heldReduction = m_pixelsReduction = m_cardReduction = 1;
     m_resizing = false;
     m_smallSince = -1;
+    m_version = NextVersion();
 }
 
 Texture::PixelSource Texture::Source() const {
@@ -180,6 +186,14 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
 }
 
 GpuTexture& Texture::Upload() {
+    const int cardReduction = m_cardReduction;
+    GpuTexture& gpu = UploadNow();
+    // Held at another size, it is filtered differently.
+    if (m_cardReduction != cardReduction) m_version = NextVersion();
+    return gpu;
+}
+
+GpuTexture& Texture::UploadNow() {
     m_drawnIn = LazyOnCard().drawings;
     if (!m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
         m_heldReduction % m_pixelsReduction == 0 && m_pixels.data.size() <= kPixelsReducedInMemory) {
@@ -200,7 +214,12 @@ GpuTexture& Texture::Upload() {
         return *m_gpu;
     }
     m_resizing = false;
-    if (m_needsUpload) {
+    if (m_needsUpload && m_isRenderTarget && !m_gpu && m_pixels.data.empty()) {
+        // A new one starts clear, which the card makes without a picture's worth of pixels here.
+        m_gpu = std::make_unique<GpuTexture>(Vec2Int(m_width, m_height), m_options);
+        m_cardReduction = 1;
+        m_needsUpload = false;
+    } else if (m_needsUpload) {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
         Pixels pixels = m_pixels.data.empty() ? Smaller(ReadPixels(), m_heldReduction) : std::exchange(m_pixels, {});
         Waiting().erase(this);
@@ -223,6 +242,11 @@ GpuTexture& Texture::Upload() {
     for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
     m_parts.clear();
     return *m_gpu;
+}
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
 }
 
 void Texture::HoldDecoded(Pixels pixels, int reduction) {

@@ -71,6 +71,11 @@ public:
     /// For `Graphics`, once it has drawn a whole frame.
     static void AfterDrawing();
 
+    /// Changes whenever the picture may have: no two textures, nor one before and after a change, share a version.
+    uint64_t Version() const { return m_version; }
+    /// For the graphics device, as something is drawn into a render target.
+    void MarkDrawnInto() { m_version = NextVersion(); }
+
 private:
     struct Part {
         Vec2Int topLeft;
@@ -79,6 +84,7 @@ private:
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
     void HoldDecoded(Pixels pixels, int reduction);
+    GpuTexture& UploadNow();
     /// Whether the card holds what it shows and no source can make it again.
     bool IsOnCardAlone() const;
     /// Whether its source can make again what the card holds.
@@ -86,12 +92,14 @@ private:
     void LetGoOfCard();
     /// How many times smaller than it is the card may hold it at most: one unless its source can make it again.
     int MostHeldReduction() const;
+    static uint64_t NextVersion();
 
     int m_width = 0;
     int m_height = 0;
     TextureOptions m_options;
     bool m_isRenderTarget = false;
     bool m_needsUpload = true;
+    uint64_t m_version = NextVersion();
     /// A worker is fetching the source's pixels.
     bool m_prefetching = false;
     /// The card is to hold it at its size over this; `m_pixels` are at their size over the second, and the card holds

@@ -6,6 +6,7 @@
 #include "engine/core/workers.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail/still_layer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -451,3 +452,44 @@ TEST_F(GraphicsTest, EveryInstalledShaderCompiles) {
 }
 
 }  // namespace
+
+// What stays the same is shown from one picture, drawn once; what changes is drawn over it in every frame.
+TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
+    const AssetRef<Sprite> white = Square();
+    const auto put = [&](Color color, Vec3 position, float scale) {
+        const Ref<SpriteRenderer> renderer = Place({}, position);
+        renderer->sprite = white;
+        renderer->color = color;
+        renderer->GetTransform().SetLocalScale(scale);
+        return renderer;
+    };
+    // See-through, so that all four share a draw call and the picture takes some of its triangles.
+    const auto sky = put({0, 0, 1, 0.5f}, {}, 5);
+    const auto bird = put(Colors::kRed, {-3, 3, 0}, 0.5f);
+    put(Colors::kGreen, {2, -3, 0}, 1);        // after the bird, away from it: goes into the picture
+    put(Colors::kWhite, {-3, 2.2f, 0}, 0.5f);  // after the bird and over it: stays above it
+    const auto look = [&] { return Seen(-3, 3.3f) + Seen(2, -3) + Seen(-3, 2.6f) + Seen(3, 3); };
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            bird->GetTransform().SetPositionX(bird->GetTransform().Position().x + 0.001f);
+            Step();
+            Graphics::DrawFrame();
+        }
+    };
+
+    const std::string drawn = look();
+    EXPECT_EQ(drawn, "#ff0000#00ff00#ffffff#000080");
+    const int triangles = Graphics::Stats().triangles;
+    play(StillLayer::kFramesStillBeforeKeeping + 1);
+    EXPECT_EQ(look(), drawn);
+    EXPECT_LT(Graphics::Stats().triangles, triangles) << "the sky and the hill come from the picture";
+
+    sky->color = {0, 1, 0, 0.5f};
+    EXPECT_EQ(Seen(3, 3), "#008000");
+    play(StillLayer::kFramesStillBeforeKeeping + 1);
+    EXPECT_EQ(Seen(3, 3), "#008000");
+    EXPECT_LT(Graphics::Stats().triangles, triangles);
+
+    white->GetTexture()->SetPixels(Pixels::Filled(8, 8, Colors::kBlack));
+    EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
+}

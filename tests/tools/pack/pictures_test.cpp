@@ -4,6 +4,7 @@
 #include <map>
 
 #include "pack/steps/pictures/atlas_layout.h"
+#include "pack/steps/pictures/outline.h"
 #include "pack/steps/pictures/sheet_builder.h"
 
 namespace {
@@ -55,6 +56,21 @@ TEST(PicturesTest, ASinglePictureFillsItsViewBoxRoundItsMiddle) {
     ExpectRect(sprite.frame, {-2, -1, 4, 2});
     EXPECT_EQ(sprite.pixels.width, 200);
     EXPECT_TRUE(sprite.opaque);
+}
+
+// Kept clear of its edges by eight pixels, which filtering at a quarter of the size may reach; too small, none.
+TEST(PicturesTest, TheOpaqueAreaIsTheLargestRectangleOfOpaquePixelsWithinAMargin) {
+    const struct {
+        PixelRect block;
+        Rect area;
+    } cases[] = {{{50, 40, 200, 150}, {59, 48, 183, 134}}, {{10, 10, 70, 70}, {}}};
+    for (const auto& [block, area] : cases) {
+        Pixels picture = Pixels::Filled(300, 200, Colors::kClear);
+        picture.Paste(block.x, block.y, Pixels::Filled(block.width, block.height, Colors::kWhite));
+        // A half-clear pixel in a corner of the block takes its column out.
+        picture.At(block.x, block.y).a = 128;
+        ExpectRect(OpaqueArea(picture), area);
+    }
 }
 
 TEST(PicturesTest, AWeightMaskHoldsHowMuchOfItsColourShows) {

@@ -19,6 +19,8 @@ constexpr int kSpriteMaskLayer = 0;
 constexpr Rect kClipSpace{-1, -1, 2, 2};
 /// Keeps points behind a perspective camera from turning up in front of it.
 constexpr float kMinClipW = 1e-4f;
+/// How far outside its vertices a drawing may colour pixels, with its fringe and the filtering of its picture.
+constexpr float kSmoothedEdgePixels = 1.5f;
 
 const PropertyId kMainTexture = "_MainTex";
 const PropertyId kMainTiling = "_MainTex_ST";
@@ -74,6 +76,24 @@ int AppendRecoloring(std::vector<Vec4>& records, const Sprite& sprite, const Pai
     return masks;
 }
 
+/// Adds up what makes a drawing's pixels.
+class PieceKey {
+public:
+    void Add(uint64_t value) {
+        m_value = (m_value ^ value) * 0x9e3779b97f4a7c15u;
+        m_value ^= m_value >> 29;
+    }
+    void Add(float a, float b) { Add(uint64_t(std::bit_cast<uint32_t>(a)) << 32 | std::bit_cast<uint32_t>(b)); }
+    void Add(const Texture* texture) {
+        Add(reinterpret_cast<uintptr_t>(texture));
+        Add(texture ? texture->Version() : 0);
+    }
+    uint64_t Value() const { return m_value; }
+
+private:
+    uint64_t m_value = 0xcbf29ce484222325u;
+};
+
 template <class T>
 T* Grow(std::vector<T>& storage, uint32_t& used, size_t more) {
     if (storage.size() < used + more) storage.resize(2 * (used + more));
@@ -88,6 +108,8 @@ void Batcher::BeginFrame() {
     m_frame.records.clear();
     m_frame.batches.clear();
     m_frame.passes.clear();
+    m_frame.pieces.clear();
+    m_frame.holes.clear();
 }
 
 void Batcher::BeginPass(const PassView& view) {
@@ -135,14 +157,10 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const Density density = DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
-    if (shader && AppendSubdivided(triangles, shader->subdivisions, m_scratchVertices, m_scratchIndices)) {
-        AppendScratch(drawing, slot);
-        return;
-    }
-    Append(drawing, triangles.vertices, triangles.indices, slot);
-    if (triangles.outline.empty()) return;
-    AppendFringe(triangles, ToPixels(drawing.projection), m_scratchVertices, m_scratchIndices);
-    AppendScratch(drawing, slot);
+    const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
+    AppendGeometry(drawing, triangles, slot);
+    if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
+        KeepPiece(drawing, seen, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& matrix) {
@@ -253,6 +271,25 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
            std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+// Only a sprite at its own shape, upright and unchanged in its opacity, is known to hide anything.
+Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
+    const Sprite* sprite = triangles.sprite;
+    const BatchState& state = drawing.state;
+    if (!sprite || triangles.vertices.data() != sprite->Vertices().data() || drawing.tint.a != 255 ||
+        (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
+        state.program.masking != Masking::None || state.intoMask) {
+        return {};
+    }
+    const Rect area = sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
+    const Projection& projection = drawing.projection;
+    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
+                         projection.origin.z > 0;
+    if (area.IsEmpty() || !upright) return {};
+    const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
+    const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 // A simple shape is taken to be as dense all over as in its first triangle.
 Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& triangles) const {
     if (!drawing.picture) return {};
@@ -315,6 +352,17 @@ void Batcher::StartBatch(const BatchState& state) {
     ++m_frame.passes.back().batchCount;
 }
 
+void Batcher::AppendGeometry(const Drawing& drawing, const Triangles& triangles, int slot) {
+    const Shader* shader = drawing.state.program.shader;
+    if (shader && AppendSubdivided(triangles, shader->subdivisions, m_scratchVertices, m_scratchIndices)) {
+        return AppendScratch(drawing, slot);
+    }
+    Append(drawing, triangles.vertices, triangles.indices, slot);
+    if (triangles.outline.empty()) return;
+    AppendFringe(triangles, ToPixels(drawing.projection), m_scratchVertices, m_scratchIndices);
+    AppendScratch(drawing, slot);
+}
+
 void Batcher::Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                      int slot) {
     const uint32_t base = m_frame.vertexCount;
@@ -341,6 +389,45 @@ void Batcher::AppendScratch(const Drawing& drawing, int slot) {
     Append(drawing, m_scratchVertices, m_scratchIndices, slot);
     m_scratchVertices.clear();
     m_scratchIndices.clear();
+}
+
+// The key holds what the drawing's pixels are made from, but not where its picture and record sit in the frame, which
+// move as the drawings before it change.
+void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& covers, bool minified,
+                        uint32_t firstIndex, uint32_t firstVertex) {
+    const BatchState& state = drawing.state;
+    const Shader* shader = state.program.shader;
+    PieceKey key;
+    for (const BatchVertex& vertex :
+         std::span(m_frame.vertices).subspan(firstVertex, m_frame.vertexCount - firstVertex)) {
+        key.Add(vertex.position.x, vertex.position.y);
+        key.Add(vertex.position.z, vertex.uv.x);
+        key.Add(vertex.uv.y, std::bit_cast<float>(vertex.color));
+    }
+    key.Add(drawing.picture);
+    for (Texture* texture : state.shaderTextures) key.Add(texture);
+    if (state.program.HasRecords()) {
+        for (const Vec4& row : std::span(m_frame.records).subspan(drawing.record)) {
+            key.Add(row.x, row.y);
+            key.Add(row.z, row.w);
+        }
+    }
+    if (state.clip) {
+        key.Add(state.clip->x, state.clip->y);
+        key.Add(state.clip->width, state.clip->height);
+    }
+    key.Add(reinterpret_cast<uintptr_t>(shader));
+    key.Add(uint64_t(state.program.weightMasks) << 32 | uint64_t(state.program.masking) << 24 |
+            uint64_t(state.blend) << 16 | uint64_t(state.intoMask.value_or(-1) & 0xff) << 8 | uint64_t(minified));
+
+    // Vertex code may move the shape anywhere.
+    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Rect extent =
+        shader && !shader->vertex.empty() ? kClipSpace : Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
+    const bool keepable =
+        !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
+    m_frame.pieces.push_back({key.Value(), extent, uint32_t(m_frame.batches.size() - 1), firstIndex,
+                              m_frame.indexCount - firstIndex, keepable, minified, minified ? Rect{} : covers});
 }
 
 }  // namespace Engine

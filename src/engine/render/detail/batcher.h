@@ -46,6 +46,8 @@ public:
     void BeginSpriteMasks();
     /// Drops clips and masks left by the renderer before, and says how the sprite masks affect this one.
     void BeginRenderer(Masking masking);
+    /// Whether the frame lists its pieces, for a still layer to choose from.
+    void KeepPieces(bool keep) { m_keepsPieces = keep; }
 
 private:
     /// From local x and y to clip-space x, y and w.
@@ -88,8 +90,14 @@ private:
     void StartBatch(const BatchState& state);
     void DrawIntoMask(int layer);
     void UseMask(int depth);
+    void AppendGeometry(const Drawing& drawing, const Triangles& triangles, int slot);
     void Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices, int slot);
     void AppendScratch(const Drawing& drawing, int slot);
+    /// Lists what was appended since `firstIndex` and `firstVertex` as one piece.
+    void KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& covers, bool minified, uint32_t firstIndex,
+                   uint32_t firstVertex);
+    /// Where the drawing hides what is behind it, in clip space: empty if nowhere it can tell.
+    Rect Covers(const Drawing& drawing, const Triangles& triangles) const;
 
     FrameBatches m_frame;
     PassView m_view;
@@ -98,6 +106,7 @@ private:
     std::vector<std::optional<Rect>> m_outerClips;
     Masking m_spriteMasking = Masking::None;
     int m_maskDepth = 0;
+    bool m_keepsPieces = false;
     std::vector<Vertex> m_scratchVertices;
     std::vector<uint16_t> m_scratchIndices;
 };

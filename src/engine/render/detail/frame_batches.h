@@ -86,6 +86,34 @@ struct Pass {
     std::optional<Color> clear;
     size_t firstBatch = 0;
     size_t batchCount = 0;
+    /// A picture of the target's size, copied in place of the clear: what stays the same from frame to frame.
+    Texture* underlay = nullptr;
+    /// In a frame that draws the underlay anew: batches drawn first, over the clear, and then copied into it.
+    size_t firstStillBatch = 0;
+    size_t stillBatchCount = 0;
+    /// Areas of the underlay, among the frame's `holes`, that are cleared and drawn in full: where things change.
+    size_t firstHole = 0;
+    size_t holeCount = 0;
+};
+
+/// A frame of more drawings keeps no list of them: telling so many apart would cost more than keeping some could save.
+inline constexpr size_t kMaxKeptPieces = 2048;
+
+/// One drawing's place in the frame, kept so that what stays the same from frame to frame can be told apart.
+struct Piece {
+    /// Equal for drawings that fill the same pixels with the same colours.
+    uint64_t key = 0;
+    /// In clip space, with room for the smoothed edges.
+    Rect extent;
+    uint32_t batch = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    /// Whether the key holds all that its pixels depend on: they change with no time and read no mask.
+    bool keepable = false;
+    /// Smaller than its picture, which may yet be given mipmaps.
+    bool minified = false;
+    /// In clip space, where nothing drawn before it shows through; empty where that is not known.
+    Rect covers;
 };
 
 /// A frame ready for the graphics device. Reused from frame to frame, so that a steady one allocates nothing.
@@ -98,6 +126,10 @@ struct FrameBatches {
     std::vector<Vec4> records;
     std::vector<Batch> batches;
     std::vector<Pass> passes;
+    /// In the order drawn; only while the batcher keeps them, and at most `kMaxKeptPieces`.
+    std::vector<Piece> pieces;
+    /// Rectangles in pixels from the bottom left, for the passes.
+    std::vector<Rect> holes;
 };
 
 }  // namespace Engine

@@ -15,17 +15,26 @@ size_t g_bytesLetGo = 0;
 
 }  // namespace
 
-GpuTexture::GpuTexture(Vec2Int size, TextureOptions options)
-    : GpuTexture(Pixels::Filled(size.x, size.y, Colors::kClear), options) {}
+// Cleared on the card, so that no screen's worth of empty pixels is made here for it first.
+GpuTexture::GpuTexture(Vec2Int size, TextureOptions options) : GpuTexture(Pixels{}, options, glm::max(size, 1)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
-GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) : m_options(options) {
-    if (pixels.data.empty()) pixels = Pixels::Filled(1, 1, Colors::kClear);
-    m_size = {pixels.width, pixels.height};
+GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) : GpuTexture(std::move(pixels), options, Vec2Int(0)) {}
+
+GpuTexture::GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize) : m_options(options) {
+    if (pixels.data.empty() && emptySize == Vec2Int(0)) pixels = Pixels::Filled(1, 1, Colors::kClear);
+    m_size = pixels.data.empty() ? emptySize : Vec2Int(pixels.width, pixels.height);
     pixels.FlipRows();
 
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data.empty() ? nullptr : pixels.data.data());
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

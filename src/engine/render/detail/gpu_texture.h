@@ -9,7 +9,7 @@ namespace Engine {
 /// An OpenGL texture, and the framebuffer to draw into it once one is needed.
 class GpuTexture {
 public:
-    /// Transparent.
+    /// Transparent. It disturbs the framebuffer's binding.
     GpuTexture(Vec2Int size, TextureOptions options);
     GpuTexture(Pixels pixels, TextureOptions options);
     ~GpuTexture();
@@ -33,6 +33,9 @@ public:
     static size_t TakeBytesLetGo();
 
 private:
+    /// With no pixels, of `emptySize` and whatever the card holds there; a 1x1 clear one if that is zero.
+    GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize);
+
     size_t Bytes() const;
 
     Vec2Int m_size;

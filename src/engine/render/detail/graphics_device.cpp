@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+
 #include "engine/core/log.h"
+#include "engine/render/detail/left_out.h"
 #include "engine/render/detail/program_source.h"
 
 namespace Engine {
@@ -95,6 +97,7 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     UploadGeometry(frame);
     UploadRecords(frame.records);
     for (const Pass& pass : frame.passes) {
+        if (pass.target) pass.target->MarkDrawnInto();
         DrawPass(frame, pass, pass.target ? SurfaceOf(pass.target->Upload()) : surface);
     }
     if (const size_t bytes = GpuTexture::TakeBytesLetGo()) {
@@ -150,9 +153,24 @@ void GraphicsDevice::UploadRecords(std::vector<Vec4>& records) {
 }
 
 void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface) {
-    if (pass.clear) {
+    const bool fits = pass.underlay && pass.underlay->Upload().Size() == surface.size;
+    if (fits && pass.stillBatchCount == 0) {
+        CopyUnderlay(pass.underlay->Upload(), surface);
+    } else if (pass.clear) {
         Select(surface, Rect::FromMinMax({}, surface.size));
         Clear(*pass.clear);
+    }
+    if (pass.stillBatchCount > 0) {
+        for (const Batch& batch : std::span(frame.batches).subspan(pass.firstStillBatch, pass.stillBatchCount)) {
+            DrawBatch(batch, surface);
+        }
+        if (fits) KeepUnderlay(surface, pass.underlay->Upload());
+    }
+    if (fits && pass.clear) {
+        for (const Rect& hole : std::span(frame.holes).subspan(pass.firstHole, pass.holeCount)) {
+            Select(surface, hole);
+            Clear(*pass.clear);
+        }
     }
     for (const Batch& batch : std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount)) {
         const std::optional<int> intoMask = batch.state.intoMask;
@@ -160,12 +178,32 @@ void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const
     }
 }
 
+void GraphicsDevice::CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    const Vec2Int low = surface.corner, high = surface.corner + surface.size;
+    glBlitFramebuffer(0, 0, surface.size.x, surface.size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+void GraphicsDevice::KeepUnderlay(const DrawSurface& surface, GpuTexture& underlay) {
+    // Made on first use, the underlay's framebuffer binds itself for reading too.
+    const unsigned target = underlay.Framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    const Vec2Int low = surface.corner, high = surface.corner + surface.size;
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, 0, 0, surface.size.x, surface.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
     if (batch.clearsMask) {
         Select(surface, std::nullopt);
         Clear(Colors::kClear);
     }
-    if (batch.indexCount == 0) return;
+    if (batch.indexCount == 0 || LeftOut::Asked().Has(batch.state)) return;
     const GpuProgram& program = ProgramFor(batch);
     if (!program.Errors().empty()) return;
 

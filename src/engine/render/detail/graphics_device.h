@@ -33,6 +33,9 @@ private:
     void UploadGeometry(const FrameBatches& frame);
     void UploadRecords(std::vector<Vec4>& records);
     void DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface);
+    void CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface);
+    /// Copies what the surface shows into the underlay.
+    void KeepUnderlay(const DrawSurface& surface, GpuTexture& underlay);
     void DrawBatch(const Batch& batch, const DrawSurface& surface);
     void BindTextures(const Batch& batch, Vec2Int size);
     void Select(const DrawSurface& surface, const std::optional<Rect>& clip);

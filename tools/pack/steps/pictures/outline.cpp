@@ -11,6 +11,11 @@ constexpr int kHullMarginPixels = 4;       ///< filtering spreads the ink a litt
 constexpr int kCellsAcross = 256;          ///< outlines are traced on a grid no finer than this
 constexpr float kToleranceOfSize = 0.01f;  ///< how far an outline may stray
 constexpr float kSpeckOfLargest = 0.02f;   ///< islands with less of the largest one's area are dropped
+/// Held at a quarter of its size and filtered, a picture's texel spreads over four of these pixels.
+constexpr int kOpaqueMarginPixels = 8;
+/// Less than this share of the picture, or of this side, an opaque area hides too little to be worth knowing.
+constexpr float kLeastOpaqueShare = 0.2f;
+constexpr int kLeastOpaqueSide = 64;
 
 /// Which cells of a coarse grid over a picture are solid.
 class SolidGrid {
@@ -137,4 +142,31 @@ std::vector<Polygon> SolidOutlines(const Engine::Pixels& picture) {
     return outlines;
 }
 
+// The largest rectangle under the bars of each row's run of opaque pixels, by a stack of rising bars.
+Engine::Rect OpaqueArea(const Engine::Pixels& picture) {
+    std::vector<int> runs(size_t(picture.width) + 1, 0);
+    std::vector<int> rising;
+    Engine::Rect best;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int x = 0; x < picture.width; ++x) runs[size_t(x)] = picture.At(x, row).a == 255 ? runs[size_t(x)] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= picture.width; ++x) {
+            while (!rising.empty() && runs[size_t(rising.back())] >= runs[size_t(x)]) {
+                const int height = runs[size_t(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (float(x - left) * float(height) > best.width * best.height) {
+                    best = {float(left), float(row + 1 - height), float(x - left), float(height)};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    best = best.Expanded(-kOpaqueMarginPixels);
+    const bool worth = best.width >= kLeastOpaqueSide && best.height >= kLeastOpaqueSide &&
+                       best.width * best.height >= kLeastOpaqueShare * float(picture.width) * float(picture.height);
+    return worth ? best : Engine::Rect{};
+}
+
 }  // namespace Pack
+

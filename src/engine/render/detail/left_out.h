@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/render/detail/frame_batches.h"
+
+namespace Engine {
+
+/// For finding what costs what in drawing: `KESTROVA_LEAVE_OUT`, a comma-separated list of the kinds of drawing that
+/// are not drawn (blended, unblended, shaded, recoloured, other_blends), and `still` for no still picture.
+struct LeftOut {
+    bool blended = false;
+    bool unblended = false;
+    bool shaded = false;
+    bool recoloured = false;
+    bool otherBlends = false;
+    bool still = false;
+
+    static const LeftOut& Asked() {
+        static const LeftOut asked = [] {
+            const char* given = std::getenv("KESTROVA_LEAVE_OUT");
+            const std::string_view list = given ? given : "";
+            const auto has = [list](std::string_view kind) {
+                for (size_t start = 0; start <= list.size();) {
+                    const size_t end = std::min(list.find(',', start), list.size());
+                    if (list.substr(start, end - start) == kind) return true;
+                    start = end + 1;
+                }
+                return false;
+            };
+            return LeftOut{has("blended"),      has("unblended"),    has("shaded"),
+                           has("recoloured"),   has("other_blends"), has("still")};
+        }();
+        return asked;
+    }
+
+    bool Has(const BatchState& state) const {
+        if (state.program.shader) return shaded;
+        if (state.program.weightMasks > 0) return recoloured;
+        if (state.blend == BlendMode::Replace) return unblended;
+        return state.blend == BlendMode::Normal ? blended : otherBlends;
+    }
+};
+
+}  // namespace Engine

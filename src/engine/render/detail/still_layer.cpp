@@ -1,0 +1,379 @@
+#include "engine/render/detail/still_layer.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <cmath>
+
+#include "engine/render/detail/area_clipper.h"
+
+namespace Engine {
+namespace {
+
+/// The clip space's area.
+constexpr float kScreenArea = 4;
+
+/// Where the drawings lie that are drawn after a point in the order. Past a few, the rest are held as one box round
+/// them all.
+class Obstacles {
+public:
+    void Add(const Rect& extent) {
+        if (m_count < kHeld) {
+            m_extents[m_count++] = extent;
+        } else {
+            m_rest = m_rest ? m_rest->Union(extent) : extent;
+        }
+    }
+
+    bool Hit(const Rect& extent) const {
+        if (m_rest && m_rest->Overlaps(extent)) return true;
+        return std::any_of(m_extents.begin(), m_extents.begin() + m_count,
+                           [&](const Rect& obstacle) { return obstacle.Overlaps(extent); });
+    }
+
+private:
+    static constexpr size_t kHeld = 32;
+
+    std::array<Rect, kHeld> m_extents;
+    size_t m_count = 0;
+    std::optional<Rect> m_rest;
+};
+
+float Coverage(const Piece& piece) { return piece.extent.width * piece.extent.height / kScreenArea; }
+
+float Area(const Rect& rect) { return rect.width * rect.height; }
+
+/// Of the screen, the least that a drawing must hide to trim holes, and how many such it takes into account.
+constexpr float kLeastCoverShare = 0.01f;
+constexpr size_t kMostCovers = 16;
+
+/// The whole pixels that a clip-space extent touches.
+Rect InPixels(const Rect& extent, Vec2Int size) {
+    const Vec2 scale = Vec2(size) / 2.f;
+    const Vec2 low = glm::clamp(glm::floor((extent.Min() + 1.f) * scale), Vec2(0), Vec2(size));
+    const Vec2 high = glm::clamp(glm::ceil((extent.Max() + 1.f) * scale), Vec2(0), Vec2(size));
+    return Rect::FromMinMax(low, glm::max(low, high));
+}
+
+/// The whole pixels wholly inside a clip-space extent.
+Rect Inside(const Rect& extent, Vec2Int size) {
+    if (extent.IsEmpty()) return {};
+    const Vec2 scale = Vec2(size) / 2.f;
+    const Vec2 low = glm::clamp(glm::ceil((extent.Min() + 1.f) * scale), Vec2(0), Vec2(size));
+    const Vec2 high = glm::clamp(glm::floor((extent.Max() + 1.f) * scale), Vec2(0), Vec2(size));
+    return Rect::FromMinMax(low, glm::max(low, high));
+}
+
+/// Takes `cover` out of each rectangle, leaving up to four round it.
+void Subtract(const Rect& cover, std::vector<Rect>& rects) {
+    for (size_t i = rects.size(); i-- > 0;) {
+        const Rect rect = rects[i];
+        if (!rect.Overlaps(cover)) continue;
+        rects.erase(rects.begin() + long(i));
+        const float bottom = std::max(rect.Bottom(), cover.Bottom()), top = std::min(rect.Top(), cover.Top());
+        const auto add = [&](Vec2 low, Vec2 high) {
+            if (high.x > low.x && high.y > low.y) rects.push_back(Rect::FromMinMax(low, high));
+        };
+        add(rect.Min(), {rect.Right(), bottom});
+        add({rect.Left(), top}, rect.Max());
+        add({rect.Left(), bottom}, {cover.Left(), top});
+        add({cover.Right(), bottom}, {rect.Right(), top});
+    }
+}
+
+std::span<const Piece> PiecesOf(const FrameBatches& frame, size_t firstBatch, size_t endBatch) {
+    const auto inPasses = [&](const Piece& piece) { return piece.batch >= firstBatch && piece.batch < endBatch; };
+    const auto first = std::ranges::find_if(frame.pieces, inPasses);
+    const auto last = std::find_if_not(first, frame.pieces.end(), inPasses);
+    return {first, last};
+}
+
+bool OnScreen(const FrameBatches& frame, const Piece& piece) {
+    return !frame.batches[piece.batch].state.intoMask.has_value();
+}
+
+/// Vertex code may move a drawing's points anywhere, so that it cannot be cut down to a hole.
+bool MayBeCut(const FrameBatches& frame, const Piece& piece) {
+    const Shader* shader = frame.batches[piece.batch].state.program.shader;
+    return !shader || shader->vertex.empty();
+}
+
+void Clear(auto& choice) {
+    choice.pieces.clear();
+    choice.keys.clear();
+    choice.extents.clear();
+    choice.coverage = 0;
+}
+
+}  // namespace
+
+void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
+    m_shown = Choose(frame, size);
+    m_framesUnshown = m_shown ? 0 : m_framesUnshown + 1;
+    if (m_framesUnshown >= kFramesUnshownBeforeLettingGo && m_picture) {
+        m_picture = nullptr;
+        Clear(m_kept);
+        m_keptPlaces.clear();
+    }
+}
+
+bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
+    const auto main = std::ranges::find_if(frame.passes, [](const Pass& pass) { return !pass.target; });
+    if (main == frame.passes.end() || !main->clear || main->clear->a < 1 || frame.pieces.size() >= kMaxKeptPieces) {
+        m_ages.clear();
+        return false;
+    }
+    // The passes after it that draw on into the screen without clearing it are of one picture with it.
+    size_t endBatch = main->firstBatch + main->batchCount;
+    for (auto next = main + 1; next != frame.passes.end() && !next->target && !next->clear; ++next) {
+        endBatch = next->firstBatch + next->batchCount;
+    }
+    const size_t pass = size_t(main - frame.passes.begin());
+    const std::span<const Piece> pieces = PiecesOf(frame, main->firstBatch, endBatch);
+
+    const bool keptMayFit = m_picture && m_size == size && m_clear == *main->clear && !m_kept.keys.empty();
+    if (keptMayFit) Find(pieces, m_found);
+    FindStill(frame, pieces, m_still);
+    Age(pieces);
+
+    const bool keptFits = keptMayFit && Hole(frame, pieces, m_found, m_gone, size);
+    const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
+    const bool mayRedraw = worthKeeping && (!keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw);
+    if (mayRedraw) Settle(frame, pieces, m_still);
+    if (mayRedraw && m_still.coverage >= kMinKeptCoverage && Hole(frame, pieces, m_still, {}, size)) {
+        m_clear = *main->clear;
+        Draw(frame, pass, pieces, m_still, size);
+        std::swap(m_kept, m_still);
+        m_keptPlaces.clear();
+        for (uint32_t i = 0; i < m_kept.keys.size(); ++i) m_keptPlaces.try_emplace(m_kept.keys[i], i);
+        Leave(frame, pieces, m_kept, size);
+    } else if (keptFits) {
+        Hole(frame, pieces, m_found, m_gone, size);
+        Leave(frame, pieces, m_found, size);
+    } else {
+        return false;
+    }
+    Pass& drawing = frame.passes[pass];
+    drawing.underlay = m_picture.Get();
+    drawing.firstHole = frame.holes.size();
+    drawing.holeCount = m_holes.size();
+    frame.holes.insert(frame.holes.end(), m_holes.begin(), m_holes.end());
+    return true;
+}
+
+void StillLayer::Age(std::span<const Piece> pieces) {
+    m_nextAges.clear();
+    for (const Piece& piece : pieces) {
+        const auto found = m_ages.find(piece.key);
+        m_nextAges[piece.key] = found == m_ages.end() ? 1 : std::min(found->second + 1, kFramesStillBeforeKeepingSmall);
+    }
+    std::swap(m_ages, m_nextAges);
+}
+
+// The picture's drawings are looked for in its order; one found out of it, or not at all, leaves a hole where it was.
+void StillLayer::Find(std::span<const Piece> pieces, Choice& found) {
+    Clear(found);
+    m_gone.clear();
+    uint32_t next = 0;
+    for (uint32_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const auto place = piece.keepable ? m_keptPlaces.find(piece.key) : m_keptPlaces.end();
+        if (place == m_keptPlaces.end() || place->second < next) continue;
+        for (; next < place->second; ++next) m_gone.push_back(m_kept.extents[next]);
+        found.pieces.push_back(i);
+        found.keys.push_back(piece.key);
+        found.extents.push_back(piece.extent);
+        found.coverage += Coverage(piece);
+        ++next;
+    }
+    for (; next < m_kept.keys.size(); ++next) m_gone.push_back(m_kept.extents[next]);
+}
+
+void StillLayer::FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const {
+    Clear(found);
+    for (uint32_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const auto age = m_ages.find(piece.key);
+        const int needed = piece.minified ? kFramesStillBeforeKeepingSmall : kFramesStillBeforeKeeping;
+        const bool still = age != m_ages.end() && age->second >= needed;
+        if (piece.keepable && still && MayBeCut(frame, piece)) {
+            found.pieces.push_back(i);
+            found.keys.push_back(piece.key);
+            found.extents.push_back(piece.extent);
+            found.coverage += Coverage(piece);
+        }
+    }
+}
+
+// A drawing left out of the picture needs a hole only if something in the picture is drawn over it; else it is drawn
+// over the picture as it would be over what the picture holds. Where a later drawing hides it, it needs none: it is
+// cut down to the holes, as the picture's drawings are.
+bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
+                      std::span<const Rect> gone, Vec2Int size) {
+    m_holes.clear();
+    m_holedPieces.clear();
+    m_covers.clear();
+    for (const Rect& extent : gone) {
+        if (const Rect hole = InPixels(extent, size); !hole.IsEmpty()) m_holes.push_back(hole);
+    }
+    Obstacles over;
+    auto chosen = choice.pieces.rbegin();
+    for (uint32_t i = uint32_t(pieces.size()); i-- > 0;) {
+        const Piece& piece = pieces[i];
+        if (chosen != choice.pieces.rend() && *chosen == i) {
+            ++chosen;
+            over.Add(piece.extent);
+        } else if (OnScreen(frame, piece) && over.Hit(piece.extent)) {
+            m_fragments.assign(1, InPixels(piece.extent, size));
+            for (const Rect& cover : m_covers) Subtract(cover, m_fragments);
+            for (const Rect& fragment : m_fragments) m_holes.push_back(fragment);
+            m_holedPieces.push_back(i);
+        }
+        const Rect cover = Inside(piece.covers, size);
+        if (Area(cover) >= kLeastCoverShare * float(size.x) * float(size.y) && m_covers.size() < kMostCovers) {
+            m_covers.push_back(cover);
+        }
+    }
+    std::ranges::reverse(m_holedPieces);
+    JoinHoles();
+    float holed = 0;
+    for (const Rect& hole : m_holes) holed += Area(hole);
+    return holed <= kMaxHoledShare * float(size.x) * float(size.y);
+}
+
+// Holing a drawing costs the picture's drawings where it lies, drawn again there; leaving out of the picture the ones
+// drawn over it costs those, drawn in full. Whichever is less is done, until nothing more is left out.
+void StillLayer::Settle(const FrameBatches& frame, std::span<const Piece> pieces, Choice& choice) const {
+    std::vector<bool> kept(pieces.size(), false);
+    for (const uint32_t i : choice.pieces) kept[i] = true;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (uint32_t live = 0; live < pieces.size(); ++live) {
+            const Rect& under = pieces[live].extent;
+            if (kept[live] || !OnScreen(frame, pieces[live])) continue;
+            float holing = 0, leaving = 0;
+            for (uint32_t i = 0; i < pieces.size(); ++i) {
+                if (!kept[i] || !pieces[i].extent.Overlaps(under)) continue;
+                holing += Area(pieces[i].extent.Intersection(under)) / kScreenArea;
+                if (i > live) leaving += Coverage(pieces[i]);
+            }
+            if (leaving == 0 || leaving >= holing) continue;
+            for (uint32_t i = live + 1; i < pieces.size(); ++i) {
+                if (kept[i] && pieces[i].extent.Overlaps(under)) kept[i] = false;
+            }
+            changed = true;
+        }
+    }
+    std::vector<uint32_t> chosen = std::move(choice.pieces);
+    const std::vector<uint64_t> keys = std::move(choice.keys);
+    const std::vector<Rect> extents = std::move(choice.extents);
+    Clear(choice);
+    for (size_t n = 0; n < chosen.size(); ++n) {
+        if (!kept[chosen[n]]) continue;
+        choice.pieces.push_back(chosen[n]);
+        choice.keys.push_back(keys[n]);
+        choice.extents.push_back(extents[n]);
+        choice.coverage += Coverage(pieces[chosen[n]]);
+    }
+}
+
+// Holes must not overlap, or what is cut down to them would be drawn twice where they do.
+void StillLayer::JoinHoles() {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < m_holes.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < m_holes.size(); ++j) {
+                if (!m_holes[i].Overlaps(m_holes[j])) continue;
+                m_holes[i] = m_holes[i].Union(m_holes[j]);
+                m_holes.erase(m_holes.begin() + long(j));
+                joined = true;
+                break;
+            }
+        }
+        if (joined || m_holes.size() <= kMaxHoles) continue;
+        // Too many: the two whose joining adds least.
+        size_t best[2] = {0, 1};
+        float least = INFINITY;
+        for (size_t i = 0; i < m_holes.size(); ++i) {
+            for (size_t j = i + 1; j < m_holes.size(); ++j) {
+                const float added = Area(m_holes[i].Union(m_holes[j])) - Area(m_holes[i]) - Area(m_holes[j]);
+                if (added < least) {
+                    least = added;
+                    best[0] = i;
+                    best[1] = j;
+                }
+            }
+        }
+        m_holes[best[0]] = m_holes[best[0]].Union(m_holes[best[1]]);
+        m_holes.erase(m_holes.begin() + long(best[1]));
+        joined = true;
+    }
+}
+
+// The chosen pieces' triangles are copied to the end, into batches that the pass draws first and then copies into the
+// picture. Drawn into the screen itself, they run the programs built for it, not others for the picture.
+void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice,
+                      Vec2Int size) {
+    if (!m_picture || m_size != size) {
+        m_picture = Texture::CreateRenderTarget(size.x, size.y);
+        m_size = size;
+    }
+    Pass& drawing = frame.passes[pass];
+    drawing.firstStillBatch = frame.batches.size();
+    drawing.stillBatchCount = 0;
+    std::optional<uint32_t> lastBatch;
+    for (const uint32_t index : choice.pieces) {
+        const Piece& piece = pieces[index];
+        if (lastBatch != piece.batch) {
+            Batch copy = frame.batches[piece.batch];
+            copy.clearsMask = false;
+            copy.firstIndex = frame.indexCount;
+            copy.indexCount = 0;
+            frame.batches.push_back(copy);
+            ++drawing.stillBatchCount;
+            lastBatch = piece.batch;
+        }
+        if (frame.indices.size() < frame.indexCount + piece.indexCount) {
+            frame.indices.resize(2 * (frame.indexCount + piece.indexCount));
+        }
+        std::copy_n(frame.indices.begin() + piece.firstIndex, piece.indexCount,
+                    frame.indices.begin() + frame.indexCount);
+        frame.indexCount += piece.indexCount;
+        frame.batches.back().indexCount += piece.indexCount;
+    }
+}
+
+// Builds the index list again, batch by batch, in the same order: each chosen piece, and each holed one, only as far
+// as it falls in holes.
+void StillLayer::Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice, Vec2Int size) {
+    m_cut.clear();
+    std::ranges::merge(choice.pieces, m_holedPieces, std::back_inserter(m_cut));
+    AreaClipper clipper{Vec2(size)};
+    m_indices.clear();
+    const auto keep = [&](uint32_t from, uint32_t to) {
+        m_indices.insert(m_indices.end(), frame.indices.begin() + from, frame.indices.begin() + to);
+    };
+    auto next = m_cut.begin();
+    for (uint32_t index = 0; index < frame.batches.size(); ++index) {
+        Batch& batch = frame.batches[index];
+        const auto first = uint32_t(m_indices.size());
+        uint32_t from = batch.firstIndex;
+        for (; next != m_cut.end() && pieces[*next].batch == index; ++next) {
+            const Piece& piece = pieces[*next];
+            keep(from, piece.firstIndex);
+            const Rect reach = InPixels(piece.extent, size);
+            const std::span<const uint32_t> triangles(frame.indices.data() + piece.firstIndex, piece.indexCount);
+            for (const Rect& hole : m_holes) {
+                if (hole.Overlaps(reach)) clipper.Append(frame, batch, triangles, hole, m_indices);
+            }
+            from = piece.firstIndex + piece.indexCount;
+        }
+        keep(from, batch.firstIndex + batch.indexCount);
+        batch.firstIndex = first;
+        batch.indexCount = uint32_t(m_indices.size()) - first;
+    }
+    frame.indices.swap(m_indices);
+    frame.indexCount = uint32_t(frame.indices.size());
+}
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/asset.h"
+#include "engine/render/detail/frame_batches.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Draws what stays the same from frame to frame once, into a picture of the screen, and shows that picture in place of
+/// the screen's clear: a backdrop then costs one copy a frame rather than the filling of all its layers. A drawing
+/// goes into the picture once it has stayed the same for a while. Where anything else is drawn (what moves, what is
+/// new, and where a drawing in the picture has gone or changed) the frame holes the picture: there it is cleared and
+/// drawn in full, the picture's own drawings cut down to the hole. The picture is drawn anew when enough more has come
+/// to rest, and not shown while the holes take too much of the screen.
+class StillLayer {
+public:
+    /// Frames that a drawing must stay the same before it is drawn into the picture.
+    static constexpr int kFramesStillBeforeKeeping = 12;
+    /// The same for one drawn smaller than its picture: longer than such a picture waits for its mipmaps, so that
+    /// the picture holds them.
+    static constexpr int kFramesStillBeforeKeepingSmall = 40;
+    /// Of the screen. Copying the picture costs about as much as filling this much of it with art.
+    static constexpr float kMinKeptCoverage = 0.5f;
+    /// Of the screen that must come to stay the same before a picture in use is drawn again with it.
+    static constexpr float kMinGainToRedraw = 0.25f;
+    /// Of the screen that the holes may take at most. In them everything is drawn as if there were no picture.
+    static constexpr float kMaxHoledShare = 0.5f;
+    /// Holes in a frame at most; past these, the nearest are joined.
+    static constexpr size_t kMaxHoles = 24;
+
+    /// Frames that the picture may go unshown before it is let go: a screen's worth of memory, which a scene that
+    /// changes all over, or the next one as it loads, may need more.
+    static constexpr int kFramesUnshownBeforeLettingGo = 45;
+
+    /// Takes what it can out of the frame's first pass into the screen, adding a pass that draws the picture when it
+    /// must be drawn anew. `size` is that of the screen, in pixels.
+    void Apply(FrameBatches& frame, Vec2Int size);
+    /// The picture shown in the last frame, if one was.
+    const Texture* Picture() const { return m_shown ? m_picture.Get() : nullptr; }
+    /// Whether it holds a picture, shown or not.
+    bool HoldsPicture() const { return bool(m_picture); }
+
+private:
+    /// Pieces by their place among the pass's, with their keys, extents and the share of the screen they cover.
+    struct Choice {
+        std::vector<uint32_t> pieces;
+        std::vector<uint64_t> keys;
+        std::vector<Rect> extents;
+        float coverage = 0;
+    };
+
+    /// Whether it shows the picture.
+    bool Choose(FrameBatches& frame, Vec2Int size);
+    /// The pieces that are in the picture, with holes where those it holds have gone or moved in the order.
+    void Find(std::span<const Piece> pieces, Choice& found);
+    /// The pieces that have stayed the same for a while.
+    void FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const;
+    void Age(std::span<const Piece> pieces);
+    /// Holes round every drawing on the screen but the chosen, and round `gone`, joined where they meet; whether they
+    /// leave enough of the picture.
+    bool Hole(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
+              std::span<const Rect> gone, Vec2Int size);
+    void JoinHoles();
+    /// Leaves out of the choice what would cost more to draw again in holes than in full.
+    void Settle(const FrameBatches& frame, std::span<const Piece> pieces, Choice& choice) const;
+    void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
+    /// Leaves the chosen pieces out of the frame but in its holes.
+    void Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
+
+    AssetRef<Texture> m_picture;
+    Vec2Int m_size{0};
+    Color m_clear;
+    /// What the picture holds.
+    Choice m_kept;
+    bool m_shown = false;
+    int m_framesUnshown = 0;
+    /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
+    std::unordered_map<uint64_t, int> m_ages;
+    std::unordered_map<uint64_t, int> m_nextAges;
+    /// Where each kept key is in `m_kept`.
+    std::unordered_map<uint64_t, uint32_t> m_keptPlaces;
+    /// In pixels, this frame's; and the extents of drawings in the picture that this frame does not draw.
+    std::vector<Rect> m_holes;
+    std::vector<Rect> m_gone;
+    /// The drawings out of the picture that this frame's holes were made for, which are cut down to them too.
+    std::vector<uint32_t> m_holedPieces;
+    /// Reused from frame to frame.
+    std::vector<Rect> m_covers;
+    std::vector<Rect> m_fragments;
+    std::vector<uint32_t> m_cut;
+    /// Reused from frame to frame.
+    Choice m_found;
+    Choice m_still;
+    std::vector<uint32_t> m_indices;
+};
+
+}  // namespace Engine

@@ -1,0 +1,192 @@
+#include "engine/render/detail/still_layer.h"
+
+#include "engine/render/detail/area_clipper.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Vec2Int kScreen{64, 48};
+
+/// Rectangles in clip space, each of two triangles whose texture coordinates say who drew them.
+void AddRectangle(FrameBatches& frame, const Rect& at, float who) {
+    const uint32_t base = frame.vertexCount;
+    for (const Vec2& corner : {at.Min(), Vec2(at.Right(), at.Bottom()), at.Max(), Vec2(at.Left(), at.Top())}) {
+        frame.vertices.push_back({Vec3(corner, 1), Vec2(who, 0), {255, 255, 255, 255}, 0});
+    }
+    frame.vertexCount += 4;
+    frame.indices.insert(frame.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    frame.indexCount += 6;
+}
+
+/// One pass over the screen, of one draw call: a backdrop over all of it, a bird in a corner, and a branch over the
+/// bird's corner.
+struct Scene {
+    uint64_t backdrop = 1;
+    uint64_t bird = 100;
+    uint64_t branch = 1u << 30;
+    bool withBackdrop = true;
+    bool withBranch = true;
+    bool opaqueBranch = false;
+    static constexpr Rect kBird{0.5f, 0.5f, 0.25f, 0.25f};
+    static constexpr Rect kBranch{0.625f, 0.625f, 0.375f, 0.375f};
+
+    FrameBatches Frame() const {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who, Rect covers = {}) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, covers});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        if (withBackdrop) add(backdrop, {-1, -1, 2, 2}, 1);
+        add(bird, kBird, 2);
+        if (withBranch) add(branch, kBranch, 3, opaqueBranch ? kBranch : Rect{});
+        return frame;
+    }
+};
+
+/// Who the frame's screen pass draws, triangle by triangle, and where all of it lies.
+struct Drawn {
+    std::string who;
+    Rect reach;
+};
+
+Drawn DrawnBy(const FrameBatches& frame, float who) {
+    Drawn drawn;
+    Vec2 low(INFINITY), high(-INFINITY);
+    const Pass& pass = frame.passes.back();
+    for (const Batch& batch : std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount)) {
+        for (uint32_t i = 0; i < batch.indexCount; i += 3) {
+            const uint32_t* triangle = &frame.indices[batch.firstIndex + i];
+            const float by = frame.vertices[triangle[0]].uv.x;
+            drawn.who += std::to_string(int(by));
+            for (int corner = 0; corner < 3 && by == who; ++corner) {
+                low = glm::min(low, Vec2(frame.vertices[triangle[corner]].position));
+                high = glm::max(high, Vec2(frame.vertices[triangle[corner]].position));
+            }
+        }
+    }
+    if (low.x <= high.x) drawn.reach = Rect::FromMinMax(low, high);
+    return drawn;
+}
+
+class StillLayerTest : public EngineTest {
+protected:
+    /// Applies the layer to frames of the scene, the bird moving in each; returns the last frame.
+    FrameBatches Play(int frames, bool backdropMoves = false) {
+        FrameBatches frame;
+        for (int i = 0; i < frames; ++i) {
+            ++scene.bird;
+            if (backdropMoves) ++scene.backdrop;
+            frame = scene.Frame();
+            layer.Apply(frame, kScreen);
+        }
+        return frame;
+    }
+
+    Scene scene;
+    StillLayer layer;
+};
+
+TEST_F(StillLayerTest, AStillBackdropIsShownFromThePictureAndDrawnOnlyWhereTheBirdIs) {
+    FrameBatches frame = Play(StillLayer::kFramesStillBeforeKeeping);
+    EXPECT_EQ(DrawnBy(frame, 1).who, "112233");
+    EXPECT_FALSE(layer.Picture());
+
+    // The frame that keeps it draws the backdrop and the branch first, for the picture; then, in the bird's hole, the
+    // backdrop cut down to it, the bird and the branch cut down to it.
+    frame = Play(1);
+    ASSERT_TRUE(layer.Picture());
+    ASSERT_EQ(frame.passes.size(), 1u);
+    EXPECT_EQ(frame.passes[0].underlay, layer.Picture());
+    EXPECT_EQ(frame.passes[0].stillBatchCount, 1u);
+    ASSERT_EQ(frame.passes[0].holeCount, 1u);
+    // The bird's extent, in whole pixels.
+    EXPECT_EQ(frame.holes[0], Rect(48, 36, 8, 6));
+    frame = Play(1);
+    EXPECT_EQ(frame.passes[0].stillBatchCount, 0u) << "drawn once";
+    const Drawn backdrop = DrawnBy(frame, 1);
+    EXPECT_EQ(backdrop.who, "112233");
+    EXPECT_EQ(backdrop.reach, Scene::kBird);
+    EXPECT_EQ(DrawnBy(frame, 3).reach, Scene::kBird.Intersection(Scene::kBranch));
+
+    // Moving, the backdrop is drawn again at once; the picture waits a while for it to come to rest.
+    frame = Play(1, true);
+    EXPECT_EQ(DrawnBy(frame, 1).reach, Rect(-1, -1, 2, 2));
+    EXPECT_FALSE(layer.Picture());
+    Play(StillLayer::kFramesUnshownBeforeLettingGo - 2, true);
+    EXPECT_TRUE(layer.HoldsPicture());
+    Play(1, true);
+    EXPECT_FALSE(layer.HoldsPicture());
+
+    frame = Play(StillLayer::kFramesStillBeforeKeeping + 1);
+    EXPECT_TRUE(layer.Picture());
+    EXPECT_EQ(DrawnBy(frame, 1).reach, Scene::kBird);
+}
+
+// What nothing in the picture covers is drawn over it, with no hole.
+TEST_F(StillLayerTest, WhatNothingCoversIsDrawnOverThePictureAndWhereADrawingOfItHasGoneAllIsDrawn) {
+    scene.withBranch = false;
+    FrameBatches frame = Play(StillLayer::kFramesStillBeforeKeeping + 2);
+    ASSERT_TRUE(layer.Picture());
+    EXPECT_EQ(frame.passes[0].holeCount, 0u);
+    EXPECT_EQ(DrawnBy(frame, 2).who, "22");
+
+    // The backdrop goes: its hole is the screen, and so the picture cannot be shown.
+    scene.withBackdrop = false;
+    frame = Play(1);
+    EXPECT_FALSE(layer.Picture());
+    EXPECT_EQ(DrawnBy(frame, 2).who, "22");
+}
+
+// Where a drawing of the picture hides what moves under it, the hole leaves that out, and what moves is cut down too.
+TEST_F(StillLayerTest, WhatTheBranchHidesOfTheBirdIsLeftOutOfItsHole) {
+    scene.opaqueBranch = true;
+    const FrameBatches frame = Play(StillLayer::kFramesStillBeforeKeeping + 2);
+    ASSERT_TRUE(layer.Picture());
+    ASSERT_EQ(frame.passes[0].holeCount, 2u);
+    float holed = 0;
+    for (const Rect& hole : frame.holes) holed += hole.width * hole.height;
+    EXPECT_EQ(holed, 8 * 6 - 4 * 3) << "the bird's pixels less those under the branch";
+    EXPECT_EQ(DrawnBy(frame, 2).reach, Scene::kBird);
+    EXPECT_GT(DrawnBy(frame, 2).who.size(), 2u) << "cut";
+}
+
+// A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own
+// vertices, one outside is left out. With records, its points are placed by them, as the program places them.
+TEST(AreaClipperTest, CutsTrianglesToTheArea) {
+    FrameBatches frame;
+    AddRectangle(frame, {-1, -1, 2, 2}, 0);
+    frame.vertices[1].uv.x = frame.vertices[2].uv.x = 1;
+    AddRectangle(frame, {-0.5f, -0.5f, 0.25f, 0.25f}, 0);
+    AddRectangle(frame, {0.5f, 0.5f, 0.25f, 0.25f}, 0);
+    frame.vertices.resize(frame.vertexCount);
+
+    Batch batch;
+    // The left half of the screen: x over w in -1..0, of a target 64 pixels wide.
+    const Rect area(0, 0, 32, 48);
+    AreaClipper clipper{Vec2(kScreen)};
+    std::vector<uint32_t> out;
+    clipper.Append(frame, batch, std::span(frame.indices).subspan(0, 6), area, out);
+    ASSERT_FALSE(out.empty());
+    for (const uint32_t index : out) {
+        const BatchVertex& vertex = frame.vertices[index];
+        EXPECT_LE(vertex.position.x, 0.f);
+        EXPECT_FLOAT_EQ(vertex.uv.x, (vertex.position.x + 1) / 2) << "in proportion";
+    }
+    out.clear();
+    clipper.Append(frame, batch, std::span(frame.indices).subspan(6, 12), area, out);
+    EXPECT_EQ(out, std::vector<uint32_t>({4, 5, 6, 4, 6, 7})) << "inside, kept; outside, left out";
+
+    // Drawn with records, the same square is placed by its record in the right half, outside the area.
+    batch.state.program.weightMasks = 1;
+    frame.records = {Vec4(0.5f, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0.75f, 0, 1, 0)};
+    out.clear();
+    clipper.Append(frame, batch, std::span(frame.indices).subspan(0, 6), area, out);
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
