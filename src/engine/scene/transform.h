@@ -126,7 +126,7 @@ private:
 
     // In the order in which a move and then its reading touch them.
     mutable bool m_dirty = true;
-    bool m_hasChildren = false;  ///< so that a move need not look at the object's list
+    bool m_hasChildren = false;               ///< so that a move need not look at the object's list
     mutable glm::bvec3 m_worldMirror{false};  ///< the axes whose world scale is negative
     mutable uint32_t m_version = 0;
     std::vector<TransformWatcher*> m_watchers;

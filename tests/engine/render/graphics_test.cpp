@@ -493,3 +493,29 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
     white->GetTexture()->SetPixels(Pixels::Filled(8, 8, Colors::kBlack));
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
 }
+
+// A frame that finds its renderers out of the last frame's order takes back what it drew and sorts; what it took
+// back must not stay among the drawings that the picture of what stays the same is chosen from.
+TEST_F(GraphicsTest, AFrameThatSortsAgainAfterAStillPictureDrawsSoundly) {
+    const auto sky = Place({0, 0, 1, 0.5f});
+    sky->GetTransform().SetLocalScale(5);
+    const auto hill = Place(Colors::kGreen, {2, -3, 0});
+    const auto bird = Place(Colors::kRed, {-3, 3, 0});
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            bird->GetTransform().SetPositionX(bird->GetTransform().Position().x + 0.001f);
+            Step();
+            Graphics::DrawFrame();
+        }
+    };
+    play(StillLayer::kFramesStillBeforeKeeping + 1);
+    ASSERT_EQ(Seen(2, -3), "#00ff00");
+
+    hill->order = -1;  // now under the sky
+    play(StillLayer::kFramesStillBeforeKeeping + 1);
+    EXPECT_EQ(Seen(2, -3), "#007f80");
+    hill->order = 0;
+    play(StillLayer::kFramesStillBeforeKeeping + 1);
+    EXPECT_EQ(Seen(2, -3), "#00ff00");
+    EXPECT_EQ(TakeErrors(), "");
+}

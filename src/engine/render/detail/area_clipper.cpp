@@ -28,8 +28,8 @@ AreaClipper::Corner AreaClipper::Between(const Corner& a, const Corner& b, float
 
 // Each side of the area is a plane in clip space, on which x or y over w is constant; a triangle is cut by each in
 // turn, its attributes taken along its sides in proportion, as the rasteriser takes them between its corners.
-void AreaClipper::Append(FrameBatches& frame, const Batch& batch, std::span<const uint32_t> triangles,
-                         const Rect& area, std::vector<uint32_t>& out) {
+void AreaClipper::Append(FrameBatches& frame, const Batch& batch, std::span<const uint32_t> triangles, const Rect& area,
+                         std::vector<uint32_t>& out) {
     const Vec2 low = area.Min() / m_target * 2.f - 1.f, high = area.Max() / m_target * 2.f - 1.f;
     const std::array<Vec3, 4> planes{Vec3(1, 0, -low.x), Vec3(-1, 0, high.x), Vec3(0, 1, -low.y), Vec3(0, -1, high.y)};
     for (size_t first = 0; first + 2 < triangles.size(); first += 3) {

@@ -120,7 +120,12 @@ void Batcher::BeginPass(const PassView& view) {
 
 Batcher::Mark Batcher::Position() const {
     const size_t passBatches = m_frame.passes.back().batchCount;
-    return {m_frame.vertexCount, m_frame.indexCount, m_frame.records.size(), m_frame.batches.size(), passBatches,
+    return {m_frame.vertexCount,
+            m_frame.indexCount,
+            m_frame.records.size(),
+            m_frame.batches.size(),
+            passBatches,
+            m_frame.pieces.size(),
             passBatches > 0 ? std::optional(m_frame.batches.back()) : std::nullopt};
 }
 
@@ -129,6 +134,8 @@ void Batcher::Rewind(const Mark& mark) {
     m_frame.indexCount = mark.indexCount;
     m_frame.records.resize(mark.recordCount);
     m_frame.batches.resize(mark.batchCount);
+    // A still layer must not choose a piece whose indices and batch are gone.
+    m_frame.pieces.resize(mark.pieceCount);
     if (mark.lastBatch) m_frame.batches.back() = *mark.lastBatch;
     m_frame.passes.back().batchCount = mark.passBatchCount;
     BeginRenderer(Masking::None);

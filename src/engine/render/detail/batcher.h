@@ -25,7 +25,7 @@ public:
     /// How far the frame has come, so that what is added after it can be taken back.
     struct Mark {
         uint32_t vertexCount, indexCount;
-        size_t recordCount, batchCount, passBatchCount;
+        size_t recordCount, batchCount, passBatchCount, pieceCount;
         /// The last batch as it was, since what follows may join it.
         std::optional<Batch> lastBatch;
     };

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-
 #include "engine/core/log.h"
 #include "engine/render/detail/left_out.h"
 #include "engine/render/detail/program_source.h"

@@ -29,8 +29,8 @@ struct LeftOut {
                 }
                 return false;
             };
-            return LeftOut{has("blended"),      has("unblended"),    has("shaded"),
-                           has("recoloured"),   has("other_blends"), has("still")};
+            return LeftOut{has("blended"),    has("unblended"),    has("shaded"),
+                           has("recoloured"), has("other_blends"), has("still")};
         }();
         return asked;
     }

@@ -169,4 +169,3 @@ Engine::Rect OpaqueArea(const Engine::Pixels& picture) {
 }
 
 }  // namespace Pack
-
