@@ -29,7 +29,9 @@ TextureCensus CountTextures() {
     for (const Ref<Asset>& asset : AssetCache::All()) {
         const Ref<Texture> texture = asset.As<Texture>();
         if (!texture) continue;
-        const std::int64_t bytes = kBytesPerPixel * texture->Width() * texture->Height();
+        // What the card holds, which may be a half or a quarter of the picture's own size on each side.
+        const std::int64_t held = texture->HeldReduction();
+        const std::int64_t bytes = kBytesPerPixel * (texture->Width() / held) * (texture->Height() / held);
         census.textures.push_back({texture->Name().empty() ? "(unnamed)" : texture->Name(), bytes});
         census.totalBytes += bytes;
     }
