@@ -61,6 +61,21 @@ protected:
         return ToHex(ToColor(Graphics::Capture().At(int(kSide / 2 + x * 10), int(kSide / 2 - y * 10))));
     }
 
+    /// The packed fish's scale at which its page's pixels are each two of the screen's, and half the width of its body.
+    static constexpr float kFishCloseScale = 40, kFishHalfWidth = 0.56f;
+
+    /// Brings the fish's body's right edge to the middle of the view, close, and draws until its page has been made
+    /// again for it.
+    void ShowFishEdgeClose(SpriteRenderer& fish) {
+        fish.GetTransform().SetLocalScale(kFishCloseScale);
+        fish.GetTransform().SetPosition({-kFishHalfWidth * kFishCloseScale, 0, 0});
+        for (int i = 0; i < 3; ++i) {
+            Step();
+            Graphics::DrawFrame();
+            Workers::Finish();
+        }
+    }
+
     Ref<Camera> camera;
 };
 
@@ -195,6 +210,18 @@ TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
 }
 
+/// The pixels across the middle of the view that are neither the fish's red nor the black behind it: the edge's
+/// softness.
+int SoftPixelsAcrossTheMiddle() {
+    const Pixels seen = Graphics::Capture();
+    int soft = 0;
+    for (int x = kSide / 2 - 12; x < kSide / 2 + 12; ++x) {
+        const Color32 pixel = seen.At(x, kSide / 2);
+        soft += pixel.r > 20 && pixel.r < 235;
+    }
+    return soft;
+}
+
 // The art is packed for 1440 lines; this screen has 100, and a page is expected at a quarter of its size. Drawn at the
 // size it was drawn in, it is held so; drawn larger, it is made again larger from its source, so that the edges of
 // what is shown magnified stay as sharp as the page allows rather than those of a quarter of its pixels.
@@ -206,27 +233,28 @@ TEST_F(GraphicsTest, APageIsHeldAtTheLargestSizeThatItsSpritesAreDrawnAt) {
     renderer->GetTransform().SetLocalScale(4);
     EXPECT_EQ(Seen(0.5f, 1), "#ff7a59");
     EXPECT_EQ(page->HeldReduction(), 4);
-    // The body's right edge in the middle of the view, at two screen pixels to a page pixel: pixels between the body
-    // and the black behind it are the edge's softness.
-    constexpr float kScale = 40, kBodyHalfWidth = 0.56f;
-    renderer->GetTransform().SetLocalScale(kScale);
-    renderer->GetTransform().SetPosition({-kBodyHalfWidth * kScale, 0, 0});
-    const auto softPixels = [] {
-        const Pixels seen = Graphics::Capture();
-        int soft = 0;
-        for (int x = kSide / 2 - 12; x < kSide / 2 + 12; ++x) {
-            const Color32 pixel = seen.At(x, kSide / 2);
-            soft += pixel.r > 20 && pixel.r < 235;
-        }
-        return soft;
-    };
-    for (int i = 0; i < 3; ++i) {
-        Step();
-        Graphics::DrawFrame();
-        Workers::Finish();
-    }
+    ShowFishEdgeClose(*renderer);
     EXPECT_EQ(page->HeldReduction(), 1);
-    EXPECT_LE(softPixels(), 3);
+    EXPECT_LE(SoftPixelsAcrossTheMiddle(), 3);
+}
+
+// Decoded ahead at the size the screen was expected to show it, a page first drawn larger shows those pixels, rather
+// than the frame waiting for the whole page, until a worker has made it larger.
+TEST_F(GraphicsTest, APageDecodedAheadSmallerShowsUntilItIsMadeLarger) {
+    const AssetRef<Sprite> fish = Assets::Load<Sprite>("drawing/samples#fish");
+    const AssetRef<Texture> page = fish->GetTexture();
+    page->Prefetch();
+    Workers::Finish();
+    Step();
+    const auto renderer = Add<SpriteRenderer>();
+    renderer->sprite = fish;
+    renderer->GetTransform().SetLocalScale(kFishCloseScale);
+    renderer->GetTransform().SetPosition({-kFishHalfWidth * kFishCloseScale, 0, 0});
+    EXPECT_EQ(Seen(-1), "#ff7a59");
+    EXPECT_GT(SoftPixelsAcrossTheMiddle(), 3);
+    ShowFishEdgeClose(*renderer);
+    EXPECT_EQ(page->HeldReduction(), 1);
+    EXPECT_LE(SoftPixelsAcrossTheMiddle(), 3);
 }
 
 // A sprite's own texture, made smaller, is cut from its page made smaller: the same picture as the whole one made
