@@ -271,7 +271,7 @@ const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
     const ProgramChoice& choice = batch.state.program;
     const ProgramExtras extras = batch.Extras();
     const ProgramKey key{choice.shader ? choice.shader->CodeHash() : 0, choice.weightMasks, choice.masking,
-                         extras.manyPictures, extras.tint};
+                         extras.pictures, extras.tint};
     const auto [found, isNew] = m_programs.try_emplace(key, choice, extras);
     const GpuProgram& program = found->second.program;
     if (isNew && !program.Errors().empty()) {
