@@ -149,16 +149,24 @@ TEST_F(GraphicsTest, ClipsAndNestedMasksIntersect) {
 
 TEST_F(GraphicsTest, TintsPropertiesAndSmallPicturesShareADrawCall) {
     const AssetRef<Material> fill = Assets::Load<Material>("fill_color");
-    const Color colors[] = {Colors::kRed, Colors::kGreen, Colors::kBlue};
-    for (int i = 0; i < 3; ++i) {
-        const auto square = Place(colors[i], {float(i) * 2, 0, 0});
-        square->GetTransform().SetLocalScale(0.5f);
+    const Color colors[] = {Colors::kRed, Colors::kGreen, Colors::kBlue, Colors::kYellow};
+    for (int i = 0; i < 4; ++i) {
+        const auto square = Place(colors[i], {float(i) * 2 - 3, 0, 0});
+        square->GetTransform().SetLocalScale(0.2f);
         square->material = fill;
         square->properties.SetFloat("_FillPhase", i == 1 ? 1 : 0);
         if (i == 2) square->color.a = 0.2f;
     }
-    EXPECT_EQ(Seen(0) + Seen(2) + Seen(4), "#ff0000#ffffff#000033");
+    EXPECT_EQ(Seen(-3) + Seen(-1) + Seen(1) + Seen(3), "#ff0000#ffffff#000033#ffff00");
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+// Each of its pixels would sample both pictures.
+TEST_F(GraphicsTest, LargePicturesKeepDrawCallsOfTheirOwn) {
+    Place(Colors::kRed, {-2, 0, 0});
+    Place(Colors::kGreen, {2, 0, 0});
+    EXPECT_EQ(Seen(-2) + Seen(2), "#ff0000#00ff00");
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
 }
 
 TEST_F(GraphicsTest, AnOwnMaterialLeavesTheSharedOneAlone) {
