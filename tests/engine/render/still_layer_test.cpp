@@ -155,6 +155,33 @@ TEST_F(StillLayerTest, WhatTheBranchHidesOfTheBirdIsLeftOutOfItsHole) {
     EXPECT_GT(DrawnBy(frame, 2).who.size(), 2u) << "cut";
 }
 
+// A sign over a large wave is cheaper drawn in full than holing the wave would be, so the picture leaves it out; it
+// must not then be drawn anew in every frame for the gain that the sign seemed to bring.
+TEST_F(StillLayerTest, APictureIsNotDrawnAgainForWhatSettlingLeavesOut) {
+    const auto frameWithWaveAt = [](int step) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        add(1000 + uint64_t(step), {-1, -1, 2, 1}, 2);
+        add(2, {-1, -1, 1.2f, 1}, 3);
+        return frame;
+    };
+    int redrawn = 0;
+    for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 10; ++step) {
+        FrameBatches frame = frameWithWaveAt(step);
+        layer.Apply(frame, kScreen);
+        redrawn += frame.passes[0].stillBatchCount > 0;
+    }
+    EXPECT_TRUE(layer.Picture());
+    EXPECT_EQ(redrawn, 1);
+}
+
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own
 // vertices, one outside is left out. With records, its points are placed by them, as the program places them.
 TEST(AreaClipperTest, CutsTrianglesToTheArea) {

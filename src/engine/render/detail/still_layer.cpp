@@ -138,9 +138,11 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
 
     const bool keptFits = keptMayFit && Hole(frame, pieces, m_found, m_gone, size);
     const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
-    const bool mayRedraw = worthKeeping && (!keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw);
+    const auto gains = [&] { return !keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw; };
+    // What settling leaves out may be all that the gain was: then the picture held is as good.
+    const bool mayRedraw = worthKeeping && gains();
     if (mayRedraw) Settle(frame, pieces, m_still);
-    if (mayRedraw && m_still.coverage >= kMinKeptCoverage && Hole(frame, pieces, m_still, {}, size)) {
+    if (mayRedraw && m_still.coverage >= kMinKeptCoverage && gains() && Hole(frame, pieces, m_still, {}, size)) {
         m_clear = *main->clear;
         Draw(frame, pass, pieces, m_still, size);
         std::swap(m_kept, m_still);
