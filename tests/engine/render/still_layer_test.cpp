@@ -182,6 +182,38 @@ TEST_F(StillLayerTest, APictureIsNotDrawnAgainForWhatSettlingLeavesOut) {
     EXPECT_EQ(redrawn, 1);
 }
 
+// With no picture to show, a backdrop that keeps changing is still not drawn where a later opaque sprite hides it; a
+// sprite clipped out of the screen, or one not opaque, hides nothing.
+TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesIsNotDrawn) {
+    scene.withBranch = true;
+    scene.opaqueBranch = true;
+    // Of each triangle that `who` draws, whether its middle lies under the branch.
+    const auto underBranch = [](const FrameBatches& frame, float who) {
+        int under = 0;
+        const Batch& batch = frame.batches[0];
+        for (uint32_t i = 0; i < batch.indexCount; i += 3) {
+            const uint32_t* triangle = &frame.indices[batch.firstIndex + i];
+            if (frame.vertices[triangle[0]].uv.x != who) continue;
+            Vec2 middle(0);
+            for (int corner = 0; corner < 3; ++corner) middle += Vec2(frame.vertices[triangle[corner]].position) / 3.f;
+            under += Scene::kBranch.Contains(middle);
+        }
+        return under;
+    };
+    FrameBatches frame = Play(1, true);
+    EXPECT_FALSE(layer.Picture());
+    EXPECT_EQ(DrawnBy(frame, 1).reach, Rect(-1, -1, 2, 2));
+    EXPECT_GT(DrawnBy(frame, 1).who.size(), 6u) << "cut round the branch";
+    EXPECT_EQ(underBranch(frame, 1), 0);
+    EXPECT_EQ(DrawnBy(frame, 2).reach, Scene::kBird);
+    EXPECT_EQ(underBranch(frame, 2), 0);
+    EXPECT_EQ(DrawnBy(frame, 3).reach, Scene::kBranch);
+
+    scene.opaqueBranch = false;
+    frame = Play(1, true);
+    EXPECT_EQ(DrawnBy(frame, 1).who, "112233");
+}
+
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own
 // vertices, one outside is left out. With records, its points are placed by them, as the program places them.
 TEST(AreaClipperTest, CutsTrianglesToTheArea) {
