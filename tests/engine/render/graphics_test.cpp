@@ -538,6 +538,23 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
 }
 
+// What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.
+TEST_F(GraphicsTest, AClippedOpaqueSpriteHidesOnlyWhereItIsDrawn) {
+    const auto backdrop = Place(Colors::kRed);
+    backdrop->GetTransform().SetLocalScale(5);
+    const AssetRef<Texture> green = Texture::Create(Pixels::Filled(8, 8, Colors::kGreen));
+    const AssetRef<Sprite> opaque = MakeAsset<Sprite>();
+    opaque->Assign(green, {.pixels = {0, 0, 8, 8}, .frame = {-1, -1, 2, 2}, .trimmed = {-1, -1, 2, 2}, .opaque = true});
+    Add<Sketch>("Panel")->draw = [&](DrawList& list) {
+        Mat4 wide(5);
+        wide[3].w = 1;
+        list.PushClip({-5, -5, 5, 10}, Mat4(1));
+        list.Add(*opaque, wide);
+        list.PopClip();
+    };
+    EXPECT_EQ(Seen(-2) + Seen(2), "#00ff00#ff0000");
+}
+
 // A frame that finds its renderers out of the last frame's order takes back what it drew and sorts; what it took
 // back must not stay among the drawings that the picture of what stays the same is chosen from.
 TEST_F(GraphicsTest, AFrameThatSortsAgainAfterAStillPictureDrawsSoundly) {
