@@ -2,11 +2,15 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 namespace Engine {
 namespace {
+
+std::atomic<bool> g_loaded = false;
 
 void* OpenLibrary(const std::string& name, int major) {
     void* library = dlopen((name + ".so." + std::to_string(major)).c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -21,11 +25,20 @@ const Ffmpeg& Ffmpeg::Get() {
     return ffmpeg;
 }
 
+void Ffmpeg::ReleaseLibraryPages() {
+    if (g_loaded) LibraryCode::OfFiles(Get().m_files).Release();
+}
+
 Ffmpeg::Ffmpeg()
-    : m_libraries{OpenLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR),
+    : m_files(LoadedLibraryFiles()),
+      m_libraries{OpenLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR),
                   OpenLibrary("libswscale", LIBSWSCALE_VERSION_MAJOR),
                   OpenLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR)} {
     av_log_set_level(AV_LOG_QUIET);
+    std::vector<std::string> brought = LoadedLibraryFiles();
+    std::erase_if(brought, [this](const std::string& file) { return std::ranges::find(m_files, file) != m_files.end(); });
+    m_files = std::move(brought);
+    g_loaded = true;
 }
 
 /// A lookup in a library also reaches those that it depends on.

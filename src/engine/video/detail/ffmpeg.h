@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/device/library_code.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -14,11 +19,17 @@ class Ffmpeg {
 public:
     /// Throws `std::runtime_error` when they are not installed. Callable from any thread.
     static const Ffmpeg& Get();
+    /// Hands back to the system the pages of its libraries, and of those that came with them, that are still as in
+    /// their files: some 17 MiB of code and read-only data once a film has played. They are read again, unseen, as
+    /// they are next used. Nothing if they have not been loaded. Reads the process's mappings: for a worker.
+    static void ReleaseLibraryPages();
 
 private:
     Ffmpeg();
     void* Find(const char* name) const;
 
+    /// Until the constructor's body, the libraries loaded before it; then those that it brought.
+    std::vector<std::string> m_files;
     void* m_libraries[3];
 
 public:
