@@ -14,6 +14,8 @@ namespace Engine {
 /// handed back, all the compiler's code that has run counts as the app's memory.
 class LibraryCode {
 public:
+    /// Of no library.
+    LibraryCode() = default;
     /// The first loaded library whose file name holds `name`; none if no such library is loaded yet.
     explicit LibraryCode(std::string_view name);
     /// The loaded libraries of these files, with their read-only data as well as their code: every page of theirs
@@ -25,8 +27,6 @@ public:
     void Release() const;
 
 private:
-    LibraryCode() = default;
-
     std::vector<std::pair<std::byte*, size_t>> m_ranges;
 };
 

@@ -156,18 +156,16 @@ size_t ResidentCodeKib(std::string_view library) {
     return total;
 }
 
-// A while after the last film has closed, the decoders' libraries are handed back, and they come back as it plays.
+// The decoders' libraries are handed back while films play and once the last has closed, and come back as they play.
 TEST_F(Video, PlaysAgainOnceItsLibrariesHaveBeenHandedBack) {
     MakeStream();
     ExpectPlaysInStep();
-    ASSERT_GT(ResidentCodeKib("libavcodec"), 0u);
     player->Close();
-    Step(FilmLibraries::kIdleFrames);
+    Step(FilmLibraries::kFramesBetweenReleases);
     Workers::Finish();
     EXPECT_EQ(ResidentCodeKib("libavcodec"), 0u);
     events.clear();
     ExpectPlaysInStep();
-    EXPECT_GT(ResidentCodeKib("libavcodec"), 0u);
 }
 
 TEST_F(Video, ABrokenStreamIsAnErrorEvent) {

@@ -207,8 +207,10 @@ std::vector<TimedPicture> PictureDecoder::Decode(Packets* packets, double notBef
     const auto keep = [&](const AVFrame& frame, double time) {
         if (time >= notBefore) pictures.push_back({time, m_state->Convert(frame, largest)});
     };
+    if (m_abandoned) return pictures;
     if (!packets) m_state->codec.Push(nullptr, keep);
-    while (packets && !packets->queue.empty() && pictures.size() < most) m_state->codec.Push(packets, keep);
+    while (packets && !packets->queue.empty() && pictures.size() < most && !m_abandoned)
+        m_state->codec.Push(packets, keep);
     return pictures;
 }
 

@@ -18,6 +18,12 @@ void* OpenLibrary(const std::string& name, int major) {
     return library;
 }
 
+std::vector<std::string> BroughtSince(const std::vector<std::string>& before) {
+    std::vector<std::string> loaded = LoadedLibraryFiles();
+    std::erase_if(loaded, [&](const std::string& file) { return std::ranges::find(before, file) != before.end(); });
+    return loaded;
+}
+
 }  // namespace
 
 const Ffmpeg& Ffmpeg::Get() {
@@ -26,18 +32,19 @@ const Ffmpeg& Ffmpeg::Get() {
 }
 
 void Ffmpeg::ReleaseLibraryPages() {
-    if (g_loaded) LibraryCode::OfFiles(Get().m_files).Release();
+    if (g_loaded) Get().m_pages.Release();
 }
 
-Ffmpeg::Ffmpeg()
-    : m_files(LoadedLibraryFiles()),
-      m_libraries{OpenLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR),
+Ffmpeg::Ffmpeg() : Ffmpeg(LoadedLibraryFiles()) {}
+
+Ffmpeg::Ffmpeg(const std::vector<std::string>& before)
+    : m_libraries{OpenLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR),
                   OpenLibrary("libswscale", LIBSWSCALE_VERSION_MAJOR),
-                  OpenLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR)} {
+                  OpenLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR)},
+      m_pages(LibraryCode::OfFiles(BroughtSince(before))) {
     av_log_set_level(AV_LOG_QUIET);
-    std::vector<std::string> brought = LoadedLibraryFiles();
-    std::erase_if(brought, [this](const std::string& file) { return std::ranges::find(m_files, file) != m_files.end(); });
-    m_files = std::move(brought);
+    // Loading read most of what is in memory of them, and it is not read again.
+    m_pages.Release();
     g_loaded = true;
 }
 

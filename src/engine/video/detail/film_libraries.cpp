@@ -11,31 +11,32 @@ class Keeper : public Service {
 public:
     Keeper() { Subscribe(Phase::Cleanup); }
 
-    void Opened() {
-        ++m_open;
-        m_released = false;
-    }
+    void Opened() { ++m_open; }
 
     void Closed() {
         --m_open;
-        m_idleFrames = 0;
+        m_oneMore = true;
     }
 
     void Step(Phase) override {
-        if (m_open > 0 || m_released || ++m_idleFrames < kIdleFrames) return;
-        m_released = true;
+        if (m_open == 0 && !m_oneMore) return;
+        if (++m_frames < kFramesBetweenReleases) return;
+        m_frames = 0;
+        m_oneMore = false;
         Workers::Run([] { Ffmpeg::ReleaseLibraryPages(); });
     }
 
 private:
     int m_open = 0;
-    int m_idleFrames = 0;
-    bool m_released = false;
+    int m_frames = 0;
+    /// For what the last films used.
+    bool m_oneMore = false;
 };
 
 }  // namespace
 
 void Opened() { Service::Get<Keeper>().Opened(); }
+
 void Closed() {
     if (Keeper* keeper = Service::Find<Keeper>()) keeper->Closed();
 }

@@ -122,6 +122,9 @@ VideoStream::VideoStream(VideoSource source, double from)
 }
 
 VideoStream::~VideoStream() {
+    // While a slider is dragged, a seek makes a new stream in every frame or two: what a worker is decoding for this
+    // one, and its decoder, are let go at once, not at the end of the batch.
+    m_pictureDecoder->Abandon();
     g_bytesAhead -= m_bytesAhead;
     FilmLibraries::Closed();
 }
