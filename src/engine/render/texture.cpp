@@ -86,10 +86,11 @@ AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options)
     return texture;
 }
 
-AssetRef<Texture> Texture::CreateRenderTarget(int width, int height) {
+AssetRef<Texture> Texture::CreateRenderTarget(int width, int height, bool likeWindow) {
     const Vec2Int size = glm::clamp(Vec2Int(width, height), 1, Pixels::kMaxSide);
     AssetRef<Texture> texture = MakeAsset<Texture>();
-    texture->SetSource(size, [size] { return Pixels::Filled(size.x, size.y, Colors::kClear); }, {.mipmaps = false});
+    texture->SetSource(size, [size] { return Pixels::Filled(size.x, size.y, Colors::kClear); },
+                       {.mipmaps = false, .likeWindow = likeWindow});
     texture->m_isRenderTarget = true;
     return texture;
 }

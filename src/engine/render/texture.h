@@ -15,6 +15,9 @@ struct TextureOptions {
     /// Tiles outside 0..1; otherwise the edge pixels go on.
     bool repeat = false;
     bool mipmaps = true;
+    /// For a render target that is only ever copied to and from the screen: held blue first, as the software
+    /// rasteriser holds a window, where the card allows it, so that a copy is a copy of memory and not a drawing.
+    bool likeWindow = false;
 
     bool operator==(const TextureOptions&) const = default;
 };
@@ -33,7 +36,7 @@ public:
     /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy: it keeps the file, not its pixels.
     static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
-    static AssetRef<Texture> CreateRenderTarget(int width, int height);
+    static AssetRef<Texture> CreateRenderTarget(int width, int height, bool likeWindow = false);
 
     Texture();
     ~Texture() override;

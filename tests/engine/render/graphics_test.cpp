@@ -164,16 +164,24 @@ TEST_F(GraphicsTest, ClipsAndNestedMasksIntersect) {
 
 TEST_F(GraphicsTest, TintsPropertiesAndSmallPicturesShareADrawCall) {
     const AssetRef<Material> fill = Assets::Load<Material>("fill_color");
-    const Color colors[] = {Colors::kRed, Colors::kGreen, Colors::kBlue};
-    for (int i = 0; i < 3; ++i) {
-        const auto square = Place(colors[i], {float(i) * 2, 0, 0});
-        square->GetTransform().SetLocalScale(0.5f);
+    const Color colors[] = {Colors::kRed, Colors::kGreen, Colors::kBlue, Colors::kYellow};
+    for (int i = 0; i < 4; ++i) {
+        const auto square = Place(colors[i], {float(i) * 2 - 3, 0, 0});
+        square->GetTransform().SetLocalScale(0.2f);
         square->material = fill;
         square->properties.SetFloat("_FillPhase", i == 1 ? 1 : 0);
         if (i == 2) square->color.a = 0.2f;
     }
-    EXPECT_EQ(Seen(0) + Seen(2) + Seen(4), "#ff0000#ffffff#000033");
+    EXPECT_EQ(Seen(-3) + Seen(-1) + Seen(1) + Seen(3), "#ff0000#ffffff#000033#ffff00");
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+// Each of its pixels would sample both pictures.
+TEST_F(GraphicsTest, LargePicturesKeepDrawCallsOfTheirOwn) {
+    Place(Colors::kRed, {-2, 0, 0});
+    Place(Colors::kGreen, {2, 0, 0});
+    EXPECT_EQ(Seen(-2) + Seen(2), "#ff0000#00ff00");
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
 }
 
 TEST_F(GraphicsTest, AnOwnMaterialLeavesTheSharedOneAlone) {
@@ -556,6 +564,23 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
 
     white->GetTexture()->SetPixels(Pixels::Filled(8, 8, Colors::kBlack));
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
+}
+
+// What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.
+TEST_F(GraphicsTest, AClippedOpaqueSpriteHidesOnlyWhereItIsDrawn) {
+    const auto backdrop = Place(Colors::kRed);
+    backdrop->GetTransform().SetLocalScale(5);
+    const AssetRef<Texture> green = Texture::Create(Pixels::Filled(8, 8, Colors::kGreen));
+    const AssetRef<Sprite> opaque = MakeAsset<Sprite>();
+    opaque->Assign(green, {.pixels = {0, 0, 8, 8}, .frame = {-1, -1, 2, 2}, .trimmed = {-1, -1, 2, 2}, .opaque = true});
+    Add<Sketch>("Panel")->draw = [&](DrawList& list) {
+        Mat4 wide(5);
+        wide[3].w = 1;
+        list.PushClip({-5, -5, 5, 10}, Mat4(1));
+        list.Add(*opaque, wide);
+        list.PopClip();
+    };
+    EXPECT_EQ(Seen(-2) + Seen(2), "#00ff00#ff0000");
 }
 
 // A frame that finds its renderers out of the last frame's order takes back what it drew and sorts; what it took
