@@ -75,7 +75,7 @@ void GameManagerKV::OnGameInitializedAction() {
 Routine GameManagerKV::ReadPlanetsAhead(std::vector<std::string> addresses) {
     for (const std::string& address : addresses) {
         if (address.empty()) continue;
-        const AssetHandle<Template> load = Addresses::Load<Template>(address);
+        const AssetHandle<Template> load = Addresses::LoadAhead<Template>(address);
         co_await load;
         if (const AssetRef<Template> planet = load.Result()) m_planetsReadAhead.push_back(planet);
     }

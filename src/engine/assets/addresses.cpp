@@ -56,8 +56,8 @@ LoadHandle LoadCatalogue(const std::filesystem::path& file) {
 
 bool Exists(std::string_view address) { return !ContentIndex::Get().Resolve(address).empty(); }
 
-LoadHandle Load(std::string_view address, const TypeInfo& type, bool (*accepts)(const Asset&)) {
-    const auto operation = std::make_shared<LoadOperation>();
+LoadHandle Load(std::string_view address, const TypeInfo& type, bool (*accepts)(const Asset&), bool behind) {
+    const auto operation = std::make_shared<LoadOperation>(LoadOperation{.behind = behind});
     return LoadOperation::Start(operation, LoadAsset(std::string(address), &type, accepts, operation));
 }
 

@@ -27,12 +27,18 @@ bool IsOfClass(const Asset& asset) {
     return dynamic_cast<const T*>(&asset) != nullptr;
 }
 
-/// `accepts` has the last word on the loaded asset's class.
-LoadHandle Load(std::string_view address, const TypeInfo& type, bool (*accepts)(const Asset&));
+/// `accepts` has the last word on the loaded asset's class. `behind`: read ahead of its use, behind what is shown, in
+/// a lighter share of each frame.
+LoadHandle Load(std::string_view address, const TypeInfo& type, bool (*accepts)(const Asset&), bool behind = false);
 
 template <class T>
 AssetHandle<T> Load(std::string_view address) {
     return AssetHandle<T>(Load(address, TypeOf<T>(), IsOfClass<T>));
+}
+/// Read ahead of its use, behind what is shown: the frames it shares stay light.
+template <class T>
+AssetHandle<T> LoadAhead(std::string_view address) {
+    return AssetHandle<T>(Load(address, TypeOf<T>(), IsOfClass<T>, true));
 }
 
 template <class T>

@@ -75,7 +75,9 @@ std::unique_ptr<SceneObject> AssetReader::ReadScene(const BundleEntry& entry, st
     return tree;
 }
 
-Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked) {
+Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked,
+                                                                    bool behind) {
+    const size_t stepsPerFrame = behind ? kSceneStepsPerFrame / 2 : kSceneStepsPerFrame;
     const std::unique_ptr<AssetReader> reader = State<Readers>().factory(entry);
     TreeReading reading(unpacked.data, *reader);
     std::unique_ptr<SceneObject> tree;
@@ -83,7 +85,7 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const Bundle
         // Another load may read in the frames between.
         AssetReader* outer = std::exchange(State<Readers>().current, reader.get());
         try {
-            whole = reading.Continue(kSceneStepsPerFrame);
+            whole = reading.Continue(stepsPerFrame);
             if (whole) {
                 tree = reading.Take();
                 reader->Finish(unpacked);
@@ -103,8 +105,8 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const Bundle
 
 Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(const BundleEntry& entry) {
     if (AssetRef<Asset> loaded = FindLoaded(entry.id)) co_return loaded;
-    PreloadedEntry preloaded = co_await Preload(&entry, std::make_shared<LoadOperation>());
-    std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked));
+    PreloadedEntry preloaded = co_await Preload(&entry, std::make_shared<LoadOperation>(LoadOperation{.behind = true}));
+    std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked), true);
     // A load in the frames between may have made it already; that one is the one in use.
     if (AssetRef<Asset> loaded = FindLoaded(entry.id)) co_return loaded;
     if (!root) co_return nullptr;

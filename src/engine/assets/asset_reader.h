@@ -27,11 +27,13 @@ public:
     static AssetRef<Asset> FindLoaded(const AssetId& id);
     /// The sleeping objects of a scene's entry; null, and reported, when it is damaged.
     static std::unique_ptr<SceneObject> ReadScene(const BundleEntry& entry, std::optional<PackedAsset> unpacked = {});
-    /// The same, a share of the objects in each frame, so that a large scene holds up none. Nothing of it wakes
-    /// meanwhile. The entry must outlive the task.
-    static Task<std::unique_ptr<SceneObject>> ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked);
-    /// A template's entry read in the same shares, with what it names decoded on a worker, and then kept as `Load`
-    /// keeps it: a later `Load` finds it made. Null, and reported, when it cannot be read.
+    /// The same, a share of the objects in each frame, so that a large scene holds up none; `behind`, in half shares,
+    /// for a read ahead of its use, behind what is shown. Nothing of it wakes meanwhile. The entry must outlive the
+    /// task.
+    static Task<std::unique_ptr<SceneObject>> ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked,
+                                                                  bool behind = false);
+    /// A template's entry read ahead of its use in the same half shares, with what it names decoded on a worker, and
+    /// then kept as `Load` keeps it: a later `Load` finds it made. Null, and reported, when it cannot be read.
     static Task<AssetRef<Asset>> LoadTemplateOverFrames(const BundleEntry& entry);
 
     /// The entry that can give an asset of `type`, among those that `ids` name and that are on the device.

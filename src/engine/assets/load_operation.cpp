@@ -6,13 +6,19 @@
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/content_index.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/core/time.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kLastFractionInFlight = 0.99f;
-/// A few milliseconds of reading. It is counted in bytes, not time, so that every run takes the same frames.
+/// A few milliseconds of reading in a frame, for each load that is awaited. It is counted in bytes, not time, so that
+/// every run takes the same frames.
 constexpr size_t kDataBytesPerFrame = 96 << 10;
+/// Under a millisecond, for all the loads behind what is shown together, counting what awaited ones read: the frame
+/// then has room for the rest.
+constexpr size_t kDataBytesPerFrameBehind = 16 << 10;
 /// What an asset costs besides its data, in the same unit.
 constexpr size_t kBytesPerAsset = 256;
 
@@ -32,6 +38,18 @@ Task<> Run(LoadOperation::Shared operation, Task<> work) {
     }
     if (operation->releaseWanted) handle.Release();
 }
+
+/// What the loads have read in this frame.
+struct FrameReading {
+    int64_t frame = -1;
+    size_t bytes = 0;
+
+    static size_t& ThisFrame() {
+        FrameReading& reading = State<FrameReading>();
+        if (reading.frame != Time::Frame()) reading = {Time::Frame(), 0};
+        return reading.bytes;
+    }
+};
 
 /// Lists what an entry needs and is not loaded yet, each after its own needs, and holds the rest.
 struct Needs {
@@ -75,18 +93,30 @@ Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared ope
     });
 
     const float start = operation->fraction;
+    // An awaited load reads its own share in each frame, as long as it needs; one read ahead, only what the frame's
+    // other loads have left of the lighter share.
+    const auto mayRead = [&](size_t readHere, size_t cost) {
+        if (!operation->behind) return readHere == 0 || readHere + cost <= kDataBytesPerFrame;
+        const size_t read = FrameReading::ThisFrame();
+        return read == 0 || read + cost <= kDataBytesPerFrameBehind;
+    };
+    int64_t readIn = -1;
     size_t bytesThisFrame = 0;
     for (size_t i = 0; i < needs.missing.size(); ++i) {
+        if (needs.missing[i] == entry) break;
         const size_t cost = needs.missing[i]->data.size() + kBytesPerAsset;
-        if (bytesThisFrame > 0 && bytesThisFrame + cost > kDataBytesPerFrame) {
+        while (!mayRead(bytesThisFrame, cost)) {
             operation->Advance(std::lerp(start, 1.f, static_cast<float>(i) / needs.missing.size()));
             co_await NextFrame{};
             bytesThisFrame = 0;
         }
         bytesThisFrame += cost;
-        if (needs.missing[i] == entry) break;
+        FrameReading::ThisFrame() += cost;
+        readIn = Time::Frame();
         needs.loaded.push_back(AssetReader::Load(*needs.missing[i], std::move(unpacked[i])));
     }
+    // Read ahead, the entry itself starts in a frame of its own.
+    if (operation->behind && readIn == Time::Frame()) co_await NextFrame{};
     co_return PreloadedEntry{std::move(unpacked.back()), std::move(needs.loaded)};
 }
 

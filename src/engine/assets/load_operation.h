@@ -34,6 +34,9 @@ struct LoadOperation {
     std::vector<Callback<const LoadHandle&>> callbacks;
     bool releaseWanted = false;
     bool released = false;
+    /// Read ahead of its use, behind what is shown, rather than awaited: it reads only in what the frame's other loads
+    /// leave of a lighter share, and its scene in half shares.
+    bool behind = false;
 };
 
 /// Runs `work` on a worker, and gives its result or throws what it threw.
@@ -66,7 +69,8 @@ struct PreloadedEntry {
     std::vector<AssetRef<Asset>> dependencies;  ///< held, so that no scene switch frees them meanwhile
 };
 
-/// Decodes an entry and all that it needs on a worker, and loads those others, a frame's share at a time.
+/// Decodes an entry and all that it needs on a worker, and loads those others, a frame's share at a time. Read ahead,
+/// what reads the entry itself starts in a frame of its own.
 Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared operation);
 
 }  // namespace Engine

@@ -81,7 +81,7 @@ Task<> PreloadScene(std::string name, LoadOperation::Shared operation) {
     PreloadedEntry preloaded = co_await Preload(entry, operation);
     operation->held = std::move(preloaded.dependencies);
     std::unique_ptr<SceneObject> tree =
-        co_await AssetReader::ReadSceneOverFrames(*entry, std::move(preloaded.unpacked));
+        co_await AssetReader::ReadSceneOverFrames(*entry, std::move(preloaded.unpacked), operation->behind);
     State<TreesBuiltAhead>().Add(entry, operation, std::move(tree));
 }
 
@@ -116,7 +116,7 @@ SceneHandle Load(std::string_view scene, SceneLoadMode mode) {
 }
 
 LoadHandle Preload(std::string_view scene) {
-    const auto operation = std::make_shared<LoadOperation>();
+    const auto operation = std::make_shared<LoadOperation>(LoadOperation{.behind = true});
     return LoadOperation::Start(operation, PreloadScene(std::string(scene), operation));
 }
 

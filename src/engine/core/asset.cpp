@@ -120,7 +120,8 @@ void AssetOwner::SweepCache() {
 
 void AssetCache::UnloadUnused() {
     Owner().SweepCache();
-    Owner().sweepFrame = Time::Frame();
+    // Nothing destroyed later can leave unused what an empty cache does not hold.
+    if (!Owner().cache.empty()) Owner().sweepFrame = Time::Frame();
 }
 
 void AssetCache::SetAfterFreeing(void (*handBack)()) { g_afterFreeing = handBack; }

@@ -77,8 +77,9 @@ struct FrameHooksOf {
 template <class T>
 struct HearsVisibility {
     using Inherited = void (Component::*)();
-    static constexpr bool kValue = !requires { requires std::is_same_v<decltype(&T::OnBecameVisible), Inherited>; } ||
-                                   !requires { requires std::is_same_v<decltype(&T::OnBecameInvisible), Inherited>; };
+    static constexpr bool kShown = !requires { requires std::is_same_v<decltype(&T::OnBecameVisible), Inherited>; };
+    static constexpr bool kHidden = !requires { requires std::is_same_v<decltype(&T::OnBecameInvisible), Inherited>; };
+    static constexpr bool kValue = kShown || kHidden;
 };
 
 }  // namespace Detail

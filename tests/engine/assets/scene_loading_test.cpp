@@ -106,6 +106,23 @@ TEST_F(SceneLoadingTest, APreloadedSceneIsBuiltAheadAsleepAndItsLoadOnlyWakesIt)
     EXPECT_EQ(FindComponents<Probe::Relay>(Inactive::Include).size(), 2u * kRunners);
 }
 
+TEST_F(SceneLoadingTest, APreloadBehindTheScreenTakesLighterSharesOfItsFramesThanALoad) {
+    ASSERT_EQ(PackWith({{"relay/scenes/Relay.yaml", RelayScene()}}), "");
+    const auto framesOf = [&](const LoadHandle& load) {
+        int frames = 0;
+        for (; !load.IsDone() && frames < 600; ++frames) {
+            runtime->Settle();
+            Step();
+        }
+        EXPECT_TRUE(load.Succeeded()) << load.Error();
+        return frames;
+    };
+    const int loaded = framesOf(SceneLoading::Load("Relay"));
+    const int preloaded = framesOf(SceneLoading::Preload("Relay"));
+    EXPECT_GT(loaded, 4);
+    EXPECT_GE(preloaded, 2 * loaded - 3);
+}
+
 TEST_F(SceneLoadingTest, ATemplateReadOverFramesIsTheOneThatALaterLoadFindsAndItsClonesAreWired) {
     ASSERT_EQ(PackWith({{"relay/templates/relays.yaml", RelayScene()}}), "");
     const BundleEntry* entry = ContentIndex::Get().Entry({std::string(kTemplateKind), "relay/relays"});

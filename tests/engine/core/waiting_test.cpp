@@ -118,7 +118,7 @@ TEST_F(Waiting, CachedAssetsGoOnlyWhenUnusedAndAsked) {
     AssetCache::Insert("used", used);
     AssetCache::Insert("unused", MakeAsset<DataAsset>());
     const Ref<DataAsset> loose = MakeAsset<DataAsset>().Weak();
-    Step();
+    Step(3);  // the runtime's start asks for no sweep of what comes after it
     EXPECT_FALSE(loose);
     EXPECT_TRUE(AssetCache::Find("unused"));
     AssetCache::UnloadUnused();
