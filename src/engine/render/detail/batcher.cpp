@@ -7,9 +7,10 @@
 namespace Engine {
 namespace {
 
-/// A software rasteriser samples every picture of a batch for each of its pixels. So only batches that cover less
-/// than this share of the target hold several.
-constexpr float kMaxMixedCoverage = 0.12f;
+/// A software rasteriser samples every picture of a batch for each of its pixels, once more for each weight mask: a
+/// batch holds several pictures only while the samples that this adds, in screens, stay under this. A draw call more
+/// costs far less than that many.
+constexpr float kMaxMixedSampling = 0.03f;
 /// An opaque sprite that covers more is drawn unblended, which is worth a draw call of its own.
 constexpr float kMinUnblendedCoverage = 0.1f;
 /// Up to this density the programs read the finest mipmap level alone.
@@ -329,7 +330,9 @@ int Batcher::Join(Drawing& drawing, float coverage) {
         const auto used = std::span(batch.pictures).first(batch.pictureCount);
         const int slot = int(std::ranges::find(used, drawing.picture) - used.begin());
         const int pictureCount = std::max(batch.pictureCount, slot + 1);
-        const bool mayMix = pictureCount <= kPicturesPerBatch && batch.coverage + coverage < kMaxMixedCoverage;
+        const float sampledMore =
+            (batch.coverage + coverage) * float(pictureCount - 1) * float(1 + batch.state.program.weightMasks);
+        const bool mayMix = pictureCount <= kPicturesPerBatch && sampledMore < kMaxMixedSampling;
         if (pictureCount == 1 || mayMix) {
             batch.pictures[slot] = drawing.picture;
             batch.pictureCount = pictureCount;
@@ -433,8 +436,15 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
         shader && !shader->vertex.empty() ? kClipSpace : Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
+    // What is clipped away hides nothing.
+    Rect hides = minified ? Rect{} : covers;
+    if (state.clip && !hides.IsEmpty()) {
+        const Rect clip =
+            Rect::FromMinMax(state.clip->Min() / m_view.size * 2.f - 1.f, state.clip->Max() / m_view.size * 2.f - 1.f);
+        hides = hides.Intersection(clip);
+    }
     m_frame.pieces.push_back({key.Value(), extent, uint32_t(m_frame.batches.size() - 1), firstIndex,
-                              m_frame.indexCount - firstIndex, keepable, minified, minified ? Rect{} : covers});
+                              m_frame.indexCount - firstIndex, keepable, minified, hides});
 }
 
 }  // namespace Engine

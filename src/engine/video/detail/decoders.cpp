@@ -133,7 +133,8 @@ private:
         Owned<AVCodecContext> context(Av().avcodec_alloc_context3(decoder));
         Av().avcodec_parameters_to_context(context.get(), &parameters);
         context->max_pixels = kMostPixels;
-        // Each thread of a decoder would hold a picture of its own in the making; the workers decode films side by side.
+        // Each thread of a decoder would hold a picture of its own in the making: the workers decode films side by
+        // side instead.
         context->thread_count = 1;
         Require(decoder && Av().avcodec_open2(context.get(), decoder, nullptr) == 0, "the stream cannot be decoded");
         m_context = std::move(context);
