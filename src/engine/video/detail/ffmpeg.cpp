@@ -18,9 +18,13 @@ void* OpenLibrary(const std::string& name, int major) {
     return library;
 }
 
+/// Those loaded since `before`: FFmpeg's, and any that another thread loaded meanwhile. Each is held loaded for good,
+/// so that the pages handed back are never those of something mapped in its place.
 std::vector<std::string> BroughtSince(const std::vector<std::string>& before) {
     std::vector<std::string> loaded = LoadedLibraryFiles();
-    std::erase_if(loaded, [&](const std::string& file) { return std::ranges::find(before, file) != before.end(); });
+    std::erase_if(loaded, [&](const std::string& file) {
+        return std::ranges::find(before, file) != before.end() || !dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    });
     return loaded;
 }
 
