@@ -149,16 +149,24 @@ TEST_F(GraphicsTest, ClipsAndNestedMasksIntersect) {
 
 TEST_F(GraphicsTest, TintsPropertiesAndSmallPicturesShareADrawCall) {
     const AssetRef<Material> fill = Assets::Load<Material>("fill_color");
-    const Color colors[] = {Colors::kRed, Colors::kGreen, Colors::kBlue};
-    for (int i = 0; i < 3; ++i) {
-        const auto square = Place(colors[i], {float(i) * 2, 0, 0});
-        square->GetTransform().SetLocalScale(0.5f);
+    const Color colors[] = {Colors::kRed, Colors::kGreen, Colors::kBlue, Colors::kYellow};
+    for (int i = 0; i < 4; ++i) {
+        const auto square = Place(colors[i], {float(i) * 2 - 3, 0, 0});
+        square->GetTransform().SetLocalScale(0.2f);
         square->material = fill;
         square->properties.SetFloat("_FillPhase", i == 1 ? 1 : 0);
         if (i == 2) square->color.a = 0.2f;
     }
-    EXPECT_EQ(Seen(0) + Seen(2) + Seen(4), "#ff0000#ffffff#000033");
+    EXPECT_EQ(Seen(-3) + Seen(-1) + Seen(1) + Seen(3), "#ff0000#ffffff#000033#ffff00");
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+// Each of its pixels would sample both pictures.
+TEST_F(GraphicsTest, LargePicturesKeepDrawCallsOfTheirOwn) {
+    Place(Colors::kRed, {-2, 0, 0});
+    Place(Colors::kGreen, {2, 0, 0});
+    EXPECT_EQ(Seen(-2) + Seen(2), "#ff0000#00ff00");
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
 }
 
 TEST_F(GraphicsTest, AnOwnMaterialLeavesTheSharedOneAlone) {
@@ -195,17 +203,53 @@ TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
 }
 
-// The art is packed for 1440 lines; this screen has 100, and its pages are held at a quarter of their size.
-TEST_F(GraphicsTest, PackedArtIsHeldNoLargerThanTheScreenShowsIt) {
+// The art is packed for 1440 lines; this screen has 100, and a page is expected at a quarter of its size. Drawn at the
+// size it was drawn in, it is held so; drawn larger, it is made again larger from its source, so that the edges of
+// what is shown magnified stay as sharp as the page allows rather than those of a quarter of its pixels.
+TEST_F(GraphicsTest, APageIsHeldAtTheLargestSizeThatItsSpritesAreDrawnAt) {
     const AssetRef<Sprite> fish = Assets::Load<Sprite>("drawing/samples#fish");
-    EXPECT_EQ(fish->LayoutPageSize(), fish->GetTexture()->Size() * 4.f);
-    const PixelRect& packed = fish->Layout().pixels;
-    EXPECT_NEAR(fish->AsTexture()->Width(), packed.width / 4.f, 1.f);
-    EXPECT_NEAR(fish->AsTexture()->Height(), packed.height / 4.f, 1.f);
+    const AssetRef<Texture> page = fish->GetTexture();
     const auto renderer = Add<SpriteRenderer>();
     renderer->sprite = fish;
-    renderer->GetTransform().SetLocalScale(6);
-    EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
+    renderer->GetTransform().SetLocalScale(4);
+    EXPECT_EQ(Seen(0.5f, 1), "#ff7a59");
+    EXPECT_EQ(page->HeldReduction(), 4);
+    // The body's right edge in the middle of the view, at two screen pixels to a page pixel: pixels between the body
+    // and the black behind it are the edge's softness.
+    constexpr float kScale = 40, kBodyHalfWidth = 0.56f;
+    renderer->GetTransform().SetLocalScale(kScale);
+    renderer->GetTransform().SetPosition({-kBodyHalfWidth * kScale, 0, 0});
+    const auto softPixels = [] {
+        const Pixels seen = Graphics::Capture();
+        int soft = 0;
+        for (int x = kSide / 2 - 12; x < kSide / 2 + 12; ++x) {
+            const Color32 pixel = seen.At(x, kSide / 2);
+            soft += pixel.r > 20 && pixel.r < 235;
+        }
+        return soft;
+    };
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        Graphics::DrawFrame();
+        Workers::Finish();
+    }
+    EXPECT_EQ(page->HeldReduction(), 1);
+    EXPECT_LE(softPixels(), 3);
+}
+
+// A sprite's own texture, made smaller, is cut from its page made smaller: the same picture as the whole one made
+// smaller, to within the rounding of where it lies on the page.
+TEST_F(GraphicsTest, ASpritesOwnTextureMadeSmallerIsCutFromItsPageMadeSmaller) {
+    const AssetRef<Texture> own = Assets::Load<Sprite>("drawing/samples#fish")->AsTexture();
+    EXPECT_EQ(own->ExpectedReduction(), 4);
+    const Pixels expected = own->Source()(1).Reduced(4);
+    const Pixels cut = own->Source()(4);
+    ASSERT_EQ(Vec2Int(cut.width, cut.height), Vec2Int(expected.width, expected.height));
+    // Where the page's coarser grid does not meet the sprite's corner, its edges move by less than a pixel; moved by
+    // one, the coverage would differ twice as much.
+    int64_t difference = 0;
+    for (size_t i = 0; i < cut.data.size(); ++i) difference += std::abs(int(cut.data[i].a) - int(expected.data[i].a));
+    EXPECT_LT(double(difference) / double(cut.data.size()), 10);
 }
 
 // A picture goes to the card at the size that its first drawing needs: drawn at a third of its size, at half of it,

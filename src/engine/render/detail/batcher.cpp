@@ -7,9 +7,10 @@
 namespace Engine {
 namespace {
 
-/// A software rasteriser samples every picture of a batch for each of its pixels. So only batches that cover less
-/// than this share of the target hold several.
-constexpr float kMaxMixedCoverage = 0.12f;
+/// A software rasteriser samples every picture of a batch for each of its pixels, once more for each weight mask: a
+/// batch holds several pictures only while the samples that this adds, in screens, stay under this. A draw call more
+/// costs far less than that many.
+constexpr float kMaxMixedSampling = 0.03f;
 /// An opaque sprite that covers more is drawn unblended, which is worth a draw call of its own.
 constexpr float kMinUnblendedCoverage = 0.1f;
 /// Up to this density the programs read the finest mipmap level alone.
@@ -329,7 +330,9 @@ int Batcher::Join(Drawing& drawing, float coverage) {
         const auto used = std::span(batch.pictures).first(batch.pictureCount);
         const int slot = int(std::ranges::find(used, drawing.picture) - used.begin());
         const int pictureCount = std::max(batch.pictureCount, slot + 1);
-        const bool mayMix = pictureCount <= kPicturesPerBatch && batch.coverage + coverage < kMaxMixedCoverage;
+        const float sampledMore =
+            (batch.coverage + coverage) * float(pictureCount - 1) * float(1 + batch.state.program.weightMasks);
+        const bool mayMix = pictureCount <= kPicturesPerBatch && sampledMore < kMaxMixedSampling;
         if (pictureCount == 1 || mayMix) {
             batch.pictures[slot] = drawing.picture;
             batch.pictureCount = pictureCount;

@@ -25,7 +25,9 @@ enum class Masking : uint8_t { None, Inside, Outside };
 
 /// What a program does only if something in its batch needs it.
 struct ProgramExtras {
-    bool manyPictures = false;
+    /// Those it chooses between, drawing by drawing. A software rasteriser samples each of them for every pixel, so
+    /// the program knows no more than the batch holds.
+    int pictures = 1;
     bool tint = true;
 };
 
@@ -76,7 +78,7 @@ struct Batch {
     std::array<float, kPicturesPerBatch> magnification{};
     bool tinted = false;
 
-    ProgramExtras Extras() const { return {pictureCount > 1, tinted || state.program.shader}; }
+    ProgramExtras Extras() const { return {std::max(pictureCount, 1), tinted || state.program.shader}; }
 };
 
 /// What one camera, or the overlays, draw.

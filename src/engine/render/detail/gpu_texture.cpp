@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
+
 namespace Engine {
 namespace {
 
@@ -12,6 +14,22 @@ constexpr int kCoarsestSheetLevel = 4;
 constexpr int64_t kFramesMinifiedBeforeMipmaps = 30;
 
 size_t g_bytesLetGo = 0;
+
+/// GL_BGRA_EXT, of GL_EXT_texture_format_BGRA8888.
+constexpr GLenum kBlueFirst = 0x80E1;
+
+bool HoldsBlueFirst() {
+    static const bool offered = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+            if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
+        }
+        return false;
+    }();
+    return offered;
+}
 
 }  // namespace
 
@@ -33,8 +51,12 @@ GpuTexture::GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize)
 
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data.empty() ? nullptr : pixels.data.data());
+    if (options.likeWindow && pixels.data.empty() && HoldsBlueFirst()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, m_size.x, m_size.y, 0, kBlueFirst, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data.empty() ? nullptr : pixels.data.data());
+    }
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

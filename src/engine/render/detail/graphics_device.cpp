@@ -177,12 +177,15 @@ void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const
     }
 }
 
+// The underlay is held upside down, as the software rasteriser holds a window's rows from the top and a texture's
+// from the bottom, and in the window's order of colours: each copy is then a copy of memory, where it would
+// otherwise be a drawing of the whole screen. Elsewhere, or into another picture, it is turned as it is copied.
 void GraphicsDevice::CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     const Vec2Int low = surface.corner, high = surface.corner + surface.size;
-    glBlitFramebuffer(0, 0, surface.size.x, surface.size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, surface.size.y, surface.size.x, 0, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
 
@@ -193,7 +196,7 @@ void GraphicsDevice::KeepUnderlay(const DrawSurface& surface, GpuTexture& underl
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glDisable(GL_SCISSOR_TEST);
     const Vec2Int low = surface.corner, high = surface.corner + surface.size;
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, 0, 0, surface.size.x, surface.size.y, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, 0, surface.size.y, surface.size.x, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
 
@@ -271,7 +274,7 @@ const GpuProgram& GraphicsDevice::ProgramFor(const Batch& batch) {
     const ProgramChoice& choice = batch.state.program;
     const ProgramExtras extras = batch.Extras();
     const ProgramKey key{choice.shader ? choice.shader->CodeHash() : 0, choice.weightMasks, choice.masking,
-                         extras.manyPictures, extras.tint};
+                         extras.pictures, extras.tint};
     const auto [found, isNew] = m_programs.try_emplace(key, choice, extras);
     const GpuProgram& program = found->second.program;
     if (isNew && !program.Errors().empty()) {

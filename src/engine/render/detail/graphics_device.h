@@ -47,7 +47,7 @@ private:
     const GpuProgram& ProgramFor(const Batch& batch);
 
     /// The shader's code, weight masks, masking, and the two extras.
-    using ProgramKey = std::tuple<size_t, int, Masking, bool, bool>;
+    using ProgramKey = std::tuple<size_t, int, Masking, int, bool>;
 
     struct CachedProgram {
         CachedProgram(const ProgramChoice& choice, ProgramExtras extras) : program(choice, extras) {}

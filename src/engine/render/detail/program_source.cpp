@@ -17,7 +17,7 @@ precision highp int;
 uniform float time;
 PASSED vec2 vUv;
 PASSED vec4 vTint;
-#if MANY_PICTURES
+#if CHOSEN_PICTURES > 1
 flat PASSED int vPicture;
 #endif
 #if SHADER
@@ -78,7 +78,7 @@ void main() {
     gl_Position = vec4(clip.xy, 0.0, clip.z);
     vUv = uv;
     vTint = SHADER == 1 ? aColor : vec4(aColor.rgb * aColor.a, aColor.a);
-#if MANY_PICTURES
+#if CHOSEN_PICTURES > 1
     vPicture = int(aSource) % PICTURES;
 #endif
 }
@@ -93,10 +93,14 @@ out vec4 oColor;
 const float kLevelBias = -0.55;
 
 vec4 Page(vec2 uv) {
-#if MANY_PICTURES
-    if (vPicture == 1) return texture(uPicture1, uv, kLevelBias);
-    if (vPicture == 2) return texture(uPicture2, uv, kLevelBias);
+#if CHOSEN_PICTURES > 3
     if (vPicture == 3) return texture(uPicture3, uv, kLevelBias);
+#endif
+#if CHOSEN_PICTURES > 2
+    if (vPicture == 2) return texture(uPicture2, uv, kLevelBias);
+#endif
+#if CHOSEN_PICTURES > 1
+    if (vPicture == 1) return texture(uPicture1, uv, kLevelBias);
 #endif
     return texture(uPicture0, uv, kLevelBias);
 }
@@ -169,10 +173,11 @@ std::string WithShader(const Shader* shader) {
 
 ProgramSource ComposeProgram(const ProgramChoice& choice, ProgramExtras extras) {
     const std::string switches = fmt::format(
-        "#version 300 es\n#define PICTURES {}\n#define RECORD_WIDTH {}\n#define MANY_PICTURES {:d}\n"
+        "#version 300 es\n#define PICTURES {}\n#define RECORD_WIDTH {}\n#define CHOSEN_PICTURES {}\n"
         "#define TINT {:d}\n#define SHADER {:d}\n#define PROPERTIES {}\n#define WEIGHT_MASKS {}\n#define MASKING {}\n",
-        kPicturesPerBatch, kRecordTextureWidth, extras.manyPictures, extras.tint, choice.shader != nullptr,
-        choice.shader ? choice.shader->properties.Entries().size() : 0, choice.weightMasks, int(choice.masking));
+        kPicturesPerBatch, kRecordTextureWidth, std::clamp(extras.pictures, 1, kPicturesPerBatch), extras.tint,
+        choice.shader != nullptr, choice.shader ? choice.shader->properties.Entries().size() : 0, choice.weightMasks,
+        int(choice.masking));
     const std::string text = WithShader(choice.shader);
     return {switches + "#define VERTEX\n" + text, switches + text};
 }

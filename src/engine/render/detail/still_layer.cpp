@@ -323,7 +323,7 @@ void StillLayer::JoinHoles() {
 void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice,
                       Vec2Int size) {
     if (!m_picture || m_size != size) {
-        m_picture = Texture::CreateRenderTarget(size.x, size.y);
+        m_picture = Texture::CreateRenderTarget(size.x, size.y, true);
         m_size = size;
     }
     Pass& drawing = frame.passes[pass];
