@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/host/rasteriser_threads.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -29,6 +30,7 @@ void StartVideo(WindowMode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    LimitRasteriserThreads();
     if (mode == WindowMode::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

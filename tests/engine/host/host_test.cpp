@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/host/frame_pacer.h"
 #include "engine/host/letterbox.h"
+#include "engine/host/rasteriser_threads.h"
 
 using namespace Engine;
 
@@ -26,4 +30,16 @@ TEST(Letterbox, KeepsTheAspectAndMapsTheMouseIntoThePicture) {
     EXPECT_EQ(box.picture.height, 400);
     EXPECT_EQ(box.ToScreen({0.25f, 0.625f}), Vec2(200, 100));
     EXPECT_EQ(box.ToScreen({0.5f, 0}), Vec2(400, 399));
+}
+
+TEST(RasteriserThreads, AreLimitedUnlessTheUserChoseHowMany) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string kept = before ? before : "";
+    unsetenv("LP_NUM_THREADS");
+    LimitRasteriserThreads();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "4");
+    setenv("LP_NUM_THREADS", "7", 1);
+    LimitRasteriserThreads();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
+    before ? setenv("LP_NUM_THREADS", kept.c_str(), 1) : unsetenv("LP_NUM_THREADS");
 }
