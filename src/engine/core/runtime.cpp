@@ -63,10 +63,12 @@ Runtime::Internals& Required() {
 
 bool IsPartOfPhysicsStep(Phase phase) { return phase >= Phase::FixedUpdate && phase <= Phase::AfterPhysics; }
 
-/// Left to itself, the allocator keeps the memory of every picture that has been decoded, uploaded and freed.
+/// Left to itself, the allocator keeps the memory of every picture that has been decoded, uploaded and freed. Each
+/// thread that allocates has its own free lists, so a picture made on a worker and freed on the main thread would
+/// leave its room with that worker: a film's pictures (1.2 MB at 720 lines) came to tens of MiB so, over four workers.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 2 << 20;
+    constexpr int kLargeBlockBytes = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
 #endif

@@ -103,6 +103,9 @@ namespace Detail {
 /// Which of the per-frame hooks a component class overrides; defined with `Component`.
 template <class T>
 struct FrameHooksOf;
+/// Whether a component class overrides one of the visibility hooks; defined with `Component`.
+template <class T>
+struct HearsVisibility;
 
 template <class T, class Described>
 void DescribeAs(TypeInfo& info, void (*describe)(Type<Described>&)) {
@@ -121,6 +124,7 @@ const TypeInfo& BuildType() {
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind = TypeInfo::Kind::Component;
         info.frameHooks = FrameHooksOf<T>::kValue;
+        info.hearsVisibility = HearsVisibility<T>::kValue;
     } else if constexpr (std::is_base_of_v<Asset, T>) {
         info.kind = std::is_base_of_v<DataAsset, T> ? TypeInfo::Kind::DataAsset : TypeInfo::Kind::Asset;
     } else if constexpr (std::is_base_of_v<Object, T>) {

@@ -85,6 +85,7 @@ public:
     Kind kind = Kind::Record;
     int order = 0;
     unsigned frameHooks = 0;                  ///< of a component: one bit for each `FrameHook` that it overrides
+    bool hearsVisibility = false;             ///< of a component that overrides `OnBecameVisible` or `OnBecameInvisible`
     const TypeInfo* transformType = nullptr;  ///< of a component that needs a special kind of transform
     const TypeInfo* base = nullptr;
     void* (*toBase)(void* self) = nullptr;

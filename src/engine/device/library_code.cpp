@@ -1,6 +1,10 @@
 #include "engine/device/library_code.h"
 
+#include <link.h>
 #include <sys/mman.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -45,6 +49,9 @@ std::vector<Mapping> ReadMappings() {
 
 std::string_view FileName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
+/// Only pages that nothing has written to come back from the file as they were.
+bool IsAsInFile(const Mapping& mapping) { return mapping.anonymousKib == 0; }
+
 }  // namespace
 
 LibraryCode::LibraryCode(std::string_view name) {
@@ -52,14 +59,40 @@ LibraryCode::LibraryCode(std::string_view name) {
     for (const Mapping& mapping : ReadMappings()) {
         if (!mapping.path.starts_with('/') || FileName(mapping.path).find(name) == std::string_view::npos) continue;
         if (library.empty()) library = mapping.path;
-        // Only code that nothing has written to comes back from the file as it was.
-        const bool isCode = mapping.permissions == "r-xp" && mapping.anonymousKib == 0;
-        if (mapping.path == library && isCode) m_ranges.emplace_back(mapping.start, mapping.size);
+        if (mapping.path == library && mapping.permissions == "r-xp" && IsAsInFile(mapping))
+            m_ranges.emplace_back(mapping.start, mapping.size);
     }
+}
+
+LibraryCode LibraryCode::OfFiles(const std::vector<std::string>& paths) {
+    // The mappings name the files themselves, not the links that the libraries were found by.
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        std::error_code error;
+        if (const auto file = std::filesystem::canonical(path, error); !error) files.push_back(file);
+    }
+    LibraryCode code;
+    for (const Mapping& mapping : ReadMappings()) {
+        // Neither written to nor writable, so that nothing can write to it between the reading and the handing back.
+        const bool isReadOnly = mapping.permissions == "r-xp" || mapping.permissions == "r--p";
+        if (isReadOnly && IsAsInFile(mapping) && std::ranges::find(files, mapping.path) != files.end())
+            code.m_ranges.emplace_back(mapping.start, mapping.size);
+    }
+    return code;
 }
 
 void LibraryCode::Release() const {
     for (const auto& [start, size] : m_ranges) madvise(start, size, MADV_DONTNEED);
+}
+
+std::vector<std::string> LoadedLibraryFiles() {
+    std::vector<std::string> files;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &files);
+    return files;
 }
 
 }  // namespace Engine

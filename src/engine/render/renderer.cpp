@@ -20,6 +20,8 @@ void Renderer::Describe(Type<Renderer>& type) {
 
 Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
 
+bool Renderer::IsVisible() const { return ActiveAndEnabled() && Service::Get<RenderWorld>().Sees(*this); }
+
 const AssetRef<Material>& Renderer::OwnMaterial() { return Material::Unshare(material, m_ownMaterial); }
 
 bool Renderer::ReplaceUnsupportedMaterial() {

@@ -22,9 +22,9 @@ public:
     virtual Bounds LocalBounds() const = 0;
     /// Right at any time, also straight after a move and while inactive.
     virtual Bounds WorldBounds() const;
-    /// Whether a camera saw it at the end of the last frame. A change calls `OnBecameVisible` or `OnBecameInvisible`
-    /// on the object's behaviours.
-    bool IsVisible() const { return m_visible; }
+    /// Whether an enabled camera sees it now, or it is an overlay. Where a component of its object hears of it, a
+    /// change seen at the end of a frame calls `OnBecameVisible` or `OnBecameInvisible` on the object's components.
+    bool IsVisible() const;
 
     /// A material of this renderer alone: the first call puts a copy in place of `material`.
     const AssetRef<Material>& OwnMaterial();
@@ -64,7 +64,7 @@ private:
     Ref<Material> m_ownMaterial;
     uint32_t m_slot = 0;  ///< in the render world's list, while enabled
     uint32_t m_wakeNumber = 0;
-    bool m_visible = false;
+    bool m_visible = false;  ///< as last told, where its object hears of it
 };
 
 }  // namespace Engine

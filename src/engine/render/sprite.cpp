@@ -109,10 +109,17 @@ void Sprite::CutOutInto(Texture& texture) const {
     const Vec2Int size(glm::clamp(glm::round(Size() * density), Vec2(1), kMost));
     const Vec2Int margin(glm::clamp(
         glm::round(Vec2(Trimmed().x - Frame().x, Frame().Top() - Trimmed().Top()) * density), -kMost, kMost));
-    const auto cutOut = [=, page = m_page->Source()] {
-        return page().Cropped(onPage).Cropped({-margin.x, -margin.y, size.x, size.y});
+    // Made smaller, it is cut from the page made smaller at the same place, to within a pixel.
+    const auto cutOut = [=, page = m_page->Source()](int reduction) {
+        const Vec2Int from = Vec2Int(onPage.x, onPage.y) / reduction;
+        const Vec2Int to = (Vec2Int(onPage.x + onPage.width, onPage.y + onPage.height) + reduction - 1) / reduction;
+        const Vec2Int corner =
+            Vec2Int(glm::floor(Vec2(Vec2Int(onPage.x, onPage.y) - margin) / float(reduction))) - from;
+        return page(reduction)
+            .Cropped({from.x, from.y, to.x - from.x, to.y - from.y})
+            .Cropped({corner.x, corner.y, size.x / reduction, size.y / reduction});
     };
-    texture.SetSource(size, cutOut, {.repeat = true});
+    texture.SetSource(size, cutOut, {.repeat = true}, m_page->ExpectedReduction());
 }
 
 Bounds Sprite::GetBounds() const { return Bounds::FromRect(Frame()); }

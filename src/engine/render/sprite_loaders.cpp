@@ -19,11 +19,13 @@ namespace {
 
 /// The screen height that a page's drawing is made for, at one page pixel to a drawing pixel.
 constexpr float kDrawingLines = 720;
-/// A page is held at its size over 1, 2 or 4, whichever still gives the screen a page pixel for each of its own.
+/// A page is expected to be shown at its size over 1, 2 or 4, whichever still gives the screen a page pixel for each
+/// of its own where its sprites are drawn at the size they were drawn in.
 constexpr int kMostReduction = 4;
 
-/// How many times smaller than packed `page` can be held, for this screen's height.
-int ReductionFor(const PackedPage& page) {
+/// How many times smaller than packed this screen's height is expected to show `page`. It is decoded ahead at that
+/// size; where something on it is drawn larger than it was drawn in, the page is held larger for it.
+int ExpectedReductionFor(const PackedPage& page) {
     const float spare = page.rasterScale * kDrawingLines / float(std::max(Screen::Height(), 1));
     for (int factor = kMostReduction; factor > 1; factor /= 2) {
         // A page of its own may have any size, and only a whole number of pixels repeats without a seam.
@@ -36,10 +38,11 @@ int ReductionFor(const PackedPage& page) {
 AssetRef<Texture> MakePage(PackedPage packed, const std::string& sheetKey) {
     AssetRef<Texture> texture = MakeAsset<Texture>();
     texture->SetName(sheetKey);
-    const int factor = ReductionFor(packed);
+    const int expected = ExpectedReductionFor(packed);
     const auto page = std::make_shared<const PackedPage>(std::move(packed));
-    texture->SetSource({page->width / factor, page->height / factor},
-                       [page, factor] { return page->Expand(factor).value_or(Pixels{}); });
+    texture->SetSource(
+        {page->width, page->height}, [page](int reduction) { return page->Expand(reduction).value_or(Pixels{}); }, {},
+        expected);
     return texture;
 }
 

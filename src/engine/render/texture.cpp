@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <atomic>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/core/time.h"
@@ -10,7 +11,7 @@
 namespace Engine {
 namespace {
 
-/// A texture is held at half or a quarter of its size, at most.
+/// A texture is held at half or a quarter of the size that the screen is expected to draw it at, at most.
 constexpr int kMostHeldReduction = 4;
 /// Two seconds of being drawn small: a picture that shrinks on its way off the screen, or grows as it appears, is not
 /// held smaller for the moment that it passes through the small sizes.
@@ -106,7 +107,7 @@ Pixels Texture::ReadPixels() const {
         for (const Part& part : m_parts) pixels.Paste(part.topLeft.x, part.topLeft.y, part.pixels);
         return pixels;
     }
-    return m_source && (m_pixels.data.empty() || m_pixelsReduction != 1) ? m_source() : m_pixels;
+    return m_source && (m_pixels.data.empty() || m_pixelsReduction != 1) ? m_source(1) : m_pixels;
 }
 
 void Texture::SetPixels(Pixels pixels) {
@@ -126,6 +127,12 @@ void Texture::WritePixels(int x, int y, const Pixels& part) {
 }
 
 void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options) {
+    ReducingSource reducing;
+    if (source) reducing = [source = std::move(source)](int reduction) { return Smaller(source(), reduction); };
+    SetSource(size, std::move(reducing), options, 1);
+}
+
+void Texture::SetSource(Vec2Int size, ReducingSource source, TextureOptions options, int expectedReduction) {
     m_width = size.x;
     m_height = size.y;
     m_options = options;
@@ -135,15 +142,19 @@ void Texture::SetSource(Vec2Int size, PixelSource source, TextureOptions options
     m_parts.clear();
     m_needsUpload = true;
     m_prefetching = false;
-    m_heldReduction = m_pixelsReduction = m_cardReduction = 1;
+    m_pixelsReduction = m_cardReduction = 1;
+    m_expectedReduction = std::max(expectedReduction, 1);
+    m_expectedReduction = std::min(m_expectedReduction, MostHeldReduction());
+    m_heldReduction = m_expectedReduction;
     m_resizing = false;
     m_smallSince = -1;
     m_version = NextVersion();
 }
 
-Texture::PixelSource Texture::Source() const {
+Texture::ReducingSource Texture::Source() const {
     if (m_source && !m_isRenderTarget) return m_source;
-    return [pixels = std::make_shared<const Pixels>(ReadPixels())] { return *pixels; };
+    return
+        [pixels = std::make_shared<const Pixels>(ReadPixels())](int reduction) { return Smaller(*pixels, reduction); };
 }
 
 void Texture::Prefetch() {
@@ -154,19 +165,20 @@ void Texture::Prefetch() {
         if (m_source && m_needsUpload && std::exchange(m_prefetching, false))
             HoldDecoded(std::move(*fetched), reduction);
     };
-    Workers::Run([fetched, reduction, source = m_source] { *fetched = Smaller(source(), reduction); }, {this, keep});
+    Workers::Run([fetched, reduction, source = m_source] { *fetched = source(reduction); }, {this, keep});
 }
 
 void Texture::NoteDrawn(float magnification, int64_t frame) {
-    const int most = MostHeldReduction();
-    if (most == 1) return;
-    const int fits = ReductionFor(magnification, most);
+    if (MostHeldReduction() == 1) return;
     if (!m_gpu) {
         // Not on the card yet: it goes there at the size that the frame's drawings of it need, which may grow later.
+        const int fits = ReductionDrawn(magnification, kMagnificationAllowed);
         m_heldReduction = m_firstDrawnFrame == frame ? std::min(m_heldReduction, fits) : fits;
         m_firstDrawnFrame = frame;
         return;
     }
+    const int fits = ReductionDrawn(magnification, 1);
+    const int grown = ReductionDrawn(magnification, kMagnificationAllowed);
     if (fits > m_heldReduction) {
         if (m_smallSince < 0) {
             m_smallSince = frame;
@@ -176,10 +188,9 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
         if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
     } else {
         m_smallSince = -1;
-        if (fits == m_heldReduction || ReductionFor(magnification / kMagnificationAllowed, most) >= m_heldReduction)
-            return;
+        if (grown >= m_heldReduction) return;
     }
-    m_heldReduction = fits > m_heldReduction ? m_smallReduction : fits;
+    m_heldReduction = fits > m_heldReduction ? m_smallReduction : grown;
     m_smallSince = -1;
     m_needsUpload = m_resizing = true;
     // Made smaller, the card's copy is halved; made larger, it is made again from the source.
@@ -204,7 +215,11 @@ GpuTexture& Texture::UploadNow() {
     // Pixels decoded ahead for a larger size than it is first drawn at are reduced on the card, not decoded again.
     const bool reduceOnCard = !m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
                               m_heldReduction % m_pixelsReduction == 0;
-    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction && !reduceOnCard) m_pixels = {};
+    // Pixels decoded ahead for a smaller size than it is first drawn at are shown until it is made again larger, on a
+    // worker, rather than the frame waiting for the whole to be decoded.
+    const bool showSmallerFirst = !m_gpu && !m_pixels.data.empty() && m_pixelsReduction > m_heldReduction;
+    if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction && !reduceOnCard && !showSmallerFirst)
+        m_pixels = {};
     if (m_resizing && m_gpu && m_heldReduction > m_cardReduction) {
         m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
         m_cardReduction = m_heldReduction;
@@ -222,9 +237,11 @@ GpuTexture& Texture::UploadNow() {
         m_needsUpload = false;
     } else if (m_needsUpload) {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
-        Pixels pixels = m_pixels.data.empty() ? Smaller(ReadPixels(), m_heldReduction) : std::exchange(m_pixels, {});
+        Pixels pixels = !m_pixels.data.empty() ? std::exchange(m_pixels, {})
+                        : m_source             ? m_source(m_heldReduction)
+                                               : Smaller(ReadPixels(), m_heldReduction);
         Waiting().erase(this);
-        m_cardReduction = reduceOnCard ? m_pixelsReduction : m_heldReduction;
+        m_cardReduction = reduceOnCard || showSmallerFirst ? m_pixelsReduction : m_heldReduction;
         // A picture that changes in every frame, as a video's does, keeps its place on the card.
         const bool fits =
             m_gpu && m_gpu->Size() == Vec2Int(pixels.width, pixels.height) && m_gpu->Options() == m_options;
@@ -239,6 +256,10 @@ GpuTexture& Texture::UploadNow() {
         }
         if (IsMadeAgainOnCard()) LazyOnCard().textures.insert(this);
         m_needsUpload = false;
+        if (m_cardReduction > m_heldReduction) {
+            m_needsUpload = m_resizing = true;
+            Prefetch();
+        }
     }
     for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
     m_parts.clear();
@@ -289,7 +310,8 @@ void Texture::LetGoOfCard() {
     m_gpu.reset();
     m_needsUpload = true;
     m_resizing = false;
-    m_heldReduction = m_cardReduction = 1;
+    m_heldReduction = m_expectedReduction;
+    m_cardReduction = 1;
     m_smallSince = -1;
 }
 
@@ -300,9 +322,15 @@ bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRen
 int Texture::MostHeldReduction() const {
     if (!m_source || m_isRenderTarget) return 1;
     // Held at a size that its own does not divide, its pixels would no longer meet the picture's edges.
-    int most = kMostHeldReduction;
+    int most = kMostHeldReduction * m_expectedReduction;
     while (most > 1 && (m_width % most != 0 || m_height % most != 0)) most /= 2;
     return most;
+}
+
+int Texture::ReductionDrawn(float magnification, float allowed) const {
+    // Drawn where its density is not known (a long outline), it is taken to be drawn at the size expected.
+    if (std::isinf(magnification)) return m_expectedReduction;
+    return ReductionFor(magnification / allowed, MostHeldReduction());
 }
 
 }  // namespace Engine

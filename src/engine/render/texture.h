@@ -28,6 +28,9 @@ struct TextureOptions {
 class Texture : public Asset {
 public:
     using PixelSource = std::function<Pixels()>;
+    /// Makes the picture at its size over `reduction`, a power of two that its size divides, as `Pixels::Reduced`
+    /// would make it from the whole (or within a pixel of that), without needing the whole in memory.
+    using ReducingSource = std::function<Pixels(int reduction)>;
 
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
     /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy: it keeps the file, not its pixels.
@@ -53,16 +56,23 @@ public:
 
     /// Makes it lazy: it keeps no pixels in memory, and asks `source` whenever it needs them, possibly on a worker.
     void SetSource(Vec2Int size, PixelSource source, TextureOptions options = {});
-    /// What `ReadPixels` gives now, as a function that a worker may call.
-    PixelSource Source() const;
+    /// The same for a source that makes the picture smaller as it makes it. `expectedReduction` is how many times
+    /// smaller than its size this screen is expected to draw it, which is the size it is decoded ahead at; its
+    /// drawings decide the size that the card holds, smaller or larger, down to a quarter of that expected.
+    void SetSource(Vec2Int size, ReducingSource source, TextureOptions options, int expectedReduction);
+    /// What `ReadPixels` gives now, at any reduction that the size divides, as a function that a worker may call.
+    ReducingSource Source() const;
     /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them.
     void Prefetch();
     /// For the graphics device, as it draws the texture in frame number `frame`: the most screen pixels that a texel
-    /// covers along either side (infinite where that is not known). A lazy texture drawn at half its size or less for
-    /// a while is held on the card at that size, and whole again once it is drawn larger.
+    /// covers along either side (infinite where that is not known, which takes the expected size). A lazy texture
+    /// goes to the card at the size its first frame draws it; drawn at half that or less for a while, it is held
+    /// smaller, and drawn larger, it is made again larger from its source, up to whole.
     void NoteDrawn(float magnification, int64_t frame);
     /// How many times smaller than its size the card holds it.
     int HeldReduction() const { return m_heldReduction; }
+    /// How many times smaller than its size this screen is expected to draw it.
+    int ExpectedReduction() const { return m_expectedReduction; }
     /// For the graphics device: the texture on the card, up to date.
     GpuTexture& Upload();
     /// Lets go of the pixels that lazy textures decoded ahead, if no frame has drawn them for a while.
@@ -95,6 +105,8 @@ private:
     void LetGoOfCard();
     /// How many times smaller than it is the card may hold it at most: one unless its source can make it again.
     int MostHeldReduction() const;
+    /// How many times smaller than it is this frame's drawings of it, `magnification`, let the card hold it.
+    int ReductionDrawn(float magnification, float allowed) const;
     static uint64_t NextVersion();
 
     int m_width = 0;
@@ -108,6 +120,8 @@ private:
     /// The card is to hold it at its size over this; `m_pixels` are at their size over the second, and the card holds
     /// it at its size over the third.
     int m_heldReduction = 1;
+    /// How many times smaller than it is this screen is expected to draw it: what it is decoded at ahead of drawing.
+    int m_expectedReduction = 1;
     int m_pixelsReduction = 1;
     int m_cardReduction = 1;
     /// When a worker decoded `m_pixels` ahead; they wait for a drawing.
@@ -121,7 +135,7 @@ private:
     int64_t m_firstDrawnFrame = -1;
     /// The count of frames drawn when it was last drawn.
     int64_t m_drawnIn = -1;
-    PixelSource m_source;
+    ReducingSource m_source;
     Pixels m_pixels;
     /// Written since the last upload, for a texture on the card.
     std::vector<Part> m_parts;

@@ -44,7 +44,9 @@ public:
     /// A direct child came, went or changed its place.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
-    /// A renderer on its object entered the view of a camera, or left that of the last.
+    /// A renderer on its object entered the view of a camera, or left that of the last. Only objects with a component
+    /// of a class that overrides one of these two have their renderers' visibility worked out in each frame. The first
+    /// such component on an object already in view hears that it became visible in its first frame.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 
@@ -72,6 +74,18 @@ struct FrameHooksOf {
     static constexpr unsigned kValue = unsigned{kFixedUpdate} | unsigned{kUpdate} << 1 | unsigned{kLateUpdate} << 2;
 };
 
+template <class T>
+struct HearsVisibility {
+    using Inherited = void (Component::*)();
+    static constexpr bool kValue = !requires { requires std::is_same_v<decltype(&T::OnBecameVisible), Inherited>; } ||
+                                   !requires { requires std::is_same_v<decltype(&T::OnBecameInvisible), Inherited>; };
+};
+
 }  // namespace Detail
+
+/// The components that hear of visibility and have woken since the render world last took them.
+struct VisibilityListeners {
+    std::vector<Ref<Component>> arrived;
+};
 
 }  // namespace Engine

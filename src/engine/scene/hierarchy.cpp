@@ -231,6 +231,7 @@ void Hierarchy::Reconcile(Component& component) {
     const auto active = [&] { return component.m_owner->m_activeInHierarchy && !component.m_dying; };
     if (active() && !std::exchange(component.m_woken, true)) {
         UpdateLoop::Get().NoteWoken(component.GetType());
+        if (component.GetType().hearsVisibility) State<VisibilityListeners>().arrived.emplace_back(component);
         Guarded(component, [&] { component.Wake(); });
     }
     if (!active() || !component.m_enabled) return Disable(component);

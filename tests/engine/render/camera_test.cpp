@@ -18,6 +18,17 @@ struct Watcher : Behaviour {
     std::string history;
 };
 
+/// A square of one unit that counts how often its bounds are asked for, as working out its visibility does.
+struct CountedSquare : Renderer {
+    Bounds LocalBounds() const override {
+        ++asked;
+        return {Vec3(0), Vec3(0.5f)};
+    }
+    void Draw(DrawList&) override {}
+
+    mutable int asked = 0;
+};
+
 TEST_F(CameraTest, ConversionsAgreeWithWhatIsDrawn) {
     for (const char* lens : {"orthographicSize: 4", "orthographic: false, fieldOfView: 40"}) {
         const auto camera =
@@ -60,6 +71,33 @@ TEST_F(CameraTest, VisibilityHooksRunWithoutDrawing) {
     EXPECT_EQ(after([&] { camera->cullingMask = {}; }), "-");
     EXPECT_EQ(after([&] { camera->cullingMask = LayerMask::All(); }), "+");
     EXPECT_EQ(after([&] { box->GetComponent<Renderer>()->SetEnabled(false); }), "-");
+}
+
+TEST_F(CameraTest, OnlyObjectsThatHearOfItHaveTheirVisibilityWorkedOut) {
+    Add<Camera>();
+    const auto object = Spawn("{}");
+    const auto square = object->AddComponent<CountedSquare>();
+    Step(3);
+    EXPECT_EQ(square->asked, 0);
+    EXPECT_TRUE(square->IsVisible());
+    object->GetTransform().SetPositionY(6);
+    EXPECT_FALSE(square->IsVisible());
+
+    // One that arrives hears of the view it finds, and from then on of every change.
+    object->GetTransform().SetPositionY(0);
+    const auto watcher = object->AddComponent<Watcher>();
+    Step();
+    EXPECT_EQ(std::exchange(watcher->history, {}), "+");
+    object->GetTransform().SetPositionY(6);
+    Step();
+    EXPECT_EQ(watcher->history, "-");
+
+    // Once it has gone, the frame leaves the object's renderers alone again.
+    Destroy(watcher);
+    Step();
+    const int asked = square->asked;
+    Step(3);
+    EXPECT_EQ(square->asked, asked);
 }
 
 TEST_F(CameraTest, BoundsAreRightStraightAfterAMoveAndWhileInactive) {

@@ -203,17 +203,53 @@ TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
 }
 
-// The art is packed for 1440 lines; this screen has 100, and its pages are held at a quarter of their size.
-TEST_F(GraphicsTest, PackedArtIsHeldNoLargerThanTheScreenShowsIt) {
+// The art is packed for 1440 lines; this screen has 100, and a page is expected at a quarter of its size. Drawn at the
+// size it was drawn in, it is held so; drawn larger, it is made again larger from its source, so that the edges of
+// what is shown magnified stay as sharp as the page allows rather than those of a quarter of its pixels.
+TEST_F(GraphicsTest, APageIsHeldAtTheLargestSizeThatItsSpritesAreDrawnAt) {
     const AssetRef<Sprite> fish = Assets::Load<Sprite>("drawing/samples#fish");
-    EXPECT_EQ(fish->LayoutPageSize(), fish->GetTexture()->Size() * 4.f);
-    const PixelRect& packed = fish->Layout().pixels;
-    EXPECT_NEAR(fish->AsTexture()->Width(), packed.width / 4.f, 1.f);
-    EXPECT_NEAR(fish->AsTexture()->Height(), packed.height / 4.f, 1.f);
+    const AssetRef<Texture> page = fish->GetTexture();
     const auto renderer = Add<SpriteRenderer>();
     renderer->sprite = fish;
-    renderer->GetTransform().SetLocalScale(6);
-    EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
+    renderer->GetTransform().SetLocalScale(4);
+    EXPECT_EQ(Seen(0.5f, 1), "#ff7a59");
+    EXPECT_EQ(page->HeldReduction(), 4);
+    // The body's right edge in the middle of the view, at two screen pixels to a page pixel: pixels between the body
+    // and the black behind it are the edge's softness.
+    constexpr float kScale = 40, kBodyHalfWidth = 0.56f;
+    renderer->GetTransform().SetLocalScale(kScale);
+    renderer->GetTransform().SetPosition({-kBodyHalfWidth * kScale, 0, 0});
+    const auto softPixels = [] {
+        const Pixels seen = Graphics::Capture();
+        int soft = 0;
+        for (int x = kSide / 2 - 12; x < kSide / 2 + 12; ++x) {
+            const Color32 pixel = seen.At(x, kSide / 2);
+            soft += pixel.r > 20 && pixel.r < 235;
+        }
+        return soft;
+    };
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        Graphics::DrawFrame();
+        Workers::Finish();
+    }
+    EXPECT_EQ(page->HeldReduction(), 1);
+    EXPECT_LE(softPixels(), 3);
+}
+
+// A sprite's own texture, made smaller, is cut from its page made smaller: the same picture as the whole one made
+// smaller, to within the rounding of where it lies on the page.
+TEST_F(GraphicsTest, ASpritesOwnTextureMadeSmallerIsCutFromItsPageMadeSmaller) {
+    const AssetRef<Texture> own = Assets::Load<Sprite>("drawing/samples#fish")->AsTexture();
+    EXPECT_EQ(own->ExpectedReduction(), 4);
+    const Pixels expected = own->Source()(1).Reduced(4);
+    const Pixels cut = own->Source()(4);
+    ASSERT_EQ(Vec2Int(cut.width, cut.height), Vec2Int(expected.width, expected.height));
+    // Where the page's coarser grid does not meet the sprite's corner, its edges move by less than a pixel; moved by
+    // one, the coverage would differ twice as much.
+    int64_t difference = 0;
+    for (size_t i = 0; i < cut.data.size(); ++i) difference += std::abs(int(cut.data[i].a) - int(expected.data[i].a));
+    EXPECT_LT(double(difference) / double(cut.data.size()), 10);
 }
 
 // A picture goes to the card at the size that its first drawing needs: drawn at a third of its size, at half of it,
@@ -500,6 +536,23 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
 
     white->GetTexture()->SetPixels(Pixels::Filled(8, 8, Colors::kBlack));
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
+}
+
+// What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.
+TEST_F(GraphicsTest, AClippedOpaqueSpriteHidesOnlyWhereItIsDrawn) {
+    const auto backdrop = Place(Colors::kRed);
+    backdrop->GetTransform().SetLocalScale(5);
+    const AssetRef<Texture> green = Texture::Create(Pixels::Filled(8, 8, Colors::kGreen));
+    const AssetRef<Sprite> opaque = MakeAsset<Sprite>();
+    opaque->Assign(green, {.pixels = {0, 0, 8, 8}, .frame = {-1, -1, 2, 2}, .trimmed = {-1, -1, 2, 2}, .opaque = true});
+    Add<Sketch>("Panel")->draw = [&](DrawList& list) {
+        Mat4 wide(5);
+        wide[3].w = 1;
+        list.PushClip({-5, -5, 5, 10}, Mat4(1));
+        list.Add(*opaque, wide);
+        list.PopClip();
+    };
+    EXPECT_EQ(Seen(-2) + Seen(2), "#00ff00#ff0000");
 }
 
 // A frame that finds its renderers out of the last frame's order takes back what it drew and sorts; what it took

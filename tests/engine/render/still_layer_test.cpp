@@ -155,6 +155,65 @@ TEST_F(StillLayerTest, WhatTheBranchHidesOfTheBirdIsLeftOutOfItsHole) {
     EXPECT_GT(DrawnBy(frame, 2).who.size(), 2u) << "cut";
 }
 
+// A sign over a large wave is cheaper drawn in full than holing the wave would be, so the picture leaves it out; it
+// must not then be drawn anew in every frame for the gain that the sign seemed to bring.
+TEST_F(StillLayerTest, APictureIsNotDrawnAgainForWhatSettlingLeavesOut) {
+    const auto frameWithWaveAt = [](int step) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        add(1000 + uint64_t(step), {-1, -1, 2, 1}, 2);
+        add(2, {-1, -1, 1.2f, 1}, 3);
+        return frame;
+    };
+    int redrawn = 0;
+    for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 10; ++step) {
+        FrameBatches frame = frameWithWaveAt(step);
+        layer.Apply(frame, kScreen);
+        redrawn += frame.passes[0].stillBatchCount > 0;
+    }
+    EXPECT_TRUE(layer.Picture());
+    EXPECT_EQ(redrawn, 1);
+}
+
+// With no picture to show, a backdrop that keeps changing is still not drawn where a later opaque sprite hides it; a
+// sprite clipped out of the screen, or one not opaque, hides nothing.
+TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesIsNotDrawn) {
+    scene.withBranch = true;
+    scene.opaqueBranch = true;
+    // Of each triangle that `who` draws, whether its middle lies under the branch.
+    const auto underBranch = [](const FrameBatches& frame, float who) {
+        int under = 0;
+        const Batch& batch = frame.batches[0];
+        for (uint32_t i = 0; i < batch.indexCount; i += 3) {
+            const uint32_t* triangle = &frame.indices[batch.firstIndex + i];
+            if (frame.vertices[triangle[0]].uv.x != who) continue;
+            Vec2 middle(0);
+            for (int corner = 0; corner < 3; ++corner) middle += Vec2(frame.vertices[triangle[corner]].position) / 3.f;
+            under += Scene::kBranch.Contains(middle);
+        }
+        return under;
+    };
+    FrameBatches frame = Play(1, true);
+    EXPECT_FALSE(layer.Picture());
+    EXPECT_EQ(DrawnBy(frame, 1).reach, Rect(-1, -1, 2, 2));
+    EXPECT_GT(DrawnBy(frame, 1).who.size(), 6u) << "cut round the branch";
+    EXPECT_EQ(underBranch(frame, 1), 0);
+    EXPECT_EQ(DrawnBy(frame, 2).reach, Scene::kBird);
+    EXPECT_EQ(underBranch(frame, 2), 0);
+    EXPECT_EQ(DrawnBy(frame, 3).reach, Scene::kBranch);
+
+    scene.opaqueBranch = false;
+    frame = Play(1, true);
+    EXPECT_EQ(DrawnBy(frame, 1).who, "112233");
+}
+
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own
 // vertices, one outside is left out. With records, its points are placed by them, as the program places them.
 TEST(AreaClipperTest, CutsTrianglesToTheArea) {

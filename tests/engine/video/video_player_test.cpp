@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/workers.h"
 #include "engine/net/url.h"
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
+#include "engine/video/detail/film_libraries.h"
 #include "engine/video/detail/video_stream.h"
 #include "engine/video/hls_playlist.h"
 #include "pack/process.h"
@@ -131,6 +136,36 @@ TEST_F(Video, AClosedVideoHoldsNothingOfItsStream) {
     player->Close();
     EXPECT_FALSE(player->Picture());
     EXPECT_FALSE(speaker->clip);
+}
+
+/// What the process holds in memory of the code of the library whose file name starts so.
+size_t ResidentCodeKib(std::string_view library) {
+    std::ifstream smaps("/proc/self/smaps");
+    size_t total = 0;
+    bool inCode = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream fields(line);
+        std::string first, second;
+        fields >> first >> second;
+        if (!first.ends_with(':')) {
+            inCode = second == "r-xp" && line.find("/" + std::string(library)) != std::string::npos;
+        } else if (inCode && first == "Rss:") {
+            total += std::stoul(second);
+        }
+    }
+    return total;
+}
+
+// The decoders' libraries are handed back while films play and once the last has closed, and come back as they play.
+TEST_F(Video, PlaysAgainOnceItsLibrariesHaveBeenHandedBack) {
+    MakeStream();
+    ExpectPlaysInStep();
+    player->Close();
+    Step(FilmLibraries::kFramesBetweenReleases);
+    Workers::Finish();
+    EXPECT_EQ(ResidentCodeKib("libavcodec"), 0u);
+    events.clear();
+    ExpectPlaysInStep();
 }
 
 TEST_F(Video, ABrokenStreamIsAnErrorEvent) {

@@ -436,8 +436,15 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
         shader && !shader->vertex.empty() ? kClipSpace : Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
+    // What is clipped away hides nothing.
+    Rect hides = minified ? Rect{} : covers;
+    if (state.clip && !hides.IsEmpty()) {
+        const Rect clip =
+            Rect::FromMinMax(state.clip->Min() / m_view.size * 2.f - 1.f, state.clip->Max() / m_view.size * 2.f - 1.f);
+        hides = hides.Intersection(clip);
+    }
     m_frame.pieces.push_back({key.Value(), extent, uint32_t(m_frame.batches.size() - 1), firstIndex,
-                              m_frame.indexCount - firstIndex, keepable, minified, minified ? Rect{} : covers});
+                              m_frame.indexCount - firstIndex, keepable, minified, hides});
 }
 
 }  // namespace Engine

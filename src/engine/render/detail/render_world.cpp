@@ -66,16 +66,31 @@ void RenderWorld::CloseGaps() {
 }
 
 void RenderWorld::UpdateVisibility() {
+    std::vector<Ref<Component>>& arrived = State<VisibilityListeners>().arrived;
+    m_listeners.insert(m_listeners.end(), arrived.begin(), arrived.end());
+    arrived.clear();
+    std::erase_if(m_listeners, [](const Ref<Component>& listener) { return !listener; });
+    if (m_listeners.empty()) return;
+
+    // Two listeners on one object see its renderers twice; only a change is told.
     m_views.clear();
     for (const Camera* camera : m_cameras) m_views.emplace_back(*camera);
-    for (size_t index = 0; index < m_renderers.size(); ++index) {
-        ReadAhead(m_renderers, index);
-        Renderer& renderer = *m_renderers[index].renderer;
-        Guarded(renderer, [&] {
-            const auto sees = [&](const ViewVolume& view) { return view.Sees(renderer).has_value(); };
-            SetVisible(renderer, std::ranges::any_of(m_views, sees) || renderer.IsOverlay());
+    for (const Ref<Component>& listener : m_listeners) {
+        listener->Owner().ForEachComponent<Renderer>([&](Renderer& renderer) {
+            if (renderer.ActiveAndEnabled()) SetVisible(renderer, Sees(renderer, m_views));
         });
     }
+}
+
+bool RenderWorld::Sees(const Renderer& renderer) const {
+    std::vector<ViewVolume> views;
+    for (const Camera* camera : m_cameras) views.emplace_back(*camera);
+    return Sees(renderer, views);
+}
+
+bool RenderWorld::Sees(const Renderer& renderer, std::span<const ViewVolume> views) {
+    const auto sees = [&](const ViewVolume& view) { return view.Sees(renderer).has_value(); };
+    return renderer.IsOverlay() || std::ranges::any_of(views, sees);
 }
 
 void RenderWorld::SetVisible(Renderer& renderer, bool visible) {

@@ -27,7 +27,8 @@ private:
     std::optional<Rect> m_rect;
 };
 
-/// The enabled renderers, cameras and sorting groups. Keeps the renderers' visibility up to date in every frame.
+/// The enabled renderers, cameras and sorting groups. Keeps up to date in every frame the visibility of the renderers
+/// whose objects hear of it.
 class RenderWorld : public Service {
 public:
     struct Entry {
@@ -77,6 +78,8 @@ public:
     const std::unordered_map<const SceneObject*, Group>& Groups() const { return m_groups; }
     /// The nearest group on or above an object.
     const SortingGroup* GroupOf(const SceneObject* object) const;
+    /// Whether an enabled camera sees it now, or it is an overlay.
+    bool Sees(const Renderer& renderer) const;
 
 private:
     /// What such a pass reads of a renderer (the largest kinds are about this size), of its transform and of its
@@ -93,6 +96,7 @@ private:
     void Step(Phase phase) override;
     void CloseGaps();
     void UpdateVisibility();
+    static bool Sees(const Renderer& renderer, std::span<const ViewVolume> views);
     void SetVisible(Renderer& renderer, bool visible);
     void AnnounceChanges();
 
@@ -102,6 +106,8 @@ private:
     std::vector<Camera*> m_cameras;
     std::unordered_map<const SceneObject*, Group> m_groups;
     uint32_t m_wakeCount = 0;
+    /// The components that hear of visibility; one destroyed leaves in the next frame.
+    std::vector<Ref<Component>> m_listeners;
     std::vector<ViewVolume> m_views;
     std::vector<VisibilityChange> m_changes;
     std::vector<VisibilityChange> m_announcing;

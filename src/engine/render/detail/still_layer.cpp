@@ -46,6 +46,9 @@ float Area(const Rect& rect) { return rect.width * rect.height; }
 /// Of the screen, the least that a drawing must hide to trim holes, and how many such it takes into account.
 constexpr float kLeastCoverShare = 0.01f;
 constexpr size_t kMostCovers = 16;
+/// A drawing of more triangles than this is drawn whole, even where something later hides part of it: cutting so
+/// many costs more on the processor than the pixels saved.
+constexpr uint32_t kMostTrianglesToCut = 128;
 
 /// The whole pixels that a clip-space extent touches.
 Rect InPixels(const Rect& extent, Vec2Int size) {
@@ -138,19 +141,24 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
 
     const bool keptFits = keptMayFit && Hole(frame, pieces, m_found, m_gone, size);
     const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
-    const bool mayRedraw = worthKeeping && (!keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw);
+    const auto gains = [&] { return !keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw; };
+    // What settling leaves out may be all that the gain was: then the picture held is as good.
+    const bool mayRedraw = worthKeeping && gains();
     if (mayRedraw) Settle(frame, pieces, m_still);
-    if (mayRedraw && m_still.coverage >= kMinKeptCoverage && Hole(frame, pieces, m_still, {}, size)) {
+    if (mayRedraw && m_still.coverage >= kMinKeptCoverage && gains() && Hole(frame, pieces, m_still, {}, size)) {
         m_clear = *main->clear;
         Draw(frame, pass, pieces, m_still, size);
         std::swap(m_kept, m_still);
         m_keptPlaces.clear();
         for (uint32_t i = 0; i < m_kept.keys.size(); ++i) m_keptPlaces.try_emplace(m_kept.keys[i], i);
-        Leave(frame, pieces, m_kept, size);
+        Leave(frame, pieces, m_kept.pieces, size);
     } else if (keptFits) {
         Hole(frame, pieces, m_found, m_gone, size);
-        Leave(frame, pieces, m_found, size);
+        Leave(frame, pieces, m_found.pieces, size);
     } else {
+        m_holes.clear();
+        m_holedPieces.clear();
+        Leave(frame, pieces, {}, size);
         return false;
     }
     Pass& drawing = frame.passes[pass];
@@ -343,28 +351,68 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
     }
 }
 
+// What is drawn whole, over the picture or with none, is left out where a later drawing that is drawn whole hides it:
+// such a drawing is cut down to the rest of its extent.
+void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pieces, Vec2Int size) {
+    m_cuts.clear();
+    m_hiddenFragments.clear();
+    m_covers.clear();
+    const float least = kLeastCoverShare * float(size.x) * float(size.y);
+    auto inHoles = m_inHoles.rbegin();
+    for (uint32_t i = uint32_t(pieces.size()); i-- > 0;) {
+        const Piece& piece = pieces[i];
+        if (inHoles != m_inHoles.rend() && *inHoles == i) {
+            ++inHoles;
+            continue;
+        }
+        if (!OnScreen(frame, piece)) continue;
+        const Rect reach = InPixels(piece.extent, size);
+        float hidden = 0;
+        for (const Rect& cover : m_covers) {
+            if (cover.Overlaps(reach)) hidden += Area(cover.Intersection(reach));
+        }
+        if (hidden >= least && piece.indexCount <= 3 * kMostTrianglesToCut && MayBeCut(frame, piece)) {
+            m_fragments.assign(1, reach);
+            for (const Rect& cover : m_covers) Subtract(cover, m_fragments);
+            m_cuts.push_back({i, false, uint32_t(m_hiddenFragments.size()), uint32_t(m_fragments.size())});
+            m_hiddenFragments.insert(m_hiddenFragments.end(), m_fragments.begin(), m_fragments.end());
+        }
+        const Rect cover = Inside(piece.covers, size);
+        if (Area(cover) >= least && m_covers.size() < kMostCovers) m_covers.push_back(cover);
+    }
+    std::ranges::reverse(m_cuts);
+}
+
 // Builds the index list again, batch by batch, in the same order: each chosen piece, and each holed one, only as far
-// as it falls in holes.
-void StillLayer::Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice, Vec2Int size) {
-    m_cut.clear();
-    std::ranges::merge(choice.pieces, m_holedPieces, std::back_inserter(m_cut));
+// as it falls in holes, and each hidden in part only where it shows.
+void StillLayer::Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen,
+                       Vec2Int size) {
+    m_inHoles.clear();
+    std::ranges::merge(chosen, m_holedPieces, std::back_inserter(m_inHoles));
+    FindHidden(frame, pieces, size);
+    const size_t hidden = m_cuts.size();
+    for (const uint32_t piece : m_inHoles) m_cuts.push_back({piece, true, 0, uint32_t(m_holes.size())});
+    std::ranges::inplace_merge(m_cuts, m_cuts.begin() + long(hidden), {}, &Cut::piece);
+    if (m_cuts.empty()) return;
+
     AreaClipper clipper{Vec2(size)};
     m_indices.clear();
     const auto keep = [&](uint32_t from, uint32_t to) {
         m_indices.insert(m_indices.end(), frame.indices.begin() + from, frame.indices.begin() + to);
     };
-    auto next = m_cut.begin();
+    auto next = m_cuts.begin();
     for (uint32_t index = 0; index < frame.batches.size(); ++index) {
         Batch& batch = frame.batches[index];
         const auto first = uint32_t(m_indices.size());
         uint32_t from = batch.firstIndex;
-        for (; next != m_cut.end() && pieces[*next].batch == index; ++next) {
-            const Piece& piece = pieces[*next];
+        for (; next != m_cuts.end() && pieces[next->piece].batch == index; ++next) {
+            const Piece& piece = pieces[next->piece];
             keep(from, piece.firstIndex);
             const Rect reach = InPixels(piece.extent, size);
             const std::span<const uint32_t> triangles(frame.indices.data() + piece.firstIndex, piece.indexCount);
-            for (const Rect& hole : m_holes) {
-                if (hole.Overlaps(reach)) clipper.Append(frame, batch, triangles, hole, m_indices);
+            const std::vector<Rect>& areas = next->toHoles ? m_holes : m_hiddenFragments;
+            for (const Rect& area : std::span(areas).subspan(next->firstArea, next->areaCount)) {
+                if (area.Overlaps(reach)) clipper.Append(frame, batch, triangles, area, m_indices);
             }
             from = piece.firstIndex + piece.indexCount;
         }

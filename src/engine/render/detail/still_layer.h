@@ -66,8 +66,10 @@ private:
     /// Leaves out of the choice what would cost more to draw again in holes than in full.
     void Settle(const FrameBatches& frame, std::span<const Piece> pieces, Choice& choice) const;
     void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
-    /// Leaves the chosen pieces out of the frame but in its holes.
-    void Leave(FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
+    /// Leaves the chosen pieces out of the frame but in its holes, and what later drawings hide of the others.
+    void Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen, Vec2Int size);
+    /// The pieces drawn whole that later ones drawn whole hide in part, with the areas where they show.
+    void FindHidden(const FrameBatches& frame, std::span<const Piece> pieces, Vec2Int size);
 
     AssetRef<Texture> m_picture;
     Vec2Int m_size{0};
@@ -86,10 +88,19 @@ private:
     std::vector<Rect> m_gone;
     /// The drawings out of the picture that this frame's holes were made for, which are cut down to them too.
     std::vector<uint32_t> m_holedPieces;
+    /// A piece drawn only in some areas: the holes, or those of `m_hiddenFragments` where it shows.
+    struct Cut {
+        uint32_t piece;
+        bool toHoles;
+        uint32_t firstArea;
+        uint32_t areaCount;
+    };
     /// Reused from frame to frame.
     std::vector<Rect> m_covers;
     std::vector<Rect> m_fragments;
-    std::vector<uint32_t> m_cut;
+    std::vector<uint32_t> m_inHoles;
+    std::vector<Cut> m_cuts;
+    std::vector<Rect> m_hiddenFragments;
     /// Reused from frame to frame.
     Choice m_found;
     Choice m_still;

@@ -14,6 +14,7 @@ namespace {
 constexpr int64_t kMostPixels = 4096 * 2304;
 constexpr double kTicksASecond = 1e6;  // of the packets' times, once they are on the video's own clock
 constexpr int kReadBufferBytes = 1 << 16;
+constexpr int64_t kLeastProbeBytes = 32;  // the least that FFmpeg takes
 
 const Ffmpeg& Av() { return Ffmpeg::Get(); }
 
@@ -132,6 +133,8 @@ private:
         Owned<AVCodecContext> context(Av().avcodec_alloc_context3(decoder));
         Av().avcodec_parameters_to_context(context.get(), &parameters);
         context->max_pixels = kMostPixels;
+        // Each thread of a decoder would hold a picture of its own in the making; the workers decode films side by side.
+        context->thread_count = 1;
         Require(decoder && Av().avcodec_open2(context.get(), decoder, nullptr) == 0, "the stream cannot be decoded");
         m_context = std::move(context);
         m_frame.reset(Av().av_frame_alloc());
@@ -146,9 +149,13 @@ private:
 
 Segment Demux(std::string_view bytes, double start) {
     const AVInputFormat* container = Av().av_find_input_format(ContainerOf(bytes));
+    const auto size = static_cast<int64_t>(bytes.size());
     const Owned<AVIOContext> reader = ReaderOf(bytes);
     AVFormatContext* opened = Av().avformat_alloc_context();
     opened->pb = reader.get();
+    // A transport stream's reader keeps room to go back over all that it may read in search of the streams, 5 MB
+    // unless told, for every segment while it is split. A segment's streams are named within it or nowhere.
+    opened->probesize = std::clamp(size, kLeastProbeBytes, opened->probesize);
     opened->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); };
     Require(Av().avformat_open_input(&opened, "", container, nullptr) == 0, "a segment is damaged");
     const Owned<AVFormatContext> format(opened);
@@ -207,8 +214,10 @@ std::vector<TimedPicture> PictureDecoder::Decode(Packets* packets, double notBef
     const auto keep = [&](const AVFrame& frame, double time) {
         if (time >= notBefore) pictures.push_back({time, m_state->Convert(frame, largest)});
     };
+    if (m_abandoned) return pictures;
     if (!packets) m_state->codec.Push(nullptr, keep);
-    while (packets && !packets->queue.empty() && pictures.size() < most) m_state->codec.Push(packets, keep);
+    while (packets && !packets->queue.empty() && pictures.size() < most && !m_abandoned)
+        m_state->codec.Push(packets, keep);
     return pictures;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -40,10 +41,14 @@ public:
     /// they are used up. Pictures before `notBefore` are dropped, and those larger than `largest` are made smaller to
     /// fit in it. With null it gives those that it was still holding back.
     std::vector<TimedPicture> Decode(Packets* packets, double notBefore, size_t most, Vec2Int largest);
+    /// Nothing will show what it decodes: a `Decode` under way stops after the packet that it is on, and any later
+    /// one gives nothing. Callable from any thread.
+    void Abandon() { m_abandoned = true; }
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
+    std::atomic<bool> m_abandoned = false;
 };
 
 struct TimedSamples {

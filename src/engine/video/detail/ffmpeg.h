@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/device/library_code.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -14,12 +19,21 @@ class Ffmpeg {
 public:
     /// Throws `std::runtime_error` when they are not installed. Callable from any thread.
     static const Ffmpeg& Get();
+    /// Hands back to the system the pages of its libraries, and of those that came with them, that are still as in
+    /// their files: their code and read-only data. Loading them, and every codec that has run, bring some 17 MiB of
+    /// them into memory, most of which nothing reads again; what a film uses comes back from the files as it is next
+    /// read, unseen. Nothing if they have not been loaded. Callable from any thread.
+    static void ReleaseLibraryPages();
 
 private:
     Ffmpeg();
+    /// `before` are the libraries that were loaded before these.
+    explicit Ffmpeg(const std::vector<std::string>& before);
     void* Find(const char* name) const;
 
     void* m_libraries[3];
+    /// Of the libraries that loading these brought.
+    LibraryCode m_pages;
 
 public:
 #define FFMPEG_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(#name))

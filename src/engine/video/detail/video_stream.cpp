@@ -7,6 +7,7 @@
 #include "engine/core/background.h"
 #include "engine/net/http_request.h"
 #include "engine/render/screen.h"
+#include "engine/video/detail/film_libraries.h"
 
 namespace Engine {
 namespace {
@@ -114,12 +115,19 @@ VideoStream::VideoStream(VideoSource source, double from)
       m_pictureDecoder(std::make_shared<Media::PictureDecoder>()),
       m_sound(std::make_shared<SoundTrack>()),
       m_soundUntil(from) {
+    FilmLibraries::Opened();
     StartTask(this, Watch(FetchSegments(std::move(source.main), true, !source.sound)));
     if (source.sound) StartTask(this, Watch(FetchSegments(std::move(*source.sound), false, true)));
     StartTask(this, Watch(DecodePictures()));
 }
 
-VideoStream::~VideoStream() { g_bytesAhead -= m_bytesAhead; }
+VideoStream::~VideoStream() {
+    // While a slider is dragged, a seek makes a new stream in every frame or two: what a worker is decoding for this
+    // one, and its decoder, are let go at once, not at the end of the batch.
+    m_pictureDecoder->Abandon();
+    g_bytesAhead -= m_bytesAhead;
+    FilmLibraries::Closed();
+}
 
 bool VideoStream::HasReached(double time) const {
     const bool hasPicture = m_allDecoded || (!m_pictures.empty() && m_pictures.back().time >= time);
