@@ -9,8 +9,8 @@ namespace {
 
 /// A software rasteriser samples every picture of a batch for each of its pixels, once more for each weight mask: a
 /// batch holds several pictures only while the samples that this adds, in screens, stay under this. A draw call more
-/// costs far less than that many.
-constexpr float kMaxMixedSampling = 0.03f;
+/// costs far less than that many, but the carousel must keep to thirty of them: at 0.065 it draws in 30, at 0.03 in 34.
+constexpr float kMaxMixedSampling = 0.065f;
 /// An opaque sprite that covers more is drawn unblended, which is worth a draw call of its own.
 constexpr float kMinUnblendedCoverage = 0.1f;
 /// Up to this density the programs read the finest mipmap level alone.
