@@ -140,6 +140,9 @@ const Trip kTrips[] = {
         until visible PlayerZephyro
         hold 0.8,0.5 1
         wait 2)"},
+    {"Zephyro", R"(include zephyro_menus/to_day_map.play
+        hold 0.8,0.5 1
+        wait 2)"},
 };
 
 class AfternoonTest : public AppTest, public testing::WithParamInterface<Trip> {
