@@ -566,6 +566,33 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
 }
 
+// A swaying drawing whose shader says how far it moves its points holes the picture of what stays the same only round
+// itself: what is drawn after it elsewhere still comes from the picture.
+TEST_F(GraphicsTest, WhatIsDrawnAfterASwayingDrawingAwayFromItStaysInThePicture) {
+    Place({0, 0, 1, 0.5f})->GetTransform().SetLocalScale(5);
+    const auto weed = Place(Colors::kGreen, {-3, -3, 0});
+    const AssetRef<Shader> sway = MakeAsset<Shader>();
+    sway->vertex = "position.x += _Amplitude * sin(time * 9.0);";
+    sway->properties.SetFloat("_Amplitude", 0.25f);
+    weed->material = MakeAsset<Material>();
+    weed->material->shader = sway;
+    // Large enough for the picture to be drawn again once it can take it.
+    Place(Colors::kRed, {2, 2, 0})->GetTransform().SetLocalScale(3);
+    const auto trianglesAtRest = [&] {
+        for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
+            Step();
+            Graphics::DrawFrame();
+        }
+        EXPECT_EQ(Seen(3, 3) + Seen(-3, -3), "#ff0000#00ff00");
+        return Graphics::Stats().triangles;
+    };
+
+    const int anywhere = trianglesAtRest();
+    sway->reach = PropertyId("_Amplitude");
+    EXPECT_LT(trianglesAtRest(), anywhere) << "the red square comes from the picture";
+    EXPECT_EQ(TakeErrors(), "");
+}
+
 // What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.
 TEST_F(GraphicsTest, AClippedOpaqueSpriteHidesOnlyWhereItIsDrawn) {
     const auto backdrop = Place(Colors::kRed);

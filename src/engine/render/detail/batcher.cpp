@@ -148,13 +148,15 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
                     .picture = triangles.sprite ? triangles.sprite->GetTexture().Get() : triangles.texture,
                     .tint = ToColor32(paint.tint),
                     .state = m_state};
-    const Rect seen = ClipSpaceExtent(drawing.projection, Extent(triangles.vertices));
+    const Rect shape = Extent(triangles.vertices);
+    const Rect seen = ClipSpaceExtent(drawing.projection, shape);
     if (!(seen.width > 0 && seen.height > 0)) return;
     const float coverage = seen.width * seen.height / (kClipSpace.width * kClipSpace.height);
 
     ApplyMaterial(drawing, triangles, paint);
     if (m_view.target && drawing.picture == m_view.target) return;
     const Shader* shader = drawing.state.program.shader;
+    const Rect reached = shader && !shader->vertex.empty() ? Reached(drawing.projection, shape, *shader, paint) : seen;
     if (shader || !paint.substitutions.empty()) WriteRecord(drawing, triangles, paint);
     if (coverage > kMinUnblendedCoverage && HidesWhatIsBehind(drawing, triangles)) {
         drawing.state.blend = BlendMode::Replace;
@@ -168,7 +170,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, triangles, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
-        KeepPiece(drawing, seen, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
+        KeepPiece(drawing, reached, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& matrix) {
@@ -235,6 +237,13 @@ Rect Batcher::ClipSpaceExtent(const Projection& projection, const Rect& rect) {
         high = glm::max(high, point);
     }
     return Rect::FromMinMax(glm::max(low, kClipSpace.Min()), glm::min(high, kClipSpace.Max()));
+}
+
+Rect Batcher::Reached(const Projection& projection, const Rect& shape, const Shader& shader, const Paint& paint) {
+    if (!shader.reach) return kClipSpace;
+    const PropertyBlock::Entry* given = Lookup(paint, *shader.reach);
+    const float reach = std::abs(given ? given->value.x : shader.properties.GetFloat(*shader.reach));
+    return ClipSpaceExtent(projection, Rect::FromMinMax(shape.Min() - reach, shape.Max() + reach));
 }
 
 void Batcher::ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint) {
@@ -430,10 +439,8 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
     key.Add(uint64_t(state.program.weightMasks) << 32 | uint64_t(state.program.masking) << 24 |
             uint64_t(state.blend) << 16 | uint64_t(state.intoMask.value_or(-1) & 0xff) << 8 | uint64_t(minified));
 
-    // Vertex code may move the shape anywhere.
     const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
-    const Rect extent =
-        shader && !shader->vertex.empty() ? kClipSpace : Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
+    const Rect extent = Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
     // What is clipped away hides nothing.
