@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/workers.h"
+#include "engine/particles/particle_system.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/still_layer.h"
@@ -591,6 +592,26 @@ TEST_F(GraphicsTest, WhatIsDrawnAfterASwayingDrawingAwayFromItStaysInThePicture)
     sway->reach = PropertyId("_Amplitude");
     EXPECT_LT(trianglesAtRest(), anywhere) << "the red square comes from the picture";
     EXPECT_EQ(TakeErrors(), "");
+}
+
+// A few bubbles drifting at either side of a panel drawn after them leave the panel in the picture of what stays the
+// same: it is holed only where each bubble is, not over the room between them.
+TEST_F(GraphicsTest, WhatIsDrawnBetweenAFewParticlesStaysInThePicture) {
+    Place({0, 0, 1, 0.5f})->GetTransform().SetLocalScale(5);
+    const auto bubbles = Add<ParticleSystem>("Bubbles");
+    bubbles->startLifetime = 100;
+    bubbles->startSpeed = 0;
+    bubbles->Emit(2);
+    Place(Colors::kRed)->GetTransform().SetLocalScale(2.5f);
+    for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
+        const float drift = 0.01f * float(frame);
+        bubbles->Particles()[0].position = {-4 + drift, 0};
+        bubbles->Particles()[1].position = {4 - drift, 0};
+        Step();
+        Graphics::DrawFrame();
+    }
+    EXPECT_EQ(Seen() + Seen(-4) + Seen(4), "#ff0000#ffffff#ffffff");
+    EXPECT_EQ(Graphics::Stats().triangles, 4) << "the bubbles alone";
 }
 
 // What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.
