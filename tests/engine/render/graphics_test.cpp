@@ -614,6 +614,25 @@ TEST_F(GraphicsTest, WhatIsDrawnBetweenAFewParticlesStaysInThePicture) {
     EXPECT_EQ(Graphics::Stats().triangles, 4) << "the bubbles alone";
 }
 
+// A rectangle drawn unblended, as a film's picture is, hides what moves under it: nothing there need be drawn, nor the
+// picture of what stays the same be holed for it.
+TEST_F(GraphicsTest, WhatMovesUnderAnUnblendedRectangleIsNotDrawn) {
+    Place({0, 0, 1, 0.5f})->GetTransform().SetLocalScale(5);
+    const auto bird = Place(Colors::kRed, {2, 2, 0});
+    const Vertex corners[] = {{{-4, -4}, {0, 0}}, {{4, -4}, {1, 0}}, {{4, 4}, {1, 1}}, {{-4, 4}, {0, 1}}};
+    Add<Sketch>("Film")->draw = [&](DrawList& list) {
+        list.Add({.vertices = corners, .indices = kQuadIndices}, Mat4(1),
+                 {.tint = Colors::kGreen, .blend = BlendMode::Replace});
+    };
+    for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
+        bird->GetTransform().SetPositionX(2 + 0.01f * float(frame));
+        Step();
+        Graphics::DrawFrame();
+    }
+    EXPECT_EQ(Seen(2, 2) + Seen(4.5f, 4.5f), "#00ff00#000080");
+    EXPECT_EQ(Graphics::Stats().triangles, 0) << "the bird is hidden, and all else comes from the picture";
+}
+
 // What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.
 TEST_F(GraphicsTest, AClippedOpaqueSpriteHidesOnlyWhereItIsDrawn) {
     const auto backdrop = Place(Colors::kRed);

@@ -37,6 +37,39 @@ Texture* LookupTexture(const Paint& paint, PropertyId id) {
     return entry ? entry->texture.Get() : nullptr;
 }
 
+/// Two triangles that fill an upright rectangle, as a quad's do: a vertex at each corner, and the triangles meeting
+/// along a diagonal.
+bool IsRectangle(const Triangles& triangles) {
+    const std::span<const uint16_t> indices = triangles.indices;
+    if (triangles.vertices.size() != 4 || indices.size() != 6) return false;
+    const Rect extent = Extent(triangles.vertices);
+    if (!(extent.width > 0 && extent.height > 0)) return false;
+    int corners = 0;
+    for (const Vertex& vertex : triangles.vertices) {
+        const bool right = vertex.position.x == extent.Right(), top = vertex.position.y == extent.Top();
+        if ((!right && vertex.position.x != extent.Left()) || (!top && vertex.position.y != extent.Bottom())) {
+            return false;
+        }
+        corners |= 1 << (int(right) + 2 * int(top));
+    }
+    if (corners != 0xf || std::ranges::any_of(indices, [](uint16_t index) { return index >= 4; })) return false;
+    for (const int first : {0, 3}) {
+        if (indices[first] == indices[first + 1] || indices[first + 1] == indices[first + 2] ||
+            indices[first] == indices[first + 2]) {
+            return false;
+        }
+    }
+    const std::span<const uint16_t> second = indices.last(3);
+    std::array<uint16_t, 3> shared{};
+    size_t count = 0;
+    for (const uint16_t index : indices.first(3)) {
+        if (std::ranges::find(second, index) != second.end()) shared[count++] = index;
+    }
+    if (count != 2) return false;
+    const Vec2 a = triangles.vertices[shared[0]].position, b = triangles.vertices[shared[1]].position;
+    return a.x != b.x && a.y != b.y;
+}
+
 bool IsWhite(Color32 color) { return std::bit_cast<uint32_t>(color) == ~0u; }
 
 Color32 Multiply(Color32 a, Color32 b) {
@@ -288,23 +321,31 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
            std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
-// Only a sprite at its own shape, upright and unchanged in its opacity, is known to hide anything.
+// Only a sprite at its own shape, upright and unchanged in its opacity, is known to hide anything; and a rectangle drawn
+// unblended, which puts its own pixels in place of what is behind it.
 Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
     const Sprite* sprite = triangles.sprite;
     const BatchState& state = drawing.state;
+    const Projection& projection = drawing.projection;
+    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
+                         projection.origin.z > 0;
+    const auto onScreen = [&](const Rect& area) {
+        const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
+        const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
+        return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    };
+    if (!sprite && state.blend == BlendMode::Replace && !state.program.shader &&
+        state.program.masking == Masking::None && !state.intoMask && upright && IsRectangle(triangles)) {
+        return onScreen(Extent(triangles.vertices));
+    }
     if (!sprite || triangles.vertices.data() != sprite->Vertices().data() || drawing.tint.a != 255 ||
         (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
         state.program.masking != Masking::None || state.intoMask) {
         return {};
     }
     const Rect area = sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
-    const Projection& projection = drawing.projection;
-    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
-                         projection.origin.z > 0;
     if (area.IsEmpty() || !upright) return {};
-    const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
-    const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    return onScreen(area);
 }
 
 // A simple shape is taken to be as dense all over as in its first triangle.
