@@ -6,6 +6,7 @@
 
 #include "app/launch.h"
 #include "app/settings_file.h"
+#include "engine/host/driver_preload.h"
 #include "engine/host/main_loop.h"
 #include "engine/host/start_trace.h"
 #include "engine/host/window.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kBadArguments = 2;
+/// In the data folder: the graphics driver's libraries, loaded from the start of the next launch.
+constexpr char kDriverNote[] = "graphics_driver.txt";
 
 struct Arguments {
     std::string size = "1280x720";
@@ -60,6 +63,7 @@ void Run(const Arguments& arguments) {
         App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
 
     StartTrace::Mark("settings read");
+    DriverPreload driver(options.dataFolder / kDriverNote);
     // The managers' scene is read while the graphics driver loads: it draws nothing before the first frame.
     Window window(App::kTitle, size, arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed,
                   Window::Opening::Behind);
@@ -68,6 +72,7 @@ void Run(const Arguments& arguments) {
     App::OpenFirstScene();
     StartTrace::Mark("managers' scene made");
     window.Attach();
+    driver.NoteWhatCameIn();
     RunMainLoop(window, runtime);
 }
 

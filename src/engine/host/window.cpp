@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <pthread.h>
 
 #include <optional>
 #include <stdexcept>
@@ -230,6 +231,7 @@ Window::Window(const std::string& title, PixelSize size, WindowMode mode, Openin
     }
     Device::Detail::HoldDisplayCalls(true);
     m_opening = std::async(std::launch::async, [this, open] {
+        pthread_setname_np(pthread_self(), "window");
         open();
         // A context is current on one thread at a time.
         if (SDL_GL_MakeCurrent(m_native->window, nullptr) != 0) ThrowSdlError("cannot hand the window over");
