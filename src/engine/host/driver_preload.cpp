@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "engine/host/rasteriser_threads.h"
 #include "engine/host/start_trace.h"
 #include "engine/storage/files.h"
 
@@ -35,6 +36,8 @@ DriverPreload::DriverPreload(fs::path note) : m_note(std::move(note)) {
     for (std::string& library : LoadedLibraries()) m_loadedAtStart.insert(std::move(library));
     if (const std::optional<std::string> text = ReadFile(m_note, kSmallFileBytes)) m_noted = Lines(*text);
     if (m_noted.empty()) return;
+    // Set before any thread starts, as the environment may not change while another thread reads it.
+    LimitRasteriserThreads();
     m_loading = std::async(std::launch::async, [libraries = m_noted] {
         pthread_setname_np(pthread_self(), "driver preload");
         for (const std::string& library : libraries) {

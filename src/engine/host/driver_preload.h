@@ -14,7 +14,9 @@ namespace Engine {
 /// Only libraries that only the system's owner can change are noted or loaded.
 class DriverPreload {
 public:
-    /// Starts loading what the note lists. A missing, unreadable or foreign note loads nothing.
+    /// Starts loading what the note lists, after setting the environment that the driver reads as it loads. A
+    /// missing or empty note loads nothing; a library that someone else than the system's owner could change is
+    /// left out.
     explicit DriverPreload(std::filesystem::path note);
     ~DriverPreload();
     DriverPreload(const DriverPreload&) = delete;

@@ -217,22 +217,20 @@ struct Window::Native {
 };
 
 Window::Window(const std::string& title, PixelSize size, WindowMode mode, Opening opening) {
+    // The display's opening sets the process's locale for a moment, which no other thread may be reading then.
     PrepareVideo(mode);
-    const auto open = [this, title, size, mode] {
-        StartVideo();
-        m_native = std::make_unique<Native>();
-        RefuseUnaskedOffScreen();
-        m_native->Open(title, size, mode);
-    };
+    StartVideo();
+    m_native = std::make_unique<Native>();
+    RefuseUnaskedOffScreen();
     if (opening == Opening::Here) {
-        open();
+        m_native->Open(title, size, mode);
         m_native->TakeContext();
         return;
     }
     Device::Detail::HoldDisplayCalls(true);
-    m_opening = std::async(std::launch::async, [this, open] {
+    m_opening = std::async(std::launch::async, [this, title, size, mode] {
         pthread_setname_np(pthread_self(), "window");
-        open();
+        m_native->Open(title, size, mode);
         // A context is current on one thread at a time.
         if (SDL_GL_MakeCurrent(m_native->window, nullptr) != 0) ThrowSdlError("cannot hand the window over");
     });

@@ -21,14 +21,14 @@ class Window {
 public:
     enum class Opening {
         Here,
-        /// On a thread of its own, until `Attach`. Most of a window's opening goes on loading the graphics driver,
-        /// and the caller may read what needs no window meanwhile, as long as it touches neither the display nor
-        /// the graphics. Until then the screen is taken to be of the size asked for.
+        /// The display here, the window and its context on a thread of their own, until `Attach`. Most of a
+        /// window's opening goes on loading and starting the graphics driver, and the caller may read what needs no
+        /// window meanwhile, as long as it touches neither the display nor the graphics.
         Behind,
     };
 
-    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no OpenGL: opened
-    /// behind, from `Attach`.
+    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no OpenGL (opened behind,
+    /// OpenGL's absence is thrown from `Attach`).
     Window(const std::string& title, PixelSize size, WindowMode mode, Opening opening = Opening::Here);
     ~Window();
     Window(const Window&) = delete;
