@@ -230,6 +230,10 @@ Window::Window(const std::string& title, PixelSize size, WindowMode mode, Openin
     Device::Detail::HoldDisplayCalls(true);
     m_opening = std::async(std::launch::async, [this, title, size, mode] {
         pthread_setname_np(pthread_self(), "window");
+        // SDL keeps what it knows of each thread until the thread says it is done: this one is not SDL's own.
+        struct ThreadDone {
+            ~ThreadDone() { SDL_TLSCleanup(); }
+        } done;
         m_native->Open(title, size, mode);
         // A context is current on one thread at a time.
         if (SDL_GL_MakeCurrent(m_native->window, nullptr) != 0) ThrowSdlError("cannot hand the window over");
