@@ -74,9 +74,11 @@ void Mark(std::string_view step) {
 }
 
 void FirstPictureShown() {
+    Trace& trace = Current();
+    if (!trace.on) return;
     Mark("first picture shown");
-    const std::lock_guard lock(Current().mutex);
-    Current().over = true;
+    const std::lock_guard lock(trace.mutex);
+    trace.over = true;
 }
 
 }  // namespace Engine::StartTrace

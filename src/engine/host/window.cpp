@@ -28,7 +28,7 @@ constexpr PixelSize kSmallestWindow{160, 90};
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// Before any thread starts: the environment may not change while another thread reads it.
+/// Before the window's thread starts: the environment may not change while another thread reads it.
 void PrepareVideo(WindowMode mode) {
     // Fingers and the mouse are fed separately, so neither may imitate the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
