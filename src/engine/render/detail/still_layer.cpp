@@ -261,7 +261,7 @@ bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, 
 // houses), and the picture may still save what lies many layers deep outside them. What is left out of it is drawn
 // whole either way, so only the picture's drawings and the holed ones count.
 float StillLayer::CostInHoles(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const {
-    float cost = kMinKeptCoverage * float(size.x) * float(size.y);
+    float cost = kCopyCost * float(size.x) * float(size.y);
     const auto count = [&](uint32_t i) {
         const Rect reach = InPixels(pieces[i].extent, size);
         for (const Rect& hole : m_holes) {

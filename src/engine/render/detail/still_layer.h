@@ -23,6 +23,8 @@ public:
     static constexpr int kFramesStillBeforeKeepingSmall = 40;
     /// Of the screen. Copying the picture costs about as much as filling this much of it with art.
     static constexpr float kMinKeptCoverage = 0.5f;
+    /// What showing the picture costs, as a share of the screen filled with art: a copy of memory.
+    static constexpr float kCopyCost = 0.15f;
     /// Of the screen that must come to stay the same before a picture in use is drawn again with it.
     static constexpr float kMinGainToRedraw = 0.25f;
     /// Of the screen that the holes may take at most, unless drawing in them costs less than drawing all that they
