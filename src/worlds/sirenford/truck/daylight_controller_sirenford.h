@@ -20,7 +20,8 @@ public:
     Engine::Ref<Engine::SpriteRenderer> sky;
     Engine::Vec2 minMaxDaylightRaysAlpha{0.5f, 0.7f};
 
-    /// The back sky and the rays that the sky's material draws.
+    /// The back sky and the rays that the sky's material draws, all pictures of the same plain rectangle; the rays in
+    /// the first one's colour. Rays past these are left to draw themselves.
     static constexpr size_t kPanes = 4;
 
 private:
