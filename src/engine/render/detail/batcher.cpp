@@ -279,23 +279,30 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
            std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
-// Only a sprite at its own shape, upright and unchanged in its opacity, is known to hide anything.
+// Only a sprite at its own shape, or triangles of plain colours that say where they are opaque, upright and unchanged
+// in their opacity, are known to hide anything.
 Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
     const Sprite* sprite = triangles.sprite;
     const BatchState& state = drawing.state;
-    if (!sprite || triangles.vertices.data() != sprite->Vertices().data() || drawing.tint.a != 255 ||
+    const bool plain = !sprite && !drawing.picture && !triangles.opaque.IsEmpty();
+    if (!(plain || (sprite && triangles.vertices.data() == sprite->Vertices().data())) || drawing.tint.a != 255 ||
         (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
         state.program.masking != Masking::None || state.intoMask) {
         return {};
     }
-    const Rect area = sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
+    const Rect area = plain ? triangles.opaque : sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
     const Projection& projection = drawing.projection;
     const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
                          projection.origin.z > 0;
     if (area.IsEmpty() || !upright) return {};
     const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
     const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    const Rect covers = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    // Smoothed edges fade a little way inside.
+    if (!plain || triangles.outline.empty()) return covers;
+    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 low = covers.Min() + margin, high = covers.Max() - margin;
+    return glm::all(glm::lessThan(low, high)) ? Rect::FromMinMax(low, high) : Rect{};
 }
 
 // A simple shape is taken to be as dense all over as in its first triangle.
