@@ -11,26 +11,33 @@ class Keeper : public Service {
 public:
     Keeper() { Subscribe(Phase::Cleanup); }
 
-    void Opened() { ++m_open; }
-
-    void Closed() {
-        --m_open;
-        m_oneMore = true;
+    void Opened() {
+        ++m_open;
+        m_framesClosed = 0;
     }
 
+    void Closed() { --m_open; }
+
     void Step(Phase) override {
-        if (m_open == 0 && !m_oneMore) return;
-        if (++m_frames < kFramesBetweenReleases) return;
-        m_frames = 0;
-        m_oneMore = false;
-        Workers::Run([] { Ffmpeg::ReleaseLibraryPages(); });
+        // The first film's first segment loads them, on a worker.
+        if (!m_held && m_open > 0) m_held = Ffmpeg::IfLoaded();
+        if (!m_held) return;
+        if (m_open > 0) {
+            if (++m_frames % kFramesBetweenReleases == 0) Workers::Run([held = m_held] { held->ReleasePages(); });
+            return;
+        }
+        if (++m_framesClosed < kFramesLoadedAfterTheLast) return;
+        // Unloading takes milliseconds: a worker's, not a frame's. What a worker still decodes for a closed film holds
+        // them until it is done.
+        Workers::Run([held = std::move(m_held)]() mutable { held.reset(); });
+        m_framesClosed = 0;
     }
 
 private:
     int m_open = 0;
     int m_frames = 0;
-    /// For what the last films used.
-    bool m_oneMore = false;
+    int m_framesClosed = 0;
+    std::shared_ptr<const Ffmpeg> m_held;
 };
 
 }  // namespace
