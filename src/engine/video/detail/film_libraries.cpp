@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/core/workers.h"
+#include "engine/device/heap.h"
 #include "engine/video/detail/ffmpeg.h"
 
 namespace Engine::FilmLibraries {
@@ -28,8 +29,12 @@ public:
         }
         if (++m_framesClosed < kFramesLoadedAfterTheLast) return;
         // Unloading takes milliseconds: a worker's, not a frame's. What a worker still decodes for a closed film holds
-        // them until it is done.
-        Workers::Run([held = std::move(m_held)]() mutable { held.reset(); });
+        // them until it is done. What the films freed (their packets, pictures and decoders, and what the libraries
+        // kept) lies in the free lists of the threads that made it, often less than the heap's own trims wait for.
+        Workers::Run([held = std::move(m_held)]() mutable {
+            held.reset();
+            Heap::Trim();
+        });
         m_framesClosed = 0;
     }
 
