@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/rotation.h"
@@ -129,7 +130,10 @@ private:
     bool m_hasChildren = false;               ///< so that a move need not look at the object's list
     mutable glm::bvec3 m_worldMirror{false};  ///< the axes whose world scale is negative
     mutable uint32_t m_version = 0;
-    std::vector<TransformWatcher*> m_watchers;
+    /// Most transforms have none.
+    std::unique_ptr<std::vector<TransformWatcher*>> m_watchers;
+    /// The parent object's, null for a root: reading the world placement need not read the object.
+    Transform* m_parent = nullptr;
     Vec3 m_position{0};
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};

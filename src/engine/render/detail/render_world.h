@@ -23,6 +23,8 @@ private:
     const Camera* m_camera;
     Vec3 m_position;
     Vec3 m_forward;
+    /// Then a renderer's object need not be read for its layer.
+    bool m_seesEveryLayer;
     /// None if what is seen depends on z.
     std::optional<Rect> m_rect;
 };
