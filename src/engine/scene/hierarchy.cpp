@@ -51,7 +51,10 @@ std::unique_ptr<SceneObject> Hierarchy::NewObject(std::string name, const TypeIn
 Component& Hierarchy::NewComponent(SceneObject& owner, const TypeInfo& type) {
     std::unique_ptr<Component> component(static_cast<Component*>(type.Create().release()));
     if (!component) throw std::logic_error("cannot make a component of type " + type.name);
-    if (owner.m_components.empty()) owner.m_transform = static_cast<Transform*>(component.get());
+    if (owner.m_components.empty()) {
+        owner.m_transform = static_cast<Transform*>(component.get());
+        owner.m_transform->m_derivesPosition = &type != &TypeOf<Transform>();
+    }
     component->m_owner = &owner;
     component->m_transform = owner.m_transform;
     return *owner.m_components.emplace_back(std::move(component));

@@ -43,7 +43,7 @@ void Transform::DrivePosition(Vec3 position) {
 
 void Transform::SetLocalPosition(Vec3 position) {
     DrivePosition(position);
-    OnPositionSet();
+    if (m_derivesPosition) OnPositionSet();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
