@@ -173,11 +173,10 @@ void Transform::Refresh() const {
     m_world = ComposeMatrix(m_position, m_rotation, m_scale);
     m_worldRotation = m_rotation;
     m_worldMirror = glm::lessThan(m_scale, Vec3(0));
-    if (const Transform* parent = m_parent) {
-        const Transform& above = *parent;
-        m_world = above.LocalToWorld() * m_world;
-        m_worldRotation = above.m_worldRotation * Mirrored(m_rotation, above.m_worldMirror);
-        m_worldMirror = glm::notEqual(m_worldMirror, above.m_worldMirror);
+    if (const Transform* above = m_parent) {
+        m_world = above->LocalToWorld() * m_world;
+        m_worldRotation = above->m_worldRotation * Mirrored(m_rotation, above->m_worldMirror);
+        m_worldMirror = glm::notEqual(m_worldMirror, above->m_worldMirror);
     }
     m_dirty = false;
     ++m_version;
