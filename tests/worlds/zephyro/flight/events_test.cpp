@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/content/addressables_manager.h"
 #include "support/app_test.h"
+#include "support/engine_test.h"
 #include "worlds/zephyro/flight/map_events/zephyro_game_event_arrow.h"
 #include "worlds/zephyro/flight/map_events/zephyro_main_events_controller.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
@@ -18,6 +19,7 @@
 #include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 #include "worlds/zephyro/flight/player/player_movement_zephyro.h"
+#include "worlds/zephyro/flight/player/zephyro_player_modular_events_triggerer.h"
 #include "worlds/zephyro/flight/world/game_manager_zephyro.h"
 
 using namespace Engine;
@@ -50,6 +52,16 @@ protected:
     void Hand(const std::string& balloon) {
         ASSERT_TRUE(Play("drag " + balloon + "/Handle/Body@0,-0.06 Give@0,-0.06 2\n wait 1.5"));
     }
+    /// Counts the raises of a game event from now on.
+    std::shared_ptr<int> Count(const AssetRef<QY::Modular::GameEvent>& event) {
+        auto raises = std::make_shared<int>(0);
+        SceneObject::Create("Counter")->AddComponent<QY::Modular::GameEventListener>(
+            [&](QY::Modular::GameEventListener& listener) {
+                listener.Event = event;
+                listener.Response.Add(listener, [raises] { ++*raises; });
+            });
+        return raises;
+    }
 
     AssetRef<PlayerZephyroModularData> modules;
     Ref<ZephyroMainEventsController> controller;
@@ -74,10 +86,14 @@ TEST_F(MissionsTest, TheBalloonsGoHomeAndTheSpotIsArmedAgainOnlyWhenThePlaneIsFa
     Open();
     const auto spot = Spot(1);
     const auto first = Deal<ZephyroGrabEvent>(1, "grab_balloons.prefab");
+    const auto watch = FindComponent<ZephyroPlayerModularEventsTriggerer>();
+    const auto joined = Count(watch->onMainEventStarted), freed = Count(watch->onMainEventFinished);
     ASSERT_TRUE(Play("hold 0.9,0.5 2.5\n until visible Balloon1 10\n wait 8"));
     EXPECT_TRUE(first->InGameplay());
     EXPECT_TRUE(modules->IsInPrimaryEvent->IsTrue());
     EXPECT_TRUE(PlayerControllerZephyro::KinematicTool()->IsUsingTool);
+    EXPECT_EQ(*joined, 1);
+    EXPECT_EQ(*freed, 0);
 
     for (int i = 0; i < 3; ++i) Hand("Balloons/Balloon*");
     EXPECT_EQ(first->grabbedObjectsCount, 3);
@@ -87,6 +103,10 @@ TEST_F(MissionsTest, TheBalloonsGoHomeAndTheSpotIsArmedAgainOnlyWhenThePlaneIsFa
     EXPECT_TRUE(modules->AllowTouch->IsTrue());
     EXPECT_FALSE(spot->ZoneIsActive());
     EXPECT_FALSE(PlayerControllerZephyro::KinematicTool()->Owner().ActiveSelf());
+    EXPECT_EQ(*joined, 1);
+    EXPECT_EQ(*freed, 1);
+    // The plane rests where the friend left it, so the bar with the menus comes back.
+    EXPECT_TRUE(Play("until visible TopBar 3"));
 
     // Gliding on, the plane stays within 50 of the spot for a while: the finished mission stays.
     ASSERT_TRUE(Play("wait 2"));
@@ -395,6 +415,38 @@ TEST_F(MissionsTest, AnArrowPointsFromTheEdgeOfTheViewToAFriendJustOutOfSight) {
     EXPECT_NEAR(arrow->GetTransform().Position().x, camera->GetTransform().Position().x + halfWidth, 0.5f);
     EXPECT_NEAR(arrow->GetTransform().Right().x, -1, 0.1f);
     EXPECT_FALSE(Spot(2)->GetComponentInChildren<ZephyroGameEventArrow>()->IsShowing());  // far beyond 40
+}
+
+using MissionWatchTest = EngineTest;
+
+TEST_F(MissionWatchTest, EachChangeOfTheFlagIsToldOnceInTheFrameAfterAndAFlickerNotAtAll) {
+    const auto watch = Add<ZephyroPlayerModularEventsTriggerer>("Watch");
+    watch->playerIsInEvent = MakeAsset<QY::Modular::BoolVariable>();
+    watch->onMainEventStarted = MakeAsset<QY::Modular::GameEvent>();
+    watch->onMainEventFinished = MakeAsset<QY::Modular::GameEvent>();
+    std::string told;
+    for (const auto& [event, word] : {std::pair{watch->onMainEventStarted, "in "}, {watch->onMainEventFinished, "out "}})
+        SceneObject::Create("Listener")->AddComponent<QY::Modular::GameEventListener>(
+            [&](QY::Modular::GameEventListener& listener) {
+                listener.Event = event;
+                listener.Response.Add(listener, [&told, word] { told += word; });
+            });
+    Step();
+    EXPECT_EQ(told, "");  // the flag as it starts is no change
+
+    watch->playerIsInEvent->SetTrue();
+    EXPECT_EQ(told, "");
+    Step(3);
+    EXPECT_EQ(told, "in ");
+
+    watch->playerIsInEvent->SetFalse();  // and back before the frame ends
+    watch->playerIsInEvent->SetTrue();
+    Step();
+    EXPECT_EQ(told, "in ");
+
+    watch->playerIsInEvent->SetFalse();
+    Step(3);
+    EXPECT_EQ(told, "in out ");
 }
 
 }  // namespace
