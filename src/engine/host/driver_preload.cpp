@@ -44,7 +44,8 @@ DriverPreload::DriverPreload(fs::path note) : m_note(std::move(note)) {
             // Opened by the path checked, so that nothing can be put in its place between the check and the loading.
             std::error_code error;
             const fs::path path = fs::canonical(library, error);
-            if (!error && path.is_absolute() && OnlyTheSystemCanChange(path)) dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!error && path.is_absolute() && OnlyTheSystemCanChange(path))
+                dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         }
         StartTrace::Mark("graphics driver preloaded");
     });

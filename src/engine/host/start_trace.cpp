@@ -32,7 +32,8 @@ Trace& Current() {
         char* end = nullptr;
         const double launched = trace.on ? std::strtod(given, &end) : 0;
         if (launched > 0 && *end == '\0') {
-            trace.launch = trace.last = Clock::time_point(std::chrono::duration_cast<Clock::duration>(Seconds(launched)));
+            trace.launch = trace.last =
+                Clock::time_point(std::chrono::duration_cast<Clock::duration>(Seconds(launched)));
         }
     });
     return trace;

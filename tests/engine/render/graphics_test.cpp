@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/workers.h"
-#include "engine/particles/particle_system.h"
 #include "engine/host/window.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/recolour_atlas.h"
 #include "engine/render/detail/still_layer.h"

@@ -119,7 +119,8 @@ struct BlendsSeen final : DrawList {
 TEST_F(Video, APictureIsDrawnInPlaceOfWhatIsBehindIt) {
     MakeStream();
     const Ref<VideoImage> screen =
-        Spawn("{name: Screen, components: {RectTransform: {size: [100, 60]}, VideoImage: {}}}")->GetComponent<VideoImage>();
+        Spawn("{name: Screen, components: {RectTransform: {size: [100, 60]}, VideoImage: {}}}")
+            ->GetComponent<VideoImage>();
     screen->player = player;
     player->Open(server.Url("/master.m3u8"));
     ASSERT_TRUE(StepUntil(VideoEvent::Started)) << player->Failure();

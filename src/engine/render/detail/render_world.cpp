@@ -15,8 +15,7 @@ ViewVolume::ViewVolume(const Camera& camera)
 std::optional<Bounds> ViewVolume::Sees(const Renderer& renderer) const {
     if (renderer.IsOverlay()) return std::nullopt;
     const Camera* only = renderer.OnlyCamera();
-    if (only ? only != m_camera
-             : !m_seesEveryLayer && !m_camera->cullingMask.Contains(renderer.Owner().Layer())) {
+    if (only ? only != m_camera : !m_seesEveryLayer && !m_camera->cullingMask.Contains(renderer.Owner().Layer())) {
         return std::nullopt;
     }
 
