@@ -77,7 +77,8 @@ void Image::BuildMesh(GraphicMesh& mesh) {
 }
 
 Image::Shape Image::CurrentShape() const {
-    return {Shown().GetHandle(), preserveAspect, sliced, borderScale, fillCenter, tiled, fill, fillAmount, fillReversed};
+    return {Shown().GetHandle(), preserveAspect, sliced, borderScale, fillCenter, tiled, fill,
+            fillAmount,          fillReversed};
 }
 
 Rect Image::PictureRect() const {

@@ -30,7 +30,8 @@ TEST_F(SpriteSlicesTest, AFrameWithoutItsMiddleKeepsEveryOtherSlice) {
         int inMiddle = 0;
         for (size_t i = 0; i < indices.size(); i += 3) {
             const Vec2 centre = (Vec2(vertices[indices[i]].position) + Vec2(vertices[indices[i + 1]].position) +
-                                 Vec2(vertices[indices[i + 2]].position)) / 3.f;
+                                 Vec2(vertices[indices[i + 2]].position)) /
+                                3.f;
             inMiddle += middle.Contains(centre);
         }
         EXPECT_EQ(inMiddle > 0, withMiddle) << tileScale;

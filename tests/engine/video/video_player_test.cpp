@@ -119,7 +119,8 @@ struct BlendsSeen final : DrawList {
 TEST_F(Video, APictureIsDrawnInPlaceOfWhatIsBehindIt) {
     MakeStream();
     const Ref<VideoImage> screen =
-        Spawn("{name: Screen, components: {RectTransform: {size: [100, 60]}, VideoImage: {}}}")->GetComponent<VideoImage>();
+        Spawn("{name: Screen, components: {RectTransform: {size: [100, 60]}, VideoImage: {}}}")
+            ->GetComponent<VideoImage>();
     screen->player = player;
     player->Open(server.Url("/master.m3u8"));
     ASSERT_TRUE(StepUntil(VideoEvent::Started)) << player->Failure();
@@ -167,32 +168,29 @@ TEST_F(Video, AClosedVideoHoldsNothingOfItsStream) {
     EXPECT_FALSE(speaker->clip);
 }
 
-/// What the process holds in memory of the code of the library whose file name starts so.
-size_t ResidentCodeKib(std::string_view library) {
-    std::ifstream smaps("/proc/self/smaps");
-    size_t total = 0;
-    bool inCode = false;
-    for (std::string line; std::getline(smaps, line);) {
-        std::istringstream fields(line);
-        std::string first, second;
-        fields >> first >> second;
-        if (!first.ends_with(':')) {
-            inCode = second == "r-xp" && line.find("/" + std::string(library)) != std::string::npos;
-        } else if (inCode && first == "Rss:") {
-            total += std::stoul(second);
-        }
+/// Whether the process has a library mapped whose file name starts so.
+bool IsLoaded(std::string_view library) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/" + std::string(library)) != std::string::npos) return true;
     }
-    return total;
+    return false;
 }
 
-// The decoders' libraries are handed back while films play and once the last has closed, and come back as they play.
-TEST_F(Video, PlaysAgainOnceItsLibrariesHaveBeenHandedBack) {
+// The decoders' libraries, and those that came with them, are unloaded a while after the last film has closed, and
+// the next film loads them again.
+TEST_F(Video, PlaysAgainOnceItsLibrariesHaveBeenUnloaded) {
     MakeStream();
     ExpectPlaysInStep();
+    ASSERT_TRUE(IsLoaded("libavcodec"));
     player->Close();
-    Step(FilmLibraries::kFramesBetweenReleases);
+    Step(FilmLibraries::kFramesLoadedAfterTheLast - 1);
     Workers::Finish();
-    EXPECT_EQ(ResidentCodeKib("libavcodec"), 0u);
+    EXPECT_TRUE(IsLoaded("libavcodec")) << "a child who goes back to the films at once does not wait for them";
+    Step();
+    Workers::Finish();
+    EXPECT_FALSE(IsLoaded("libavcodec"));
+    EXPECT_FALSE(IsLoaded("libx264")) << "what came with them goes with them";
     events.clear();
     ExpectPlaysInStep();
 }
