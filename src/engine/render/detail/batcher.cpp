@@ -37,6 +37,39 @@ Texture* LookupTexture(const Paint& paint, PropertyId id) {
     return entry ? entry->texture.Get() : nullptr;
 }
 
+/// Two triangles that fill an upright rectangle, as a quad's do: a vertex at each corner, and the triangles meeting
+/// along a diagonal.
+bool IsRectangle(const Triangles& triangles) {
+    const std::span<const uint16_t> indices = triangles.indices;
+    if (triangles.vertices.size() != 4 || indices.size() != 6) return false;
+    const Rect extent = Extent(triangles.vertices);
+    if (!(extent.width > 0 && extent.height > 0)) return false;
+    int corners = 0;
+    for (const Vertex& vertex : triangles.vertices) {
+        const bool right = vertex.position.x == extent.Right(), top = vertex.position.y == extent.Top();
+        if ((!right && vertex.position.x != extent.Left()) || (!top && vertex.position.y != extent.Bottom())) {
+            return false;
+        }
+        corners |= 1 << (int(right) + 2 * int(top));
+    }
+    if (corners != 0xf || std::ranges::any_of(indices, [](uint16_t index) { return index >= 4; })) return false;
+    for (const int first : {0, 3}) {
+        if (indices[first] == indices[first + 1] || indices[first + 1] == indices[first + 2] ||
+            indices[first] == indices[first + 2]) {
+            return false;
+        }
+    }
+    const std::span<const uint16_t> second = indices.last(3);
+    std::array<uint16_t, 3> shared{};
+    size_t count = 0;
+    for (const uint16_t index : indices.first(3)) {
+        if (std::ranges::find(second, index) != second.end()) shared[count++] = index;
+    }
+    if (count != 2) return false;
+    const Vec2 a = triangles.vertices[shared[0]].position, b = triangles.vertices[shared[1]].position;
+    return a.x != b.x && a.y != b.y;
+}
+
 bool IsWhite(Color32 color) { return std::bit_cast<uint32_t>(color) == ~0u; }
 
 Color32 Multiply(Color32 a, Color32 b) {
@@ -148,13 +181,15 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
                     .picture = triangles.sprite ? triangles.sprite->GetTexture().Get() : triangles.texture,
                     .tint = ToColor32(paint.tint),
                     .state = m_state};
-    const Rect seen = ClipSpaceExtent(drawing.projection, Extent(triangles.vertices));
+    const Rect shape = Extent(triangles.vertices);
+    const Rect seen = ClipSpaceExtent(drawing.projection, shape);
     if (!(seen.width > 0 && seen.height > 0)) return;
     const float coverage = seen.width * seen.height / (kClipSpace.width * kClipSpace.height);
 
     ApplyMaterial(drawing, triangles, paint);
     if (m_view.target && drawing.picture == m_view.target) return;
     const Shader* shader = drawing.state.program.shader;
+    const Rect reached = shader && !shader->vertex.empty() ? Reached(drawing.projection, shape, *shader, paint) : seen;
     if (shader || !paint.substitutions.empty()) WriteRecord(drawing, triangles, paint);
     if (coverage > kMinUnblendedCoverage && HidesWhatIsBehind(drawing, triangles)) {
         drawing.state.blend = BlendMode::Replace;
@@ -168,7 +203,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, triangles, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
-        KeepPiece(drawing, seen, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
+        KeepPiece(drawing, reached, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& matrix) {
@@ -237,6 +272,13 @@ Rect Batcher::ClipSpaceExtent(const Projection& projection, const Rect& rect) {
     return Rect::FromMinMax(glm::max(low, kClipSpace.Min()), glm::min(high, kClipSpace.Max()));
 }
 
+Rect Batcher::Reached(const Projection& projection, const Rect& shape, const Shader& shader, const Paint& paint) {
+    if (!shader.reach) return kClipSpace;
+    const PropertyBlock::Entry* given = Lookup(paint, *shader.reach);
+    const float reach = std::abs(given ? given->value.x : shader.properties.GetFloat(*shader.reach));
+    return ClipSpaceExtent(projection, Rect::FromMinMax(shape.Min() - reach, shape.Max() + reach));
+}
+
 void Batcher::ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint) {
     drawing.state.blend = paint.blend == BlendMode::Normal && paint.material ? paint.material->blend : paint.blend;
     if (!paint.material && (!paint.properties || paint.properties->IsEmpty())) return;
@@ -279,23 +321,38 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
            std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
-// Only a sprite at its own shape, upright and unchanged in its opacity, is known to hide anything.
+// Only a sprite at its own shape, or triangles of plain colours that say where they are opaque, upright and unchanged
+// in their opacity, are known to hide anything; and a rectangle drawn unblended, which puts its own pixels in place of
+// what is behind it.
 Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
     const Sprite* sprite = triangles.sprite;
     const BatchState& state = drawing.state;
-    if (!sprite || triangles.vertices.data() != sprite->Vertices().data() || drawing.tint.a != 255 ||
+    const Projection& projection = drawing.projection;
+    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
+                         projection.origin.z > 0;
+    const auto onScreen = [&](const Rect& area) {
+        const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
+        const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
+        return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    };
+    if (!sprite && state.blend == BlendMode::Replace && !state.program.shader &&
+        state.program.masking == Masking::None && !state.intoMask && upright && IsRectangle(triangles)) {
+        return onScreen(Extent(triangles.vertices));
+    }
+    const bool plain = !sprite && !drawing.picture && !triangles.opaque.IsEmpty();
+    if (!(plain || (sprite && triangles.vertices.data() == sprite->Vertices().data())) || drawing.tint.a != 255 ||
         (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
         state.program.masking != Masking::None || state.intoMask) {
         return {};
     }
-    const Rect area = sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
-    const Projection& projection = drawing.projection;
-    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
-                         projection.origin.z > 0;
+    const Rect area = plain ? triangles.opaque : sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
     if (area.IsEmpty() || !upright) return {};
-    const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
-    const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
-    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    const Rect covers = onScreen(area);
+    // Smoothed edges fade a little way inside.
+    if (!plain || triangles.outline.empty()) return covers;
+    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 low = covers.Min() + margin, high = covers.Max() - margin;
+    return glm::all(glm::lessThan(low, high)) ? Rect::FromMinMax(low, high) : Rect{};
 }
 
 // A simple shape is taken to be as dense all over as in its first triangle.
@@ -430,10 +487,8 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
     key.Add(uint64_t(state.program.weightMasks) << 32 | uint64_t(state.program.masking) << 24 |
             uint64_t(state.blend) << 16 | uint64_t(state.intoMask.value_or(-1) & 0xff) << 8 | uint64_t(minified));
 
-    // Vertex code may move the shape anywhere.
     const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
-    const Rect extent =
-        shader && !shader->vertex.empty() ? kClipSpace : Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
+    const Rect extent = Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
     // What is clipped away hides nothing.

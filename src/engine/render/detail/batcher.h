@@ -70,6 +70,9 @@ private:
     Projection Project(const Mat4& matrix) const;
     /// The part of clip space that `rect` reaches; its size is zero or less if there is none.
     static Rect ClipSpaceExtent(const Projection& projection, const Rect& rect);
+    /// Where a drawing whose vertex code moves its points may fall, in clip space: all of it, if the shader does not
+    /// say how far they move.
+    static Rect Reached(const Projection& projection, const Rect& shape, const Shader& shader, const Paint& paint);
     static void ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     void WriteRecord(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     static bool HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles);
