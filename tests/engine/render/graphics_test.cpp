@@ -7,7 +7,6 @@
 #include "engine/host/window.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
-#include "engine/render/detail/recolour_atlas.h"
 #include "engine/render/detail/still_layer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
@@ -218,47 +217,6 @@ TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
     fish->substitutions = {{Rgb(0xff7a59), Rgb(0x2040c0)}, {Rgb(0x35304a), Colors::kGreen}};
     EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
-}
-
-// A recoloured sprite that keeps its colours is drawn from a picture of itself in them, which samples its page once
-// a pixel rather than once more for each weight mask, and looks the same; while its colours change it is recoloured
-// as it is drawn.
-TEST_F(GraphicsTest, ARecolouredSpriteThatKeepsItsColoursIsDrawnFromOnePictureOfThem) {
-    const auto fish = Add<VectorRenderer>();
-    fish->sprite = Assets::Load<Sprite>("drawing/samples#fish");
-    fish->GetTransform().SetLocalScale(8);
-    const std::vector<ColorSubstitution> blue = {{Rgb(0xff7a59), Rgb(0x2040c0)}, {Rgb(0x35304a), Colors::kGreen}};
-    const std::vector<ColorSubstitution> red = {{Rgb(0xff7a59), Colors::kRed}};
-    const auto play = [&](int frames, bool flashing) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (flashing) fish->substitutions = frame % 2 ? red : blue;
-            Step();
-            Graphics::DrawFrame();
-            Workers::Finish();
-        }
-    };
-    // Long enough for the page to settle at the size it is drawn at.
-    play(4 * RecolourAtlas::kFramesSameBeforeBaking, true);
-    fish->substitutions = blue;
-    const Pixels recoloured = Graphics::Capture();
-    EXPECT_EQ(Graphics::Stats().recolouringDrawCalls, 1);
-
-    play(RecolourAtlas::kFramesSameBeforeBaking + 1, false);
-    const Pixels baked = Graphics::Capture();
-    EXPECT_EQ(Graphics::Stats().recolouringDrawCalls, 0);
-    int most = 0;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const Color32 a = recoloured.At(x, y), b = baked.At(x, y);
-            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-    }
-    EXPECT_LE(most, 2);
-    EXPECT_EQ(Seen(0.5f, 1.5f), "#2040c0");
-
-    fish->substitutions = red;
-    EXPECT_EQ(Seen(0.5f, 1.5f), "#ff0000");
-    EXPECT_EQ(Graphics::Stats().recolouringDrawCalls, 1);
 }
 
 /// The pixels across the middle of the view that are neither the fish's red nor the black behind it: the edge's

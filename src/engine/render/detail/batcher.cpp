@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/render/detail/extra_geometry.h"
-#include "engine/render/detail/left_out.h"
 
 namespace Engine {
 namespace {
@@ -23,13 +22,6 @@ constexpr Rect kClipSpace{-1, -1, 2, 2};
 constexpr float kMinClipW = 1e-4f;
 /// How far outside its vertices a drawing may colour pixels, with its fringe and the filtering of its picture.
 constexpr float kSmoothedEdgePixels = 1.5f;
-
-/// A record's rows before the shader's properties: the three columns of the matrix, and the frame.
-constexpr size_t kRecordHeaderRows = 4;
-/// The most times smaller than its page that a recoloured drawing is taken to need the page.
-constexpr int kMostBakeReduction = 16;
-/// How far outside its part of the page a baked drawing's corners may reach, in uv, for rounding.
-constexpr float kBakedUvSlack = 1e-4f;
 
 const PropertyId kMainTexture = "_MainTex";
 const PropertyId kMainTiling = "_MainTex_ST";
@@ -118,23 +110,6 @@ int AppendRecoloring(std::vector<Vec4>& records, const Sprite& sprite, const Pai
     return masks;
 }
 
-/// Whether `shader` only names the colours that a recoloured sprite is drawn in, and changes neither its pixels nor its
-/// shape: a drawing through it comes out the same drawn plainly from a picture of the sprite in those colours.
-bool NamesColoursOnly(const Shader* shader) {
-    return !shader || (shader->pixel.empty() && shader->vertex.empty() && shader->textures.empty());
-}
-
-/// The most times smaller than the page that a bake of it may be for a drawing that magnifies it this much, so that
-/// no texel of the bake covers more than a pixel: the page's own size over a power of two, which keeps texels whole.
-int BakeReduction(const Texture& page, float magnification) {
-    int reduction = 1;
-    while (reduction < kMostBakeReduction && magnification * float(2 * reduction) <= 1 &&
-           page.Width() % (2 * reduction) == 0 && page.Height() % (2 * reduction) == 0) {
-        reduction *= 2;
-    }
-    return reduction;
-}
-
 /// Adds up what makes a drawing's pixels.
 class PieceKey {
 public:
@@ -169,7 +144,6 @@ void Batcher::BeginFrame() {
     m_frame.passes.clear();
     m_frame.pieces.clear();
     m_frame.holes.clear();
-    m_frame.bakedPages.clear();
 }
 
 void Batcher::BeginPass(const PassView& view) {
@@ -217,23 +191,17 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const Shader* shader = drawing.state.program.shader;
     const Rect reached = shader && !shader->vertex.empty() ? Reached(drawing.projection, shape, *shader, paint) : seen;
     if (shader || !paint.substitutions.empty()) WriteRecord(drawing, triangles, paint);
-    if (drawing.state.program.weightMasks == 0 && shader && NamesColoursOnly(shader)) {
-        // A shader that only names colours, none of which it changes, draws as the plain program does.
-        m_frame.records.resize(drawing.record);
-        drawing.state.program.shader = nullptr;
-    }
-    const Triangles& shown = drawing.state.program.weightMasks > 0 ? Baked(drawing, triangles) : triangles;
     if (coverage > kMinUnblendedCoverage && HidesWhatIsBehind(drawing, triangles)) {
         drawing.state.blend = BlendMode::Replace;
     }
 
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
-    const Density density = DensityOf(drawing, shown);
+    const Density density = DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
-    AppendGeometry(drawing, shown, slot);
+    AppendGeometry(drawing, triangles, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
         KeepPiece(drawing, reached, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
 }
@@ -344,119 +312,6 @@ void Batcher::WriteRecord(Drawing& drawing, const Triangles& triangles, const Pa
         }
     }
     if (triangles.sprite) program.weightMasks = AppendRecoloring(records, *triangles.sprite, paint, program.shader);
-}
-
-const Triangles& Batcher::Baked(Drawing& drawing, const Triangles& triangles) {
-    ProgramChoice& program = drawing.state.program;
-    Texture* page = drawing.picture;
-    if (!page || triangles.indices.size() < 3 || !NamesColoursOnly(program.shader) || LeftOut::Asked().baking)
-        return triangles;
-    const int needed = BakeReduction(*page, Magnification(drawing, triangles));
-    PieceKey key;
-    key.Add(reinterpret_cast<uintptr_t>(triangles.sprite));
-    key.Add(page);
-    key.Add(reinterpret_cast<uintptr_t>(program.shader));
-    key.Add(uint64_t(program.weightMasks) << 8 | uint64_t(needed));
-    for (const Vec4& row : std::span(m_frame.records).subspan(drawing.record + kRecordHeaderRows)) {
-        key.Add(row.x, row.y);
-        key.Add(row.z, row.w);
-    }
-    const std::optional<RecolourAtlas::Baked> baked = m_recolourAtlas.Find(key.Value());
-    if (!baked) {
-        // Baked one texel to a texel of the page as the card holds it, it is as the drawing would sample the page,
-        // unless the page is held larger than the drawing needs, where the drawing samples its mipmaps: then it is not
-        // baked.
-        const int held = page->HeldReduction();
-        if (needed <= held && m_recolourAtlas.Due() && page->CardReduction() == held) {
-            RequestBake(drawing, *triangles.sprite, held);
-        }
-        return triangles;
-    }
-
-    m_bakedVertices.assign(triangles.vertices.begin(), triangles.vertices.end());
-    for (Vertex& vertex : m_bakedVertices) {
-        const Vec2 along = (vertex.uv - baked->pageUv.Min()) / baked->pageUv.Size();
-        if (glm::any(glm::lessThan(along, Vec2(-kBakedUvSlack))) ||
-            glm::any(glm::greaterThan(along, Vec2(1 + kBakedUvSlack)))) {
-            return triangles;
-        }
-        vertex.uv = baked->atlasUv.Min() + along * baked->atlasUv.Size();
-    }
-    // The page goes on being held at the size this drawing wants of it, though it is no longer drawn.
-    m_frame.bakedPages.push_back({page, DensityOf(drawing, triangles).magnification});
-    m_frame.records.resize(drawing.record);
-    program.shader = nullptr;
-    program.weightMasks = 0;
-    drawing.picture = baked->atlas;
-    m_baked = triangles;
-    m_baked.vertices = m_bakedVertices;
-    m_baked.sprite = nullptr;
-    m_baked.texture = baked->atlas;
-    return m_baked;
-}
-
-// As `DensityOf`, from the first triangle, but for shapes of any number of corners: a sprite's shape is drawn at one
-// scale all over.
-float Batcher::Magnification(const Drawing& drawing, const Triangles& triangles) const {
-    const glm::mat2 toPixels = ToPixels(drawing.projection);
-    const Vec2 toTexels = drawing.picture->Size();
-    const Vertex& middle = triangles.vertices[triangles.indices[1]];
-    float magnification = 0;
-    for (const uint16_t end : {triangles.indices[0], triangles.indices[2]}) {
-        const Vertex& corner = triangles.vertices[end];
-        const float texels = glm::length((corner.uv - middle.uv) * toTexels);
-        const float pixels = glm::length(toPixels * (corner.position - middle.position));
-        if (texels > 0) magnification = std::max(magnification, pixels / texels);
-    }
-    return magnification;
-}
-
-// The part of the page is whole texels of the page held at `reduction`, one to a pixel of the bake.
-void Batcher::RequestBake(const Drawing& drawing, const Sprite& sprite, int reduction) {
-    const Vec2 texels = drawing.picture->Size() / float(reduction);
-    const Vec2 a = sprite.UvAt(sprite.Trimmed().Min()), b = sprite.UvAt(sprite.Trimmed().Max());
-    const Vec2 low = glm::max(glm::floor(glm::min(a, b) * texels) - 1.f, Vec2(0));
-    const Vec2 high = glm::min(glm::ceil(glm::max(a, b) * texels) + 1.f, texels);
-    const std::span<const Vec4> rows = std::span(m_frame.records).subspan(drawing.record + kRecordHeaderRows);
-    m_recolourAtlas.Request({.page = AssetRef<Texture>(drawing.picture),
-                             .pageUv = Rect::FromMinMax(low / texels, high / texels),
-                             .place = Rect::FromMinMax(Vec2(0), high - low),
-                             .rows = {rows.begin(), rows.end()},
-                             .shader = drawing.state.program.shader,
-                             .weightMasks = drawing.state.program.weightMasks,
-                             .reduction = reduction});
-}
-
-void Batcher::BakeRecoloured() {
-    const std::span<const RecolourAtlas::Bake> bakes = m_recolourAtlas.TakeBakes();
-    if (bakes.empty()) return;
-    const Vec2 size(RecolourAtlas::kSide);
-    Mat4 toClip(1);
-    toClip[0].x = 2 / size.x;
-    toClip[1].y = 2 / size.y;
-    toClip[3] = {-1, -1, 0, 1};
-    BeginPass({.viewProjection = toClip, .size = size, .target = m_recolourAtlas.Atlas()});
-    for (const RecolourAtlas::Bake& bake : bakes) {
-        Drawing drawing{.projection = Project(Mat4(1)), .picture = bake.page.Get(), .state = m_state};
-        drawing.state.program = {bake.shader, bake.weightMasks, Masking::None};
-        drawing.state.blend = BlendMode::Replace;
-        drawing.record = uint32_t(m_frame.records.size());
-        const Projection& projection = drawing.projection;
-        m_frame.records.insert(m_frame.records.end(),
-                               {Vec4(projection.x, 0), Vec4(projection.y, 0), Vec4(projection.origin, 0),
-                                Vec4(bake.place.Min(), bake.place.Size())});
-        m_frame.records.insert(m_frame.records.end(), bake.rows.begin(), bake.rows.end());
-        const Rect& place = bake.place;
-        const Rect& uv = bake.pageUv;
-        const Vertex quad[] = {{place.Min(), uv.Min()},
-                               {{place.Right(), place.Bottom()}, {uv.Right(), uv.Bottom()}},
-                               {place.Max(), uv.Max()},
-                               {{place.Left(), place.Top()}, {uv.Left(), uv.Top()}}};
-        const int slot = Join(drawing, place.width * place.height / (size.x * size.y));
-        Batch& batch = m_frame.batches.back();
-        batch.magnification[slot] = std::max(batch.magnification[slot], 1.f / float(bake.reduction));
-        Append(drawing, quad, kQuadIndices, slot);
-    }
 }
 
 bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles) {
