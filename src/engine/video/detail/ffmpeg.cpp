@@ -38,6 +38,7 @@ std::shared_ptr<const Ffmpeg> Ffmpeg::Use() {
     std::shared_ptr<const Ffmpeg> loaded(new Ffmpeg(LoadedLibraryFiles()));
     g_loaded = loaded;
     g_held = loaded.get();
+    if constexpr (!kUnloads) [[maybe_unused]] static const auto* const forGood = new std::shared_ptr<const Ffmpeg>(loaded);
     return loaded;
 }
 
