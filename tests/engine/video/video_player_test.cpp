@@ -15,6 +15,7 @@
 #include "engine/video/detail/film_libraries.h"
 #include "engine/video/detail/video_stream.h"
 #include "engine/video/hls_playlist.h"
+#include "engine/video/video_image.h"
 #include "pack/process.h"
 #include "support/engine_test.h"
 #include "support/test_server.h"
@@ -101,6 +102,35 @@ protected:
     Ref<VideoPlayer> player = Add<VideoPlayer>();
     std::vector<VideoEvent> events;
 };
+
+/// How each drawing that a renderer adds is to be blended.
+struct BlendsSeen final : DrawList {
+    void Add(const Triangles&, const Mat4&, const Paint& paint) override { blends.push_back(paint.blend); }
+    void PushClip(const Rect&, const Mat4&) override {}
+    void PopClip() override {}
+    void BeginMask() override {}
+    void EndMask() override {}
+    void PopMask() override {}
+    const Camera* CurrentCamera() const override { return nullptr; }
+
+    std::vector<BlendMode> blends;
+};
+
+// A film's pictures have no clear pixels, so that each is drawn in place of what is behind it, unless it is faded.
+TEST_F(Video, APictureIsDrawnInPlaceOfWhatIsBehindIt) {
+    MakeStream();
+    const Ref<VideoImage> screen =
+        Spawn("{name: Screen, components: {RectTransform: {size: [100, 60]}, VideoImage: {}}}")
+            ->GetComponent<VideoImage>();
+    screen->player = player;
+    player->Open(server.Url("/master.m3u8"));
+    ASSERT_TRUE(StepUntil(VideoEvent::Started)) << player->Failure();
+    Step();
+    BlendsSeen seen;
+    screen->Draw(seen, Mat4(1), {.tint = Colors::kWhite});
+    screen->Draw(seen, Mat4(1), {.tint = {1, 1, 1, 0.5f}});
+    EXPECT_THAT(seen.blends, ElementsAre(BlendMode::Replace, BlendMode::Normal));
+}
 
 TEST_F(Video, PlaysATransportStream) {
     MakeStream();
