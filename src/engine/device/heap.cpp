@@ -7,6 +7,7 @@
 
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 
 namespace Engine::Heap {
 namespace {
@@ -34,9 +35,14 @@ public:
         const std::uint64_t unused = Measure().unusedBytes;
         m_leastUnused = std::min(m_leastUnused, unused);
         const std::uint64_t freed = unused - m_leastUnused;
-        const bool isLate = frame - m_trimmedFrame >= kFramesBeforeTrimmingLater;
-        if (freed < kFreedBytesWorthTrimming && !(isLate && freed >= kFreedBytesWorthTrimmingLater)) return;
-        Trim();
+        if (freed >= kFreedBytesWorthTrimming) {
+            Trim();
+        } else if (frame - m_trimmedFrame >= kFramesBeforeTrimmingLater && freed >= kFreedBytesWorthTrimmingLater) {
+            // It walks every free list: 3-7 ms while a film plays, too long for a frame that nothing asked for.
+            Workers::Run([] { Trim(); });
+        } else {
+            return;
+        }
         m_leastUnused = Measure().unusedBytes;
         m_trimmedFrame = frame;
     }

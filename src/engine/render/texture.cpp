@@ -177,10 +177,8 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
         m_firstDrawnFrame = frame;
         return;
     }
-    // The same softening as a first drawing's, so that the size held follows from how it is drawn now, not from how
-    // it was drawn before: a picture drawn larger for a while in one screen is held as small again in the next as if
-    // it had never been.
-    const int fits = ReductionDrawn(magnification, kMagnificationAllowed);
+    const int fits = ReductionDrawn(magnification, 1);
+    const int grown = ReductionDrawn(magnification, kMagnificationAllowed);
     if (fits > m_heldReduction) {
         if (m_smallSince < 0) {
             m_smallSince = frame;
@@ -190,9 +188,9 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
         if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
     } else {
         m_smallSince = -1;
-        if (fits == m_heldReduction) return;
+        if (grown >= m_heldReduction) return;
     }
-    m_heldReduction = fits > m_heldReduction ? m_smallReduction : fits;
+    m_heldReduction = fits > m_heldReduction ? m_smallReduction : grown;
     m_smallSince = -1;
     m_needsUpload = m_resizing = true;
     // Made smaller, the card's copy is halved; made larger, it is made again from the source.

@@ -322,13 +322,6 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
     EXPECT_EQ(picture->HeldReduction(), 2);
     EXPECT_EQ(small(), "#ff0000#0000ff#00ff00");
     EXPECT_LE(*decodes, 4) << "halved on the card, not decoded again";
-
-    // A little over half its size is held at half, as a first drawing there would be, also when it was larger before.
-    renderer->GetTransform().SetLocalScale(4);
-    draw(1);
-    renderer->GetTransform().SetLocalScale(1.6f);
-    draw(130);
-    EXPECT_EQ(picture->HeldReduction(), 2);
 }
 
 // Pixels decoded ahead of a drawing that turns out to show them small are halved on the card, not decoded again.

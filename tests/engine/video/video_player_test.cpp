@@ -11,6 +11,7 @@
 #include "engine/net/url.h"
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
+#include "engine/video/detail/ffmpeg.h"
 #include "engine/video/detail/film_libraries.h"
 #include "engine/video/detail/video_stream.h"
 #include "engine/video/hls_playlist.h"
@@ -180,6 +181,7 @@ bool IsLoaded(std::string_view library) {
 // The decoders' libraries, and those that came with them, are unloaded a while after the last film has closed, and
 // the next film loads them again.
 TEST_F(Video, PlaysAgainOnceItsLibrariesHaveBeenUnloaded) {
+    if (!Ffmpeg::kUnloads) GTEST_SKIP() << "they stay loaded here";
     MakeStream();
     ExpectPlaysInStep();
     ASSERT_TRUE(IsLoaded("libavcodec"));

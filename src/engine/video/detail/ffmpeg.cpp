@@ -30,6 +30,11 @@ std::vector<std::string> BroughtSince(const std::vector<std::string>& before) {
     return loaded;
 }
 
+/// Where they stay loaded, the first hold on them is never let go.
+[[maybe_unused]] void HoldForGood(const std::shared_ptr<const Ffmpeg>& loaded) {
+    [[maybe_unused]] static const auto* const held = new std::shared_ptr<const Ffmpeg>(loaded);
+}
+
 }  // namespace
 
 std::shared_ptr<const Ffmpeg> Ffmpeg::Use() {
@@ -38,6 +43,7 @@ std::shared_ptr<const Ffmpeg> Ffmpeg::Use() {
     std::shared_ptr<const Ffmpeg> loaded(new Ffmpeg(LoadedLibraryFiles()));
     g_loaded = loaded;
     g_held = loaded.get();
+    if constexpr (!kUnloads) HoldForGood(loaded);
     return loaded;
 }
 

@@ -19,6 +19,16 @@ namespace Engine {
 /// unloaded once nothing holds them: what the loader wrote to of them (3 MiB) would otherwise stay for good.
 class Ffmpeg {
 public:
+    /// Each load leaves behind the few bytes (under 200) that the libraries allocate as they load and never free,
+    /// which a sanitized build's leak checker would report at every exit: there they stay loaded for good.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kUnloads = false;
+#elif defined(__has_feature)
+    static constexpr bool kUnloads = !__has_feature(address_sanitizer);
+#else
+    static constexpr bool kUnloads = true;
+#endif
+
     /// Loads them unless they are: tens of milliseconds, not for the main thread. Throws `std::runtime_error` when
     /// they are not installed. Callable from any thread.
     static std::shared_ptr<const Ffmpeg> Use();

@@ -10,6 +10,7 @@ void Opened();
 void Closed();
 
 constexpr int kFramesBetweenReleases = 2 * 60;
+
 /// A child who goes back to the films at once does not wait for them to load again.
 constexpr int kFramesLoadedAfterTheLast = 5 * 60;
 
