@@ -33,6 +33,9 @@ struct Triangles {
     Rect frame{};
     /// Edges to be smoothed by a one-pixel fade, as `FindOutline` (mesh_outline.h) gives them.
     std::span<const uint16_t> outline;
+    /// In the vertices' space, an upright rectangle that they fill, for triangles of opaque colours without a picture:
+    /// what is drawn before them there is hidden. Empty where that is not known.
+    Rect opaque{};
 };
 
 /// Takes what renderers draw, back to front, and batches it. Matrices lead from local space into the world, or into

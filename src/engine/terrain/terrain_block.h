@@ -47,6 +47,9 @@ private:
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
         std::vector<uint16_t> outline;
+        /// Under the band's lowest top and over its highest bottom, if its colour is opaque: what lies behind the
+        /// ground is not drawn there.
+        Rect opaque;
     };
 
     void Wake() override { Build(); }

@@ -182,6 +182,75 @@ TEST_F(StillLayerTest, APictureIsNotDrawnAgainForWhatSettlingLeavesOut) {
     EXPECT_EQ(redrawn, 1);
 }
 
+// A sky that keeps changing under hills that do not holes all of the screen above the opaque ground, more than half
+// of it; but the picture still saves the ground and the hills where they lie three deep, so it is shown. Over a thin
+// strip of ground alone, it would save less than the copy costs.
+TEST_F(StillLayerTest, AHoleOverHalfTheScreenIsTakenWhereThePictureStillSavesMore) {
+    const auto frameAt = [](int step, float ground, int hills) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who, Rect covers = {}) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, covers});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1000 + uint64_t(step), {-1, -1, 2, 2}, 1);
+        add(1, {-1, -1, 2, ground}, 2, {-1, -1, 2, ground});
+        for (int hill = 0; hill < hills; ++hill) add(2 + uint64_t(hill), {-1, -1, 2, 1.2f}, 3);
+        return frame;
+    };
+    for (const auto& [ground, hills, shown] : {std::tuple(0.8f, 3, true), std::tuple(0.2f, 0, false)}) {
+        StillLayer sky;
+        FrameBatches frame;
+        for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 2; ++step) {
+            frame = frameAt(step, ground, hills);
+            sky.Apply(frame, kScreen);
+        }
+        EXPECT_EQ(bool(sky.Picture()), shown) << ground << " of ground, " << hills << " hills";
+        if (!shown) continue;
+        ASSERT_EQ(frame.passes[0].holeCount, 1u);
+        EXPECT_EQ(frame.holes[frame.passes[0].firstHole], Rect(0, 19, 64, 29)) << "all but the ground";
+        const Rect drawnHills = DrawnBy(frame, 3).reach;
+        EXPECT_NEAR(drawnHills.Bottom(), 19.f / 24 - 1, 1e-5f) << "only the hills' tops, from the hole's edge";
+        EXPECT_FLOAT_EQ(drawnHills.Top(), 0.2f);
+    }
+}
+
+// A menu that shows other tiles where its first ones stood has its picture drawn anew: the holes where the first ones
+// were would be drawn in full in every frame, though what is at rest is no more than the picture held.
+TEST_F(StillLayerTest, APictureIsDrawnAgainWhenWhatItHeldHasGone) {
+    const auto frameOfTiles = [](uint64_t tiles) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        add(tiles, {-0.75f, -0.75f, 1.5f, 1.25f}, 2);
+        return frame;
+    };
+    const auto play = [&](uint64_t tiles, int frames) {
+        FrameBatches frame;
+        for (int i = 0; i < frames; ++i) {
+            frame = frameOfTiles(tiles);
+            layer.Apply(frame, kScreen);
+        }
+        return frame;
+    };
+    FrameBatches frame = play(10, StillLayer::kFramesStillBeforeKeeping + 2);
+    ASSERT_TRUE(layer.Picture());
+    EXPECT_EQ(frame.passes[0].holeCount, 0u);
+
+    frame = play(20, StillLayer::kFramesStillBeforeKeeping + 2);
+    EXPECT_TRUE(layer.Picture());
+    EXPECT_EQ(frame.passes[0].holeCount, 0u);
+    EXPECT_EQ(DrawnBy(frame, 2).who, "") << "the new tiles come from the picture";
+}
+
 // With no picture to show, a backdrop that keeps changing is still not drawn where a later opaque sprite hides it; a
 // sprite clipped out of the screen, or one not opaque, hides nothing.
 TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesIsNotDrawn) {

@@ -1,6 +1,7 @@
 #include "engine/terrain/terrain_block.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/detail/batcher.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -23,6 +24,43 @@ TEST_F(TerrainBlockTest, ItsColliderFollowsTheCurveAtOnce) {
     block->points = {{3, 0}, {3, 1}};
     block->Build();
     EXPECT_NE(TakeErrors(), "");
+}
+
+// The soil and the deep ground hide what lies behind them below the lowest point of their tops, a smoothed edge's width
+// in from it; the strip along the top, and ground that lets some through, hide nothing.
+TEST_F(TerrainBlockTest, ItsGroundHidesWhatLiesBehindItUnderItsLowestPoint) {
+    const auto block = Spawn(
+                           "{name: Hill, components: {TerrainBlock: {points: [[0, 0], [10, 2], [20, 0]], depth: 10, "
+                           "pebbleSpacing: 0}}}")
+                           ->GetComponent<TerrainBlock>();
+    Batcher batcher;
+    batcher.KeepPieces(true);
+    const auto hidden = [&] {
+        batcher.BeginFrame();
+        // 20 by 20 units on 200 by 200 pixels, the block's lower left in the corner.
+        batcher.BeginPass({.viewProjection = glm::ortho(0.f, 20.f, -10.f, 10.f), .size = {200, 200}});
+        block->Draw(batcher);
+        std::vector<Rect> covers;
+        for (const Piece& piece : batcher.Frame().pieces) {
+            if (!piece.covers.IsEmpty()) covers.push_back(piece.covers);
+        }
+        return covers;
+    };
+    std::vector<Rect> covers = hidden();
+    ASSERT_EQ(covers.size(), 2u) << "the soil and the deep ground";
+    const float pixel = 2.f / 200;
+    const Rect& soil = covers[0];
+    EXPECT_NEAR(soil.Top(), 0 - 1.5f * pixel, 1e-4f) << "the surface's lowest point is 0, at either end";
+    EXPECT_NEAR(soil.Left(), -1 + 1.5f * pixel, 1e-4f);
+    EXPECT_NEAR(soil.Right(), 1 - 1.5f * pixel, 1e-4f);
+    EXPECT_LT(soil.Bottom(), -0.2f) << "down to the top of the deep ground, four units under the surface";
+    EXPECT_LE(covers[1].Top(), soil.Bottom());
+    EXPECT_NEAR(covers[1].Bottom(), -1 + 1.5f * pixel, 1e-4f) << "the deep ground to the block's bottom";
+
+    block->soilColor.a = 0.9f;
+    block->deepColor.a = 0.9f;
+    block->Build();
+    EXPECT_TRUE(hidden().empty());
 }
 
 }  // namespace

@@ -141,7 +141,10 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
 
     const bool keptFits = keptMayFit && Hole(frame, pieces, m_found, m_gone, size);
     const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
-    const auto gains = [&] { return !keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw; };
+    // Drawn anew, the picture would save what has come to rest since and the holes where what it holds has gone.
+    float gone = 0;
+    for (const Rect& extent : m_gone) gone += Area(extent) / kScreenArea;
+    const auto gains = [&] { return !keptFits || m_still.coverage - m_found.coverage + gone >= kMinGainToRedraw; };
     // What settling leaves out may be all that the gain was: then the picture held is as good.
     const bool mayRedraw = worthKeeping && gains();
     if (mayRedraw) Settle(frame, pieces, m_still);
@@ -225,16 +228,24 @@ bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, 
         if (const Rect hole = InPixels(extent, size); !hole.IsEmpty()) m_holes.push_back(hole);
     }
     Obstacles over;
+    // In pixels: what the chosen and the holed pieces fill when drawn whole, less what later drawings hide.
+    float whole = 0;
     auto chosen = choice.pieces.rbegin();
     for (uint32_t i = uint32_t(pieces.size()); i-- > 0;) {
         const Piece& piece = pieces[i];
         if (chosen != choice.pieces.rend() && *chosen == i) {
             ++chosen;
             over.Add(piece.extent);
+            m_fragments.assign(1, InPixels(piece.extent, size));
+            for (const Rect& cover : m_covers) Subtract(cover, m_fragments);
+            for (const Rect& fragment : m_fragments) whole += Area(fragment);
         } else if (OnScreen(frame, piece) && over.Hit(piece.extent)) {
             m_fragments.assign(1, InPixels(piece.extent, size));
             for (const Rect& cover : m_covers) Subtract(cover, m_fragments);
-            for (const Rect& fragment : m_fragments) m_holes.push_back(fragment);
+            for (const Rect& fragment : m_fragments) {
+                m_holes.push_back(fragment);
+                whole += Area(fragment);
+            }
             m_holedPieces.push_back(i);
         }
         const Rect cover = Inside(piece.covers, size);
@@ -246,7 +257,23 @@ bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, 
     JoinHoles();
     float holed = 0;
     for (const Rect& hole : m_holes) holed += Area(hole);
-    return holed <= kMaxHoledShare * float(size.x) * float(size.y);
+    return holed <= kMaxHoledShare * float(size.x) * float(size.y) || CostInHoles(pieces, choice, size) < whole;
+}
+
+// Holes take much of the screen where something moves under a scene that stays the same (a sky under hills and
+// houses), and the picture may still save what lies many layers deep outside them. What is left out of it is drawn
+// whole either way, so only the picture's drawings and the holed ones count.
+float StillLayer::CostInHoles(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const {
+    float cost = kCopyCost * float(size.x) * float(size.y);
+    const auto count = [&](uint32_t i) {
+        const Rect reach = InPixels(pieces[i].extent, size);
+        for (const Rect& hole : m_holes) {
+            if (hole.Overlaps(reach)) cost += Area(hole.Intersection(reach));
+        }
+    };
+    for (const uint32_t i : choice.pieces) count(i);
+    for (const uint32_t i : m_holedPieces) count(i);
+    return cost;
 }
 
 // Holing a drawing costs the picture's drawings where it lies, drawn again there; leaving out of the picture the ones
