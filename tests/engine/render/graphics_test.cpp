@@ -7,6 +7,7 @@
 #include "engine/host/window.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail/graphics_device.h"
 #include "engine/render/detail/still_layer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
@@ -565,6 +566,32 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
 
     white->GetTexture()->SetPixels(Pixels::Filled(8, 8, Colors::kBlack));
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
+}
+
+// A page held at half its size and drawn at 2.56 of its whole texels to a pixel is drawn at 1.28 of those it holds:
+// the first of its levels would be chosen, so it is sampled without them. At 3.2 (1.6 held), or held whole, it takes
+// them.
+TEST_F(GraphicsTest, MipmapsAreTakenOnlyWherePicturesAreDrawnSmallerThanTheCardHoldsThem) {
+    const AssetRef<Texture> page = MakeAsset<Texture>();
+    page->SetSource({64, 64}, [] { return Pixels::Filled(64, 64, Colors::kRed); });
+    Add<SpriteRenderer>()->sprite = Sprite::Create(page, Vec2(0.5f), 32);
+    Step();
+    Graphics::DrawFrame();
+    ASSERT_EQ(page->HeldReduction(), 2);
+    const AssetRef<Texture> whole = Texture::Create(Pixels::Filled(64, 64, Colors::kRed));
+    const struct {
+        Texture* picture;
+        float minification;
+        bool mipmaps;
+    } cases[] = {{page.Get(), 2.56f, false}, {page.Get(), 3.2f, true}, {whole.Get(), 2.56f, true}};
+    for (const auto& [picture, minification, mipmaps] : cases) {
+        Batch batch;
+        batch.pictures[0] = picture;
+        batch.pictureCount = 1;
+        batch.minified[0] = true;
+        batch.minification[0] = minification;
+        EXPECT_EQ(GraphicsDevice::WantsMipmaps(batch, 0), mipmaps) << minification;
+    }
 }
 
 // A swaying drawing whose shader says how far it moves its points holes the picture of what stays the same only round

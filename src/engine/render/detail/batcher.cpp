@@ -200,6 +200,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const Density density = DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
+    batch.minification[slot] = std::max(batch.minification[slot], density.minification);
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, triangles, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
@@ -359,7 +360,8 @@ Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
 Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& triangles) const {
     if (!drawing.picture) return {};
     constexpr float kUnknown = std::numeric_limits<float>::infinity();
-    if (triangles.vertices.size() > kMaxSimpleShapeVertices || triangles.indices.size() < 3) return {true, kUnknown};
+    if (triangles.vertices.size() > kMaxSimpleShapeVertices || triangles.indices.size() < 3)
+        return {true, kUnknown, kUnknown};
     const glm::mat2 toPixels = ToPixels(drawing.projection);
     const Vec2 toTexels = drawing.picture->Size() * Vec2(drawing.tiling);
     const Vertex& middle = triangles.vertices[triangles.indices[1]];
@@ -370,6 +372,7 @@ Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& tri
         const float pixels = glm::length(toPixels * (corner.position - middle.position));
         density.minified = density.minified || texels > pixels * kMaxTexelsPerPixel;
         density.magnification = std::max(density.magnification, texels > 0 ? pixels / texels : kUnknown);
+        density.minification = std::max(density.minification, pixels > 0 ? texels / pixels : kUnknown);
     }
     return density;
 }

@@ -81,6 +81,7 @@ private:
         bool minified = false;
         /// The most screen pixels that a texel covers, along either side.
         float magnification = 0;
+        float minification = 0;
     };
     Density DensityOf(const Drawing& drawing, const Triangles& triangles) const;
     /// From local offsets to pixels.

@@ -76,6 +76,9 @@ struct Batch {
     /// For each picture, the most screen pixels that one of its texels covers along either side; infinite where a
     /// drawing's shape is too complex to tell.
     std::array<float, kPicturesPerBatch> magnification{};
+    /// For each picture, the most texels of it, whole, that one screen pixel spans along a side; infinite where a
+    /// drawing's shape is too complex to tell.
+    std::array<float, kPicturesPerBatch> minification{};
     bool tinted = false;
 
     ProgramExtras Extras() const { return {std::max(pictureCount, 1), tinted || state.program.shader}; }
