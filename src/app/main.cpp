@@ -6,13 +6,18 @@
 
 #include "app/launch.h"
 #include "app/settings_file.h"
+#include "engine/host/driver_preload.h"
 #include "engine/host/main_loop.h"
+#include "engine/host/start_trace.h"
 #include "engine/host/window.h"
+#include "engine/render/screen.h"
 #include "engine/storage/files.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
+/// In the data folder: the graphics driver's libraries, loaded from the start of the next launch.
+constexpr char kDriverNote[] = "graphics_driver.txt";
 
 struct Arguments {
     std::string size = "1280x720";
@@ -49,6 +54,7 @@ App::SettingsMap GatherSettings(const Arguments& arguments) {
 
 void Run(const Arguments& arguments) {
     using namespace Engine;
+    StartTrace::Mark("arguments read");
 
     const PixelSize size = App::ParseSize(arguments.size);
     RuntimeOptions options{.settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false};
@@ -56,10 +62,17 @@ void Run(const Arguments& arguments) {
     options.dataFolder =
         App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
 
-    Window window(App::kTitle, size, arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed);
+    StartTrace::Mark("settings read");
+    DriverPreload driver(options.dataFolder / kDriverNote);
+    // The managers' scene is read while the graphics driver loads: it draws nothing before the first frame.
+    Window window(App::kTitle, size, arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed,
+                  Window::Opening::Behind);
     Runtime runtime(std::move(options));
-    window.Attach();
+    Screen::SetSize(size.width, size.height);
     App::OpenFirstScene();
+    StartTrace::Mark("managers' scene made");
+    window.Attach();
+    driver.NoteWhatCameIn();
     RunMainLoop(window, runtime);
 }
 

@@ -66,11 +66,14 @@ bool IsPartOfPhysicsStep(Phase phase) { return phase >= Phase::FixedUpdate && ph
 /// Left to itself, the allocator keeps the memory of every picture that has been decoded, uploaded and freed. Each
 /// thread that allocates has its own free lists, so a picture made on a worker and freed on the main thread would
 /// leave its room with that worker: a film's pictures (1.2 MB at 720 lines) came to tens of MiB so, over four workers.
+/// What is free at the end of a thread's memory goes back only as that thread frees past this much, and `malloc_trim`
+/// never hands it back, so a worker that has gone quiet keeps up to this much for good.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
     constexpr int kLargeBlockBytes = 1 << 20;
+    constexpr int kFreeKeptAtTheEndBytes = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kFreeKeptAtTheEndBytes);
 #endif
 }
 

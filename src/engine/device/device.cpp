@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <locale>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -89,8 +90,37 @@ bool IsNetworkReachable() {
     return anyUp;
 }
 
+namespace {
+
+struct HeldDisplayCalls {
+    bool held = false;
+    std::optional<bool> screenAwake;
+};
+
+HeldDisplayCalls& Held() {
+    static HeldDisplayCalls held;
+    return held;
+}
+
+void SetScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+}  // namespace
+
 void KeepScreenAwake(bool awake) {
-    if (!Runtime::Options().offScreen) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (Runtime::Options().offScreen) return;
+    if (Held().held) {
+        Held().screenAwake = awake;
+    } else {
+        SetScreenAwake(awake);
+    }
+}
+
+void Detail::HoldDisplayCalls(bool held) {
+    HeldDisplayCalls& calls = Held();
+    calls.held = held;
+    if (held || !calls.screenAwake) return;
+    SetScreenAwake(*calls.screenAwake);
+    calls.screenAwake.reset();
 }
 
 void OpenLink(std::string_view url) {

@@ -42,6 +42,12 @@ bool IsNetworkReachable();
 /// Keeps the screen from dimming while the app runs.
 void KeepScreenAwake(bool awake);
 
+namespace Detail {
+/// While a window opens its display on a thread of its own, what would touch the display waits, and is done once it
+/// is open.
+void HoldDisplayCalls(bool held);
+}  // namespace Detail
+
 /// Hands a web, mail or store link to the desktop; off screen it is logged instead. Links come from remote data, so any
 /// other kind throws `std::runtime_error`, as does a failure to open. An empty link, an unset address, does nothing.
 void OpenLink(std::string_view url);

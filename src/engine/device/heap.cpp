@@ -11,8 +11,14 @@
 namespace Engine::Heap {
 namespace {
 
-/// Less than this, freed and not yet reused, is not worth the walk through every free list that handing it back takes.
+/// Less than this, freed and not yet reused, is not worth the walk through every free list that handing it back takes
+/// while memory is on the move.
 constexpr std::uint64_t kFreedBytesWorthTrimming = 4 << 20;
+/// What has been freed since the last hand-back goes back after a while however little it is: the threads that
+/// freed it may never allocate again, and at a screen at rest nothing else would ever hand it back (2-3 MiB at the
+/// carousel after the films).
+constexpr std::uint64_t kFreedBytesWorthTrimmingLater = 256 << 10;
+constexpr int64_t kFramesBeforeTrimmingLater = 5 * 60;
 /// Half a second: measuring walks the free lists too.
 constexpr int64_t kFramesBetweenLooks = 30;
 
@@ -23,16 +29,21 @@ public:
     Keeper() { Subscribe(Phase::Cleanup, 1); }
 
     void Step(Phase) override {
-        if (Time::Frame() % kFramesBetweenLooks != 0) return;
+        const int64_t frame = Time::Frame();
+        if (frame % kFramesBetweenLooks != 0) return;
         const std::uint64_t unused = Measure().unusedBytes;
         m_leastUnused = std::min(m_leastUnused, unused);
-        if (unused - m_leastUnused < kFreedBytesWorthTrimming) return;
+        const std::uint64_t freed = unused - m_leastUnused;
+        const bool isLate = frame - m_trimmedFrame >= kFramesBeforeTrimmingLater;
+        if (freed < kFreedBytesWorthTrimming && !(isLate && freed >= kFreedBytesWorthTrimmingLater)) return;
         Trim();
         m_leastUnused = Measure().unusedBytes;
+        m_trimmedFrame = frame;
     }
 
 private:
     std::uint64_t m_leastUnused = std::numeric_limits<std::uint64_t>::max();
+    int64_t m_trimmedFrame = 0;
 };
 
 }  // namespace

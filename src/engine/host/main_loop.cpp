@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/host/frame_pacer.h"
+#include "engine/host/start_trace.h"
 #include "engine/host/window.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ void RunMainLoop(Window& window, Runtime& runtime) {
             continue;
         }
         for (int frame = 1; frame <= frames && !runtime.QuitRequested(); ++frame) runtime.Step(frame == frames);
+        StartTrace::Mark("first frame stepped");
         window.Present();
     }
 }

@@ -4,13 +4,16 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <pthread.h>
 
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/device/device.h"
 #include "engine/host/rasteriser_threads.h"
+#include "engine/host/start_trace.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -25,7 +28,8 @@ constexpr PixelSize kSmallestWindow{160, 90};
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-void StartVideo(WindowMode mode) {
+/// Before the window's thread starts: the environment may not change while another thread reads it.
+void PrepareVideo(WindowMode mode) {
     // Fingers and the mouse are fed separately, so neither may imitate the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -35,7 +39,11 @@ void StartVideo(WindowMode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+}
+
+void StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot open a display");
+    StartTrace::Mark("display open");
 }
 
 /// Without a display SDL falls back on drawing off screen, and the app would run unseen.
@@ -101,6 +109,7 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     double aspect = 1;  ///< the one it started with
+    bool offScreen = false;
     Letterbox letterbox;
 
     ~Native() {
@@ -123,12 +132,19 @@ struct Window::Native {
             SDL_GL_SetAttribute(channel, 8);
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, WindowFlags(mode));
+        StartTrace::Mark("window made");
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) ThrowSdlError("OpenGL ES 3.0 is not available");
+        StartTrace::Mark("context made");
         KeepGraphicsDriverLoaded();
-
         SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
-        SDL_GL_SetSwapInterval(mode == WindowMode::OffScreen ? 0 : 1);
+        offScreen = mode == WindowMode::OffScreen;
+    }
+
+    /// On the thread that draws.
+    void TakeContext() {
+        if (SDL_GL_MakeCurrent(window, context) != 0) ThrowSdlError("cannot draw in the window");
+        SDL_GL_SetSwapInterval(offScreen ? 0 : 1);
         // Or an input method would pop up its keyboard, and swallow keys.
         SDL_StopTextInput();
     }
@@ -200,18 +216,43 @@ struct Window::Native {
     }
 };
 
-Window::Window(const std::string& title, PixelSize size, WindowMode mode) {
-    StartVideo(mode);
+Window::Window(const std::string& title, PixelSize size, WindowMode mode, Opening opening) {
+    // The display's opening sets the process's locale for a moment, which no other thread may be reading then.
+    PrepareVideo(mode);
+    StartVideo();
     m_native = std::make_unique<Native>();
     RefuseUnaskedOffScreen();
-    m_native->Open(title, size, mode);
+    if (opening == Opening::Here) {
+        m_native->Open(title, size, mode);
+        m_native->TakeContext();
+        return;
+    }
+    Device::Detail::HoldDisplayCalls(true);
+    m_opening = std::async(std::launch::async, [this, title, size, mode] {
+        pthread_setname_np(pthread_self(), "window");
+        // SDL keeps what it knows of each thread until the thread says it is done: this one is not SDL's own.
+        struct ThreadDone {
+            ~ThreadDone() { SDL_TLSCleanup(); }
+        } done;
+        m_native->Open(title, size, mode);
+        // A context is current on one thread at a time.
+        if (SDL_GL_MakeCurrent(m_native->window, nullptr) != 0) ThrowSdlError("cannot hand the window over");
+    });
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (m_opening.valid()) m_opening.wait();
+}
 
 void Window::Attach() {
+    if (m_opening.valid()) {
+        m_opening.get();
+        m_native->TakeContext();
+        Device::Detail::HoldDisplayCalls(false);
+    }
     m_native->FitPicture();
     Graphics::Attach();
+    StartTrace::Mark("graphics attached");
 }
 
 void Window::PumpEvents(Runtime& runtime) {
@@ -222,7 +263,9 @@ void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
 
 void Window::Present() {
     Graphics::DrawFrame(m_native->letterbox.x, m_native->letterbox.y);
+    StartTrace::Mark("first frame drawn");
     SDL_GL_SwapWindow(m_native->window);
+    StartTrace::FirstPictureShown();
     // Off screen a swap does nothing, and the driver would queue frame after frame without drawing any.
     if (SDL_GetWindowFlags(m_native->window) & SDL_WINDOW_HIDDEN) Graphics::Finish();
 }

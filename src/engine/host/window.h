@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -18,13 +19,23 @@ enum class WindowMode {
 /// The window and its OpenGL ES 3 context. It must outlive the runtime that draws into it.
 class Window {
 public:
-    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no OpenGL.
-    Window(const std::string& title, PixelSize size, WindowMode mode);
+    enum class Opening {
+        Here,
+        /// The display here, the window and its context on a thread of their own, until `Attach`. Most of a
+        /// window's opening goes on loading and starting the graphics driver, and the caller may read what needs no
+        /// window meanwhile, as long as it touches neither the display nor the graphics.
+        Behind,
+    };
+
+    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no OpenGL (opened behind,
+    /// OpenGL's absence is thrown from `Attach`).
+    Window(const std::string& title, PixelSize size, WindowMode mode, Opening opening = Opening::Here);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Gives the current runtime this context and this screen size.
+    /// Gives the current runtime this context and this screen size. Waits for a window opened behind, and takes its
+    /// context over to the calling thread.
     void Attach();
     /// Passes on what has happened since the last call: fingers, keys, size, focus, minimising and closing.
     void PumpEvents(Runtime& runtime);
@@ -37,6 +48,7 @@ private:
     struct Native;
 
     std::unique_ptr<Native> m_native;
+    std::future<void> m_opening;
 };
 
 }  // namespace Engine

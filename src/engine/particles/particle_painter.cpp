@@ -4,6 +4,9 @@ namespace Engine {
 namespace {
 
 constexpr size_t kQuadsAtOnce = 256;
+/// A system of no more particles than this draws each on its own, so that a still picture of what lies under and over
+/// them is holed only where each one is, and not over all the room between them.
+constexpr size_t kMostParticlesApart = 24;
 constexpr Rect kUnitSquare{-0.5f, -0.5f, 1, 1};
 
 constexpr auto kIndices = [] {
@@ -72,6 +75,7 @@ void ParticlePainter::Draw(std::span<const Particle> particles, DrawList& list, 
     std::array<Vertex, kQuadsAtOnce * 4> corners;
     size_t count = 0;
     Texture* texture = nullptr;
+    const size_t atOnce = particles.size() <= kMostParticlesApart ? 1 : kQuadsAtOnce;
     const auto flush = [&] {
         if (count == 0) return;
         list.Add({.vertices = {corners.data(), count * 4}, .indices = {kIndices.data(), count * 6}, .texture = texture},
@@ -80,7 +84,7 @@ void ParticlePainter::Draw(std::span<const Particle> particles, DrawList& list, 
     };
     for (const Particle& particle : particles) {
         const Quad& quad = m_quads[ClampInt(int(particle.seed * m_quads.size()), 0, int(m_quads.size()) - 1)];
-        if (count == kQuadsAtOnce || quad.texture != texture) flush();
+        if (count == atOnce || quad.texture != texture) flush();
         texture = quad.texture;
         WriteCorners(particle, quad, &corners[4 * count++]);
     }

@@ -14,9 +14,13 @@ void Shader::Describe(Type<Shader>& type) {
     type.Field("vertex", &Shader::vertex);
     type.Field("pixel", &Shader::pixel);
     type.Field("subdivisions", &Shader::subdivisions);
+    type.Field("reach", &Shader::reach);
     type.Check([](const Shader& self, Checker& checker) {
         if (self.textures.size() > kShaderTextures) {
             checker.Fail(fmt::format("a shader has at most {} textures", kShaderTextures));
+        }
+        if (self.reach && !self.properties.HasProperty(*self.reach)) {
+            checker.Fail(fmt::format("its reach, {}, is not among its properties", self.reach->Name()));
         }
     });
 }

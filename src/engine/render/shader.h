@@ -36,6 +36,9 @@ public:
     std::string pixel;
     /// Cuts each side of a triangle into this many pieces, so that `vertex` can bend a plain quad.
     int subdivisions = 1;
+    /// The property that holds the farthest, in local units, that `vertex` moves a point. Without it a drawing may
+    /// move anywhere on the screen, so that nothing drawn over it can be kept from frame to frame.
+    std::optional<PropertyId> reach;
 
 private:
     mutable size_t m_codeHash = 0;

@@ -9,6 +9,8 @@ constexpr int kMaxTilesPerAxis = 100;
 struct Slice {
     float from, to;
     float targetFrom, targetTo;
+    /// Between the borders.
+    bool middle = false;
 };
 
 /// One axis of a nine-slice.
@@ -24,7 +26,8 @@ void VisitTrimmed(const Slice& slice, Vec2 trimmed, const auto& visit) {
     if (from > to || slice.targetTo <= slice.targetFrom) return;
     if (slice.from == slice.to) return visit(slice);
     const float scale = (slice.targetTo - slice.targetFrom) / (slice.to - slice.from);
-    visit(Slice{from, to, slice.targetFrom + (from - slice.from) * scale, slice.targetTo - (slice.to - to) * scale});
+    visit(Slice{from, to, slice.targetFrom + (from - slice.from) * scale, slice.targetTo - (slice.to - to) * scale,
+                slice.middle});
 }
 
 void VisitTiles(const Slice& middle, float tileScale, const auto& visit) {
@@ -33,7 +36,7 @@ void VisitTiles(const Slice& middle, float tileScale, const auto& visit) {
     for (int i = 0; float(i) * tile < length; ++i) {
         const float start = float(i) * tile, end = std::min(float(i + 1) * tile, length);
         visit(Slice{middle.from, middle.from + (middle.to - middle.from) * (end - start) / tile,
-                    middle.targetFrom + start, middle.targetFrom + end});
+                    middle.targetFrom + start, middle.targetFrom + end, true});
     }
 }
 
@@ -45,7 +48,7 @@ void VisitSlices(const SliceAxis& axis, float borderScale, float tileScale, cons
     const float scale = borders > 0 ? std::min(borderScale, (whole.targetTo - whole.targetFrom) / borders) : 0;
     const float from = whole.from + axis.border.x;
     const Slice middle{from, std::max(from, whole.to - axis.border.y), whole.targetFrom + axis.border.x * scale,
-                       whole.targetTo - axis.border.y * scale};
+                       whole.targetTo - axis.border.y * scale, true};
 
     trimmed({whole.from, middle.from, whole.targetFrom, middle.targetFrom});
     tileScale > 0 ? VisitTiles(middle, tileScale, trimmed) : trimmed(middle);
@@ -132,7 +135,7 @@ Vec2 Sprite::UvAt(Vec2 point) const {
 }
 
 void Sprite::AppendSliced(const Rect& target, float borderScale, float tileScale, std::vector<Vertex>& vertices,
-                          std::vector<uint16_t>& indices) const {
+                          std::vector<uint16_t>& indices, bool withMiddle) const {
     if (Trimmed().IsEmpty() || target.IsEmpty()) return;
     const auto axis = [&](int i) {
         return SliceAxis{{Frame().Min()[i], Frame().Max()[i], target.Min()[i], target.Max()[i]},
@@ -141,6 +144,7 @@ void Sprite::AppendSliced(const Rect& target, float borderScale, float tileScale
     };
     VisitSlices(axis(1), borderScale, tileScale, [&](const Slice& y) {
         VisitSlices(axis(0), borderScale, tileScale, [&](const Slice& x) {
+            if (!withMiddle && x.middle && y.middle) return;
             for (const uint16_t corner : kQuadIndices) indices.push_back(uint16_t(vertices.size() + corner));
             vertices.insert(vertices.end(), {{{x.targetFrom, y.targetFrom}, UvAt({x.from, y.from})},
                                              {{x.targetTo, y.targetFrom}, UvAt({x.to, y.from})},

@@ -64,9 +64,9 @@ public:
     std::span<const uint16_t> Indices() const { return m_indices; }
 
     /// Appends the picture fitted to `target`, its border kept at `borderScale` times its own size. With a `tileScale`
-    /// above zero the middle is repeated at that scale instead of stretched.
+    /// above zero the middle is repeated at that scale instead of stretched; without `withMiddle` it is left out.
     void AppendSliced(const Rect& target, float borderScale, float tileScale, std::vector<Vertex>& vertices,
-                      std::vector<uint16_t>& indices) const;
+                      std::vector<uint16_t>& indices, bool withMiddle = true) const;
 
 private:
     AssetRef<Asset> m_sheet;

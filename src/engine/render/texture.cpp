@@ -177,8 +177,10 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
         m_firstDrawnFrame = frame;
         return;
     }
-    const int fits = ReductionDrawn(magnification, 1);
-    const int grown = ReductionDrawn(magnification, kMagnificationAllowed);
+    // The same softening as a first drawing's, so that the size held follows from how it is drawn now, not from how
+    // it was drawn before: a picture drawn larger for a while in one screen is held as small again in the next as if
+    // it had never been.
+    const int fits = ReductionDrawn(magnification, kMagnificationAllowed);
     if (fits > m_heldReduction) {
         if (m_smallSince < 0) {
             m_smallSince = frame;
@@ -188,9 +190,9 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
         if (frame - m_smallSince < kFramesSmallBeforeReducing) return;
     } else {
         m_smallSince = -1;
-        if (grown >= m_heldReduction) return;
+        if (fits == m_heldReduction) return;
     }
-    m_heldReduction = fits > m_heldReduction ? m_smallReduction : grown;
+    m_heldReduction = fits > m_heldReduction ? m_smallReduction : fits;
     m_smallSince = -1;
     m_needsUpload = m_resizing = true;
     // Made smaller, the card's copy is halved; made larger, it is made again from the source.

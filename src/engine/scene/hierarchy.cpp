@@ -51,7 +51,10 @@ std::unique_ptr<SceneObject> Hierarchy::NewObject(std::string name, const TypeIn
 Component& Hierarchy::NewComponent(SceneObject& owner, const TypeInfo& type) {
     std::unique_ptr<Component> component(static_cast<Component*>(type.Create().release()));
     if (!component) throw std::logic_error("cannot make a component of type " + type.name);
-    if (owner.m_components.empty()) owner.m_transform = static_cast<Transform*>(component.get());
+    if (owner.m_components.empty()) {
+        owner.m_transform = static_cast<Transform*>(component.get());
+        owner.m_transform->m_derivesPosition = &type != &TypeOf<Transform>();
+    }
     component->m_owner = &owner;
     component->m_transform = owner.m_transform;
     return *owner.m_components.emplace_back(std::move(component));
@@ -107,6 +110,7 @@ void Hierarchy::FinishBuilding(SceneObject& tree) {
 
 SceneObject& Hierarchy::Link(std::unique_ptr<SceneObject> child, SceneObject& parent) {
     child->m_parent = &parent;
+    child->m_transform->m_parent = parent.m_scene ? nullptr : parent.m_transform;
     child->m_transform->MarkDirty();
     parent.m_transform->m_hasChildren = true;
     return *parent.m_children.emplace_back(std::move(child));
@@ -114,6 +118,7 @@ SceneObject& Hierarchy::Link(std::unique_ptr<SceneObject> child, SceneObject& pa
 
 std::unique_ptr<SceneObject> Hierarchy::Unlink(SceneObject& object) {
     SceneObject& parent = *std::exchange(object.m_parent, nullptr);
+    object.m_transform->m_parent = nullptr;
     auto& siblings = parent.m_children;
     // From the back: the newest are the likeliest to go.
     const auto place =
@@ -249,6 +254,11 @@ void Hierarchy::Disable(Component& component) {
 void Hierarchy::MakeHolder(SceneObject& holder, Scene& scene) {
     holder.m_scene = &scene;
     holder.m_activeSelf = true;
+    // Its children, read before it held a scene, are roots now.
+    for (const auto& child : holder.m_children) {
+        child->m_transform->m_parent = nullptr;
+        child->m_transform->MarkDirty();
+    }
 }
 
 SceneObject& Hierarchy::HolderOf(Scene& scene) { return *scene.m_holder; }

@@ -43,7 +43,7 @@ void Transform::DrivePosition(Vec3 position) {
 
 void Transform::SetLocalPosition(Vec3 position) {
     DrivePosition(position);
-    OnPositionSet();
+    if (m_derivesPosition) OnPositionSet();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
@@ -113,10 +113,13 @@ Vec3 Transform::InverseTransformVector(Vec3 world) const {
 
 void Transform::Watch(TransformWatcher& watcher) {
     if (m_dirty) Refresh();  // or its next move would go unreported
-    m_watchers.push_back(&watcher);
+    if (!m_watchers) m_watchers = std::make_unique<std::vector<TransformWatcher*>>();
+    m_watchers->push_back(&watcher);
 }
 
-void Transform::Unwatch(TransformWatcher& watcher) { std::erase(m_watchers, &watcher); }
+void Transform::Unwatch(TransformWatcher& watcher) {
+    if (m_watchers) std::erase(*m_watchers, &watcher);
+}
 
 Ref<Transform> Transform::Parent() const {
     const SceneObject* parent = Owner().ParentObject();
@@ -159,7 +162,9 @@ void Transform::SetSiblingIndex(int index) { Hierarchy::MoveAmongSiblings(Owner(
 void Transform::MarkDirty() {
     // Whatever lies below a dirty transform is dirty already.
     if (std::exchange(m_dirty, true)) return;
-    for (TransformWatcher* watcher : m_watchers) watcher->OnTransformMoved();
+    if (m_watchers) {
+        for (TransformWatcher* watcher : *m_watchers) watcher->OnTransformMoved();
+    }
     if (!m_hasChildren) return;
     for (const auto& child : Owner().m_children) child->GetTransform().MarkDirty();
 }
@@ -168,11 +173,10 @@ void Transform::Refresh() const {
     m_world = ComposeMatrix(m_position, m_rotation, m_scale);
     m_worldRotation = m_rotation;
     m_worldMirror = glm::lessThan(m_scale, Vec3(0));
-    if (const SceneObject* parent = Owner().ParentObject()) {
-        const Transform& above = parent->GetTransform();
-        m_world = above.LocalToWorld() * m_world;
-        m_worldRotation = above.m_worldRotation * Mirrored(m_rotation, above.m_worldMirror);
-        m_worldMirror = glm::notEqual(m_worldMirror, above.m_worldMirror);
+    if (const Transform* above = m_parent) {
+        m_world = above->LocalToWorld() * m_world;
+        m_worldRotation = above->m_worldRotation * Mirrored(m_rotation, above->m_worldMirror);
+        m_worldMirror = glm::notEqual(m_worldMirror, above->m_worldMirror);
     }
     m_dirty = false;
     ++m_version;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/prefetch.h"
 #include "engine/math/rotation.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
@@ -84,6 +86,11 @@ public:
         if (m_dirty) Refresh();
         return m_version;
     }
+    /// For a pass over many transforms, a few places ahead of the one that it moves: brings in what a move reads.
+    void ReadAheadOfMove() const { ReadAhead(&m_position + 1); }
+    /// The same for a pass that reads their world placements.
+    void ReadAheadOfReading() const { ReadAhead(&m_worldRotation + 1); }
+
     void Watch(TransformWatcher& watcher);
     void Unwatch(TransformWatcher& watcher);
 
@@ -123,13 +130,21 @@ private:
 
     void MarkDirty();
     void Refresh() const;
+    /// From the first field that a frame reads to `end`; the object's own fields before them are left out.
+    void ReadAhead(const void* end) const {
+        Prefetch(&m_dirty, size_t(static_cast<const char*>(end) - reinterpret_cast<const char*>(&m_dirty)));
+    }
 
     // In the order in which a move and then its reading touch them.
     mutable bool m_dirty = true;
     bool m_hasChildren = false;               ///< so that a move need not look at the object's list
+    bool m_derivesPosition = false;           ///< a kind of its own, which hears that its position was set
     mutable glm::bvec3 m_worldMirror{false};  ///< the axes whose world scale is negative
     mutable uint32_t m_version = 0;
-    std::vector<TransformWatcher*> m_watchers;
+    /// Most transforms have none.
+    std::unique_ptr<std::vector<TransformWatcher*>> m_watchers;
+    /// The parent object's, null for a root: reading the world placement need not read the object.
+    Transform* m_parent = nullptr;
     Vec3 m_position{0};
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};

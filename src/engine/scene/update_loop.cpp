@@ -4,16 +4,15 @@
 
 #include "engine/core/prefetch.h"
 #include "engine/core/time.h"
+#include "engine/scene/transform.h"
 
 namespace Engine {
 namespace {
 
-/// How many components ahead an update pass asks for the next one's transform and object, and twice that for the
-/// component: most updates move their object.
+/// How many components ahead an update pass asks for what a move reads of the next one's transform, and twice that
+/// for the component: most updates move their object, and read nothing else of it.
 constexpr size_t kReadAhead = 8;
 constexpr size_t kComponentBytes = 2 * kCacheLineBytes;
-constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
-constexpr size_t kObjectBytes = kCacheLineBytes;
 
 void ReadAhead(const std::vector<Component*>& components, size_t index) {
     if (index + 2 * kReadAhead < components.size()) {
@@ -21,8 +20,7 @@ void ReadAhead(const std::vector<Component*>& components, size_t index) {
     }
     if (index + kReadAhead < components.size()) {
         if (const Component* component = components[index + kReadAhead]) {
-            Prefetch(&component->GetTransform(), kTransformBytes);
-            Prefetch(&component->Owner(), kObjectBytes);
+            component->GetTransform().ReadAheadOfMove();
         }
     }
 }

@@ -78,8 +78,9 @@ Bounds TerrainBlock::LocalBounds() const {
 
 void TerrainBlock::Draw(DrawList& list) {
     for (const Patch& patch : m_patches) {
-        list.Add({.vertices = patch.vertices, .indices = patch.indices, .outline = patch.outline, .opaque = patch.opaque},
-                 GetTransform().LocalToWorld(), MakePaint());
+        list.Add(
+            {.vertices = patch.vertices, .indices = patch.indices, .outline = patch.outline, .opaque = patch.opaque},
+            GetTransform().LocalToWorld(), MakePaint());
     }
 }
 
@@ -170,7 +171,8 @@ void TerrainBlock::AddBand(const std::vector<Vec2>& top, const std::vector<Vec2>
     if (color.a < 1 || top.empty()) return;
     const float lowestTop = std::ranges::min(top, {}, &Vec2::y).y;
     const float highestBottom = std::ranges::max(bottom, {}, &Vec2::y).y;
-    if (lowestTop > highestBottom) patch.opaque = Rect::FromMinMax({top.front().x, highestBottom}, {top.back().x, lowestTop});
+    if (lowestTop > highestBottom)
+        patch.opaque = Rect::FromMinMax({top.front().x, highestBottom}, {top.back().x, lowestTop});
 }
 
 void TerrainBlock::AddEllipse(Vec2 center, Vec2 radii, Color color) {

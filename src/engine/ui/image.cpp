@@ -36,6 +36,7 @@ void Image::Describe(Type<Image>& type) {
     type.Field("preserveAspect", &Image::preserveAspect);
     type.Field("sliced", &Image::sliced);
     type.Field("borderScale", &Image::borderScale);
+    type.Field("fillCenter", &Image::fillCenter);
     type.Field("tiled", &Image::tiled);
     type.Field("fill", &Image::fill);
     type.Field("fillAmount", &Image::fillAmount);
@@ -76,7 +77,8 @@ void Image::BuildMesh(GraphicMesh& mesh) {
 }
 
 Image::Shape Image::CurrentShape() const {
-    return {Shown().GetHandle(), preserveAspect, sliced, borderScale, tiled, fill, fillAmount, fillReversed};
+    return {Shown().GetHandle(), preserveAspect, sliced, borderScale, fillCenter, tiled, fill,
+            fillAmount,          fillReversed};
 }
 
 Rect Image::PictureRect() const {
@@ -96,7 +98,7 @@ void Image::AddPicture(GraphicMesh& mesh, const Rect& target) const {
     GraphicMesh::Piece& piece = mesh.Current();
     if (tiled || (sliced && shown->Border() != Vec4(0))) {
         const float scale = borderScale * kCanvasUnitsPerWorldUnit;
-        return shown->AppendSliced(target, scale, tiled ? scale : 0, piece.vertices, piece.indices);
+        return shown->AppendSliced(target, scale, tiled ? scale : 0, piece.vertices, piece.indices, fillCenter);
     }
     mesh.AddTriangles(shown->Vertices(), shown->Indices());
     for (Vertex& vertex : piece.vertices) {

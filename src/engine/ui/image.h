@@ -32,6 +32,8 @@ public:
     /// A sprite with a border keeps its corners, at `borderScale` times their size, unless this is turned off.
     bool sliced = true;
     float borderScale = 1;
+    /// Off for a frame whose middle is clear: a sliced sprite's middle is then not drawn, and costs no pixels.
+    bool fillCenter = true;
     /// Repeats the middle instead of stretching it.
     bool tiled = false;
     Fill fill = Fill::None;
@@ -45,7 +47,7 @@ protected:
 
 private:
     /// All that the mesh depends on, but for the rectangle.
-    using Shape = std::tuple<Handle, bool, bool, float, bool, Fill, float, bool>;
+    using Shape = std::tuple<Handle, bool, bool, float, bool, bool, Fill, float, bool>;
 
     Shape CurrentShape() const;
     Rect PictureRect() const;

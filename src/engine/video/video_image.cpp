@@ -39,6 +39,12 @@ void VideoImage::LateUpdate() {
     material->SetFloat("_Aspect", incoming->Size().x / incoming->Size().y);
 }
 
+void VideoImage::Draw(DrawList& list, const Mat4& matrix, const Paint& paint) {
+    Paint drawn = paint;
+    if (!paint.material && paint.tint.a >= 1 && paint.blend == BlendMode::Normal) drawn.blend = BlendMode::Replace;
+    Graphic::Draw(list, matrix, drawn);
+}
+
 // Hidden, it would hold the last picture shown, and the one that it blended from, for as long as it stays hidden.
 void VideoImage::OnDisable() {
     Graphic::OnDisable();

@@ -24,6 +24,10 @@ public:
     float blend = 1;
     VideoTransition transition = VideoTransition::Fade;
 
+    /// A film's pictures have no clear pixels: drawn whole, as they are, each puts its own pixels in place of what is
+    /// behind it, which then needs neither blending with nor drawing where it is hidden.
+    void Draw(DrawList& list, const Mat4& matrix, const Paint& paint) override;
+
 private:
     void LateUpdate() override;
     void OnDisable() override;

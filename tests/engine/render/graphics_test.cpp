@@ -5,7 +5,9 @@
 #include "engine/assets/assets.h"
 #include "engine/core/workers.h"
 #include "engine/host/window.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail/recolour_atlas.h"
 #include "engine/render/detail/still_layer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
@@ -218,6 +220,47 @@ TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
 }
 
+// A recoloured sprite that keeps its colours is drawn from a picture of itself in them, which samples its page once
+// a pixel rather than once more for each weight mask, and looks the same; while its colours change it is recoloured
+// as it is drawn.
+TEST_F(GraphicsTest, ARecolouredSpriteThatKeepsItsColoursIsDrawnFromOnePictureOfThem) {
+    const auto fish = Add<VectorRenderer>();
+    fish->sprite = Assets::Load<Sprite>("drawing/samples#fish");
+    fish->GetTransform().SetLocalScale(8);
+    const std::vector<ColorSubstitution> blue = {{Rgb(0xff7a59), Rgb(0x2040c0)}, {Rgb(0x35304a), Colors::kGreen}};
+    const std::vector<ColorSubstitution> red = {{Rgb(0xff7a59), Colors::kRed}};
+    const auto play = [&](int frames, bool flashing) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (flashing) fish->substitutions = frame % 2 ? red : blue;
+            Step();
+            Graphics::DrawFrame();
+            Workers::Finish();
+        }
+    };
+    // Long enough for the page to settle at the size it is drawn at.
+    play(4 * RecolourAtlas::kFramesSameBeforeBaking, true);
+    fish->substitutions = blue;
+    const Pixels recoloured = Graphics::Capture();
+    EXPECT_EQ(Graphics::Stats().recolouringDrawCalls, 1);
+
+    play(RecolourAtlas::kFramesSameBeforeBaking + 1, false);
+    const Pixels baked = Graphics::Capture();
+    EXPECT_EQ(Graphics::Stats().recolouringDrawCalls, 0);
+    int most = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color32 a = recoloured.At(x, y), b = baked.At(x, y);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(most, 2);
+    EXPECT_EQ(Seen(0.5f, 1.5f), "#2040c0");
+
+    fish->substitutions = red;
+    EXPECT_EQ(Seen(0.5f, 1.5f), "#ff0000");
+    EXPECT_EQ(Graphics::Stats().recolouringDrawCalls, 1);
+}
+
 /// The pixels across the middle of the view that are neither the fish's red nor the black behind it: the edge's
 /// softness.
 int SoftPixelsAcrossTheMiddle() {
@@ -321,6 +364,13 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
     EXPECT_EQ(picture->HeldReduction(), 2);
     EXPECT_EQ(small(), "#ff0000#0000ff#00ff00");
     EXPECT_LE(*decodes, 4) << "halved on the card, not decoded again";
+
+    // A little over half its size is held at half, as a first drawing there would be, also when it was larger before.
+    renderer->GetTransform().SetLocalScale(4);
+    draw(1);
+    renderer->GetTransform().SetLocalScale(1.6f);
+    draw(130);
+    EXPECT_EQ(picture->HeldReduction(), 2);
 }
 
 // Pixels decoded ahead of a drawing that turns out to show them small are halved on the card, not decoded again.
@@ -564,6 +614,72 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
 
     white->GetTexture()->SetPixels(Pixels::Filled(8, 8, Colors::kBlack));
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
+}
+
+// A swaying drawing whose shader says how far it moves its points holes the picture of what stays the same only round
+// itself: what is drawn after it elsewhere still comes from the picture.
+TEST_F(GraphicsTest, WhatIsDrawnAfterASwayingDrawingAwayFromItStaysInThePicture) {
+    Place({0, 0, 1, 0.5f})->GetTransform().SetLocalScale(5);
+    const auto weed = Place(Colors::kGreen, {-3, -3, 0});
+    const AssetRef<Shader> sway = MakeAsset<Shader>();
+    sway->vertex = "position.x += _Amplitude * sin(time * 9.0);";
+    sway->properties.SetFloat("_Amplitude", 0.25f);
+    weed->material = MakeAsset<Material>();
+    weed->material->shader = sway;
+    // Large enough for the picture to be drawn again once it can take it.
+    Place(Colors::kRed, {2, 2, 0})->GetTransform().SetLocalScale(3);
+    const auto trianglesAtRest = [&] {
+        for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
+            Step();
+            Graphics::DrawFrame();
+        }
+        EXPECT_EQ(Seen(3, 3) + Seen(-3, -3), "#ff0000#00ff00");
+        return Graphics::Stats().triangles;
+    };
+
+    const int anywhere = trianglesAtRest();
+    sway->reach = PropertyId("_Amplitude");
+    EXPECT_LT(trianglesAtRest(), anywhere) << "the red square comes from the picture";
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+// A few bubbles drifting at either side of a panel drawn after them leave the panel in the picture of what stays the
+// same: it is holed only where each bubble is, not over the room between them.
+TEST_F(GraphicsTest, WhatIsDrawnBetweenAFewParticlesStaysInThePicture) {
+    Place({0, 0, 1, 0.5f})->GetTransform().SetLocalScale(5);
+    const auto bubbles = Add<ParticleSystem>("Bubbles");
+    bubbles->startLifetime = 100;
+    bubbles->startSpeed = 0;
+    bubbles->Emit(2);
+    Place(Colors::kRed)->GetTransform().SetLocalScale(2.5f);
+    for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
+        const float drift = 0.01f * float(frame);
+        bubbles->Particles()[0].position = {-4 + drift, 0};
+        bubbles->Particles()[1].position = {4 - drift, 0};
+        Step();
+        Graphics::DrawFrame();
+    }
+    EXPECT_EQ(Seen() + Seen(-4) + Seen(4), "#ff0000#ffffff#ffffff");
+    EXPECT_EQ(Graphics::Stats().triangles, 4) << "the bubbles alone";
+}
+
+// A rectangle drawn unblended, as a film's picture is, hides what moves under it: nothing there need be drawn, nor the
+// picture of what stays the same be holed for it.
+TEST_F(GraphicsTest, WhatMovesUnderAnUnblendedRectangleIsNotDrawn) {
+    Place({0, 0, 1, 0.5f})->GetTransform().SetLocalScale(5);
+    const auto bird = Place(Colors::kRed, {2, 2, 0});
+    const Vertex corners[] = {{{-4, -4}, {0, 0}}, {{4, -4}, {1, 0}}, {{4, 4}, {1, 1}}, {{-4, 4}, {0, 1}}};
+    Add<Sketch>("Film")->draw = [&](DrawList& list) {
+        list.Add({.vertices = corners, .indices = kQuadIndices}, Mat4(1),
+                 {.tint = Colors::kGreen, .blend = BlendMode::Replace});
+    };
+    for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
+        bird->GetTransform().SetPositionX(2 + 0.01f * float(frame));
+        Step();
+        Graphics::DrawFrame();
+    }
+    EXPECT_EQ(Seen(2, 2) + Seen(4.5f, 4.5f), "#00ff00#000080");
+    EXPECT_EQ(Graphics::Stats().triangles, 0) << "the bird is hidden, and all else comes from the picture";
 }
 
 // What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.

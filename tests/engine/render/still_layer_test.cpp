@@ -217,6 +217,40 @@ TEST_F(StillLayerTest, AHoleOverHalfTheScreenIsTakenWhereThePictureStillSavesMor
     }
 }
 
+// A menu that shows other tiles where its first ones stood has its picture drawn anew: the holes where the first ones
+// were would be drawn in full in every frame, though what is at rest is no more than the picture held.
+TEST_F(StillLayerTest, APictureIsDrawnAgainWhenWhatItHeldHasGone) {
+    const auto frameOfTiles = [](uint64_t tiles) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        add(tiles, {-0.75f, -0.75f, 1.5f, 1.25f}, 2);
+        return frame;
+    };
+    const auto play = [&](uint64_t tiles, int frames) {
+        FrameBatches frame;
+        for (int i = 0; i < frames; ++i) {
+            frame = frameOfTiles(tiles);
+            layer.Apply(frame, kScreen);
+        }
+        return frame;
+    };
+    FrameBatches frame = play(10, StillLayer::kFramesStillBeforeKeeping + 2);
+    ASSERT_TRUE(layer.Picture());
+    EXPECT_EQ(frame.passes[0].holeCount, 0u);
+
+    frame = play(20, StillLayer::kFramesStillBeforeKeeping + 2);
+    EXPECT_TRUE(layer.Picture());
+    EXPECT_EQ(frame.passes[0].holeCount, 0u);
+    EXPECT_EQ(DrawnBy(frame, 2).who, "") << "the new tiles come from the picture";
+}
+
 // With no picture to show, a backdrop that keeps changing is still not drawn where a later opaque sprite hides it; a
 // sprite clipped out of the screen, or one not opaque, hides nothing.
 TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesIsNotDrawn) {

@@ -29,8 +29,9 @@ TEST_F(TerrainBlockTest, ItsColliderFollowsTheCurveAtOnce) {
 // The soil and the deep ground hide what lies behind them below the lowest point of their tops, a smoothed edge's width
 // in from it; the strip along the top, and ground that lets some through, hide nothing.
 TEST_F(TerrainBlockTest, ItsGroundHidesWhatLiesBehindItUnderItsLowestPoint) {
-    const auto block = Spawn("{name: Hill, components: {TerrainBlock: {points: [[0, 0], [10, 2], [20, 0]], depth: 10, "
-                             "pebbleSpacing: 0}}}")
+    const auto block = Spawn(
+                           "{name: Hill, components: {TerrainBlock: {points: [[0, 0], [10, 2], [20, 0]], depth: 10, "
+                           "pebbleSpacing: 0}}}")
                            ->GetComponent<TerrainBlock>();
     Batcher batcher;
     batcher.KeepPieces(true);

@@ -14,6 +14,7 @@
 #include "engine/video/detail/film_libraries.h"
 #include "engine/video/detail/video_stream.h"
 #include "engine/video/hls_playlist.h"
+#include "engine/video/video_image.h"
 #include "pack/process.h"
 #include "support/engine_test.h"
 #include "support/test_server.h"
@@ -101,6 +102,35 @@ protected:
     std::vector<VideoEvent> events;
 };
 
+/// How each drawing that a renderer adds is to be blended.
+struct BlendsSeen final : DrawList {
+    void Add(const Triangles&, const Mat4&, const Paint& paint) override { blends.push_back(paint.blend); }
+    void PushClip(const Rect&, const Mat4&) override {}
+    void PopClip() override {}
+    void BeginMask() override {}
+    void EndMask() override {}
+    void PopMask() override {}
+    const Camera* CurrentCamera() const override { return nullptr; }
+
+    std::vector<BlendMode> blends;
+};
+
+// A film's pictures have no clear pixels, so that each is drawn in place of what is behind it, unless it is faded.
+TEST_F(Video, APictureIsDrawnInPlaceOfWhatIsBehindIt) {
+    MakeStream();
+    const Ref<VideoImage> screen =
+        Spawn("{name: Screen, components: {RectTransform: {size: [100, 60]}, VideoImage: {}}}")
+            ->GetComponent<VideoImage>();
+    screen->player = player;
+    player->Open(server.Url("/master.m3u8"));
+    ASSERT_TRUE(StepUntil(VideoEvent::Started)) << player->Failure();
+    Step();
+    BlendsSeen seen;
+    screen->Draw(seen, Mat4(1), {.tint = Colors::kWhite});
+    screen->Draw(seen, Mat4(1), {.tint = {1, 1, 1, 0.5f}});
+    EXPECT_THAT(seen.blends, ElementsAre(BlendMode::Replace, BlendMode::Normal));
+}
+
 TEST_F(Video, PlaysATransportStream) {
     MakeStream();
     ExpectPlaysInStep();
@@ -138,32 +168,29 @@ TEST_F(Video, AClosedVideoHoldsNothingOfItsStream) {
     EXPECT_FALSE(speaker->clip);
 }
 
-/// What the process holds in memory of the code of the library whose file name starts so.
-size_t ResidentCodeKib(std::string_view library) {
-    std::ifstream smaps("/proc/self/smaps");
-    size_t total = 0;
-    bool inCode = false;
-    for (std::string line; std::getline(smaps, line);) {
-        std::istringstream fields(line);
-        std::string first, second;
-        fields >> first >> second;
-        if (!first.ends_with(':')) {
-            inCode = second == "r-xp" && line.find("/" + std::string(library)) != std::string::npos;
-        } else if (inCode && first == "Rss:") {
-            total += std::stoul(second);
-        }
+/// Whether the process has a library mapped whose file name starts so.
+bool IsLoaded(std::string_view library) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/" + std::string(library)) != std::string::npos) return true;
     }
-    return total;
+    return false;
 }
 
-// The decoders' libraries are handed back while films play and once the last has closed, and come back as they play.
-TEST_F(Video, PlaysAgainOnceItsLibrariesHaveBeenHandedBack) {
+// The decoders' libraries, and those that came with them, are unloaded a while after the last film has closed, and
+// the next film loads them again.
+TEST_F(Video, PlaysAgainOnceItsLibrariesHaveBeenUnloaded) {
     MakeStream();
     ExpectPlaysInStep();
+    ASSERT_TRUE(IsLoaded("libavcodec"));
     player->Close();
-    Step(FilmLibraries::kFramesBetweenReleases);
+    Step(FilmLibraries::kFramesLoadedAfterTheLast - 1);
     Workers::Finish();
-    EXPECT_EQ(ResidentCodeKib("libavcodec"), 0u);
+    EXPECT_TRUE(IsLoaded("libavcodec")) << "a child who goes back to the films at once does not wait for them";
+    Step();
+    Workers::Finish();
+    EXPECT_FALSE(IsLoaded("libavcodec"));
+    EXPECT_FALSE(IsLoaded("libx264")) << "what came with them goes with them";
     events.clear();
     ExpectPlaysInStep();
 }

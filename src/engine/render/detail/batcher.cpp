@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/render/detail/extra_geometry.h"
+#include "engine/render/detail/left_out.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,13 @@ constexpr float kMinClipW = 1e-4f;
 /// How far outside its vertices a drawing may colour pixels, with its fringe and the filtering of its picture.
 constexpr float kSmoothedEdgePixels = 1.5f;
 
+/// A record's rows before the shader's properties: the three columns of the matrix, and the frame.
+constexpr size_t kRecordHeaderRows = 4;
+/// The most times smaller than its page that a recoloured drawing is taken to need the page.
+constexpr int kMostBakeReduction = 16;
+/// How far outside its part of the page a baked drawing's corners may reach, in uv, for rounding.
+constexpr float kBakedUvSlack = 1e-4f;
+
 const PropertyId kMainTexture = "_MainTex";
 const PropertyId kMainTiling = "_MainTex_ST";
 const PropertyId kColor = "_Color";
@@ -35,6 +43,39 @@ const PropertyBlock::Entry* Lookup(const Paint& paint, PropertyId id) {
 Texture* LookupTexture(const Paint& paint, PropertyId id) {
     const PropertyBlock::Entry* entry = Lookup(paint, id);
     return entry ? entry->texture.Get() : nullptr;
+}
+
+/// Two triangles that fill an upright rectangle, as a quad's do: a vertex at each corner, and the triangles meeting
+/// along a diagonal.
+bool IsRectangle(const Triangles& triangles) {
+    const std::span<const uint16_t> indices = triangles.indices;
+    if (triangles.vertices.size() != 4 || indices.size() != 6) return false;
+    const Rect extent = Extent(triangles.vertices);
+    if (!(extent.width > 0 && extent.height > 0)) return false;
+    int corners = 0;
+    for (const Vertex& vertex : triangles.vertices) {
+        const bool right = vertex.position.x == extent.Right(), top = vertex.position.y == extent.Top();
+        if ((!right && vertex.position.x != extent.Left()) || (!top && vertex.position.y != extent.Bottom())) {
+            return false;
+        }
+        corners |= 1 << (int(right) + 2 * int(top));
+    }
+    if (corners != 0xf || std::ranges::any_of(indices, [](uint16_t index) { return index >= 4; })) return false;
+    for (const int first : {0, 3}) {
+        if (indices[first] == indices[first + 1] || indices[first + 1] == indices[first + 2] ||
+            indices[first] == indices[first + 2]) {
+            return false;
+        }
+    }
+    const std::span<const uint16_t> second = indices.last(3);
+    std::array<uint16_t, 3> shared{};
+    size_t count = 0;
+    for (const uint16_t index : indices.first(3)) {
+        if (std::ranges::find(second, index) != second.end()) shared[count++] = index;
+    }
+    if (count != 2) return false;
+    const Vec2 a = triangles.vertices[shared[0]].position, b = triangles.vertices[shared[1]].position;
+    return a.x != b.x && a.y != b.y;
 }
 
 bool IsWhite(Color32 color) { return std::bit_cast<uint32_t>(color) == ~0u; }
@@ -77,6 +118,23 @@ int AppendRecoloring(std::vector<Vec4>& records, const Sprite& sprite, const Pai
     return masks;
 }
 
+/// Whether `shader` only names the colours that a recoloured sprite is drawn in, and changes neither its pixels nor its
+/// shape: a drawing through it comes out the same drawn plainly from a picture of the sprite in those colours.
+bool NamesColoursOnly(const Shader* shader) {
+    return !shader || (shader->pixel.empty() && shader->vertex.empty() && shader->textures.empty());
+}
+
+/// The most times smaller than the page that a bake of it may be for a drawing that magnifies it this much, so that
+/// no texel of the bake covers more than a pixel: the page's own size over a power of two, which keeps texels whole.
+int BakeReduction(const Texture& page, float magnification) {
+    int reduction = 1;
+    while (reduction < kMostBakeReduction && magnification * float(2 * reduction) <= 1 &&
+           page.Width() % (2 * reduction) == 0 && page.Height() % (2 * reduction) == 0) {
+        reduction *= 2;
+    }
+    return reduction;
+}
+
 /// Adds up what makes a drawing's pixels.
 class PieceKey {
 public:
@@ -111,6 +169,7 @@ void Batcher::BeginFrame() {
     m_frame.passes.clear();
     m_frame.pieces.clear();
     m_frame.holes.clear();
+    m_frame.bakedPages.clear();
 }
 
 void Batcher::BeginPass(const PassView& view) {
@@ -148,27 +207,35 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
                     .picture = triangles.sprite ? triangles.sprite->GetTexture().Get() : triangles.texture,
                     .tint = ToColor32(paint.tint),
                     .state = m_state};
-    const Rect seen = ClipSpaceExtent(drawing.projection, Extent(triangles.vertices));
+    const Rect shape = Extent(triangles.vertices);
+    const Rect seen = ClipSpaceExtent(drawing.projection, shape);
     if (!(seen.width > 0 && seen.height > 0)) return;
     const float coverage = seen.width * seen.height / (kClipSpace.width * kClipSpace.height);
 
     ApplyMaterial(drawing, triangles, paint);
     if (m_view.target && drawing.picture == m_view.target) return;
     const Shader* shader = drawing.state.program.shader;
+    const Rect reached = shader && !shader->vertex.empty() ? Reached(drawing.projection, shape, *shader, paint) : seen;
     if (shader || !paint.substitutions.empty()) WriteRecord(drawing, triangles, paint);
+    if (drawing.state.program.weightMasks == 0 && shader && NamesColoursOnly(shader)) {
+        // A shader that only names colours, none of which it changes, draws as the plain program does.
+        m_frame.records.resize(drawing.record);
+        drawing.state.program.shader = nullptr;
+    }
+    const Triangles& shown = drawing.state.program.weightMasks > 0 ? Baked(drawing, triangles) : triangles;
     if (coverage > kMinUnblendedCoverage && HidesWhatIsBehind(drawing, triangles)) {
         drawing.state.blend = BlendMode::Replace;
     }
 
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
-    const Density density = DensityOf(drawing, triangles);
+    const Density density = DensityOf(drawing, shown);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
-    AppendGeometry(drawing, triangles, slot);
+    AppendGeometry(drawing, shown, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
-        KeepPiece(drawing, seen, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
+        KeepPiece(drawing, reached, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& matrix) {
@@ -237,6 +304,13 @@ Rect Batcher::ClipSpaceExtent(const Projection& projection, const Rect& rect) {
     return Rect::FromMinMax(glm::max(low, kClipSpace.Min()), glm::min(high, kClipSpace.Max()));
 }
 
+Rect Batcher::Reached(const Projection& projection, const Rect& shape, const Shader& shader, const Paint& paint) {
+    if (!shader.reach) return kClipSpace;
+    const PropertyBlock::Entry* given = Lookup(paint, *shader.reach);
+    const float reach = std::abs(given ? given->value.x : shader.properties.GetFloat(*shader.reach));
+    return ClipSpaceExtent(projection, Rect::FromMinMax(shape.Min() - reach, shape.Max() + reach));
+}
+
 void Batcher::ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint) {
     drawing.state.blend = paint.blend == BlendMode::Normal && paint.material ? paint.material->blend : paint.blend;
     if (!paint.material && (!paint.properties || paint.properties->IsEmpty())) return;
@@ -272,6 +346,119 @@ void Batcher::WriteRecord(Drawing& drawing, const Triangles& triangles, const Pa
     if (triangles.sprite) program.weightMasks = AppendRecoloring(records, *triangles.sprite, paint, program.shader);
 }
 
+const Triangles& Batcher::Baked(Drawing& drawing, const Triangles& triangles) {
+    ProgramChoice& program = drawing.state.program;
+    Texture* page = drawing.picture;
+    if (!page || triangles.indices.size() < 3 || !NamesColoursOnly(program.shader) || LeftOut::Asked().baking)
+        return triangles;
+    const int needed = BakeReduction(*page, Magnification(drawing, triangles));
+    PieceKey key;
+    key.Add(reinterpret_cast<uintptr_t>(triangles.sprite));
+    key.Add(page);
+    key.Add(reinterpret_cast<uintptr_t>(program.shader));
+    key.Add(uint64_t(program.weightMasks) << 8 | uint64_t(needed));
+    for (const Vec4& row : std::span(m_frame.records).subspan(drawing.record + kRecordHeaderRows)) {
+        key.Add(row.x, row.y);
+        key.Add(row.z, row.w);
+    }
+    const std::optional<RecolourAtlas::Baked> baked = m_recolourAtlas.Find(key.Value());
+    if (!baked) {
+        // Baked one texel to a texel of the page as the card holds it, it is as the drawing would sample the page,
+        // unless the page is held larger than the drawing needs, where the drawing samples its mipmaps: then it is not
+        // baked.
+        const int held = page->HeldReduction();
+        if (needed <= held && m_recolourAtlas.Due() && page->CardReduction() == held) {
+            RequestBake(drawing, *triangles.sprite, held);
+        }
+        return triangles;
+    }
+
+    m_bakedVertices.assign(triangles.vertices.begin(), triangles.vertices.end());
+    for (Vertex& vertex : m_bakedVertices) {
+        const Vec2 along = (vertex.uv - baked->pageUv.Min()) / baked->pageUv.Size();
+        if (glm::any(glm::lessThan(along, Vec2(-kBakedUvSlack))) ||
+            glm::any(glm::greaterThan(along, Vec2(1 + kBakedUvSlack)))) {
+            return triangles;
+        }
+        vertex.uv = baked->atlasUv.Min() + along * baked->atlasUv.Size();
+    }
+    // The page goes on being held at the size this drawing wants of it, though it is no longer drawn.
+    m_frame.bakedPages.push_back({page, DensityOf(drawing, triangles).magnification});
+    m_frame.records.resize(drawing.record);
+    program.shader = nullptr;
+    program.weightMasks = 0;
+    drawing.picture = baked->atlas;
+    m_baked = triangles;
+    m_baked.vertices = m_bakedVertices;
+    m_baked.sprite = nullptr;
+    m_baked.texture = baked->atlas;
+    return m_baked;
+}
+
+// As `DensityOf`, from the first triangle, but for shapes of any number of corners: a sprite's shape is drawn at one
+// scale all over.
+float Batcher::Magnification(const Drawing& drawing, const Triangles& triangles) const {
+    const glm::mat2 toPixels = ToPixels(drawing.projection);
+    const Vec2 toTexels = drawing.picture->Size();
+    const Vertex& middle = triangles.vertices[triangles.indices[1]];
+    float magnification = 0;
+    for (const uint16_t end : {triangles.indices[0], triangles.indices[2]}) {
+        const Vertex& corner = triangles.vertices[end];
+        const float texels = glm::length((corner.uv - middle.uv) * toTexels);
+        const float pixels = glm::length(toPixels * (corner.position - middle.position));
+        if (texels > 0) magnification = std::max(magnification, pixels / texels);
+    }
+    return magnification;
+}
+
+// The part of the page is whole texels of the page held at `reduction`, one to a pixel of the bake.
+void Batcher::RequestBake(const Drawing& drawing, const Sprite& sprite, int reduction) {
+    const Vec2 texels = drawing.picture->Size() / float(reduction);
+    const Vec2 a = sprite.UvAt(sprite.Trimmed().Min()), b = sprite.UvAt(sprite.Trimmed().Max());
+    const Vec2 low = glm::max(glm::floor(glm::min(a, b) * texels) - 1.f, Vec2(0));
+    const Vec2 high = glm::min(glm::ceil(glm::max(a, b) * texels) + 1.f, texels);
+    const std::span<const Vec4> rows = std::span(m_frame.records).subspan(drawing.record + kRecordHeaderRows);
+    m_recolourAtlas.Request({.page = AssetRef<Texture>(drawing.picture),
+                             .pageUv = Rect::FromMinMax(low / texels, high / texels),
+                             .place = Rect::FromMinMax(Vec2(0), high - low),
+                             .rows = {rows.begin(), rows.end()},
+                             .shader = drawing.state.program.shader,
+                             .weightMasks = drawing.state.program.weightMasks,
+                             .reduction = reduction});
+}
+
+void Batcher::BakeRecoloured() {
+    const std::span<const RecolourAtlas::Bake> bakes = m_recolourAtlas.TakeBakes();
+    if (bakes.empty()) return;
+    const Vec2 size(RecolourAtlas::kSide);
+    Mat4 toClip(1);
+    toClip[0].x = 2 / size.x;
+    toClip[1].y = 2 / size.y;
+    toClip[3] = {-1, -1, 0, 1};
+    BeginPass({.viewProjection = toClip, .size = size, .target = m_recolourAtlas.Atlas()});
+    for (const RecolourAtlas::Bake& bake : bakes) {
+        Drawing drawing{.projection = Project(Mat4(1)), .picture = bake.page.Get(), .state = m_state};
+        drawing.state.program = {bake.shader, bake.weightMasks, Masking::None};
+        drawing.state.blend = BlendMode::Replace;
+        drawing.record = uint32_t(m_frame.records.size());
+        const Projection& projection = drawing.projection;
+        m_frame.records.insert(m_frame.records.end(),
+                               {Vec4(projection.x, 0), Vec4(projection.y, 0), Vec4(projection.origin, 0),
+                                Vec4(bake.place.Min(), bake.place.Size())});
+        m_frame.records.insert(m_frame.records.end(), bake.rows.begin(), bake.rows.end());
+        const Rect& place = bake.place;
+        const Rect& uv = bake.pageUv;
+        const Vertex quad[] = {{place.Min(), uv.Min()},
+                               {{place.Right(), place.Bottom()}, {uv.Right(), uv.Bottom()}},
+                               {place.Max(), uv.Max()},
+                               {{place.Left(), place.Top()}, {uv.Left(), uv.Top()}}};
+        const int slot = Join(drawing, place.width * place.height / (size.x * size.y));
+        Batch& batch = m_frame.batches.back();
+        batch.magnification[slot] = std::max(batch.magnification[slot], 1.f / float(bake.reduction));
+        Append(drawing, quad, kQuadIndices, slot);
+    }
+}
+
 bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles) {
     const BatchState& state = drawing.state;
     return triangles.sprite && triangles.sprite->IsOpaque() && drawing.tint.a == 255 && triangles.outline.empty() &&
@@ -280,10 +467,23 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
 }
 
 // Only a sprite at its own shape, or triangles of plain colours that say where they are opaque, upright and unchanged
-// in their opacity, are known to hide anything.
+// in their opacity, are known to hide anything; and a rectangle drawn unblended, which puts its own pixels in place of
+// what is behind it.
 Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
     const Sprite* sprite = triangles.sprite;
     const BatchState& state = drawing.state;
+    const Projection& projection = drawing.projection;
+    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
+                         projection.origin.z > 0;
+    const auto onScreen = [&](const Rect& area) {
+        const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
+        const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
+        return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    };
+    if (!sprite && state.blend == BlendMode::Replace && !state.program.shader &&
+        state.program.masking == Masking::None && !state.intoMask && upright && IsRectangle(triangles)) {
+        return onScreen(Extent(triangles.vertices));
+    }
     const bool plain = !sprite && !drawing.picture && !triangles.opaque.IsEmpty();
     if (!(plain || (sprite && triangles.vertices.data() == sprite->Vertices().data())) || drawing.tint.a != 255 ||
         (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
@@ -291,13 +491,8 @@ Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
         return {};
     }
     const Rect area = plain ? triangles.opaque : sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
-    const Projection& projection = drawing.projection;
-    const bool upright = projection.x.y == 0 && projection.y.x == 0 && projection.x.z == 0 && projection.y.z == 0 &&
-                         projection.origin.z > 0;
     if (area.IsEmpty() || !upright) return {};
-    const Vec2 a = Vec2(projection(area.Min())) / projection.origin.z;
-    const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
-    const Rect covers = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    const Rect covers = onScreen(area);
     // Smoothed edges fade a little way inside.
     if (!plain || triangles.outline.empty()) return covers;
     const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
@@ -437,10 +632,8 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
     key.Add(uint64_t(state.program.weightMasks) << 32 | uint64_t(state.program.masking) << 24 |
             uint64_t(state.blend) << 16 | uint64_t(state.intoMask.value_or(-1) & 0xff) << 8 | uint64_t(minified));
 
-    // Vertex code may move the shape anywhere.
     const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
-    const Rect extent =
-        shader && !shader->vertex.empty() ? kClipSpace : Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
+    const Rect extent = Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
     // What is clipped away hides nothing.

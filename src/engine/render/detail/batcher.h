@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/detail/frame_batches.h"
+#include "engine/render/detail/recolour_atlas.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -48,6 +49,9 @@ public:
     void BeginRenderer(Masking masking);
     /// Whether the frame lists its pieces, for a still layer to choose from.
     void KeepPieces(bool keep) { m_keepsPieces = keep; }
+    /// For a whole frame, right after `BeginFrame`: draws the recoloured sprites that have kept their colours into
+    /// the atlas that shows them from then on.
+    void BakeRecoloured();
 
 private:
     /// From local x and y to clip-space x, y and w.
@@ -70,6 +74,9 @@ private:
     Projection Project(const Mat4& matrix) const;
     /// The part of clip space that `rect` reaches; its size is zero or less if there is none.
     static Rect ClipSpaceExtent(const Projection& projection, const Rect& rect);
+    /// Where a drawing whose vertex code moves its points may fall, in clip space: all of it, if the shader does not
+    /// say how far they move.
+    static Rect Reached(const Projection& projection, const Rect& shape, const Shader& shader, const Paint& paint);
     static void ApplyMaterial(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     void WriteRecord(Drawing& drawing, const Triangles& triangles, const Paint& paint);
     static bool HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles);
@@ -87,6 +94,12 @@ private:
     /// Lets a drawing with fewer weight masks than the batch it follows join it, its record given masks that change
     /// nothing. Only the drawing just recorded can grow.
     bool TakeUpMasks(Drawing& drawing, const BatchState& batch);
+    /// The triangles to draw a recoloured drawing with: from the atlas, with its record and weight masks gone, once
+    /// its colours have stayed the same; else as they are.
+    const Triangles& Baked(Drawing& drawing, const Triangles& triangles);
+    void RequestBake(const Drawing& drawing, const Sprite& sprite, int reduction);
+    /// The most screen pixels that a texel of the drawing's picture covers, along either side.
+    float Magnification(const Drawing& drawing, const Triangles& triangles) const;
     void StartBatch(const BatchState& state);
     void DrawIntoMask(int layer);
     void UseMask(int depth);
@@ -109,6 +122,9 @@ private:
     bool m_keepsPieces = false;
     std::vector<Vertex> m_scratchVertices;
     std::vector<uint16_t> m_scratchIndices;
+    RecolourAtlas m_recolourAtlas;
+    Triangles m_baked;
+    std::vector<Vertex> m_bakedVertices;
 };
 
 }  // namespace Engine

@@ -132,6 +132,9 @@ struct FrameBatches {
     std::vector<Piece> pieces;
     /// Rectangles in pixels from the bottom left, for the passes.
     std::vector<Rect> holes;
+    /// Pages that recoloured drawings show through their bakes, which the frame does not draw, and for each the most
+    /// screen pixels that one of its texels would have covered: the size that the card is to hold it at.
+    std::vector<std::pair<Texture*, float>> bakedPages;
 };
 
 }  // namespace Engine

@@ -127,6 +127,7 @@ void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
             if (batch.pictures[i]) batch.pictures[i]->NoteDrawn(batch.magnification[i], m_frameNumber);
         }
     }
+    for (const auto& [page, magnification] : frame.bakedPages) page->NoteDrawn(magnification, m_frameNumber);
     for (const Batch& batch : frame.batches) {
         for (Texture* texture : batch.pictures) OnCard(texture);
         for (Texture* texture : batch.state.shaderTextures) OnCard(texture);

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// For finding what costs what in drawing: `KESTROVA_LEAVE_OUT`, a comma-separated list of the kinds of drawing that
-/// are not drawn (blended, unblended, shaded, recoloured, other_blends), and `still` for no still picture.
+/// are not drawn (blended, unblended, shaded, recoloured, other_blends), `still` for no still picture, and `baking` for
+/// recoloured sprites drawn with their weight masks in every frame rather than from their baked pictures.
 struct LeftOut {
     bool blended = false;
     bool unblended = false;
@@ -16,6 +17,7 @@ struct LeftOut {
     bool recoloured = false;
     bool otherBlends = false;
     bool still = false;
+    bool baking = false;
 
     static const LeftOut& Asked() {
         static const LeftOut asked = [] {
@@ -29,8 +31,8 @@ struct LeftOut {
                 }
                 return false;
             };
-            return LeftOut{has("blended"),    has("unblended"),    has("shaded"),
-                           has("recoloured"), has("other_blends"), has("still")};
+            return LeftOut{has("blended"),      has("unblended"), has("shaded"), has("recoloured"),
+                           has("other_blends"), has("still"),     has("baking")};
         }();
         return asked;
     }

@@ -5,14 +5,19 @@
 namespace Engine {
 
 ViewVolume::ViewVolume(const Camera& camera)
-    : m_camera(&camera), m_position(camera.GetTransform().Position()), m_forward(camera.GetTransform().Forward()) {
+    : m_camera(&camera),
+      m_position(camera.GetTransform().Position()),
+      m_forward(camera.GetTransform().Forward()),
+      m_seesEveryLayer(camera.cullingMask == LayerMask::All()) {
     if (camera.orthographic && Approximately(m_forward, kForward)) m_rect = camera.VisibleRect();
 }
 
 std::optional<Bounds> ViewVolume::Sees(const Renderer& renderer) const {
     if (renderer.IsOverlay()) return std::nullopt;
     const Camera* only = renderer.OnlyCamera();
-    if (only ? only != m_camera : !m_camera->cullingMask.Contains(renderer.Owner().Layer())) return std::nullopt;
+    if (only ? only != m_camera : !m_seesEveryLayer && !m_camera->cullingMask.Contains(renderer.Owner().Layer())) {
+        return std::nullopt;
+    }
 
     const Bounds bounds = renderer.WorldBounds();
     const Vec3 low = bounds.Min(), high = bounds.Max();

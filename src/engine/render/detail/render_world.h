@@ -23,6 +23,8 @@ private:
     const Camera* m_camera;
     Vec3 m_position;
     Vec3 m_forward;
+    /// Then a renderer's object need not be read for its layer.
+    bool m_seesEveryLayer;
     /// None if what is seen depends on z.
     std::optional<Rect> m_rect;
 };
@@ -55,17 +57,15 @@ public:
     void Remove(SortingGroup& group) { m_groups.erase(&group.Owner()); }
 
     std::span<const Entry> Renderers() const { return m_renderers; }
-    /// How many places on a pass over the renderers asks for what it will read of one: for its transform and its
-    /// object, and at twice that for the renderer itself.
+    /// How many places on a pass over the renderers asks for what it will read of one: for its transform, and at twice
+    /// that for the renderer itself.
     static constexpr size_t kReadAhead = 8;
-    /// For a pass over the renderers: brings in the transform and the object of `near`, which comes `kReadAhead`
-    /// places on, and `far` itself, which comes twice as far on. Either may be null.
+    /// For a pass over the renderers: brings in what is read of the transform of `near`, which comes `kReadAhead`
+    /// places on, and `far` itself, which comes twice as far on. Either may be null. Their objects are left out: only
+    /// a camera that leaves out layers reads them.
     static void ReadAhead(const Renderer* near, const Renderer* far) {
         if (far) Prefetch(far, kRendererBytes);
-        if (near) {
-            Prefetch(&near->GetTransform(), kTransformBytes);
-            Prefetch(&near->Owner(), kObjectBytes);
-        }
+        if (near) near->GetTransform().ReadAheadOfReading();
     }
     /// The same for a pass over `entries` in their order, at `index`.
     static void ReadAhead(std::span<const Entry> entries, size_t index) {
@@ -82,11 +82,8 @@ public:
     bool Sees(const Renderer& renderer) const;
 
 private:
-    /// What such a pass reads of a renderer (the largest kinds are about this size), of its transform and of its
-    /// object.
+    /// What such a pass reads of a renderer: the largest kinds are about this size.
     static constexpr size_t kRendererBytes = 4 * kCacheLineBytes;
-    static constexpr size_t kTransformBytes = 4 * kCacheLineBytes;
-    static constexpr size_t kObjectBytes = 2 * kCacheLineBytes;
 
     struct VisibilityChange {
         Ref<SceneObject> object;

@@ -141,7 +141,10 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
 
     const bool keptFits = keptMayFit && Hole(frame, pieces, m_found, m_gone, size);
     const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
-    const auto gains = [&] { return !keptFits || m_still.coverage >= m_kept.coverage + kMinGainToRedraw; };
+    // Drawn anew, the picture would save what has come to rest since and the holes where what it holds has gone.
+    float gone = 0;
+    for (const Rect& extent : m_gone) gone += Area(extent) / kScreenArea;
+    const auto gains = [&] { return !keptFits || m_still.coverage - m_found.coverage + gone >= kMinGainToRedraw; };
     // What settling leaves out may be all that the gain was: then the picture held is as good.
     const bool mayRedraw = worthKeeping && gains();
     if (mayRedraw) Settle(frame, pieces, m_still);

@@ -12,8 +12,8 @@ namespace Engine {
 /// the screen's clear: a backdrop then costs one copy a frame rather than the filling of all its layers. A drawing
 /// goes into the picture once it has stayed the same for a while. Where anything else is drawn (what moves, what is
 /// new, and where a drawing in the picture has gone or changed) the frame holes the picture: there it is cleared and
-/// drawn in full, the picture's own drawings cut down to the hole. The picture is drawn anew when enough more has come
-/// to rest, and not shown while the holes take too much of the screen.
+/// drawn in full, the picture's own drawings cut down to the hole. The picture is drawn anew when that would save
+/// enough more, and not shown while the holes take too much of the screen.
 class StillLayer {
 public:
     /// Frames that a drawing must stay the same before it is drawn into the picture.
@@ -25,7 +25,8 @@ public:
     static constexpr float kMinKeptCoverage = 0.5f;
     /// What showing the picture costs, as a share of the screen filled with art: a copy of memory.
     static constexpr float kCopyCost = 0.15f;
-    /// Of the screen that must come to stay the same before a picture in use is drawn again with it.
+    /// Of the screen that a picture in use must save more, drawn again, before it is: what has come to stay the same
+    /// since, and the holes where drawings that it holds have gone.
     static constexpr float kMinGainToRedraw = 0.25f;
     /// Of the screen that the holes may take at most, unless drawing in them costs less than drawing all that they
     /// and the picture hold in full. In them everything is drawn as if there were no picture.

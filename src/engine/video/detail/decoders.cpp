@@ -16,7 +16,8 @@ constexpr double kTicksASecond = 1e6;  // of the packets' times, once they are o
 constexpr int kReadBufferBytes = 1 << 16;
 constexpr int64_t kLeastProbeBytes = 32;  // the least that FFmpeg takes
 
-const Ffmpeg& Av() { return Ffmpeg::Get(); }
+/// Whatever calls it holds them: its segment's packets, its decoder or, for a segment being split, `Demux`.
+const Ffmpeg& Av() { return Ffmpeg::Held(); }
 
 struct Free {
     void operator()(AVPacket* packet) const { Av().av_packet_free(&packet); }
@@ -42,6 +43,8 @@ void Require(bool holds, const char* otherwise) {
 }  // namespace
 
 struct Packets {
+    /// First, so that they outlast the packets.
+    std::shared_ptr<const Ffmpeg> av;
     int stream = 0;
     double secondsATick = 0;
     Owned<AVCodecParameters> codec;
@@ -80,7 +83,7 @@ void File(Owned<AVPacket> packet, const AVStream& stream, Segment& segment) {
 
     std::shared_ptr<Packets>& packets = isPicture ? segment.pictures : segment.sound;
     if (!packets) {
-        packets = std::make_shared<Packets>(stream.index, av_q2d(stream.time_base));
+        packets = std::make_shared<Packets>(Ffmpeg::Use(), stream.index, av_q2d(stream.time_base));
         packets->codec.reset(Av().avcodec_parameters_alloc());
         Av().avcodec_parameters_copy(packets->codec.get(), stream.codecpar);
     }
@@ -149,6 +152,7 @@ private:
 }  // namespace
 
 Segment Demux(std::string_view bytes, double start) {
+    const std::shared_ptr<const Ffmpeg> av = Ffmpeg::Use();
     const AVInputFormat* container = Av().av_find_input_format(ContainerOf(bytes));
     const auto size = static_cast<int64_t>(bytes.size());
     const Owned<AVIOContext> reader = ReaderOf(bytes);
@@ -178,6 +182,8 @@ Segment Demux(std::string_view bytes, double start) {
 }
 
 struct PictureDecoder::State {
+    /// Taken as it first decodes, on a worker.
+    std::shared_ptr<const Ffmpeg> av;
     Codec codec;
     Owned<SwsContext> scaler;
 
@@ -216,6 +222,7 @@ std::vector<TimedPicture> PictureDecoder::Decode(Packets* packets, double notBef
         if (time >= notBefore) pictures.push_back({time, m_state->Convert(frame, largest)});
     };
     if (m_abandoned) return pictures;
+    if (!m_state->av) m_state->av = Ffmpeg::Use();
     if (!packets) m_state->codec.Push(nullptr, keep);
     while (packets && !packets->queue.empty() && pictures.size() < most && !m_abandoned)
         m_state->codec.Push(packets, keep);
@@ -223,6 +230,7 @@ std::vector<TimedPicture> PictureDecoder::Decode(Packets* packets, double notBef
 }
 
 struct SoundDecoder::State {
+    std::shared_ptr<const Ffmpeg> av;
     Codec codec;
     Owned<SwrContext> resampler;
     std::tuple<int, int, int> input;  ///< what the resampler was made for
@@ -260,6 +268,7 @@ TimedSamples SoundDecoder::Decode(Packets& packets) {
         if (sound.samples.empty()) sound.time = time;
         m_state->Append(frame, sound.samples);
     };
+    if (!m_state->av) m_state->av = Ffmpeg::Use();
     while (!packets.queue.empty()) m_state->codec.Push(&packets, keep);
     return sound;
 }

@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
 namespace Engine {
 namespace {
 
-std::atomic<bool> g_loaded = false;
+/// Loading and unloading take turns, so that the libraries that a load finds newly mapped are all its own.
+std::mutex g_loading;
+std::weak_ptr<const Ffmpeg> g_loaded;
+/// Set while one is loaded, for `Held`.
+std::atomic<const Ffmpeg*> g_held = nullptr;
 
 void* OpenLibrary(const std::string& name, int major) {
     void* library = dlopen((name + ".so." + std::to_string(major)).c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -18,38 +23,57 @@ void* OpenLibrary(const std::string& name, int major) {
     return library;
 }
 
-/// Those loaded since `before`: FFmpeg's, and any that another thread loaded meanwhile. Each is held loaded for good,
-/// so that the pages handed back are never those of something mapped in its place.
+/// Those loaded since `before`: FFmpeg's, and any that another thread loaded meanwhile.
 std::vector<std::string> BroughtSince(const std::vector<std::string>& before) {
     std::vector<std::string> loaded = LoadedLibraryFiles();
-    std::erase_if(loaded, [&](const std::string& file) {
-        return std::ranges::find(before, file) != before.end() || !dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    });
+    std::erase_if(loaded, [&](const std::string& file) { return std::ranges::find(before, file) != before.end(); });
     return loaded;
 }
 
 }  // namespace
 
-const Ffmpeg& Ffmpeg::Get() {
-    static const Ffmpeg ffmpeg;
-    return ffmpeg;
+std::shared_ptr<const Ffmpeg> Ffmpeg::Use() {
+    const std::lock_guard lock(g_loading);
+    if (std::shared_ptr<const Ffmpeg> loaded = g_loaded.lock()) return loaded;
+    std::shared_ptr<const Ffmpeg> loaded(new Ffmpeg(LoadedLibraryFiles()));
+    g_loaded = loaded;
+    g_held = loaded.get();
+    return loaded;
 }
 
-void Ffmpeg::ReleaseLibraryPages() {
-    if (g_loaded) Get().m_pages.Release();
+std::shared_ptr<const Ffmpeg> Ffmpeg::IfLoaded() {
+    const std::lock_guard lock(g_loading);
+    return g_loaded.lock();
 }
 
-Ffmpeg::Ffmpeg() : Ffmpeg(LoadedLibraryFiles()) {}
+const Ffmpeg& Ffmpeg::Held() {
+    const Ffmpeg* held = g_held;
+    if (!held) throw std::logic_error("FFmpeg is used without being held");
+    return *held;
+}
 
 Ffmpeg::Ffmpeg(const std::vector<std::string>& before)
     : m_libraries{OpenLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR),
                   OpenLibrary("libswscale", LIBSWSCALE_VERSION_MAJOR),
-                  OpenLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR)},
-      m_pages(LibraryCode::OfFiles(BroughtSince(before))) {
+                  OpenLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR)} {
+    std::vector<std::string> brought = BroughtSince(before);
+    std::erase_if(brought, [this](const std::string& file) {
+        void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (library) m_brought.push_back(library);
+        return !library;
+    });
+    m_pages = LibraryCode::OfFiles(brought);
     av_log_set_level(AV_LOG_QUIET);
     // Loading read most of what is in memory of them, and it is not read again.
     m_pages.Release();
-    g_loaded = true;
+}
+
+Ffmpeg::~Ffmpeg() {
+    const std::lock_guard lock(g_loading);
+    // Another may have been loaded while the last hold on this one was let go.
+    if (g_held == this) g_held = nullptr;
+    for (void* library : m_brought) dlclose(library);
+    for (void* library : m_libraries) dlclose(library);
 }
 
 /// A lookup in a library also reaches those that it depends on.

@@ -9,30 +9,43 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-/// FFmpeg's functions. Its libraries bring some 130 others with them, so they are loaded on first use, not linked.
+/// FFmpeg's functions. Its libraries bring some 75 others with them, so they are loaded on first use, not linked, and
+/// unloaded once nothing holds them: what the loader wrote to of them (3 MiB) would otherwise stay for good.
 class Ffmpeg {
 public:
-    /// Throws `std::runtime_error` when they are not installed. Callable from any thread.
-    static const Ffmpeg& Get();
+    /// Loads them unless they are: tens of milliseconds, not for the main thread. Throws `std::runtime_error` when
+    /// they are not installed. Callable from any thread.
+    static std::shared_ptr<const Ffmpeg> Use();
+    /// The loaded ones, or null. Callable from any thread.
+    static std::shared_ptr<const Ffmpeg> IfLoaded();
+    /// The loaded ones, for code that holds them through `Use`.
+    static const Ffmpeg& Held();
+
+    ~Ffmpeg();
+    Ffmpeg(const Ffmpeg&) = delete;
+    Ffmpeg& operator=(const Ffmpeg&) = delete;
+
     /// Hands back to the system the pages of its libraries, and of those that came with them, that are still as in
     /// their files: their code and read-only data. Loading them, and every codec that has run, bring some 17 MiB of
     /// them into memory, most of which nothing reads again; what a film uses comes back from the files as it is next
-    /// read, unseen. Nothing if they have not been loaded. Callable from any thread.
-    static void ReleaseLibraryPages();
+    /// read, unseen. Callable from any thread.
+    void ReleasePages() const { m_pages.Release(); }
 
 private:
-    Ffmpeg();
     /// `before` are the libraries that were loaded before these.
     explicit Ffmpeg(const std::vector<std::string>& before);
     void* Find(const char* name) const;
 
-    void* m_libraries[3];
-    /// Of the libraries that loading these brought.
+    std::vector<void*> m_libraries;
+    /// The libraries that came with them, held loaded for as long as these are, so that the pages handed back are
+    /// never those of something mapped in their place.
+    std::vector<void*> m_brought;
     LibraryCode m_pages;
 
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
-/// FFmpeg and the libraries that it brings stay loaded once a film has played. Their pages that are as in their files
-/// are handed back to the system every few seconds while films are open, and once more after the last has closed
-/// (see `Ffmpeg::ReleaseLibraryPages`): what the films use comes back at once, the rest stays out of memory.
+/// FFmpeg and the libraries that it brings are loaded by the first film, and unloaded a few seconds after the last has
+/// closed. Meanwhile their pages that are as in their files are handed back to the system every few seconds (see
+/// `Ffmpeg::ReleasePages`): what the films use comes back at once, the rest stays out of memory.
 namespace Engine::FilmLibraries {
 
 /// A film is opened, or closed. Main thread only.
@@ -10,5 +10,7 @@ void Opened();
 void Closed();
 
 constexpr int kFramesBetweenReleases = 2 * 60;
+/// A child who goes back to the films at once does not wait for them to load again.
+constexpr int kFramesLoadedAfterTheLast = 5 * 60;
 
 }  // namespace Engine::FilmLibraries

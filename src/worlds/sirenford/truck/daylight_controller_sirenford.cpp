@@ -47,7 +47,8 @@ void DaylightControllerSirenford::Start() {
     if (!sky) return;
     m_panes[0] = backSky;
     for (size_t i = 0; i < m_rays.size() && i + 1 < kPanes; ++i) m_panes[i + 1] = m_rays[i];
-    if (m_rays.size() + 1 > kPanes) Log::Warning("The sky draws {} rays of daylight, not {}", kPanes - 1, m_rays.size());
+    if (m_rays.size() + 1 > kPanes)
+        Log::Warning("The sky draws {} rays of daylight, not {}", kPanes - 1, m_rays.size());
     for (const Ref<SpriteRenderer>& pane : m_panes) {
         if (pane) pane->SetEnabled(false);
     }

@@ -425,9 +425,10 @@ TEST_F(MissionWatchTest, EachChangeOfTheFlagIsToldOnceInTheFrameAfterAndAFlicker
     watch->onMainEventStarted = MakeAsset<QY::Modular::GameEvent>();
     watch->onMainEventFinished = MakeAsset<QY::Modular::GameEvent>();
     std::string told;
-    for (const auto& [event, word] : {std::pair{watch->onMainEventStarted, "in "}, {watch->onMainEventFinished, "out "}})
-        SceneObject::Create("Listener")->AddComponent<QY::Modular::GameEventListener>(
-            [&](QY::Modular::GameEventListener& listener) {
+    for (const auto& [event, word] :
+         {std::pair{watch->onMainEventStarted, "in "}, {watch->onMainEventFinished, "out "}})
+        SceneObject::Create("Listener")
+            ->AddComponent<QY::Modular::GameEventListener>([&](QY::Modular::GameEventListener& listener) {
                 listener.Event = event;
                 listener.Response.Add(listener, [&told, word] { told += word; });
             });

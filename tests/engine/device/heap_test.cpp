@@ -1,0 +1,56 @@
+#include "engine/device/heap.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/engine_test.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = false;
+#elif defined(__has_feature)
+constexpr bool kOwnAllocator = !__has_feature(address_sanitizer);
+#else
+constexpr bool kOwnAllocator = true;
+#endif
+
+/// Each too small to be mapped on its own.
+constexpr size_t kBlockBytes = 600 << 10;
+
+/// The process's memory that no file backs, by /proc/self/smaps_rollup.
+long AnonymousKib() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string name; rollup >> name;) {
+        long kib = 0;
+        if (name == "Anonymous:" && rollup >> kib) return kib;
+    }
+    return -1;
+}
+
+void* Touched(size_t bytes) { return std::memset(std::malloc(bytes), 1, bytes); }
+
+class HeapTest : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps its own";
+        Wait(1);  // past the sweeps of the runtime's start
+    }
+};
+
+// A worker that freed the last of what it had made, and went quiet, keeps little of it: nothing would hand it back.
+TEST_F(HeapTest, AQuietThreadKeepsLittleAtTheEndOfItsMemory) {
+    const long before = AnonymousKib();
+    std::thread([] {
+        std::vector<void*> blocks;
+        for (int i = 0; i < 3; ++i) blocks.push_back(Touched(kBlockBytes));
+        for (void* block : blocks) std::free(block);
+    }).join();
+    EXPECT_LT(AnonymousKib() - before, 600);
+}
+
+}  // namespace
