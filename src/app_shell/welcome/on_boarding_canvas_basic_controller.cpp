@@ -2,6 +2,7 @@
 
 #include "app_shell/ui/button_wiring.h"
 #include "app_shell/ui/ui_manager.h"
+#include "engine/render/texture.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/constants.h"
@@ -81,6 +82,9 @@ void Controller::Update() {
 
 void Controller::OnDestroy() {
     if (const Ref<UIManager> manager = UIManager::Instance()) manager->onBoardingScreenIsOpen = false;
+    // The tour is the last of a first launch's screens: the card need not keep their pictures, nor the splash's, for
+    // the ten seconds after which it lets go of what is not drawn. The carousel's first frames are its busiest.
+    Engine::Texture::LetGoOfUnshownAfterNextFrame();
 }
 
 void Controller::SelectNextPage() {
