@@ -46,6 +46,13 @@ public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int order = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
+
+private:
+    // Here, in the bytes that the field above leaves free ahead of the material's pointer: a sprite renderer then takes
+    // 192 bytes, three cache lines, rather than 208.
+    bool m_visible = false;  ///< as last told, where its object hears of it
+
+public:
     /// Shared with whoever else uses it. None draws the picture as it is.
     AssetRef<Material> material;
     /// This renderer's values for the shader; they hold over the material's.
@@ -64,7 +71,6 @@ private:
     Ref<Material> m_ownMaterial;
     uint32_t m_slot = 0;  ///< in the render world's list, while enabled
     uint32_t m_wakeNumber = 0;
-    bool m_visible = false;  ///< as last told, where its object hears of it
 };
 
 }  // namespace Engine

@@ -55,10 +55,11 @@ private:
     friend class UpdateLoop;
 
     bool m_enabled = true;
-    bool m_woken = false;
-    bool m_running = false;
-    bool m_started = false;
-    bool m_dying = false;
+    // One byte for the other four: a component takes 64 bytes, and one with 16 of its own is packed 80 apart, not 96.
+    bool m_woken : 1 = false;
+    bool m_running : 1 = false;
+    bool m_started : 1 = false;
+    bool m_dying : 1 = false;
     std::array<int, 3> m_updateSlots = {-1, -1, -1};  ///< its places in the update lists, by `FrameHook`
 };
 

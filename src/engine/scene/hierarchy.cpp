@@ -234,19 +234,22 @@ void Hierarchy::ReconcileAll(Components& components) {
 void Hierarchy::Reconcile(Component& component) {
     // Any hook may switch things, so the flags are read anew after each.
     const auto active = [&] { return component.m_owner->m_activeInHierarchy && !component.m_dying; };
-    if (active() && !std::exchange(component.m_woken, true)) {
+    if (active() && !component.m_woken) {
+        component.m_woken = true;
         UpdateLoop::Get().NoteWoken(component.GetType());
         if (component.GetType().hearsVisibility) State<VisibilityListeners>().arrived.emplace_back(component);
         Guarded(component, [&] { component.Wake(); });
     }
     if (!active() || !component.m_enabled) return Disable(component);
-    if (std::exchange(component.m_running, true)) return;
+    if (component.m_running) return;
+    component.m_running = true;
     UpdateLoop::Get().Add(component);
     Guarded(component, [&] { component.OnEnable(); });
 }
 
 void Hierarchy::Disable(Component& component) {
-    if (!std::exchange(component.m_running, false)) return;
+    if (!component.m_running) return;
+    component.m_running = false;
     UpdateLoop::Get().Remove(component);
     Guarded(component, [&] { component.OnDisable(); });
 }
@@ -294,7 +297,8 @@ void Hierarchy::Empty(Scene& scene) {
 }
 
 void Hierarchy::DestroyComponent(Component& component) {
-    if (std::exchange(component.m_dying, true)) return;
+    if (component.m_dying) return;
+    component.m_dying = true;
     Disable(component);
     if (component.m_woken) Guarded(component, [&] { component.OnDestroy(); });
     component.Retire();
@@ -324,7 +328,10 @@ void Hierarchy::MarkDying(SceneObject& object, Components& components) {
     object.m_dying = true;
     object.m_activeInHierarchy = false;
     for (const auto& component : object.m_components) {
-        if (component && !std::exchange(component->m_dying, true)) components.emplace_back(component.get());
+        if (component && !component->m_dying) {
+            component->m_dying = true;
+            components.emplace_back(component.get());
+        }
     }
     for (const auto& child : object.m_children) MarkDying(*child, components);
 }

@@ -83,7 +83,8 @@ void UpdateLoop::StartPending() {
         std::erase(m_starting, nullptr);
         std::ranges::stable_sort(m_starting, {}, [](const auto& component) { return component->GetType().order; });
         for (const Ref<Component>& component : m_starting) {
-            if (!component || !component->m_running || std::exchange(component->m_started, true)) continue;
+            if (!component || !component->m_running || component->m_started) continue;
+            component->m_started = true;
             Enlist(*component);
             Guarded(*component, [&] { component->Start(); });
         }
