@@ -135,17 +135,19 @@ private:
         Prefetch(&m_dirty, size_t(static_cast<const char*>(end) - reinterpret_cast<const char*>(&m_dirty)));
     }
 
-    // In the order in which a move and then its reading touch them.
+    // In the order in which a move and then its reading touch them. What a move touches, from the first field to the
+    // position, takes 28 bytes: one cache line for a transform that starts on a line or halfway along one, as plain
+    // transforms, packed 224 bytes apart, do.
     mutable bool m_dirty = true;
     bool m_hasChildren = false;               ///< so that a move need not look at the object's list
     bool m_derivesPosition = false;           ///< a kind of its own, which hears that its position was set
     mutable glm::bvec3 m_worldMirror{false};  ///< the axes whose world scale is negative
-    mutable uint32_t m_version = 0;
     /// Most transforms have none.
     std::unique_ptr<std::vector<TransformWatcher*>> m_watchers;
+    Vec3 m_position{0};
+    mutable uint32_t m_version = 0;
     /// The parent object's, null for a root: reading the world placement need not read the object.
     Transform* m_parent = nullptr;
-    Vec3 m_position{0};
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};
     mutable Mat4 m_world{1};
