@@ -144,6 +144,7 @@ void FrameComposer::RememberOrder(LastOrder& order) {
 
 void FrameComposer::ComposeOverlays(Vec2 size) {
     m_batcher.BeginPass({.viewProjection = ScreenProjection(), .size = size});
+    if (!m_world.MayHaveOverlays()) return;
     for (const auto& [renderer, wakeNumber, isMask, mayBeOverlay] : m_world.Renderers()) {
         if (!mayBeOverlay || !renderer || !renderer->IsOverlay()) continue;
         m_items.push_back({nullptr, Rank(renderer->sortingLayer, renderer->order), wakeNumber, renderer});

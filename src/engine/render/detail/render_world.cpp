@@ -34,8 +34,10 @@ void RenderWorld::Add(Renderer& renderer) {
     if (renderer.m_wakeNumber == 0) renderer.m_wakeNumber = ++m_wakeCount;
     renderer.m_slot = uint32_t(m_renderers.size());
     const bool isMask = dynamic_cast<SpriteMask*>(&renderer) != nullptr;
+    const bool mayBeOverlay = renderer.MayBeOverlay();
     m_maskCount += isMask;
-    m_renderers.push_back({&renderer, renderer.m_wakeNumber, isMask, renderer.MayBeOverlay()});
+    m_mayBeOverlayCount += mayBeOverlay;
+    m_renderers.push_back({&renderer, renderer.m_wakeNumber, isMask, mayBeOverlay});
 }
 
 void RenderWorld::Renumber(Renderer& renderer) {
@@ -46,6 +48,7 @@ void RenderWorld::Renumber(Renderer& renderer) {
 void RenderWorld::Remove(Renderer& renderer) {
     if (renderer.m_slot >= m_renderers.size() || m_renderers[renderer.m_slot].renderer != &renderer) return;
     m_maskCount -= m_renderers[renderer.m_slot].isMask;
+    m_mayBeOverlayCount -= m_renderers[renderer.m_slot].mayBeOverlay;
     m_renderers[renderer.m_slot].renderer = nullptr;
     m_hasGaps = true;
     SetVisible(renderer, false);

@@ -73,6 +73,8 @@ public:
         ReadAhead(at(index + kReadAhead), at(index + 2 * kReadAhead));
     }
     bool HasMasks() const { return m_maskCount > 0; }
+    /// Whether any renderer may be an overlay, so that a frame need pass over them all to look for one.
+    bool MayHaveOverlays() const { return m_mayBeOverlayCount > 0; }
     /// In the order in which they were enabled.
     std::span<Camera* const> Cameras() const { return m_cameras; }
     const std::unordered_map<const SceneObject*, Group>& Groups() const { return m_groups; }
@@ -99,6 +101,7 @@ private:
 
     std::vector<Entry> m_renderers;
     int m_maskCount = 0;
+    int m_mayBeOverlayCount = 0;
     bool m_hasGaps = false;
     std::vector<Camera*> m_cameras;
     std::unordered_map<const SceneObject*, Group> m_groups;
