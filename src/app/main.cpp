@@ -6,6 +6,7 @@
 
 #include "app/launch.h"
 #include "app/settings_file.h"
+#include "engine/core/first_picture.h"
 #include "engine/host/driver_preload.h"
 #include "engine/host/main_loop.h"
 #include "engine/host/start_trace.h"
@@ -55,6 +56,7 @@ App::SettingsMap GatherSettings(const Arguments& arguments) {
 void Run(const Arguments& arguments) {
     using namespace Engine;
     StartTrace::Mark("arguments read");
+    FirstPicture::HoldBackWork();
 
     const PixelSize size = App::ParseSize(arguments.size);
     RuntimeOptions options{.settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false};

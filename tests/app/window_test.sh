@@ -95,10 +95,9 @@ sleep 1
 xdotool key --window "$window" Escape
 sleep 1.5
 quit_at_640x480
-(sleep 30 && kill -KILL $pid) &
-watchdog=$!
+# A watchdog of its own would leave its sleep behind, holding the trial's output open for its full 30 s.
+timeout 30 tail --pid=$pid -s 0.1 -f /dev/null || kill -KILL $pid
 wait $pid || fail "the app ended with status $?"
-kill $watchdog
 grep -q "Scene Name: VE_Dizi_Dirararoz  // last scene: Dunmarrow" "$folder/log" || fail "it did not come back from Dunmarrow"
 
 # The file is whole once the app has closed it. Its samples are floats.

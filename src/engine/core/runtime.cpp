@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/first_picture.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
@@ -91,6 +92,8 @@ Runtime::Runtime(RuntimeOptions options) : m_internals(std::make_unique<Internal
 }
 
 Runtime::~Runtime() {
+    // Whatever waits for a first picture that never came must not hold up the services' ends.
+    FirstPicture::Shown();
     m_internals->ending = true;
     m_internals->ForEachService([](Service& service) { service.BeginShutdown(); });
     for (size_t i = m_internals->services.size(); i-- > 0;) {

@@ -8,8 +8,10 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "engine/core/first_picture.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/host/rasteriser_threads.h"
@@ -110,6 +112,7 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
     double aspect = 1;  ///< the one it started with
     bool offScreen = false;
+    bool pictureShown = false;
     Letterbox letterbox;
 
     ~Native() {
@@ -265,7 +268,10 @@ void Window::Present() {
     Graphics::DrawFrame(m_native->letterbox.x, m_native->letterbox.y);
     StartTrace::Mark("first frame drawn");
     SDL_GL_SwapWindow(m_native->window);
-    StartTrace::FirstPictureShown();
+    if (!std::exchange(m_native->pictureShown, true)) {
+        StartTrace::FirstPictureShown();
+        FirstPicture::Shown();
+    }
     // Off screen a swap does nothing, and the driver would queue frame after frame without drawing any.
     if (SDL_GetWindowFlags(m_native->window) & SDL_WINDOW_HIDDEN) Graphics::Finish();
 }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/first_picture.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sha256.h"
@@ -136,6 +137,30 @@ TEST_F(HttpTest, GivesAConnectionErrorWithoutAUsableServer) {
         EXPECT_EQ(Fetch(url, {.stallSeconds = 0.2f}).Result(), ConnectionError) << url;
     }
     EXPECT_TRUE(impostor.Requests().empty());
+}
+
+TEST_F(HttpTest, StartsOnlyOnceTheFirstPictureIsShownWhenWorkIsHeldBackForIt) {
+    server.Serve("/ok", {"hello"});
+    FirstPicture::HoldBackWork();
+    const HttpRequest request = HttpRequest::Get(server.Url("/ok"));
+    // Not a frame: a frame settles what the network has been given, which waits for the picture too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(server.Requests().empty());
+
+    FirstPicture::Shown();
+    runtime->Settle();
+    Step();
+    EXPECT_EQ(request.Result(), Success);
+    EXPECT_EQ(request.Body(), "hello");
+}
+
+TEST_F(HttpTest, EndsWithItsRuntimeWhenNoPictureCame) {
+    FirstPicture::HoldBackWork();
+    {
+        const HttpRequest request = HttpRequest::Get(server.Url("/ok"));
+    }
+    runtime.reset();
+    FirstPicture::Await();  // the runtime's end let go of what was held
 }
 
 TEST_F(HttpTest, ReportsProgressWhileAnotherRequestHangs) {

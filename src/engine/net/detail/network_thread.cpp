@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "engine/core/first_picture.h"
 #include "engine/core/log.h"
 #include "engine/net/detail/body_sink.h"
 #include "engine/net/detail/web_download.h"
@@ -85,6 +86,9 @@ void NetworkThread::Start(std::shared_ptr<Transfer> transfer) {
 
 void NetworkThread::Run(const std::stop_token& stop) {
     BlockBrokenPipeSignal();
+    // The transfer library's two dozen libraries and its encryption's start would take cores from the first frame.
+    FirstPicture::Await(stop);
+    if (stop.stop_requested()) return;
     CURLM* multi = nullptr;
     try {
         const Curl& curl = Curl::Get();

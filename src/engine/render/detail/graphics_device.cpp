@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/first_picture.h"
 #include "engine/core/log.h"
 #include "engine/render/detail/left_out.h"
 #include "engine/render/detail/program_source.h"
@@ -63,7 +64,11 @@ DrawSurface SurfaceOf(GpuTexture& texture) { return {texture.Framebuffer(), {}, 
 
 GraphicsDevice::GraphicsDevice()
     : m_white(Pixels::Filled(1, 1, Colors::kWhite), {}),
-      m_compilerFound(std::async(std::launch::async, [] { return LibraryCode(kCompilerLibrary); })) {
+      // Reading the process's map takes tens of milliseconds, which the first frame's drawing needs more.
+      m_compilerFound(std::async(std::launch::async, [] {
+          FirstPicture::Await();
+          return LibraryCode(kCompilerLibrary);
+      })) {
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
