@@ -46,7 +46,11 @@ struct FrameReading {
 
     static size_t& ThisFrame() {
         FrameReading& reading = State<FrameReading>();
-        if (reading.frame != Time::Frame()) reading = {Time::Frame(), 0};
+        if (reading.frame != Time::Frame()) {
+            // What was read has been copied out by now, or is read again from the file when it is needed.
+            if (reading.bytes > 0) ContentIndex::Get().HandBackPages();
+            reading = {Time::Frame(), 0};
+        }
         return reading.bytes;
     }
 };
@@ -91,6 +95,9 @@ Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared ope
         std::ranges::transform(copies, std::back_inserter(assets), Unpack);
         return assets;
     });
+    // Unpacking read every entry's data from the bundle's file, and the loads below read their bytes: while a scene
+    // loads over many frames, beside the one that is playing, its pages need not all stay in memory at once.
+    ContentIndex::Get().HandBackPages();
 
     const float start = operation->fraction;
     // An awaited load reads its own share in each frame, as long as it needs; one read ahead, only what the frame's
@@ -117,6 +124,7 @@ Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared ope
     }
     // Read ahead, the entry itself starts in a frame of its own.
     if (operation->behind && readIn == Time::Frame()) co_await NextFrame{};
+    ContentIndex::Get().HandBackPages();
     co_return PreloadedEntry{std::move(unpacked.back()), std::move(needs.loaded)};
 }
 
