@@ -39,6 +39,19 @@ Task<> Run(LoadOperation::Shared operation, Task<> work) {
     if (operation->releaseWanted) handle.Release();
 }
 
+/// Reading less than this from the bundles since their pages were last handed back leaves them: handing back has every
+/// thread drop the pages from its view of memory, and what is read often, such as sounds, then comes back page by page.
+constexpr size_t kBytesReadWorthHandingBack = 1 << 20;
+
+/// The loads' reading since the bundles' pages were last handed back.
+size_t g_readSinceHandingBack = 0;
+
+void HandBackIfMuchRead() {
+    if (g_readSinceHandingBack < kBytesReadWorthHandingBack) return;
+    g_readSinceHandingBack = 0;
+    ContentIndex::Get().HandBackPages();
+}
+
 /// What the loads have read in this frame.
 struct FrameReading {
     int64_t frame = -1;
@@ -46,7 +59,11 @@ struct FrameReading {
 
     static size_t& ThisFrame() {
         FrameReading& reading = State<FrameReading>();
-        if (reading.frame != Time::Frame()) reading = {Time::Frame(), 0};
+        if (reading.frame != Time::Frame()) {
+            // What was read has been copied out by now, or is read again from the file when it is needed.
+            if (reading.bytes > 0) HandBackIfMuchRead();
+            reading = {Time::Frame(), 0};
+        }
         return reading.bytes;
     }
 };
@@ -85,12 +102,18 @@ Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared ope
     needs.Visit(*entry);
 
     std::vector<BundleEntry> copies;  // The worker may outlast the index.
-    for (const BundleEntry* missing : needs.missing) copies.push_back(*missing);
+    for (const BundleEntry* missing : needs.missing) {
+        copies.push_back(*missing);
+        g_readSinceHandingBack += missing->data.size();
+    }
     auto unpacked = co_await InBackground<std::vector<PackedAsset>>([copies = std::move(copies)] {
         std::vector<PackedAsset> assets;
         std::ranges::transform(copies, std::back_inserter(assets), Unpack);
         return assets;
     });
+    // Unpacking read every entry's data from the bundle's file, and the loads below read their bytes: while a scene
+    // loads over many frames, beside the one that is playing, its pages need not all stay in memory at once.
+    HandBackIfMuchRead();
 
     const float start = operation->fraction;
     // An awaited load reads its own share in each frame, as long as it needs; one read ahead, only what the frame's
@@ -112,11 +135,13 @@ Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared ope
         }
         bytesThisFrame += cost;
         FrameReading::ThisFrame() += cost;
+        g_readSinceHandingBack += needs.missing[i]->bytes.view.size();
         readIn = Time::Frame();
         needs.loaded.push_back(AssetReader::Load(*needs.missing[i], std::move(unpacked[i])));
     }
     // Read ahead, the entry itself starts in a frame of its own.
     if (operation->behind && readIn == Time::Frame()) co_await NextFrame{};
+    HandBackIfMuchRead();
     co_return PreloadedEntry{std::move(unpacked.back()), std::move(needs.loaded)};
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <random>
+
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_index.h"
@@ -46,6 +49,21 @@ protected:
                 (i + 1) % kRunners);
         }
         return scene;
+    }
+
+    /// What the process holds in memory of the files that it mapped from the content folder, by /proc/self/smaps.
+    size_t ResidentContentKib() const {
+        std::ifstream smaps("/proc/self/smaps");
+        const std::string folder = options.contentFolder.string();
+        size_t kib = 0;
+        bool inContent = false;
+        for (std::string line; std::getline(smaps, line);) {
+            if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(' ') < line.find(':'))
+                inContent = line.find(folder) != std::string::npos;
+            else if (inContent && line.starts_with("Rss:"))
+                kib += std::stoul(line.substr(4));
+        }
+        return kib;
     }
 
     static Task<> LoadOverFrames(const BundleEntry* entry, AssetRef<Asset>* loaded, bool* done) {
@@ -104,6 +122,28 @@ TEST_F(SceneLoadingTest, APreloadedSceneIsBuiltAheadAsleepAndItsLoadOnlyWakesIt)
     EXPECT_TRUE(again.Succeeded());
     EXPECT_NE(again.Result(), load.Result());
     EXPECT_EQ(FindComponents<Probe::Relay>(Inactive::Include).size(), 2u * kRunners);
+}
+
+TEST_F(SceneLoadingTest, WhatALoadReadOfItsBundleIsNotLeftInMemory) {
+    // Notes of letters that do not compress, which a scene of holders needs: 4 MiB of the bundle to read.
+    std::minstd_rand random(7);
+    Files files;
+    std::string scene = "children:\n";
+    for (int i = 0; i < 16; ++i) {
+        std::string text(256 << 10, 'a');
+        for (char& letter : text) letter = char('a' + random() % 26);
+        files[fmt::format("relay/data/n{}.yaml", i)] = fmt::format("{{type: Probe.Note, text: {}}}", text);
+        scene += fmt::format("  - {{name: H{}, components: {{Probe.Holder: {{note: n{}}}}}}}\n", i, i);
+    }
+    files["relay/scenes/Held.yaml"] = scene;
+    ASSERT_EQ(PackWith(files), "");
+    const LoadHandle preload = Await(SceneLoading::Preload("Held"));
+    ASSERT_TRUE(preload.Succeeded()) << preload.Error();
+    EXPECT_LT(ResidentContentKib(), 1024u);
+    const SceneHandle load(Await(SceneLoading::Load("Held")));
+    ASSERT_TRUE(load.Succeeded()) << load.Error();
+    EXPECT_EQ(load.Result()->Roots().size(), 16u);
+    EXPECT_LT(ResidentContentKib(), 1024u);
 }
 
 TEST_F(SceneLoadingTest, APreloadBehindTheScreenTakesLighterSharesOfItsFramesThanALoad) {

@@ -1,5 +1,6 @@
 #include "app_shell/ui/popups/popup_panel_tools.h"
 #include "app_shell/ui/ui_manager.h"
+#include "engine/render/texture.h"
 #include "worlds/quelvo/game_manager_quelvo.h"
 
 using namespace Engine;
@@ -18,12 +19,16 @@ public:
 
     /// While the menu is open, the hub holds the world's manager.
     void OpenMenu() {
+        m_open = true;
         ParentCanvas->SetActive(true);
         GameManagerQuelvo::Hold(*this, [this] { return ParentCanvas && ParentCanvas->ActiveSelf(); });
     }
     void CloseMenu() {
         ParentCanvas->SetActive(false);
         GameManagerQuelvo::Release();
+        // The films live in the hub's scene, so no change of scene lets the card go of their pictures: without this,
+        // the carousel would hold them for the ten seconds after which the card lets go of what is not drawn.
+        if (std::exchange(m_open, false)) Texture::LetGoOfUnshownAfterNextFrame();
     }
     void OpenOnVideoErrorPopup() { QY::UIManager::PopupTools()->OpenErrorPanel(); }
 
@@ -31,6 +36,8 @@ public:
 
 private:
     void Start() override { CloseMenu(); }
+
+    bool m_open = false;
 };
 ENGINE_REGISTER(VideoMenuController);
 
