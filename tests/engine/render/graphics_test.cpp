@@ -178,6 +178,35 @@ TEST_F(GraphicsTest, TintsPropertiesAndSmallPicturesShareADrawCall) {
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
 }
 
+// As a canvas draws each button's label after its button: the labels have a program that the buttons do not, and each
+// joins the draw call of the labels before it where nothing drawn between overlaps it.
+TEST_F(GraphicsTest, DrawingsShareADrawCallPastOthersThatTheyDoNotOverlap) {
+    const AssetRef<Material> label = Assets::Load<Material>("fill_color");
+    const struct {
+        float spacing;
+        int drawCalls;
+    } cases[] = {{2, 2}, {0.3f, 8}};
+    for (const auto& [spacing, drawCalls] : cases) {
+        std::vector<Ref<SpriteRenderer>> placed;
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 at{float(i) * spacing - 3, 0, 0};
+            const auto button = placed.emplace_back(Place(Colors::kBlue, at));
+            button->GetTransform().SetLocalScale(0.2f);
+            button->order = 2 * i;
+            const auto text = placed.emplace_back(Place(Colors::kRed, at));
+            text->GetTransform().SetLocalScale(0.1f);
+            text->material = label;
+            text->order = 2 * i + 1;
+        }
+        std::string seen;
+        for (int i = 0; i < 4; ++i) seen += Seen(float(i) * spacing - 3) + Seen(float(i) * spacing - 3.15f);
+        EXPECT_EQ(seen, "#ff0000#0000ff#ff0000#0000ff#ff0000#0000ff#ff0000#0000ff") << spacing;
+        EXPECT_EQ(Graphics::Stats().drawCalls, drawCalls) << spacing;
+        for (const auto& renderer : placed) Destroy(renderer);
+        Step();
+    }
+}
+
 // Each of its pixels would sample both pictures.
 TEST_F(GraphicsTest, LargePicturesKeepDrawCallsOfTheirOwn) {
     Place(Colors::kRed, {-2, 0, 0});
@@ -590,7 +619,7 @@ TEST_F(GraphicsTest, MipmapsAreTakenOnlyWherePicturesAreDrawnSmallerThanTheCardH
         batch.pictureCount = 1;
         batch.minified[0] = true;
         batch.minification[0] = minification;
-        EXPECT_EQ(GraphicsDevice::WantsMipmaps(batch, 0), mipmaps) << minification;
+        EXPECT_EQ(batch.SamplesMipmaps(0), mipmaps) << minification;
     }
 }
 
@@ -641,23 +670,34 @@ TEST_F(GraphicsTest, WhatIsDrawnBetweenAFewParticlesStaysInThePicture) {
     EXPECT_EQ(Graphics::Stats().triangles, 4) << "the bubbles alone";
 }
 
-// A rectangle drawn unblended, as a film's picture is, hides what moves under it: nothing there need be drawn, nor the
-// picture of what stays the same be holed for it.
+// A rectangle drawn unblended, as a film's picture is, or a page's opaque backdrop on a rectangle of a canvas's own,
+// hides what moves under it: nothing there need be drawn, nor the picture of what stays the same be holed for it.
 TEST_F(GraphicsTest, WhatMovesUnderAnUnblendedRectangleIsNotDrawn) {
-    Place({0, 0, 1, 0.5f})->GetTransform().SetLocalScale(5);
-    const auto bird = Place(Colors::kRed, {2, 2, 0});
+    const AssetRef<Sprite> opaque = MakeAsset<Sprite>();
+    opaque->Assign(Texture::Create(Pixels::Filled(8, 8, Colors::kGreen)),
+                   {.pixels = {0, 0, 8, 8}, .frame = {-1, -1, 2, 2}, .trimmed = {-1, -1, 2, 2}, .opaque = true});
     const Vertex corners[] = {{{-4, -4}, {0, 0}}, {{4, -4}, {1, 0}}, {{4, 4}, {1, 1}}, {{-4, 4}, {0, 1}}};
-    Add<Sketch>("Film")->draw = [&](DrawList& list) {
-        list.Add({.vertices = corners, .indices = kQuadIndices}, Mat4(1),
-                 {.tint = Colors::kGreen, .blend = BlendMode::Replace});
-    };
-    for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
-        bird->GetTransform().SetPositionX(2 + 0.01f * float(frame));
+    for (const bool backdrop : {false, true}) {
+        const auto sky = Place({0, 0, 1, 0.5f});
+        sky->GetTransform().SetLocalScale(5);
+        const auto bird = Place(Colors::kRed, {2, 2, 0});
+        const auto film = Add<Sketch>("Film");
+        film->draw = [&](DrawList& list) {
+            if (backdrop)
+                return list.Add({.vertices = corners, .indices = kQuadIndices, .sprite = opaque.Get()}, Mat4(1));
+            list.Add({.vertices = corners, .indices = kQuadIndices}, Mat4(1),
+                     {.tint = Colors::kGreen, .blend = BlendMode::Replace});
+        };
+        for (int frame = 0; frame <= StillLayer::kFramesStillBeforeKeeping + 1; ++frame) {
+            bird->GetTransform().SetPositionX(2 + 0.01f * float(frame));
+            Step();
+            Graphics::DrawFrame();
+        }
+        EXPECT_EQ(Seen(2, 2) + Seen(4.5f, 4.5f), "#00ff00#000080") << backdrop;
+        EXPECT_EQ(Graphics::Stats().triangles, 0) << "the bird is hidden, and all else comes from the picture";
+        for (const Ref<Node> gone : {Ref<Node>(sky), Ref<Node>(bird), Ref<Node>(film)}) Destroy(gone);
         Step();
-        Graphics::DrawFrame();
     }
-    EXPECT_EQ(Seen(2, 2) + Seen(4.5f, 4.5f), "#00ff00#000080");
-    EXPECT_EQ(Graphics::Stats().triangles, 0) << "the bird is hidden, and all else comes from the picture";
 }
 
 // What an opaque sprite hides is left out of the frame, but only as far as its clip lets it be drawn.

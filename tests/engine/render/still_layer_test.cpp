@@ -27,10 +27,15 @@ struct Scene {
     uint64_t bird = 100;
     uint64_t branch = 1u << 30;
     bool withBackdrop = true;
+    /// Drawn once more over the first, alike.
+    bool twoBackdrops = false;
     bool withBranch = true;
     bool opaqueBranch = false;
+    /// Under the branch, over the bird.
+    bool withLeaf = false;
     static constexpr Rect kBird{0.5f, 0.5f, 0.25f, 0.25f};
     static constexpr Rect kBranch{0.625f, 0.625f, 0.375f, 0.375f};
+    Rect birdAt = kBird;
 
     FrameBatches Frame() const {
         FrameBatches frame;
@@ -42,7 +47,9 @@ struct Scene {
             frame.batches[0].indexCount += 6;
         };
         if (withBackdrop) add(backdrop, {-1, -1, 2, 2}, 1);
-        add(bird, kBird, 2);
+        if (withBackdrop && twoBackdrops) add(backdrop, {-1, -1, 2, 2}, 1);
+        add(bird, birdAt, 2);
+        if (withLeaf) add(7, {0.65f, 0.65f, 0.3f, 0.3f}, 4);
         if (withBranch) add(branch, kBranch, 3, opaqueBranch ? kBranch : Rect{});
         return frame;
     }
@@ -249,6 +256,40 @@ TEST_F(StillLayerTest, APictureIsDrawnAgainWhenWhatItHeldHasGone) {
     EXPECT_TRUE(layer.Picture());
     EXPECT_EQ(frame.passes[0].holeCount, 0u);
     EXPECT_EQ(DrawnBy(frame, 2).who, "") << "the new tiles come from the picture";
+}
+
+// As where a page opens over another with the same card: each of the two is found in the picture, which is not drawn
+// again for want of the second.
+TEST_F(StillLayerTest, APictureOfTwoDrawingsAlikeIsDrawnOnce) {
+    scene.twoBackdrops = true;
+    Play(StillLayer::kFramesStillBeforeKeeping + 1);
+    ASSERT_TRUE(layer.Picture());
+    for (int frame = 0; frame < 3; ++frame) {
+        const FrameBatches drawn = Play(1);
+        EXPECT_EQ(drawn.passes[0].stillBatchCount, 0u);
+        EXPECT_EQ(DrawnBy(drawn, 1).who, "11112233") << "both cut down to the bird's hole";
+        EXPECT_EQ(DrawnBy(drawn, 1).reach, Scene::kBird);
+    }
+}
+
+// A bird wholly under an opaque branch of the picture is drawn nowhere, even where a hole is made round it for a leaf
+// that has gone.
+TEST_F(StillLayerTest, WhatMovesWhollyUnderAnOpaqueDrawingOfThePictureIsLeftOut) {
+    scene.opaqueBranch = true;
+    scene.withLeaf = true;
+    scene.birdAt = {0.7f, 0.7f, 0.2f, 0.2f};
+    FrameBatches frame = Play(StillLayer::kFramesStillBeforeKeeping + 2);
+    ASSERT_TRUE(layer.Picture());
+    EXPECT_EQ(frame.passes[0].holeCount, 0u);
+    EXPECT_EQ(DrawnBy(frame, 1).who, "");
+
+    scene.withLeaf = false;
+    frame = Play(1);
+    ASSERT_TRUE(layer.Picture());
+    EXPECT_EQ(frame.passes[0].holeCount, 1u) << "where the leaf was";
+    const std::string drawn = DrawnBy(frame, 1).who;
+    EXPECT_NE(drawn.find('3'), std::string::npos) << "the branch is drawn again in the hole";
+    EXPECT_EQ(drawn.find('2'), std::string::npos) << "but not the bird";
 }
 
 // With no picture to show, a backdrop that keeps changing is still not drawn where a later opaque sprite hides it; a

@@ -1,5 +1,6 @@
 #include "engine/render/detail/batcher.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/render/detail/extra_geometry.h"
@@ -11,6 +12,9 @@ namespace {
 /// batch holds several pictures only while the samples that this adds, in screens, stay under this. A draw call more
 /// costs far less than that many, but the carousel must keep to thirty of them: at 0.065 it draws in 30, at 0.03 in 34.
 constexpr float kMaxMixedSampling = 0.065f;
+/// A batch may join one of this many before it, with the same program and state, if it overlaps nothing drawn between:
+/// a canvas draws each button's label after its button, and the labels share a program that the buttons do not.
+constexpr size_t kBatchesLookedBack = 8;
 /// An opaque sprite that covers more is drawn unblended, which is worth a draw call of its own.
 constexpr float kMinUnblendedCoverage = 0.1f;
 /// Up to this density the programs read the finest mipmap level alone.
@@ -136,7 +140,19 @@ T* Grow(std::vector<T>& storage, uint32_t& used, size_t more) {
 
 }  // namespace
 
+// A picture held smaller on the card than it is (a page for a smaller screen, or one drawn small for a while) is
+// judged as it is held: drawn upright at most this many of its held texels to a pixel, the first of its levels would
+// be chosen anyway, so it is sampled as it is, which a software rasteriser does much faster, and shows the same. One
+// drawn turned may now show the first level at its edges where the rasteriser took the second.
+bool Batch::SamplesMipmaps(int slot) const {
+    constexpr float kHeldTexelsOfTheFirstLevel = 1.41421356f;
+    const Texture* texture = pictures[size_t(slot)];
+    if (!minified[size_t(slot)] || !texture) return minified[size_t(slot)];
+    return minification[size_t(slot)] > kHeldTexelsOfTheFirstLevel * float(texture->HeldReduction());
+}
+
 void Batcher::BeginFrame() {
+    m_extents.clear();
     m_frame.vertexCount = 0;
     m_frame.indexCount = 0;
     m_frame.records.clear();
@@ -168,6 +184,7 @@ void Batcher::Rewind(const Mark& mark) {
     m_frame.indexCount = mark.indexCount;
     m_frame.records.resize(mark.recordCount);
     m_frame.batches.resize(mark.batchCount);
+    m_extents.resize(mark.batchCount);
     // A still layer must not choose a piece whose indices and batch are gone.
     m_frame.pieces.resize(mark.pieceCount);
     if (mark.lastBatch) m_frame.batches.back() = *mark.lastBatch;
@@ -197,6 +214,9 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
 
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
+    Rect& reach = m_extents.back().reach;
+    const Rect drawn = Reach(drawing.state, reached);
+    reach = reach.IsEmpty() ? drawn : reach.Union(drawn);
     const Density density = DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
@@ -336,8 +356,8 @@ Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
         const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
         return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
     };
-    if (!sprite && state.blend == BlendMode::Replace && !state.program.shader &&
-        state.program.masking == Masking::None && !state.intoMask && upright && IsRectangle(triangles)) {
+    if (state.blend == BlendMode::Replace && !state.program.shader && state.program.masking == Masking::None &&
+        !state.intoMask && upright && IsRectangle(triangles)) {
         return onScreen(Extent(triangles.vertices));
     }
     const bool plain = !sprite && !drawing.picture && !triangles.opaque.IsEmpty();
@@ -419,6 +439,7 @@ bool Batcher::TakeUpMasks(Drawing& drawing, const BatchState& batch) {
 
 void Batcher::StartBatch(const BatchState& state) {
     m_frame.batches.push_back({.state = state, .firstIndex = m_frame.indexCount});
+    m_extents.push_back({.firstVertex = m_frame.vertexCount});
     ++m_frame.passes.back().batchCount;
 }
 
@@ -453,6 +474,7 @@ void Batcher::Append(const Drawing& drawing, std::span<const Vertex> vertices, s
         *out++ = {projection(vertex.position), vertex.uv * uvScale + uvOffset, color, source};
     }
     m_frame.batches.back().tinted |= tinted;
+    m_extents.back().endVertex = m_frame.vertexCount;
 }
 
 void Batcher::AppendScratch(const Drawing& drawing, int slot) {
@@ -503,6 +525,135 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
     }
     m_frame.pieces.push_back({key.Value(), extent, uint32_t(m_frame.batches.size() - 1), firstIndex,
                               m_frame.indexCount - firstIndex, keepable, minified, hides});
+}
+
+Rect Batcher::Reach(const BatchState& state, const Rect& reached) const {
+    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Rect reach = Rect::FromMinMax(reached.Min() - margin, reached.Max() + margin);
+    if (!state.clip) return reach;
+    const Rect clip =
+        Rect::FromMinMax(state.clip->Min() / m_view.size * 2.f - 1.f, state.clip->Max() / m_view.size * 2.f - 1.f);
+    return reach.Intersection(clip);
+}
+
+// Each batch's drawings keep the sampling they had: where a picture is in both, it must be sampled alike in each and
+// joined, and held at the size that each asks for. A drawing of unknown density asks for the picture's expected size,
+// and one of known density for the size it needs, so the two do not join.
+bool Batcher::TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots) {
+    Batch joined = earlier;
+    for (int from = 0; from < later.pictureCount; ++from) {
+        const auto used = std::span(joined.pictures).first(joined.pictureCount);
+        const int slot = int(std::ranges::find(used, later.pictures[size_t(from)]) - used.begin());
+        if (slot == kPicturesPerBatch) return false;
+        slots[size_t(from)] = slot;
+        if (slot == joined.pictureCount) {
+            joined.pictures[size_t(slot)] = later.pictures[size_t(from)];
+            ++joined.pictureCount;
+            joined.minified[size_t(slot)] = later.minified[size_t(from)];
+            joined.magnification[size_t(slot)] = later.magnification[size_t(from)];
+            joined.minification[size_t(slot)] = later.minification[size_t(from)];
+            continue;
+        }
+        const bool mipmaps = joined.SamplesMipmaps(slot);
+        if (std::isinf(joined.magnification[size_t(slot)]) != std::isinf(later.magnification[size_t(from)]) ||
+            later.SamplesMipmaps(from) != mipmaps) {
+            return false;
+        }
+        joined.minified[size_t(slot)] = joined.minified[size_t(slot)] || later.minified[size_t(from)];
+        joined.magnification[size_t(slot)] =
+            std::max(joined.magnification[size_t(slot)], later.magnification[size_t(from)]);
+        joined.minification[size_t(slot)] =
+            std::max(joined.minification[size_t(slot)], later.minification[size_t(from)]);
+        if (joined.SamplesMipmaps(slot) != mipmaps) return false;
+    }
+    joined.coverage += later.coverage;
+    const float sampledMore =
+        joined.coverage * float(joined.pictureCount - 1) * float(1 + joined.state.program.weightMasks);
+    if (joined.pictureCount > 1 && !(sampledMore < kMaxMixedSampling)) return false;
+    joined.tinted = joined.tinted || later.tinted;
+    earlier = joined;
+    return true;
+}
+
+void Batcher::EndFrame() {
+    std::vector<Batch>& batches = m_frame.batches;
+    size_t firstJoined = batches.size();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        m_extents[index].root = uint32_t(index);
+        m_extents[index].next = kNoBatch;
+        m_extents[index].last = uint32_t(index);
+    }
+    for (const Pass& pass : m_frame.passes) {
+        const size_t first = pass.firstBatch, end = pass.firstBatch + pass.batchCount;
+        for (size_t later = first + 1; later < end; ++later) {
+            const Batch& drawn = batches[later];
+            if (drawn.indexCount == 0 || drawn.clearsMask || drawn.state.intoMask) continue;
+            for (size_t earlier = later; earlier-- > first && later - earlier <= kBatchesLookedBack;) {
+                BatchExtent& passed = m_extents[earlier];
+                if (passed.root != earlier) continue;
+                Batch& candidate = batches[earlier];
+                if (candidate.clearsMask || candidate.state.intoMask) break;
+                std::array<int, kPicturesPerBatch> slots{};
+                if (candidate.indexCount > 0 && candidate.state == drawn.state && TryJoin(candidate, drawn, slots)) {
+                    BatchExtent& moved = m_extents[later];
+                    moved.root = uint32_t(earlier);
+                    moved.slots = slots;
+                    m_extents[passed.last].next = uint32_t(later);
+                    passed.last = uint32_t(later);
+                    passed.reach = passed.reach.Union(moved.reach);
+                    firstJoined = std::min(firstJoined, earlier);
+                    break;
+                }
+                if (passed.reach.Overlaps(m_extents[later].reach)) break;
+            }
+        }
+    }
+    if (firstJoined < batches.size()) Regroup(firstJoined);
+}
+
+// Lays the indices out again from the batch `first` on, each batch's followed by those of the batches that joined it,
+// and moves the pieces with them.
+void Batcher::Regroup(size_t first) {
+    std::vector<Batch>& batches = m_frame.batches;
+    const uint32_t offset = batches[first].firstIndex;
+    m_regrouped.clear();
+    for (size_t index = first; index < batches.size(); ++index) {
+        BatchExtent& extent = m_extents[index];
+        if (extent.root != index) continue;
+        const uint32_t start = uint32_t(m_regrouped.size());
+        for (uint32_t member = uint32_t(index); member != kNoBatch; member = m_extents[member].next) {
+            BatchExtent& joined = m_extents[member];
+            const Batch& batch = batches[member];
+            joined.oldFirstIndex = batch.firstIndex;
+            joined.newFirstIndex = offset + uint32_t(m_regrouped.size());
+            m_regrouped.insert(m_regrouped.end(), m_frame.indices.begin() + batch.firstIndex,
+                               m_frame.indices.begin() + batch.firstIndex + batch.indexCount);
+            if (member == index) continue;
+            const bool moves = std::ranges::any_of(std::span(joined.slots).first(size_t(batch.pictureCount)),
+                                                   [&, n = 0](int slot) mutable { return slot != n++; });
+            for (uint32_t vertex = joined.firstVertex; moves && vertex < joined.endVertex; ++vertex) {
+                uint32_t& source = m_frame.vertices[vertex].source;
+                source = source - source % kPicturesPerBatch + uint32_t(joined.slots[source % kPicturesPerBatch]);
+            }
+        }
+        batches[index].firstIndex = offset + start;
+        batches[index].indexCount = uint32_t(m_regrouped.size()) - start;
+    }
+    for (size_t index = first; index < batches.size(); ++index) {
+        if (m_extents[index].root == index) continue;
+        batches[index].firstIndex = offset + uint32_t(m_regrouped.size());
+        batches[index].indexCount = 0;
+    }
+    std::ranges::copy(m_regrouped, m_frame.indices.begin() + offset);
+    const auto moved = std::ranges::find_if(m_frame.pieces, [&](const Piece& piece) { return piece.batch >= first; });
+    for (Piece& piece : std::ranges::subrange(moved, m_frame.pieces.end())) {
+        const BatchExtent& extent = m_extents[piece.batch];
+        piece.firstIndex = piece.firstIndex - extent.oldFirstIndex + extent.newFirstIndex;
+        piece.batch = extent.root;
+    }
+    std::sort(moved, m_frame.pieces.end(), [](const Piece& a, const Piece& b) {
+        return std::pair(a.batch, a.firstIndex) < std::pair(b.batch, b.firstIndex);
+    });
 }
 
 }  // namespace Engine

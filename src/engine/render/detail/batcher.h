@@ -46,6 +46,8 @@ public:
     void BeginSpriteMasks();
     /// Drops clips and masks left by the renderer before, and says how the sprite masks affect this one.
     void BeginRenderer(Masking masking);
+    /// Lets batches join earlier ones with which they can share a draw call, where nothing between them overlaps.
+    void EndFrame();
     /// Whether the frame lists its pieces, for a still layer to choose from.
     void KeepPieces(bool keep) { m_keepsPieces = keep; }
 
@@ -103,7 +105,27 @@ private:
     /// Where the drawing hides what is behind it, in clip space: empty if nowhere it can tell.
     Rect Covers(const Drawing& drawing, const Triangles& triangles) const;
 
+    static constexpr uint32_t kNoBatch = ~0u;
+    /// What the batcher knows of a batch besides what the device needs.
+    struct BatchExtent {
+        uint32_t firstVertex = 0, endVertex = 0;
+        /// Where its drawings may colour pixels, in clip space; and those of the batches that joined it.
+        Rect reach;
+        /// The batch that it joined, or its own; the next to join the same one; and for its own, the last to join it.
+        uint32_t root = 0, next = kNoBatch, last = 0;
+        /// Where its pictures are in the batch that it joined.
+        std::array<int, kPicturesPerBatch> slots{};
+        uint32_t oldFirstIndex = 0, newFirstIndex = 0;
+    };
+    /// Where a drawing may colour pixels, in clip space, within its clip.
+    Rect Reach(const BatchState& state, const Rect& reached) const;
+    /// Whether `later` may be drawn in the same call as `earlier`, which then takes it in; and where its pictures go.
+    static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
+    void Regroup(size_t first);
+
     FrameBatches m_frame;
+    std::vector<BatchExtent> m_extents;
+    std::vector<uint32_t> m_regrouped;
     PassView m_view;
     /// The clip and the masks in force.
     BatchState m_state;

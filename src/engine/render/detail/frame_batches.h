@@ -82,6 +82,8 @@ struct Batch {
     bool tinted = false;
 
     ProgramExtras Extras() const { return {std::max(pictureCount, 1), tinted || state.program.shader}; }
+    /// Whether its picture at `slot` is sampled from mipmaps.
+    bool SamplesMipmaps(int slot) const;
 };
 
 /// What one camera, or the overlays, draw.

@@ -45,6 +45,7 @@ void FrameComposer::Compose(Vec2 size) {
     });
     for (const Camera* camera : m_cameras) ComposeCamera(*camera, size);
     ComposeOverlays(size);
+    m_batcher.EndFrame();
 }
 
 // Render targets come first, so that whatever shows them shows this frame. Unlike std::stable_sort, inserting

@@ -222,22 +222,11 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, Offset(batch.firstIndex * sizeof(uint32_t)));
 }
 
-// A picture held smaller on the card than it is (a page for a smaller screen, or one drawn small for a while) is
-// judged as it is held: drawn upright at most this many of its held texels to a pixel, the first of its levels would
-// be chosen anyway, so it is sampled as it is, which a software rasteriser does much faster, and shows the same. One
-// drawn turned may now show the first level at its edges where the rasteriser took the second.
-bool GraphicsDevice::WantsMipmaps(const Batch& batch, int picture) {
-    constexpr float kHeldTexelsOfTheFirstLevel = 1.41421356f;
-    const Texture* texture = batch.pictures[size_t(picture)];
-    if (!batch.minified[size_t(picture)] || !texture) return batch.minified[size_t(picture)];
-    return batch.minification[size_t(picture)] > kHeldTexelsOfTheFirstLevel * float(texture->HeldReduction());
-}
-
 void GraphicsDevice::BindTextures(const Batch& batch, Vec2Int size) {
     const BatchState& state = batch.state;
     if (state.program.masking != Masking::None) MaskLayer(state.fromMask, size).Bind(kMaskUnit, false, m_frameNumber);
     for (int i = 0; i < kPicturesPerBatch; ++i) {
-        OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i, WantsMipmaps(batch, i), m_frameNumber);
+        OnCard(batch.pictures[i]).Bind(kFirstPictureUnit + i, batch.SamplesMipmaps(i), m_frameNumber);
     }
     for (int i = 0; i < kShaderTextures; ++i) {
         OnCard(state.shaderTextures[i]).Bind(kFirstShaderTextureUnit + i, true, m_frameNumber);

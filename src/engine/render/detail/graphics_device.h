@@ -28,10 +28,6 @@ public:
     void ClearWindow();
     void Finish();
 
-    /// Whether a picture of the batch is drawn small enough, as the card holds it, for its mipmaps to change what
-    /// shows.
-    static bool WantsMipmaps(const Batch& batch, int picture);
-
 private:
     void UploadTextures(const FrameBatches& frame);
     void UploadGeometry(const FrameBatches& frame);

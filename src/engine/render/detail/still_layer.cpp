@@ -116,7 +116,7 @@ void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
     if (m_framesUnshown >= kFramesUnshownBeforeLettingGo && m_picture) {
         m_picture = nullptr;
         Clear(m_kept);
-        m_keptPlaces.clear();
+        PlaceKept();
     }
 }
 
@@ -152,8 +152,7 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
         m_clear = *main->clear;
         Draw(frame, pass, pieces, m_still, size);
         std::swap(m_kept, m_still);
-        m_keptPlaces.clear();
-        for (uint32_t i = 0; i < m_kept.keys.size(); ++i) m_keptPlaces.try_emplace(m_kept.keys[i], i);
+        PlaceKept();
         Leave(frame, pieces, m_kept.pieces, size);
     } else if (keptFits) {
         Hole(frame, pieces, m_found, m_gone, size);
@@ -161,6 +160,7 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     } else {
         m_holes.clear();
         m_holedPieces.clear();
+        m_buried.clear();
         Leave(frame, pieces, {}, size);
         return false;
     }
@@ -170,6 +170,16 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     drawing.holeCount = m_holes.size();
     frame.holes.insert(frame.holes.end(), m_holes.begin(), m_holes.end());
     return true;
+}
+
+// Two drawings may be the same, as where a page opens over another with the same card: each is looked for in turn.
+void StillLayer::PlaceKept() {
+    m_keptPlaces.clear();
+    m_sameKeyAfter.assign(m_kept.keys.size(), kNone);
+    for (auto i = uint32_t(m_kept.keys.size()); i-- > 0;) {
+        const auto [place, added] = m_keptPlaces.try_emplace(m_kept.keys[i], i);
+        if (!added) m_sameKeyAfter[i] = std::exchange(place->second, i);
+    }
 }
 
 void StillLayer::Age(std::span<const Piece> pieces) {
@@ -189,8 +199,11 @@ void StillLayer::Find(std::span<const Piece> pieces, Choice& found) {
     for (uint32_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const auto place = piece.keepable ? m_keptPlaces.find(piece.key) : m_keptPlaces.end();
-        if (place == m_keptPlaces.end() || place->second < next) continue;
-        for (; next < place->second; ++next) m_gone.push_back(m_kept.extents[next]);
+        if (place == m_keptPlaces.end()) continue;
+        uint32_t at = place->second;
+        while (at < next && m_sameKeyAfter[at] != kNone) at = m_sameKeyAfter[at];
+        if (at < next) continue;
+        for (; next < at; ++next) m_gone.push_back(m_kept.extents[next]);
         found.pieces.push_back(i);
         found.keys.push_back(piece.key);
         found.extents.push_back(piece.extent);
@@ -223,6 +236,7 @@ bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, 
                       std::span<const Rect> gone, Vec2Int size) {
     m_holes.clear();
     m_holedPieces.clear();
+    m_buried.clear();
     m_covers.clear();
     for (const Rect& extent : gone) {
         if (const Rect hole = InPixels(extent, size); !hole.IsEmpty()) m_holes.push_back(hole);
@@ -246,7 +260,8 @@ bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, 
                 m_holes.push_back(fragment);
                 whole += Area(fragment);
             }
-            m_holedPieces.push_back(i);
+            // What moves under an opaque page of the picture needs no hole, and is not drawn.
+            (m_fragments.empty() ? m_buried : m_holedPieces).push_back(i);
         }
         const Rect cover = Inside(piece.covers, size);
         if (Area(cover) >= kLeastCoverShare * float(size.x) * float(size.y) && m_covers.size() < kMostCovers) {
@@ -254,6 +269,7 @@ bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, 
         }
     }
     std::ranges::reverse(m_holedPieces);
+    std::ranges::reverse(m_buried);
     JoinHoles();
     float holed = 0;
     for (const Rect& hole : m_holes) holed += Area(hole);
@@ -386,6 +402,7 @@ void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pi
     m_covers.clear();
     const float least = kLeastCoverShare * float(size.x) * float(size.y);
     auto inHoles = m_inHoles.rbegin();
+    auto buried = m_buried.rbegin();
     for (uint32_t i = uint32_t(pieces.size()); i-- > 0;) {
         const Piece& piece = pieces[i];
         if (inHoles != m_inHoles.rend() && *inHoles == i) {
@@ -393,6 +410,11 @@ void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pi
             continue;
         }
         if (!OnScreen(frame, piece)) continue;
+        if (buried != m_buried.rend() && *buried == i) {
+            ++buried;
+            m_cuts.push_back({i, false, uint32_t(m_hiddenFragments.size()), 0});
+            continue;
+        }
         const Rect reach = InPixels(piece.extent, size);
         float hidden = 0;
         for (const Rect& cover : m_covers) {

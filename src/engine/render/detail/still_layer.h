@@ -62,6 +62,7 @@ private:
     /// The pieces that have stayed the same for a while.
     void FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const;
     void Age(std::span<const Piece> pieces);
+    void PlaceKept();
     /// Holes round every drawing on the screen but the chosen, and round `gone`, joined where they meet; whether they
     /// leave enough of the picture.
     bool Hole(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
@@ -87,13 +88,17 @@ private:
     /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
     std::unordered_map<uint64_t, int> m_ages;
     std::unordered_map<uint64_t, int> m_nextAges;
-    /// Where each kept key is in `m_kept`.
+    /// Where each kept key is first in `m_kept`, and for each place there the next with the same key, if any.
     std::unordered_map<uint64_t, uint32_t> m_keptPlaces;
+    std::vector<uint32_t> m_sameKeyAfter;
+    static constexpr uint32_t kNone = ~0u;
     /// In pixels, this frame's; and the extents of drawings in the picture that this frame does not draw.
     std::vector<Rect> m_holes;
     std::vector<Rect> m_gone;
     /// The drawings out of the picture that this frame's holes were made for, which are cut down to them too.
     std::vector<uint32_t> m_holedPieces;
+    /// Those that would have needed holes but lie wholly under opaque drawings after them: they are left out.
+    std::vector<uint32_t> m_buried;
     /// A piece drawn only in some areas: the holes, or those of `m_hiddenFragments` where it shows.
     struct Cut {
         uint32_t piece;
