@@ -98,6 +98,9 @@ vec4 Page(vec2 uv) {
 #if LEAVE_OUT_SAMPLING
     return vec4(fract(uv * 16.0), 0.5, 1.0);
 #endif
+#if CHOSEN_PICTURES == 0
+    return vec4(1.0);
+#endif
 #if CHOSEN_PICTURES > 3
     if (vPicture == 3) return texture(uPicture3, uv, kLevelBias);
 #endif
@@ -181,7 +184,7 @@ ProgramSource ComposeProgram(const ProgramChoice& choice, ProgramExtras extras) 
         "#version 300 es\n#define PICTURES {}\n#define RECORD_WIDTH {}\n#define CHOSEN_PICTURES {}\n"
         "#define TINT {:d}\n#define SHADER {:d}\n#define PROPERTIES {}\n#define WEIGHT_MASKS {}\n#define MASKING {}\n"
         "#define LEAVE_OUT_SAMPLING {:d}\n",
-        kPicturesPerBatch, kRecordTextureWidth, std::clamp(extras.pictures, 1, kPicturesPerBatch), extras.tint,
+        kPicturesPerBatch, kRecordTextureWidth, std::clamp(extras.pictures, 0, kPicturesPerBatch), extras.tint,
         choice.shader != nullptr, choice.shader ? choice.shader->properties.Entries().size() : 0, choice.weightMasks,
         int(choice.masking), LeftOut::Asked().sampling);
     const std::string text = WithShader(choice.shader);
