@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/detail/graphics_device.h"
 #include "engine/render/detail/still_layer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -535,6 +536,23 @@ TEST_F(GraphicsTest, MeshesAndLinesHaveSoftEdges) {
         EXPECT_GT(std::ranges::count_if(frame.data, [](Color32 c) { return c.r > 40 && c.r < 215; }), 40) << shape;
         DestroyImmediate(object);
     }
+}
+
+// Drawn without a picture, a shape reads none: its colour, and a shader's work on it, come out as over plain white.
+TEST_F(GraphicsTest, AShapeWithoutAPictureShowsItsColourThroughAnyShader) {
+    const auto shape =
+        Spawn("{components: {MeshRenderer: {polygon: [[-4, -4], [4, -4], [4, 4], [-4, 4]], color: '#c9e8a0'}}}");
+    const auto mesh = shape->GetComponent<MeshRenderer>();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Seen(), "#c9e8a0");
+    mesh->OwnMaterial()->shader = Assets::Load<Shader>("global/greyscale");
+    mesh->properties.SetFloat("_EffectAmount", 1);
+    Graphics::DrawFrame();
+    const Color grey = ToColor(Graphics::Capture().At(kSide / 2, kSide / 2));
+    EXPECT_NEAR(grey.r, grey.g, 0.01f);
+    EXPECT_NEAR(grey.g, grey.b, 0.01f);
+    EXPECT_GT(grey.r, 0.5f);
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(GraphicsTest, EveryInstalledShaderCompiles) {

@@ -111,6 +111,24 @@ TEST(PicturesTest, EachSkinThatFillsAPageHasPagesOfItsOwn) {
     EXPECT_EQ(sheet.pages.size(), 3u);
 }
 
+// Whether a sprite is drawn round its shape, or as its rectangle, goes by how large it shows: a beam of light packed
+// coarse is drawn as large as the file draws it.
+TEST(PicturesTest, ASpriteLargeOnTheScreenIsDrawnRoundItsShapeHoweverCoarseItsPage) {
+    const PackedSheet sheet = BuildSheet(Parse(R"svg(
+        <g id="beam" data-scale="0.25"><path d="M-40 0h80l100 300h-280z" fill="#fff" opacity=".5"/></g>
+        <g id="chip" data-scale="0.25"><path d="M-20 0h40l20 60h-80z" fill="#fff"/></g>
+        <g id="wedge"><path d="M-20 0h40l40 120h-120z" fill="#fff"/></g>)svg"));
+    const struct {
+        size_t sprite;
+        bool hulled;
+    } cases[] = {{0, true}, {1, false}, {2, true}};
+    for (const auto& [index, hulled] : cases) {
+        const PackedSprite& sprite = sheet.sprites.at(index);
+        EXPECT_EQ(!sprite.hull.empty(), hulled) << sprite.name;
+        if (hulled) EXPECT_GE(sprite.hull.size(), 4u) << sprite.name;
+    }
+}
+
 TEST(PicturesTest, ACoarserSpriteHasAPageOfItsOwnSoThatTheRestCanBeHeldSmaller) {
     const PackedSheet sheet = BuildSheet(Parse(R"svg(
         <g id="hill"><rect width="300" height="300" fill="#f00"/></g>

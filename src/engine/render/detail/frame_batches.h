@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/shader.h"
@@ -26,7 +28,8 @@ enum class Masking : uint8_t { None, Inside, Outside };
 /// What a program does only if something in its batch needs it.
 struct ProgramExtras {
     /// Those it chooses between, drawing by drawing. A software rasteriser samples each of them for every pixel, so
-    /// the program knows no more than the batch holds.
+    /// the program knows no more than the batch holds; none where all its drawings are plain colour, which then read
+    /// no picture at all.
     int pictures = 1;
     bool tint = true;
 };
@@ -81,7 +84,11 @@ struct Batch {
     std::array<float, kPicturesPerBatch> minification{};
     bool tinted = false;
 
-    ProgramExtras Extras() const { return {std::max(pictureCount, 1), tinted || state.program.shader}; }
+    ProgramExtras Extras() const {
+        const bool anyPicture = std::ranges::any_of(std::span(pictures).first(size_t(std::max(pictureCount, 0))),
+                                                    [](const Texture* picture) { return picture != nullptr; });
+        return {anyPicture ? std::max(pictureCount, 1) : 0, tinted || state.program.shader};
+    }
     /// Whether its picture at `slot` is sampled from mipmaps.
     bool SamplesMipmaps(int slot) const;
 };

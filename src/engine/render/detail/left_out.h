@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// For finding what costs what in drawing: `KESTROVA_LEAVE_OUT`, a comma-separated list of the kinds of drawing that
-/// are not drawn (blended, unblended, shaded, recoloured, other_blends), and `still` for no still picture.
+/// are not drawn (blended, unblended, shaded, recoloured, other_blends), `still` for no still picture, and `sampling`
+/// for drawings that read no picture, each pixel a colour of its place in it, which tells what filtering costs.
 struct LeftOut {
     bool blended = false;
     bool unblended = false;
@@ -16,6 +17,7 @@ struct LeftOut {
     bool recoloured = false;
     bool otherBlends = false;
     bool still = false;
+    bool sampling = false;
 
     static const LeftOut& Asked() {
         static const LeftOut asked = [] {
@@ -29,8 +31,8 @@ struct LeftOut {
                 }
                 return false;
             };
-            return LeftOut{has("blended"),    has("unblended"),    has("shaded"),
-                           has("recoloured"), has("other_blends"), has("still")};
+            return LeftOut{has("blended"),      has("unblended"), has("shaded"),  has("recoloured"),
+                           has("other_blends"), has("still"),     has("sampling")};
         }();
         return asked;
     }

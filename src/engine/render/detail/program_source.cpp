@@ -1,5 +1,7 @@
 #include "engine/render/detail/program_source.h"
 
+#include "engine/render/detail/left_out.h"
+
 namespace Engine {
 namespace {
 
@@ -93,6 +95,12 @@ out vec4 oColor;
 const float kLevelBias = -0.55;
 
 vec4 Page(vec2 uv) {
+#if LEAVE_OUT_SAMPLING
+    return vec4(fract(uv * 16.0), 0.5, 1.0);
+#endif
+#if CHOSEN_PICTURES == 0
+    return vec4(1.0);
+#endif
 #if CHOSEN_PICTURES > 3
     if (vPicture == 3) return texture(uPicture3, uv, kLevelBias);
 #endif
@@ -174,10 +182,11 @@ std::string WithShader(const Shader* shader) {
 ProgramSource ComposeProgram(const ProgramChoice& choice, ProgramExtras extras) {
     const std::string switches = fmt::format(
         "#version 300 es\n#define PICTURES {}\n#define RECORD_WIDTH {}\n#define CHOSEN_PICTURES {}\n"
-        "#define TINT {:d}\n#define SHADER {:d}\n#define PROPERTIES {}\n#define WEIGHT_MASKS {}\n#define MASKING {}\n",
-        kPicturesPerBatch, kRecordTextureWidth, std::clamp(extras.pictures, 1, kPicturesPerBatch), extras.tint,
+        "#define TINT {:d}\n#define SHADER {:d}\n#define PROPERTIES {}\n#define WEIGHT_MASKS {}\n#define MASKING {}\n"
+        "#define LEAVE_OUT_SAMPLING {:d}\n",
+        kPicturesPerBatch, kRecordTextureWidth, std::clamp(extras.pictures, 0, kPicturesPerBatch), extras.tint,
         choice.shader != nullptr, choice.shader ? choice.shader->properties.Entries().size() : 0, choice.weightMasks,
-        int(choice.masking));
+        int(choice.masking), LeftOut::Asked().sampling);
     const std::string text = WithShader(choice.shader);
     return {switches + "#define VERTEX\n" + text, switches + text};
 }

@@ -18,7 +18,10 @@ namespace {
 constexpr int kPadding = 4;    ///< pixels on every side: enough for two smaller mipmap levels
 constexpr int kAlignment = 4;  ///< so that no texel of those levels straddles two sprites
 constexpr int kPageSide = 4096;
-constexpr int kPixelsWorthAHull = 128 * 128;  ///< below this the extra corners cost more than the fill they save
+/// Below this, on the screen or on its page, the extra corners cost more than the fill they save. The file's pixels
+/// are those of a screen 720 lines high: a sprite packed coarser (a soft glow, a beam of light) is drawn larger than
+/// its page holds it, and its clear corners cost as many pixels as it is drawn at.
+constexpr int kPixelsWorthAHull = 128 * 128;
 /// What a skin's sprites must fill to have pages of their own: a megabyte once drawn.
 constexpr int64_t kLeastPixelsOfOwnPages = 512 * 512;
 
@@ -40,7 +43,8 @@ PackedSprite Describe(const Drawing& drawing, const Raster& raster) {
         }
         return polygon;
     };
-    if (!sprite.opaque && pixels.width * pixels.height >= kPixelsWorthAHull) {
+    const float drawnPixels = float(pixels.width) * float(pixels.height) / (drawing.rasterScale * drawing.rasterScale);
+    if (!sprite.opaque && std::max(float(pixels.width * pixels.height), drawnPixels) >= kPixelsWorthAHull) {
         sprite.hull = toUnits(CoveringHull(pixels));
         if (const Rect inner = OpaqueArea(pixels); !inner.IsEmpty()) {
             const Polygon corners = toUnits({inner.Min(), inner.Max()});
