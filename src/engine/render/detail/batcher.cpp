@@ -363,10 +363,12 @@ Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles, const D
         state.program.masking != Masking::None || state.intoMask) {
         return {};
     }
-    if (sprite &&
-        (sprite->IsOpaque() ? density.minified : !SamplesWithinOpaqueMargin(*drawing.picture, density.minification))) {
-        return {};
-    }
+    // Filtered, a sprite drawn small takes in colour from round its opaque area; one opaque to its edges has no margin.
+    const bool keepsInside =
+        !sprite ||
+        (drawing.picture &&
+         (sprite->IsOpaque() ? !density.minified : SamplesWithinOpaqueMargin(*drawing.picture, density.minification)));
+    if (!keepsInside) return {};
     const Rect area = plain ? triangles.opaque : sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
     if (area.IsEmpty() || !upright) return {};
     const Rect covers = onScreen(area);
