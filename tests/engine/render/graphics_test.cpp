@@ -735,6 +735,35 @@ TEST_F(GraphicsTest, AClippedOpaqueSpriteHidesOnlyWhereItIsDrawn) {
     EXPECT_EQ(Seen(-2) + Seen(2), "#00ff00#ff0000");
 }
 
+// A sprite drawn smaller than its page still hides what is behind its opaque area, as long as its filtering cannot
+// reach past the area's margin: sampled from mipmap levels coarser than that, it hides nothing.
+TEST_F(GraphicsTest, ASpriteDrawnSmallHidesWhatIsBehindItWhileItsFilteringStaysInside) {
+    const auto backdrop = Place(Colors::kRed);
+    backdrop->GetTransform().SetLocalScale(5);
+    const AssetRef<Sprite> cloud = MakeAsset<Sprite>();
+    cloud->Assign(Texture::Create(Pixels::Filled(256, 256, Colors::kGreen)),
+                  {.pixels = {0, 0, 256, 256},
+                   .frame = {-1, -1, 2, 2},
+                   .trimmed = {-1, -1, 2, 2},
+                   .opaqueArea = {-0.75f, -0.75f, 1.5f, 1.5f}});
+    const auto renderer = Add<SpriteRenderer>("Cloud");
+    renderer->sprite = cloud;
+    const struct {
+        float scale;
+        bool hides;
+    } cases[] = {{4.25f, true}, {1.6f, false}};  // 3 and 8 of its texels to a pixel
+    for (const auto& [scale, hides] : cases) {
+        renderer->GetTransform().SetLocalScale(scale);
+        for (int frame = 0; frame < 2; ++frame) {
+            backdrop->GetTransform().SetPositionX(0.01f * float(frame));
+            Step();
+            Graphics::DrawFrame();
+        }
+        EXPECT_EQ(Graphics::Stats().triangles > 4, hides) << scale << ": the backdrop cut round the cloud";
+        EXPECT_EQ(Seen(0, 0) + Seen(-4.9f, 0), "#00ff00#ff0000") << scale;
+    }
+}
+
 // A frame that finds its renderers out of the last frame's order takes back what it drew and sorts; what it took
 // back must not stay among the drawings that the picture of what stays the same is chosen from.
 TEST_F(GraphicsTest, AFrameThatSortsAgainAfterAStillPictureDrawsSoundly) {

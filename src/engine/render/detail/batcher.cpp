@@ -26,6 +26,20 @@ constexpr Rect kClipSpace{-1, -1, 2, 2};
 constexpr float kMinClipW = 1e-4f;
 /// How far outside its vertices a drawing may colour pixels, with its fringe and the filtering of its picture.
 constexpr float kSmoothedEdgePixels = 1.5f;
+/// The packer keeps a sprite's opaque area this many of its pixels inside where it is opaque: enough for a texel that
+/// spans up to four of them, filtered.
+constexpr float kMostPixelsInATexelWithinOpaqueArea = 4;
+
+/// Whether a drawing of a picture at `minification` of its whole texels to a screen pixel samples no level whose
+/// texels span more of its pixels than its opaque area's margin allows: magnified, the level held; smaller, through
+/// mipmaps (which its batch may take for another drawing), the two levels round its density.
+bool SamplesWithinOpaqueMargin(const Texture& picture, float minification) {
+    const float held = float(picture.HeldReduction());
+    if (!std::isfinite(minification)) return false;
+    const float coarsest =
+        minification <= held ? held : held * std::exp2(std::floor(std::log2(minification / held)) + 1);
+    return coarsest <= kMostPixelsInATexelWithinOpaqueArea;
+}
 
 const PropertyId kMainTexture = "_MainTex";
 const PropertyId kMainTiling = "_MainTex_ST";
@@ -223,8 +237,9 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     batch.minification[slot] = std::max(batch.minification[slot], density.minification);
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, triangles, slot);
-    if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces)
-        KeepPiece(drawing, reached, Covers(drawing, triangles), batch.minified[slot], firstIndex, firstVertex);
+    if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces) {
+        KeepPiece(drawing, reached, Covers(drawing, triangles, density), batch.minified[slot], firstIndex, firstVertex);
+    }
 }
 
 void Batcher::PushClip(const Rect& rect, const Mat4& matrix) {
@@ -343,9 +358,10 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
 }
 
 // Only a sprite at its own shape, or triangles of plain colours that say where they are opaque, upright and unchanged
-// in their opacity, are known to hide anything; and a rectangle drawn unblended, which puts its own pixels in place of
-// what is behind it.
-Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
+// in their opacity, are known to hide anything, and only where their filtering keeps to their opaque area (a sprite
+// opaque to its edges has no margin, and hides only where it is not drawn small); and a rectangle drawn unblended,
+// which puts its own pixels in place of what is behind it.
+Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const {
     const Sprite* sprite = triangles.sprite;
     const BatchState& state = drawing.state;
     const Projection& projection = drawing.projection;
@@ -366,6 +382,12 @@ Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles) const {
         state.program.masking != Masking::None || state.intoMask) {
         return {};
     }
+    // Filtered, a sprite drawn small takes in colour from round its opaque area; one opaque to its edges has no margin.
+    const bool keepsInside =
+        !sprite ||
+        (drawing.picture &&
+         (sprite->IsOpaque() ? !density.minified : SamplesWithinOpaqueMargin(*drawing.picture, density.minification)));
+    if (!keepsInside) return {};
     const Rect area = plain ? triangles.opaque : sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
     if (area.IsEmpty() || !upright) return {};
     const Rect covers = onScreen(area);
@@ -517,7 +539,7 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
     // What is clipped away hides nothing.
-    Rect hides = minified ? Rect{} : covers;
+    Rect hides = covers;
     if (state.clip && !hides.IsEmpty()) {
         const Rect clip =
             Rect::FromMinMax(state.clip->Min() / m_view.size * 2.f - 1.f, state.clip->Max() / m_view.size * 2.f - 1.f);

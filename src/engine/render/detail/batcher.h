@@ -103,7 +103,7 @@ private:
     void KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& covers, bool minified, uint32_t firstIndex,
                    uint32_t firstVertex);
     /// Where the drawing hides what is behind it, in clip space: empty if nowhere it can tell.
-    Rect Covers(const Drawing& drawing, const Triangles& triangles) const;
+    Rect Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const;
 
     static constexpr uint32_t kNoBatch = ~0u;
     /// What the batcher knows of a batch besides what the device needs.
