@@ -98,10 +98,10 @@ private:
     void Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices, int slot);
     void AppendScratch(const Drawing& drawing, int slot);
     /// Lists what was appended since `firstIndex` and `firstVertex` as one piece.
-    void KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& covers, bool minified, uint32_t firstIndex,
-                   uint32_t firstVertex);
-    /// Where the drawing hides what is behind it, in clip space: empty if nowhere it can tell.
-    Rect Covers(const Drawing& drawing, const Triangles& triangles) const;
+    void KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAreas& covers, bool minified,
+                   uint32_t firstIndex, uint32_t firstVertex);
+    /// Where the drawing hides what is behind it, in clip space: none if nowhere it can tell.
+    CoverAreas Covers(const Drawing& drawing, const Triangles& triangles) const;
 
     FrameBatches m_frame;
     PassView m_view;

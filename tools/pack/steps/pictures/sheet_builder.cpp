@@ -42,9 +42,10 @@ PackedSprite Describe(const Drawing& drawing, const Raster& raster) {
     };
     if (!sprite.opaque && pixels.width * pixels.height >= kPixelsWorthAHull) {
         sprite.hull = toUnits(CoveringHull(pixels));
-        if (const Rect inner = OpaqueArea(pixels); !inner.IsEmpty()) {
+        for (const Rect& inner : OpaqueAreas(pixels)) {
             const Polygon corners = toUnits({inner.Min(), inner.Max()});
-            sprite.opaqueArea = Rect::FromMinMax(glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1]));
+            sprite.opaqueAreas.push_back(
+                Rect::FromMinMax(glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1])));
         }
     }
     for (const Polygon& outline : SolidOutlines(pixels)) sprite.outlines.push_back(toUnits(outline));
