@@ -49,8 +49,8 @@ public:
     /// Left, bottom, right, top.
     const Vec4& Border() const { return m_layout.border; }
     bool IsOpaque() const { return m_layout.opaque; }
-    /// Where nothing shows through, in a sprite that is not all opaque; empty if nowhere much.
-    const Rect& OpaqueArea() const { return m_layout.opaqueArea; }
+    /// Where nothing shows through, in a sprite that is not all opaque, largest first; none if nowhere much.
+    std::span<const Rect> OpaqueAreas() const { return m_layout.opaqueAreas; }
     float PixelsPerUnit() const { return float(m_layout.pixels.width) / Trimmed().width; }
     const std::vector<std::vector<Vec2>>& Outlines() const { return m_layout.outlines; }
     const PackedSprite& Layout() const { return m_layout; }

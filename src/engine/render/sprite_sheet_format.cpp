@@ -25,7 +25,7 @@ void Transfer(Stream& stream, T& value) {
         fields(value.width, value.height, value.rasterScale, value.compressed);
     } else if constexpr (std::same_as<Plain, PackedSprite>) {
         fields(value.name, value.page, value.pixels, value.frame, value.trimmed, value.border, value.opaque, value.hull,
-               value.opaqueArea, value.outlines, value.colors, value.weightMasks);
+               value.opaqueAreas, value.outlines, value.colors, value.weightMasks);
     } else if constexpr (Sequence<Plain>) {
         stream.Count(value);
         if constexpr (std::same_as<Plain, std::string>) {

@@ -32,9 +32,9 @@ struct PackedSprite {
     bool opaque = false;
     /// A convex polygon inside `trimmed` that holds every visible pixel, drawn in place of the quad. May be empty.
     std::vector<Vec2> hull;
-    /// An upright rectangle inside `trimmed` through which nothing shows, for a sprite that is not all opaque. May be
-    /// empty.
-    Rect opaqueArea;
+    /// Upright rectangles inside `trimmed` through which nothing shows, for a sprite that is not all opaque: apart,
+    /// largest first. May be none.
+    std::vector<Rect> opaqueAreas;
     /// The silhouette as closed polygons, for colliders. May be empty.
     std::vector<std::vector<Vec2>> outlines;
     /// The colours that can be replaced at run time.

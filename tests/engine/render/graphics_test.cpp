@@ -745,7 +745,7 @@ TEST_F(GraphicsTest, ASpriteDrawnSmallHidesWhatIsBehindItWhileItsFilteringStaysI
                   {.pixels = {0, 0, 256, 256},
                    .frame = {-1, -1, 2, 2},
                    .trimmed = {-1, -1, 2, 2},
-                   .opaqueArea = {-0.75f, -0.75f, 1.5f, 1.5f}});
+                   .opaqueAreas = {{-0.75f, -0.75f, 1.5f, 1.5f}}});
     const auto renderer = Add<SpriteRenderer>("Cloud");
     renderer->sprite = cloud;
     const struct {

@@ -33,6 +33,8 @@ struct Scene {
     bool opaqueBranch = false;
     /// Under the branch, over the bird.
     bool withLeaf = false;
+    /// Where the branch hides what is behind it, if not all of it.
+    CoverAreas branchCovers{};
     static constexpr Rect kBird{0.5f, 0.5f, 0.25f, 0.25f};
     static constexpr Rect kBranch{0.625f, 0.625f, 0.375f, 0.375f};
     Rect birdAt = kBird;
@@ -41,7 +43,7 @@ struct Scene {
         FrameBatches frame;
         frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
         frame.batches.push_back({});
-        const auto add = [&](uint64_t key, Rect extent, float who, Rect covers = {}) {
+        const auto add = [&](uint64_t key, Rect extent, float who, CoverAreas covers = {}) {
             frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, covers});
             AddRectangle(frame, extent, who);
             frame.batches[0].indexCount += 6;
@@ -50,7 +52,7 @@ struct Scene {
         if (withBackdrop && twoBackdrops) add(backdrop, {-1, -1, 2, 2}, 1);
         add(bird, birdAt, 2);
         if (withLeaf) add(7, {0.65f, 0.65f, 0.3f, 0.3f}, 4);
-        if (withBranch) add(branch, kBranch, 3, opaqueBranch ? kBranch : Rect{});
+        if (withBranch) add(branch, kBranch, 3, opaqueBranch ? CoverAreas{kBranch} : branchCovers);
         return frame;
     }
 };
@@ -149,17 +151,28 @@ TEST_F(StillLayerTest, WhatNothingCoversIsDrawnOverThePictureAndWhereADrawingOfI
     EXPECT_EQ(DrawnBy(frame, 2).who, "22");
 }
 
-// Where a drawing of the picture hides what moves under it, the hole leaves that out, and what moves is cut down too.
+// Where a drawing of the picture hides what moves under it, the hole leaves that out, and what moves is cut down too:
+// the whole branch, or the second of two opaque parts of it, which leaves a column of the bird's corner out.
 TEST_F(StillLayerTest, WhatTheBranchHidesOfTheBirdIsLeftOutOfItsHole) {
-    scene.opaqueBranch = true;
-    const FrameBatches frame = Play(StillLayer::kFramesStillBeforeKeeping + 2);
-    ASSERT_TRUE(layer.Picture());
-    ASSERT_EQ(frame.passes[0].holeCount, 2u);
-    float holed = 0;
-    for (const Rect& hole : frame.holes) holed += hole.width * hole.height;
-    EXPECT_EQ(holed, 8 * 6 - 4 * 3) << "the bird's pixels less those under the branch";
-    EXPECT_EQ(DrawnBy(frame, 2).reach, Scene::kBird);
-    EXPECT_GT(DrawnBy(frame, 2).who.size(), 2u) << "cut";
+    const struct {
+        CoverAreas covers;
+        float holed;
+    } cases[] = {
+        {{Scene::kBranch}, 8 * 6 - 4 * 3},
+        {{Rect{0.8125f, 0.625f, 0.1875f, 0.375f}, Rect{0.65625f, 0.625f, 0.15625f, 0.375f}}, 8 * 6 - 3 * 3},
+    };
+    for (const auto& [covers, holed] : cases) {
+        scene = {};
+        layer = {};
+        scene.branchCovers = covers;
+        const FrameBatches frame = Play(StillLayer::kFramesStillBeforeKeeping + 2);
+        ASSERT_TRUE(layer.Picture());
+        float area = 0;
+        for (const Rect& hole : frame.holes) area += hole.width * hole.height;
+        EXPECT_EQ(area, holed) << "the bird's pixels less those under the branch";
+        EXPECT_EQ(DrawnBy(frame, 2).reach, Scene::kBird);
+        EXPECT_GT(DrawnBy(frame, 2).who.size(), 2u) << "cut";
+    }
 }
 
 // A sign over a large wave is cheaper drawn in full than holing the wave would be, so the picture leaves it out; it
@@ -198,7 +211,7 @@ TEST_F(StillLayerTest, AHoleOverHalfTheScreenIsTakenWhereThePictureStillSavesMor
         frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
         frame.batches.push_back({});
         const auto add = [&](uint64_t key, Rect extent, float who, Rect covers = {}) {
-            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, covers});
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {covers}});
             AddRectangle(frame, extent, who);
             frame.batches[0].indexCount += 6;
         };

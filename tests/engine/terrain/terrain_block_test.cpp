@@ -42,7 +42,7 @@ TEST_F(TerrainBlockTest, ItsGroundHidesWhatLiesBehindItUnderItsLowestPoint) {
         block->Draw(batcher);
         std::vector<Rect> covers;
         for (const Piece& piece : batcher.Frame().pieces) {
-            if (!piece.covers.IsEmpty()) covers.push_back(piece.covers);
+            if (!piece.covers[0].IsEmpty()) covers.push_back(piece.covers[0]);
         }
         return covers;
     };

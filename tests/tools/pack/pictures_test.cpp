@@ -58,18 +58,28 @@ TEST(PicturesTest, ASinglePictureFillsItsViewBoxRoundItsMiddle) {
     EXPECT_TRUE(sprite.opaque);
 }
 
-// Kept clear of its edges by eight pixels, which filtering at a quarter of the size may reach; too small, none.
-TEST(PicturesTest, TheOpaqueAreaIsTheLargestRectangleOfOpaquePixelsWithinAMargin) {
+// Kept clear of other pixels and the picture's edges by eight pixels, which filtering at a quarter of the size may
+// reach; the largest first, then the largest of the rest; too small, none.
+TEST(PicturesTest, TheOpaqueAreasAreTheLargestRectanglesOfOpaquePixelsWithinAMargin) {
     const struct {
-        PixelRect block;
-        Rect area;
-    } cases[] = {{{50, 40, 200, 150}, {59, 48, 183, 134}}, {{10, 10, 70, 70}, {}}};
-    for (const auto& [block, area] : cases) {
-        Pixels picture = Pixels::Filled(300, 200, Colors::kClear);
-        picture.Paste(block.x, block.y, Pixels::Filled(block.width, block.height, Colors::kWhite));
-        // A half-clear pixel in a corner of the block takes its column out.
-        picture.At(block.x, block.y).a = 128;
-        ExpectRect(OpaqueArea(picture), area);
+        std::vector<PixelRect> blocks;
+        std::vector<Rect> areas;
+    } cases[] = {
+        {{{50, 40, 200, 150}}, {{59, 48, 183, 134}}},
+        {{{10, 10, 70, 70}}, {}},
+        // A block too small, and towers standing apart, the larger on the bottom edge.
+        {{{500, 20, 60, 60}, {300, 120, 150, 180}, {20, 50, 150, 250}}, {{28, 58, 134, 234}, {308, 128, 134, 164}}},
+    };
+    for (const auto& [blocks, areas] : cases) {
+        Pixels picture = Pixels::Filled(600, 300, Colors::kClear);
+        for (const PixelRect& block : blocks) {
+            picture.Paste(block.x, block.y, Pixels::Filled(block.width, block.height, Colors::kWhite));
+        }
+        // A half-clear pixel in a corner of the first block takes its column out.
+        picture.At(blocks[0].x, blocks[0].y).a = 128;
+        const std::vector<Rect> found = OpaqueAreas(picture);
+        ASSERT_EQ(found.size(), areas.size());
+        for (size_t i = 0; i < areas.size(); ++i) ExpectRect(found[i], areas[i]);
     }
 }
 

@@ -358,10 +358,10 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
 }
 
 // Only a sprite at its own shape, or triangles of plain colours that say where they are opaque, upright and unchanged
-// in their opacity, are known to hide anything, and only where their filtering keeps to their opaque area (a sprite
+// in their opacity, are known to hide anything, and only where their filtering keeps to their opaque areas (a sprite
 // opaque to its edges has no margin, and hides only where it is not drawn small); and a rectangle drawn unblended,
 // which puts its own pixels in place of what is behind it.
-Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const {
+CoverAreas Batcher::Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const {
     const Sprite* sprite = triangles.sprite;
     const BatchState& state = drawing.state;
     const Projection& projection = drawing.projection;
@@ -372,30 +372,38 @@ Rect Batcher::Covers(const Drawing& drawing, const Triangles& triangles, const D
         const Vec2 b = Vec2(projection(area.Max())) / projection.origin.z;
         return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
     };
+    CoverAreas covers{};
     if (state.blend == BlendMode::Replace && !state.program.shader && state.program.masking == Masking::None &&
         !state.intoMask && upright && IsRectangle(triangles)) {
-        return onScreen(Extent(triangles.vertices));
+        covers[0] = onScreen(Extent(triangles.vertices));
+        return covers;
     }
     const bool plain = !sprite && !drawing.picture && !triangles.opaque.IsEmpty();
     if (!(plain || (sprite && triangles.vertices.data() == sprite->Vertices().data())) || drawing.tint.a != 255 ||
         (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
-        state.program.masking != Masking::None || state.intoMask) {
-        return {};
+        state.program.masking != Masking::None || state.intoMask || !upright) {
+        return covers;
     }
-    // Filtered, a sprite drawn small takes in colour from round its opaque area; one opaque to its edges has no margin.
+    // Filtered, a sprite drawn small takes in colour from round its opaque areas; one opaque to its edges has no
+    // margin.
     const bool keepsInside =
         !sprite ||
         (drawing.picture &&
          (sprite->IsOpaque() ? !density.minified : SamplesWithinOpaqueMargin(*drawing.picture, density.minification)));
-    if (!keepsInside) return {};
-    const Rect area = plain ? triangles.opaque : sprite->IsOpaque() ? sprite->Trimmed() : sprite->OpaqueArea();
-    if (area.IsEmpty() || !upright) return {};
-    const Rect covers = onScreen(area);
+    if (!keepsInside) return covers;
+    if (!plain) {
+        const std::span<const Rect> areas =
+            sprite->IsOpaque() ? std::span(&sprite->Trimmed(), 1) : sprite->OpaqueAreas();
+        for (size_t i = 0; i < std::min(areas.size(), covers.size()); ++i) covers[i] = onScreen(areas[i]);
+        return covers;
+    }
+    covers[0] = onScreen(triangles.opaque);
     // Smoothed edges fade a little way inside.
-    if (!plain || triangles.outline.empty()) return covers;
+    if (triangles.outline.empty()) return covers;
     const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
-    const Vec2 low = covers.Min() + margin, high = covers.Max() - margin;
-    return glm::all(glm::lessThan(low, high)) ? Rect::FromMinMax(low, high) : Rect{};
+    const Vec2 low = covers[0].Min() + margin, high = covers[0].Max() - margin;
+    covers[0] = glm::all(glm::lessThan(low, high)) ? Rect::FromMinMax(low, high) : Rect{};
+    return covers;
 }
 
 // A simple shape is taken to be as dense all over as in its first triangle.
@@ -507,7 +515,7 @@ void Batcher::AppendScratch(const Drawing& drawing, int slot) {
 
 // The key holds what the drawing's pixels are made from, but not where its picture and record sit in the frame, which
 // move as the drawings before it change.
-void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& covers, bool minified,
+void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAreas& covers, bool minified,
                         uint32_t firstIndex, uint32_t firstVertex) {
     const BatchState& state = drawing.state;
     const Shader* shader = state.program.shader;
@@ -539,11 +547,13 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& co
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
     // What is clipped away hides nothing.
-    Rect hides = covers;
-    if (state.clip && !hides.IsEmpty()) {
+    CoverAreas hides = covers;
+    if (state.clip) {
         const Rect clip =
             Rect::FromMinMax(state.clip->Min() / m_view.size * 2.f - 1.f, state.clip->Max() / m_view.size * 2.f - 1.f);
-        hides = hides.Intersection(clip);
+        for (Rect& area : hides) {
+            if (!area.IsEmpty()) area = area.Intersection(clip);
+        }
     }
     m_frame.pieces.push_back({key.Value(), extent, uint32_t(m_frame.batches.size() - 1), firstIndex,
                               m_frame.indexCount - firstIndex, keepable, minified, hides});

@@ -100,10 +100,10 @@ private:
     void Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices, int slot);
     void AppendScratch(const Drawing& drawing, int slot);
     /// Lists what was appended since `firstIndex` and `firstVertex` as one piece.
-    void KeepPiece(const Drawing& drawing, const Rect& seen, const Rect& covers, bool minified, uint32_t firstIndex,
-                   uint32_t firstVertex);
-    /// Where the drawing hides what is behind it, in clip space: empty if nowhere it can tell.
-    Rect Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const;
+    void KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAreas& covers, bool minified,
+                   uint32_t firstIndex, uint32_t firstVertex);
+    /// Where the drawing hides what is behind it, in clip space: none if nowhere it can tell.
+    CoverAreas Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const;
 
     static constexpr uint32_t kNoBatch = ~0u;
     /// What the batcher knows of a batch besides what the device needs.

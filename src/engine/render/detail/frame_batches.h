@@ -113,6 +113,9 @@ struct Pass {
 /// A frame of more drawings keeps no list of them: telling so many apart would cost more than keeping some could save.
 inline constexpr size_t kMaxKeptPieces = 2048;
 
+/// Where a drawing hides what is drawn before it, in clip space, largest first; the rest of them empty.
+using CoverAreas = std::array<Rect, 8>;
+
 /// One drawing's place in the frame, kept so that what stays the same from frame to frame can be told apart.
 struct Piece {
     /// Equal for drawings that fill the same pixels with the same colours.
@@ -126,8 +129,8 @@ struct Piece {
     bool keepable = false;
     /// Smaller than its picture, which may yet be given mipmaps.
     bool minified = false;
-    /// In clip space, where nothing drawn before it shows through; empty where that is not known.
-    Rect covers;
+    /// Where nothing drawn before it shows through; empty where that is not known.
+    CoverAreas covers{};
 };
 
 /// A frame ready for the graphics device. Reused from frame to frame, so that a steady one allocates nothing.

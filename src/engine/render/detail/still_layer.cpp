@@ -45,7 +45,7 @@ float Area(const Rect& rect) { return rect.width * rect.height; }
 
 /// Of the screen, the least that a drawing must hide to trim holes, and how many such it takes into account.
 constexpr float kLeastCoverShare = 0.01f;
-constexpr size_t kMostCovers = 16;
+constexpr size_t kMostCovers = 32;
 /// A drawing of more triangles than this is drawn whole, even where something later hides part of it: cutting so
 /// many costs more on the processor than the pixels saved.
 constexpr uint32_t kMostTrianglesToCut = 128;
@@ -81,6 +81,15 @@ void Subtract(const Rect& cover, std::vector<Rect>& rects) {
         add({rect.Left(), top}, rect.Max());
         add({rect.Left(), bottom}, {cover.Left(), top});
         add({cover.Right(), bottom}, {rect.Right(), top});
+    }
+}
+
+/// Adds what a piece hides, as far as it is worth taking into account, to what later pieces hide.
+void AddCovers(const Piece& piece, Vec2Int size, std::vector<Rect>& covers) {
+    const float least = kLeastCoverShare * float(size.x) * float(size.y);
+    for (const Rect& area : piece.covers) {
+        if (covers.size() >= kMostCovers) return;
+        if (const Rect cover = Inside(area, size); Area(cover) >= least) covers.push_back(cover);
     }
 }
 
@@ -263,10 +272,7 @@ bool StillLayer::Hole(const FrameBatches& frame, std::span<const Piece> pieces, 
             // What moves under an opaque page of the picture needs no hole, and is not drawn.
             (m_fragments.empty() ? m_buried : m_holedPieces).push_back(i);
         }
-        const Rect cover = Inside(piece.covers, size);
-        if (Area(cover) >= kLeastCoverShare * float(size.x) * float(size.y) && m_covers.size() < kMostCovers) {
-            m_covers.push_back(cover);
-        }
+        AddCovers(piece, size, m_covers);
     }
     std::ranges::reverse(m_holedPieces);
     std::ranges::reverse(m_buried);
@@ -426,8 +432,7 @@ void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pi
             m_cuts.push_back({i, false, uint32_t(m_hiddenFragments.size()), uint32_t(m_fragments.size())});
             m_hiddenFragments.insert(m_hiddenFragments.end(), m_fragments.begin(), m_fragments.end());
         }
-        const Rect cover = Inside(piece.covers, size);
-        if (Area(cover) >= least && m_covers.size() < kMostCovers) m_covers.push_back(cover);
+        AddCovers(piece, size, m_covers);
     }
     std::ranges::reverse(m_cuts);
 }

@@ -13,9 +13,11 @@ constexpr float kToleranceOfSize = 0.01f;  ///< how far an outline may stray
 constexpr float kSpeckOfLargest = 0.02f;   ///< islands with less of the largest one's area are dropped
 /// Held at a quarter of its size and filtered, a picture's texel spreads over four of these pixels.
 constexpr int kOpaqueMarginPixels = 8;
-/// Less than this share of the picture, or of this side, an opaque area hides too little to be worth knowing.
-constexpr float kLeastOpaqueShare = 0.2f;
-constexpr int kLeastOpaqueSide = 64;
+/// Less than this share of the picture, or of this side, an opaque area hides too little to be worth knowing. A row of
+/// houses with sky between them, or a range of peaks, hides much in pieces that are each small beside the whole.
+constexpr float kLeastOpaqueShare = 0.02f;
+constexpr int kLeastOpaqueSide = 32;
+constexpr size_t kMostOpaqueAreas = 8;
 
 /// Which cells of a coarse grid over a picture are solid.
 class SolidGrid {
@@ -142,30 +144,63 @@ std::vector<Polygon> SolidOutlines(const Engine::Pixels& picture) {
     return outlines;
 }
 
-// The largest rectangle under the bars of each row's run of opaque pixels, by a stack of rising bars.
-Engine::Rect OpaqueArea(const Engine::Pixels& picture) {
-    std::vector<int> runs(size_t(picture.width) + 1, 0);
-    std::vector<int> rising;
-    Engine::Rect best;
-    for (int row = 0; row < picture.height; ++row) {
-        for (int x = 0; x < picture.width; ++x) runs[size_t(x)] = picture.At(x, row).a == 255 ? runs[size_t(x)] + 1 : 0;
-        rising.clear();
-        for (int x = 0; x <= picture.width; ++x) {
-            while (!rising.empty() && runs[size_t(rising.back())] >= runs[size_t(x)]) {
-                const int height = runs[size_t(rising.back())];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                if (float(x - left) * float(height) > best.width * best.height) {
-                    best = {float(left), float(row + 1 - height), float(x - left), float(height)};
-                }
+// The pixels at least a margin inside the opaque ones, found row by row and then column by column, and the largest
+// rectangles among them in turn, each under the bars of each row's run of such pixels, by a stack of rising bars.
+std::vector<Engine::Rect> OpaqueAreas(const Engine::Pixels& picture) {
+    const int width = picture.width, height = picture.height;
+    std::vector<uint8_t> inner(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) inner[size_t(y) * size_t(width) + size_t(x)] = picture.At(x, y).a == 255;
+    }
+    // Keeps a cell where the whole run of cells a margin either side of it along `step` is kept.
+    const auto erode = [&](int lines, int length, size_t lineStep, size_t step) {
+        std::vector<int> sums(size_t(length) + 1);
+        for (int line = 0; line < lines; ++line) {
+            uint8_t* first = inner.data() + size_t(line) * lineStep;
+            for (int i = 0; i < length; ++i) sums[size_t(i) + 1] = sums[size_t(i)] + first[size_t(i) * step];
+            for (int i = 0; i < length; ++i) {
+                const int low = i - kOpaqueMarginPixels, high = i + kOpaqueMarginPixels + 1;
+                first[size_t(i) * step] =
+                    low >= 0 && high <= length && sums[size_t(high)] - sums[size_t(low)] == high - low;
             }
-            rising.push_back(x);
+        }
+    };
+    erode(height, width, size_t(width), 1);
+    erode(width, height, 1, size_t(width));
+
+    std::vector<Engine::Rect> areas;
+    std::vector<int> runs(size_t(width) + 1);
+    std::vector<int> rising;
+    const float least = kLeastOpaqueShare * float(width) * float(height);
+    while (areas.size() < kMostOpaqueAreas) {
+        std::ranges::fill(runs, 0);
+        Engine::Rect best;
+        for (int row = 0; row < height; ++row) {
+            for (int x = 0; x < width; ++x) {
+                runs[size_t(x)] = inner[size_t(row) * size_t(width) + size_t(x)] ? runs[size_t(x)] + 1 : 0;
+            }
+            rising.clear();
+            for (int x = 0; x <= width; ++x) {
+                while (!rising.empty() && runs[size_t(rising.back())] >= runs[size_t(x)]) {
+                    const int tall = runs[size_t(rising.back())];
+                    rising.pop_back();
+                    const int left = rising.empty() ? 0 : rising.back() + 1;
+                    if (float(x - left) * float(tall) > best.width * best.height) {
+                        best = {float(left), float(row + 1 - tall), float(x - left), float(tall)};
+                    }
+                }
+                rising.push_back(x);
+            }
+        }
+        const bool worth =
+            best.width >= kLeastOpaqueSide && best.height >= kLeastOpaqueSide && best.width * best.height >= least;
+        if (!worth) break;
+        areas.push_back(best);
+        for (int y = int(best.y); y < int(best.Top()); ++y) {
+            std::fill_n(inner.begin() + long(y) * width + long(best.x), int(best.width), uint8_t(0));
         }
     }
-    best = best.Expanded(-kOpaqueMarginPixels);
-    const bool worth = best.width >= kLeastOpaqueSide && best.height >= kLeastOpaqueSide &&
-                       best.width * best.height >= kLeastOpaqueShare * float(picture.width) * float(picture.height);
-    return worth ? best : Engine::Rect{};
+    return areas;
 }
 
 }  // namespace Pack

@@ -14,9 +14,10 @@ using Polygon = std::vector<glm::vec2>;
 /// A polygon of at most eight corners, within the picture, that holds every pixel that shows.
 Polygon CoveringHull(const Engine::Pixels& picture);
 
-/// The largest upright rectangle of fully opaque pixels, kept clear of its edges by a margin that filtering at a
-/// quarter of the size cannot cross, in pixels from the top left; empty if it would be too small to be worth knowing.
-Engine::Rect OpaqueArea(const Engine::Pixels& picture);
+/// Upright rectangles of fully opaque pixels that do not overlap, kept clear of the picture's other pixels by a margin
+/// that filtering at a quarter of the size cannot cross, in pixels from the top left: the largest, then the largest of
+/// what is left, and so on while they are large enough to be worth knowing.
+std::vector<Engine::Rect> OpaqueAreas(const Engine::Pixels& picture);
 
 /// A coarse outline of each solid island, largest first. Holes, specks and faint shadows are left out.
 std::vector<Polygon> SolidOutlines(const Engine::Pixels& picture);

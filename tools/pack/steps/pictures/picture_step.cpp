@@ -22,7 +22,8 @@ void PreviewPictures(Job& job, const std::filesystem::path& png) try {
     job.Fail(error.line, error.what());
 }
 
-const StepRegistration kStep({.folder = "art", .endings = {".svg"}, .pack = PackPictures, .preview = PreviewPictures});
+const StepRegistration kStep(
+    {.folder = "art", .endings = {".svg"}, .pack = PackPictures, .preview = PreviewPictures, .version = 2});
 
 }  // namespace
 }  // namespace Pack

@@ -46,9 +46,10 @@ PackedSprite Describe(const Drawing& drawing, const Raster& raster) {
     const float drawnPixels = float(pixels.width) * float(pixels.height) / (drawing.rasterScale * drawing.rasterScale);
     if (!sprite.opaque && std::max(float(pixels.width * pixels.height), drawnPixels) >= kPixelsWorthAHull) {
         sprite.hull = toUnits(CoveringHull(pixels));
-        if (const Rect inner = OpaqueArea(pixels); !inner.IsEmpty()) {
+        for (const Rect& inner : OpaqueAreas(pixels)) {
             const Polygon corners = toUnits({inner.Min(), inner.Max()});
-            sprite.opaqueArea = Rect::FromMinMax(glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1]));
+            sprite.opaqueAreas.push_back(
+                Rect::FromMinMax(glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1])));
         }
     }
     for (const Polygon& outline : SolidOutlines(pixels)) sprite.outlines.push_back(toUnits(outline));
