@@ -56,6 +56,7 @@ App::SettingsMap GatherSettings(const Arguments& arguments) {
 void Run(const Arguments& arguments) {
     using namespace Engine;
     StartTrace::Mark("arguments read");
+    Window::LeaveOutTypedText();
     FirstPicture::HoldBackWork();
 
     const PixelSize size = App::ParseSize(arguments.size);

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/service.h"
+#include "engine/device/environment.h"
 #include "engine/net/url.h"
 
 namespace Engine::Device {
@@ -131,8 +132,8 @@ void OpenLink(std::string_view url) {
     const std::string link(url);
     if (Runtime::Options().offScreen) {
         Log::Info("Link opened: {}", link);
-    } else if (SDL_OpenURL(link.c_str()) != 0) {
-        throw std::runtime_error(SDL_GetError());
+    } else if (!Environment::StartProgram({"xdg-open", link})) {
+        throw std::runtime_error("cannot hand the link to the desktop");
     }
     State<LinkHistory>().links.push_back(link);
 }

@@ -1,10 +1,13 @@
 #include "engine/host/rasteriser_threads.h"
 
-#include <cstdlib>
 #include <string>
+
+#include "engine/device/environment.h"
 
 namespace Engine {
 
-void LimitRasteriserThreads() { setenv("LP_NUM_THREADS", std::to_string(kRasteriserThreads).c_str(), 0); }
+void LimitRasteriserThreads() {
+    Environment::SetForThisProcess("LP_NUM_THREADS", std::to_string(kRasteriserThreads), false);
+}
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include "engine/core/first_picture.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "engine/device/environment.h"
 #include "engine/host/rasteriser_threads.h"
 #include "engine/host/start_trace.h"
 #include "engine/input/input_feed.h"
@@ -218,6 +219,11 @@ struct Window::Native {
         }
     }
 };
+
+void Window::LeaveOutTypedText() {
+    // Read by the display library and the keyboard library alike.
+    Environment::SetForThisProcess("XCOMPOSEFILE", "/dev/null", true);
+}
 
 Window::Window(const std::string& title, PixelSize size, WindowMode mode, Opening opening) {
     // The display's opening sets the process's locale for a moment, which no other thread may be reading then.

@@ -34,6 +34,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// Before any other thread starts, in a program that takes no typed text: the display's opening then skips
+    /// reading the system's table of compose keys, which took a tenth of the time to the first picture. A program that
+    /// the app starts still has the table (see engine/device/environment.h).
+    static void LeaveOutTypedText();
+
     /// Gives the current runtime this context and this screen size. Waits for a window opened behind, and takes its
     /// context over to the calling thread.
     void Attach();
