@@ -68,8 +68,13 @@ void Mark(std::string_view step) {
     if (trace.over) return;
     const Clock::time_point now = Clock::now();
     const auto [processor, waited] = ThreadTimes();
-    fmt::print(stderr, "start {:7.1f} ms {:+7.1f}  {:<24} (this thread: {:.1f} ms run, {:.1f} waiting for a core)\n",
-               Milliseconds(now - trace.launch), Milliseconds(now - trace.last), step, processor, waited);
+    timespec process{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
+    fmt::print(stderr,
+               "start {:7.1f} ms {:+7.1f}  {:<24} (this thread: {:.1f} ms run, {:.1f} waiting for a core; all threads: "
+               "{:.1f} ms run)\n",
+               Milliseconds(now - trace.launch), Milliseconds(now - trace.last), step, processor, waited,
+               process.tv_sec * 1e3 + process.tv_nsec / 1e6);
     std::fflush(stderr);
     trace.last = now;
 }
