@@ -41,4 +41,10 @@ void Await(std::stop_token stop) {
     gate.opened.wait(lock, stop, [&] { return !gate.held; });
 }
 
+bool Awaited() {
+    Gate& gate = TheGate();
+    const std::lock_guard lock(gate.mutex);
+    return gate.held;
+}
+
 }  // namespace Engine::FirstPicture

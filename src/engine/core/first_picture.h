@@ -13,5 +13,7 @@ void HoldBackWork();
 void Shown();
 /// Blocks, on any thread, while work is held back and `stop` has not been requested.
 void Await(std::stop_token stop = {});
+/// Whether work is held back now.
+bool Awaited();
 
 }  // namespace Engine::FirstPicture

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/core/first_picture.h"
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/render/detail/gpu_texture.h"
@@ -64,6 +65,12 @@ CardCopies& LazyOnCard() {
     return copies;
 }
 
+/// The lazy textures whose fetch waits for the first picture, in the order asked. Only the main thread touches it.
+std::vector<Texture*>& AfterFirstPicture() {
+    static std::vector<Texture*> textures;
+    return textures;
+}
+
 }  // namespace
 
 AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
@@ -97,6 +104,7 @@ AssetRef<Texture> Texture::CreateRenderTarget(int width, int height, bool likeWi
 
 Texture::Texture() = default;
 Texture::~Texture() {
+    std::erase(AfterFirstPicture(), this);
     Waiting().erase(this);
     LazyOnCard().textures.erase(this);
 }
@@ -158,7 +166,13 @@ Texture::ReducingSource Texture::Source() const {
 }
 
 void Texture::Prefetch() {
-    if (!m_source || !m_needsUpload || !m_pixels.data.empty() || std::exchange(m_prefetching, true)) return;
+    if (!m_source || !m_needsUpload || !m_pixels.data.empty() || m_prefetching) return;
+    // Decoding what the first frame does not draw would take cores from the window's opening on a busy machine.
+    if (FirstPicture::Awaited()) {
+        if (std::ranges::count(AfterFirstPicture(), this) == 0) AfterFirstPicture().push_back(this);
+        return;
+    }
+    m_prefetching = true;
     const auto fetched = std::make_shared<Pixels>();
     const int reduction = m_heldReduction;
     const auto keep = [this, fetched, reduction] {
@@ -290,6 +304,9 @@ void Texture::LetGoOfUndrawnPixels() {
 void Texture::LetGoOfUnshownAfterNextFrame() { LazyOnCard().sweepAfter = LazyOnCard().drawings; }
 
 void Texture::AfterDrawing() {
+    if (!AfterFirstPicture().empty() && !FirstPicture::Awaited()) {
+        for (Texture* texture : std::exchange(AfterFirstPicture(), {})) texture->Prefetch();
+    }
     CardCopies& copies = LazyOnCard();
     const bool afterChange = copies.sweepAfter >= 0 && copies.drawings >= copies.sweepAfter;
     if (afterChange || copies.drawings % kDrawingsBetweenLooksForUndrawn == 0) {

@@ -62,7 +62,8 @@ public:
     void SetSource(Vec2Int size, ReducingSource source, TextureOptions options, int expectedReduction);
     /// What `ReadPixels` gives now, at any reduction that the size divides, as a function that a worker may call.
     ReducingSource Source() const;
-    /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them.
+    /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them. While work waits
+    /// for the first picture, the fetch waits too: a picture that the first frame draws is decoded as it is drawn.
     void Prefetch();
     /// For the graphics device, as it draws the texture in frame number `frame`: the most screen pixels that a texel
     /// covers along either side (infinite where that is not known, which takes the expected size). A lazy texture

@@ -1,8 +1,10 @@
 #include "engine/render/graphics.h"
 
+#include <array>
 #include <atomic>
 
 #include "engine/assets/assets.h"
+#include "engine/core/first_picture.h"
 #include "engine/core/workers.h"
 #include "engine/host/window.h"
 #include "engine/particles/particle_system.h"
@@ -353,6 +355,39 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
     EXPECT_EQ(picture->HeldReduction(), 2);
     EXPECT_EQ(small(), "#ff0000#0000ff#00ff00");
     EXPECT_LE(*decodes, 4) << "halved on the card, not decoded again";
+}
+
+// While work waits for the first picture, a picture is decoded only as the first frame draws it; the rest are decoded
+// ahead once it has been shown.
+TEST_F(GraphicsTest, WhileTheFirstPictureIsAwaitedOnlyWhatItDrawsIsDecoded) {
+    FirstPicture::HoldBackWork();
+    const struct Ending {
+        ~Ending() { FirstPicture::Shown(); }
+    } ending;
+    const auto decodes = std::make_shared<std::array<std::atomic<int>, 2>>();
+    std::vector<AssetRef<Texture>> pictures;
+    for (int i = 0; i < 2; ++i) {
+        pictures.push_back(MakeAsset<Texture>());
+        pictures[i]->SetSource({8, 8}, [decodes, i] {
+            ++(*decodes)[i];
+            return Pixels::Filled(8, 8, Colors::kRed);
+        });
+        pictures[i]->Prefetch();
+    }
+    Workers::Finish();
+    Add<SpriteRenderer>()->sprite = Sprite::Create(pictures[0], Vec2(0.5f), 4);
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        Graphics::DrawFrame();
+        Workers::Finish();
+    }
+    EXPECT_EQ((*decodes)[0], 1);
+    EXPECT_EQ((*decodes)[1], 0);
+    FirstPicture::Shown();
+    Graphics::DrawFrame();
+    Workers::Finish();
+    EXPECT_EQ((*decodes)[0], 1);
+    EXPECT_EQ((*decodes)[1], 1);
 }
 
 // Pixels decoded ahead of a drawing that turns out to show them small are halved on the card, not decoded again.
