@@ -132,7 +132,9 @@ void OpenLink(std::string_view url) {
     const std::string link(url);
     if (Runtime::Options().offScreen) {
         Log::Info("Link opened: {}", link);
-    } else if (!Environment::StartProgram({"xdg-open", link})) {
+    } else if (!Environment::StartProgram({"xdg-open", link}, {"LD_PRELOAD"})) {
+        // The browser is started without what was preloaded into the app, such as a game store's overlay, which can
+        // keep it from starting.
         throw std::runtime_error("cannot hand the link to the desktop");
     }
     State<LinkHistory>().links.push_back(link);

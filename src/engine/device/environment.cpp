@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -54,7 +55,7 @@ std::vector<std::string> AsGiven() {
     return given;
 }
 
-bool StartProgram(const std::vector<std::string>& arguments) {
+bool StartProgram(const std::vector<std::string>& arguments, std::initializer_list<std::string_view> leftOut) {
     if (arguments.empty()) return false;
     // A shell started here starts the program in the background and ends at once, so that it is waited for here and
     // the program, which may run for as long as a browser does, leaves no process behind it when it ends.
@@ -65,6 +66,9 @@ bool StartProgram(const std::vector<std::string>& arguments) {
     for (std::string& argument : shell) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::vector<std::string> given = AsGiven();
+    std::erase_if(given, [leftOut](const std::string& variable) {
+        return std::ranges::count(leftOut, std::string_view(variable).substr(0, variable.find('='))) > 0;
+    });
     std::vector<char*> envp;
     for (std::string& variable : given) envp.push_back(variable.data());
     envp.push_back(nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Variables that the app sets for the libraries in its own process, which the programs that it starts, such as a
@@ -14,8 +16,8 @@ void SetForThisProcess(const char* name, const std::string& value, bool overwrit
 /// The environment as the process was given it, as NAME=VALUE.
 std::vector<std::string> AsGiven();
 
-/// Starts `arguments[0]`, found on the path, with the rest as its arguments and the environment as given, and does not
-/// wait for it to end. False if it could not be started.
-bool StartProgram(const std::vector<std::string>& arguments);
+/// Starts `arguments[0]`, found on the path, with the rest as its arguments and the environment as given, less the
+/// variables `leftOut`, and does not wait for it to end. False if it could not be started.
+bool StartProgram(const std::vector<std::string>& arguments, std::initializer_list<std::string_view> leftOut = {});
 
 }  // namespace Engine::Environment
