@@ -78,11 +78,15 @@ void UpdateLoop::Step(Phase phase) {
 
 void UpdateLoop::StartPending() {
     while (!m_unstarted.empty()) {
+        // Each order is read once: a sort that read them from the components would go to memory for each of them,
+        // many times over, in the first frame of a scene of many objects.
         m_starting.clear();
-        m_starting.swap(m_unstarted);
-        std::erase(m_starting, nullptr);
-        std::ranges::stable_sort(m_starting, {}, [](const auto& component) { return component->GetType().order; });
-        for (const Ref<Component>& component : m_starting) {
+        for (const Ref<Component>& component : m_unstarted) {
+            if (component) m_starting.push_back({component->GetType().order, component});
+        }
+        m_unstarted.clear();
+        std::ranges::stable_sort(m_starting, {}, &Starting::order);
+        for (const auto& [order, component] : m_starting) {
             if (!component || !component->m_running || component->m_started) continue;
             component->m_started = true;
             Enlist(*component);
