@@ -10,8 +10,9 @@ namespace Engine {
 namespace {
 
 /// How many components ahead an update pass asks for what a move reads of the next one's transform, and twice that
-/// for the component: most updates move their object, and read nothing else of it.
-constexpr size_t kReadAhead = 8;
+/// for the component: most updates move their object, and read nothing else of it. A move takes some 10 ns, and what
+/// it reads takes well over 100 ns to come from memory.
+constexpr size_t kReadAhead = 16;
 constexpr size_t kComponentBytes = 2 * kCacheLineBytes;
 
 void ReadAhead(const std::vector<Component*>& components, size_t index) {
