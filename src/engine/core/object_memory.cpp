@@ -68,8 +68,8 @@ std::byte* MapChunk(std::size_t bytes) {
 
 class Store {
 public:
-    void* Allocate(std::size_t bytes) {
-        SizeClass& sizeClass = m_classes[ClassOf(bytes)];
+    void* Allocate(std::size_t bytes, Row row) {
+        SizeClass& sizeClass = m_classes[size_t(row)][ClassOf(bytes)];
         if (sizeClass.withRoom.empty() && !AddChunk(sizeClass, SlotBytes(bytes))) throw std::bad_alloc();
         Chunk& chunk = *sizeClass.withRoom.back();
         void* slot;
@@ -84,8 +84,8 @@ public:
         return slot;
     }
 
-    void Free(void* memory, std::size_t bytes) {
-        SizeClass& sizeClass = m_classes[ClassOf(bytes)];
+    void Free(void* memory, std::size_t bytes, Row row) {
+        SizeClass& sizeClass = m_classes[size_t(row)][ClassOf(bytes)];
         Chunk& chunk = *std::prev(m_chunks.upper_bound(static_cast<std::byte*>(memory)))->second;
         const bool hadRoom = chunk.HasRoom();
         chunk.free = new (memory) FreeSlot{chunk.free};
@@ -128,7 +128,7 @@ private:
         delete &chunk;
     }
 
-    std::array<SizeClass, kLargestPooled / kGrain> m_classes;
+    std::array<std::array<SizeClass, kLargestPooled / kGrain>, 2> m_classes;
     std::map<std::byte*, Chunk*> m_chunks;  ///< by where each begins
     std::size_t m_heldBytes = 0;
 };
@@ -141,15 +141,15 @@ Store& TheStore() {
 
 }  // namespace
 
-void* Allocate(std::size_t bytes) {
+void* Allocate(std::size_t bytes, Row row) {
     if (!kPooled || bytes > kLargestPooled) return ::operator new(bytes);
-    return TheStore().Allocate(bytes);
+    return TheStore().Allocate(bytes, row);
 }
 
-void Free(void* memory, std::size_t bytes) {
+void Free(void* memory, std::size_t bytes, Row row) {
     if (!memory) return;
     if (!kPooled || bytes > kLargestPooled) return ::operator delete(memory);
-    TheStore().Free(memory, bytes);
+    TheStore().Free(memory, bytes, row);
 }
 
 bool Packs() { return kPooled; }

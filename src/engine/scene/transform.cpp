@@ -24,6 +24,9 @@ Quat Mirrored(Quat turn, glm::bvec3 flipped) {
 
 }  // namespace
 
+static_assert(sizeof(void*) != 8 || sizeof(Transform) == 3 * kCacheLineBytes,
+              "a move and the reading of the world placement touch one line each");
+
 void Transform::Describe(Type<Transform>& type) {
     type.Operation("SetPosition", &Transform::SetPosition);
     type.Operation("SetLocalPosition", &Transform::SetLocalPosition);
@@ -78,7 +81,7 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Vec3 Transform::WorldScale() const {
-    const Mat4& world = LocalToWorld();
+    const Mat4 world = LocalToWorld();
     const glm::mat3 axes = glm::mat3_cast(m_worldRotation);
     return {Dot(Vec3(world[0]), axes[0]), Dot(Vec3(world[1]), axes[1]), Dot(Vec3(world[2]), axes[2])};
 }
@@ -161,7 +164,8 @@ void Transform::SetSiblingIndex(int index) { Hierarchy::MoveAmongSiblings(Owner(
 
 void Transform::MarkDirty() {
     // Whatever lies below a dirty transform is dirty already.
-    if (std::exchange(m_dirty, true)) return;
+    if (m_dirty) return;
+    m_dirty = true;
     if (m_watchers) {
         for (TransformWatcher* watcher : *m_watchers) watcher->OnTransformMoved();
     }
@@ -170,14 +174,15 @@ void Transform::MarkDirty() {
 }
 
 void Transform::Refresh() const {
-    m_world = ComposeMatrix(m_position, m_rotation, m_scale);
+    Mat4 world = ComposeMatrix(m_position, m_rotation, m_scale);
     m_worldRotation = m_rotation;
     m_worldMirror = glm::lessThan(m_scale, Vec3(0));
     if (const Transform* above = m_parent) {
-        m_world = above->LocalToWorld() * m_world;
+        world = above->LocalToWorld() * world;
         m_worldRotation = above->m_worldRotation * Mirrored(m_rotation, above->m_worldMirror);
         m_worldMirror = glm::notEqual(m_worldMirror, above->m_worldMirror);
     }
+    m_world = glm::mat4x3(world);
     m_dirty = false;
     ++m_version;
 }

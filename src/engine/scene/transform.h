@@ -28,6 +28,14 @@ class Transform : public Component {
 public:
     static void Describe(Type<Transform>& type);
 
+    /// Transforms lie in a row of their own, so that a pass over them reads nothing of their objects.
+    static void* operator new(std::size_t bytes) {
+        return ObjectMemory::Allocate(bytes, ObjectMemory::Row::Transforms);
+    }
+    static void operator delete(void* memory, std::size_t bytes) {
+        ObjectMemory::Free(memory, bytes, ObjectMemory::Row::Transforms);
+    }
+
     Vec3 LocalPosition() const { return m_position; }
     void SetLocalPosition(Vec3 position);
     Quat LocalRotation() const { return m_rotation; }
@@ -38,7 +46,10 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
-    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    Vec3 Position() const {
+        if (m_dirty) Refresh();
+        return m_world[3];
+    }
     void SetPosition(Vec3 position);
     Quat Rotation() const;
     void SetRotation(Quat rotation);
@@ -69,9 +80,9 @@ public:
     void Rotate(Vec3 angles) { SetLocalRotation(m_rotation * FromEuler(angles)); }
     void RotateAround(Vec3 point, Vec3 axis, float angle);
 
-    const Mat4& LocalToWorld() const {
+    Mat4 LocalToWorld() const {
         if (m_dirty) Refresh();
-        return m_world;
+        return Mat4(m_world);
     }
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
     Vec3 TransformVector(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 0)); }
@@ -87,7 +98,7 @@ public:
         return m_version;
     }
     /// For a pass over many transforms, a few places ahead of the one that it moves: brings in what a move reads.
-    void ReadAheadOfMove() const { ReadAhead(&m_position + 1); }
+    void ReadAheadOfMove() const { ReadAhead(&m_watchers + 1); }
     /// The same for a pass that reads their world placements.
     void ReadAheadOfReading() const { ReadAhead(&m_worldRotation + 1); }
 
@@ -132,25 +143,27 @@ private:
     void Refresh() const;
     /// From the first field that a frame reads to `end`; the object's own fields before them are left out.
     void ReadAhead(const void* end) const {
-        Prefetch(&m_dirty, size_t(static_cast<const char*>(end) - reinterpret_cast<const char*>(&m_dirty)));
+        const auto* first = reinterpret_cast<const char*>(static_cast<const Component*>(this) + 1);
+        Prefetch(first, size_t(static_cast<const char*>(end) - first));
     }
 
-    // In the order in which a move and then its reading touch them. What a move touches, from the first field to the
-    // position, takes 28 bytes: one cache line for a transform that starts on a line or halfway along one, as plain
-    // transforms, packed 224 bytes apart, do.
-    mutable bool m_dirty = true;
-    bool m_hasChildren = false;               ///< so that a move need not look at the object's list
-    bool m_derivesPosition = false;           ///< a kind of its own, which hears that its position was set
+    // In the order in which a move and then its reading touch them. A transform takes 192 bytes, three cache lines,
+    // of which a move touches only the second, from the flags to the watchers, and working out the world placement
+    // reads the second and writes the third. Plain transforms are packed 192 bytes apart, each on a line of its own.
+    mutable bool m_dirty : 1 = true;
+    bool m_hasChildren : 1 = false;           ///< so that a move need not look at the object's list
+    bool m_derivesPosition : 1 = false;       ///< a kind of its own, which hears that its position was set
     mutable glm::bvec3 m_worldMirror{false};  ///< the axes whose world scale is negative
+    Vec3 m_position{0};
     /// Most transforms have none.
     std::unique_ptr<std::vector<TransformWatcher*>> m_watchers;
-    Vec3 m_position{0};
     mutable uint32_t m_version = 0;
-    /// The parent object's, null for a root: reading the world placement need not read the object.
-    Transform* m_parent = nullptr;
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};
-    mutable Mat4 m_world{1};
+    /// The parent object's, null for a root: reading the world placement need not read the object.
+    Transform* m_parent = nullptr;
+    /// The world placement's top three rows: its last is always (0, 0, 0, 1).
+    mutable glm::mat4x3 m_world{1};
     mutable Quat m_worldRotation{1, 0, 0, 0};
 };
 

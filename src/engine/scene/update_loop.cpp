@@ -10,8 +10,9 @@ namespace Engine {
 namespace {
 
 /// How many components ahead an update pass asks for what a move reads of the next one's transform, and twice that
-/// for the component: most updates move their object, and read nothing else of it.
-constexpr size_t kReadAhead = 8;
+/// for the component: most updates move their object, and read nothing else of it. A move takes some 10 ns, and what
+/// it reads takes well over 100 ns to come from memory.
+constexpr size_t kReadAhead = 16;
 constexpr size_t kComponentBytes = 2 * kCacheLineBytes;
 
 void ReadAhead(const std::vector<Component*>& components, size_t index) {
@@ -78,11 +79,15 @@ void UpdateLoop::Step(Phase phase) {
 
 void UpdateLoop::StartPending() {
     while (!m_unstarted.empty()) {
+        // Each order is read once: a sort that read them from the components would go to memory for each of them,
+        // many times over, in the first frame of a scene of many objects.
         m_starting.clear();
-        m_starting.swap(m_unstarted);
-        std::erase(m_starting, nullptr);
-        std::ranges::stable_sort(m_starting, {}, [](const auto& component) { return component->GetType().order; });
-        for (const Ref<Component>& component : m_starting) {
+        for (const Ref<Component>& component : m_unstarted) {
+            if (component) m_starting.push_back({component->GetType().order, component});
+        }
+        m_unstarted.clear();
+        std::ranges::stable_sort(m_starting, {}, &Starting::order);
+        for (const auto& [order, component] : m_starting) {
             if (!component || !component->m_running || component->m_started) continue;
             component->m_started = true;
             Enlist(*component);

@@ -36,6 +36,12 @@ private:
         bool untidy = false;
     };
 
+    /// A component about to start, with the order of its type, which the sort reads many times for each.
+    struct Starting {
+        int order;
+        Ref<Component> component;
+    };
+
     struct Doomed {
         Ref<Node> target;
         double at;
@@ -48,7 +54,8 @@ private:
     void DestroyDue();
 
     std::array<List, 3> m_lists;
-    std::vector<Ref<Component>> m_unstarted, m_starting;
+    std::vector<Ref<Component>> m_unstarted;
+    std::vector<Starting> m_starting;
     std::vector<Doomed> m_doomed;
     std::vector<std::unique_ptr<Object>> m_graveyard;
     std::unordered_set<const TypeInfo*> m_wokenTypes;

@@ -146,9 +146,11 @@ private:
     uint64_t m_value = 0xcbf29ce484222325u;
 };
 
+/// The vector keeps its size from frame to frame; it grows by what is needed, its room doubling, so that a first frame
+/// of many drawings makes no more of it than they fill.
 template <class T>
 T* Grow(std::vector<T>& storage, uint32_t& used, size_t more) {
-    if (storage.size() < used + more) storage.resize(2 * (used + more));
+    if (storage.size() < used + more) storage.resize(used + more);
     return storage.data() + std::exchange(used, uint32_t(used + more));
 }
 
