@@ -116,10 +116,16 @@ double MillisecondsToFinish(const auto& frame) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Aim: 2 ms for 10,000, growing linearly.
+/// Aim: 2 ms for 10,000, growing linearly. The first frame starts every component of the scene and is timed apart:
+/// at 100,000 a repetition holds some twenty frames, so that it would otherwise weigh in the steady figure.
 void MovingSpritesWithoutRasteriser(benchmark::State& state) {
     Runtime runtime;
     BuildScene(state.range(0));
+    const auto start = std::chrono::steady_clock::now();
+    runtime.Step();
+    Graphics::MeasureFrame();
+    state.counters["first_frame_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (auto _ : state) {
         runtime.Step();
         Graphics::MeasureFrame();
