@@ -174,6 +174,7 @@ void Batcher::BeginFrame() {
     m_frame.passes.clear();
     m_frame.pieces.clear();
     m_frame.holes.clear();
+    m_frame.overlayInHoles.reset();
 }
 
 void Batcher::BeginPass(const PassView& view) {

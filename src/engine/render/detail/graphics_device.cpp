@@ -157,17 +157,28 @@ void GraphicsDevice::UploadRecords(std::vector<Vec4>& records) {
 }
 
 void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface) {
+    if (pass.overlay && pass.overlayBatchCount > 0) {
+        pass.overlay->MarkDrawnInto();
+        const DrawSurface overlay = SurfaceOf(pass.overlay->Upload());
+        Select(overlay, std::nullopt);
+        Clear(Colors::kClear);
+        for (const Batch& batch : std::span(frame.batches).subspan(pass.firstOverlayBatch, pass.overlayBatchCount)) {
+            DrawBatch(batch, overlay);
+        }
+    }
     const bool fits = pass.underlay && pass.underlay->Upload().Size() == surface.size;
-    if (fits && pass.stillBatchCount == 0) {
+    const bool anew = pass.stillBatchCount > 0 || pass.overlayOverStill;
+    if (fits && !anew) {
         CopyUnderlay(pass.underlay->Upload(), surface);
     } else if (pass.clear) {
         Select(surface, Rect::FromMinMax({}, surface.size));
         Clear(*pass.clear);
     }
-    if (pass.stillBatchCount > 0) {
+    if (anew) {
         for (const Batch& batch : std::span(frame.batches).subspan(pass.firstStillBatch, pass.stillBatchCount)) {
             DrawBatch(batch, surface);
         }
+        if (pass.overlayOverStill) DrawBatch(frame.batches[*pass.overlayOverStill], surface);
         if (fits) KeepUnderlay(surface, pass.underlay->Upload());
     }
     if (fits && pass.clear) {
@@ -176,7 +187,11 @@ void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const
             Clear(*pass.clear);
         }
     }
-    for (const Batch& batch : std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount)) {
+    for (size_t index = pass.firstBatch; index < pass.firstBatch + pass.batchCount; ++index) {
+        if (frame.overlayInHoles && frame.overlayInHoles->before == index) {
+            DrawBatch(frame.batches[frame.overlayInHoles->batch], surface);
+        }
+        const Batch& batch = frame.batches[index];
         const std::optional<int> intoMask = batch.state.intoMask;
         DrawBatch(batch, intoMask ? SurfaceOf(MaskLayer(*intoMask, surface.size)) : surface);
     }
