@@ -459,7 +459,8 @@ std::pair<size_t, size_t> StillLayer::CopyBatches(FrameBatches& frame, std::span
 
 void StillLayer::DrawOverlay(FrameBatches& frame, size_t pass, std::span<const Piece> pieces,
                              std::span<const uint32_t> chosen, Vec2Int size) {
-    if (!m_overlay || m_overlay->Size() != Vec2(size)) m_overlay = Texture::CreateRenderTarget(size.x, size.y);
+    if (!m_overlay || m_overlay->Size() != Vec2(size))
+        m_overlay = Texture::CreateRenderTarget(size, {.pixelForPixel = true});
     const auto [first, count] = CopyBatches(frame, pieces, chosen);
     Pass& into = frame.passes[pass];
     into.overlay = m_overlay.Get();
