@@ -338,10 +338,10 @@ TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesIsNotDrawn) {
 }
 
 // A card over two dimming veils, over a backdrop where a bird flies: the veils and the card, over all that moves, are
-// held apart in an overlay too, laid over the bird's hole in place of all three drawn again there. Once a badge
-// between the veils starts to move, the overlay is drawn anew from the second veil on; blended so that it cannot be
-// held apart, the card is drawn again in the holes with all the rest.
-TEST_F(StillLayerTest, WhatLiesOverAllThatMovesIsLaidOverTheHolesFromAnOverlay) {
+// held apart in an overlay too, laid over the bird's hole in place of all three drawn again there, and the backdrop
+// under it in a base, copied into the hole. Once a badge between the veils starts to move, the overlay is drawn anew
+// from the second veil on; blended so that it cannot be held apart, the card is drawn again in the holes.
+TEST_F(StillLayerTest, WhatLiesOverAndUnderAllThatMovesIsHeldApartForTheHoles) {
     constexpr Rect kBird{-0.5f, -0.5f, 1, 1}, kCard{-0.75f, -0.75f, 1.5f, 1.5f}, kBadge{0.5f, 0.5f, 0.25f, 0.25f};
     const auto frameAt = [&](int step, bool badgeMoves, BlendMode cardBlend) {
         FrameBatches frame;
@@ -380,15 +380,17 @@ TEST_F(StillLayerTest, WhatLiesOverAllThatMovesIsLaidOverTheHolesFromAnOverlay) 
     ASSERT_TRUE(layer.Picture());
     const Pass& drawing = frame.passes[0];
     EXPECT_EQ(drawing.stillBatchCount, 1u) << "the backdrop";
+    EXPECT_EQ(drawing.baseStillBatchCount, 1u);
+    EXPECT_TRUE(drawing.base);
     EXPECT_EQ(drawing.overlayBatchCount, 4u) << "the veils, the badge and the card";
     EXPECT_TRUE(drawing.overlay && drawing.overlayOverStill);
 
     frame = play(1);
     EXPECT_EQ(frame.passes[0].overlayBatchCount, 0u) << "drawn once";
     EXPECT_TRUE(layer.Overlay());
-    EXPECT_EQ(DrawnBy(frame, 1).reach, kBird);
+    EXPECT_TRUE(frame.passes[0].base);
     EXPECT_EQ(DrawnBy(frame, 2).reach, kBird);
-    EXPECT_EQ(DrawnBy(frame, 1).who.find_first_of("345"), std::string::npos) << "neither the veils nor the card";
+    EXPECT_EQ(DrawnBy(frame, 1).who.find_first_of("1345"), std::string::npos) << "the bird alone";
     ASSERT_TRUE(inHoles(frame));
     EXPECT_EQ(frame.overlayInHoles->before, 1u) << "laid over the holes after the bird";
     EXPECT_EQ(inHoles(frame)->pictures[0], layer.Overlay());

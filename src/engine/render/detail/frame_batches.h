@@ -115,6 +115,11 @@ struct Pass {
     size_t firstOverlayBatch = 0;
     size_t overlayBatchCount = 0;
     std::optional<size_t> overlayOverStill;
+    /// What the underlay holds under all that changes, apart: copied into the holes in place of their clear, which
+    /// then leave out its drawings. In a frame that draws the underlay anew, it is kept after the first
+    /// `baseStillBatchCount` still batches.
+    Texture* base = nullptr;
+    size_t baseStillBatchCount = 0;
 };
 
 /// The batch that lays a pass's overlay in its holes, drawn just before the batch `before` (of that pass or one

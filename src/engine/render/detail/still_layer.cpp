@@ -126,6 +126,8 @@ void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
         m_picture = nullptr;
         m_overlay = nullptr;
         m_overlayFrom = kNone;
+        m_base = nullptr;
+        m_baseTo = 0;
         Clear(m_kept);
         PlaceKept();
     }
@@ -162,15 +164,19 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     m_overlaid = false;
     // The first of the frame's pieces that the overlay laid over the holes stands in for.
     uint32_t overlaid = kNone;
+    bool based = false;
     if (mayRedraw && m_still.coverage >= kMinKeptCoverage && gains() && Hole(frame, pieces, m_still, {}, size)) {
         m_clear = *main->clear;
         const size_t overlayFrom = OverlayStart(frame, pieces, m_still, size);
-        Draw(frame, pass, pieces, m_still, overlayFrom, size);
+        const size_t baseTo = std::min(BaseEnd(pieces, m_still, size), overlayFrom);
+        Draw(frame, pass, pieces, m_still, baseTo, overlayFrom, size);
         std::swap(m_kept, m_still);
         PlaceKept();
         m_overlayFrom = overlayFrom < m_kept.pieces.size() ? uint32_t(overlayFrom) : kNone;
         if (m_overlayFrom != kNone) overlaid = m_kept.pieces[overlayFrom];
-        Leave(frame, pieces, m_kept.pieces, overlayFrom, size);
+        m_baseTo = baseTo;
+        based = baseTo > 0;
+        Leave(frame, pieces, m_kept.pieces, baseTo, overlayFrom, size);
     } else if (keptFits) {
         Hole(frame, pieces, m_found, m_gone, size);
         size_t overlayFrom = m_found.pieces.size();
@@ -188,12 +194,13 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
             }
         }
         if (overlayFrom < m_found.pieces.size()) overlaid = m_found.pieces[overlayFrom];
-        Leave(frame, pieces, m_found.pieces, overlayFrom, size);
+        based = BaseFits() && m_baseTo <= overlayFrom;
+        Leave(frame, pieces, m_found.pieces, based ? m_baseTo : 0, overlayFrom, size);
     } else {
         m_holes.clear();
         m_holedPieces.clear();
         m_buried.clear();
-        Leave(frame, pieces, {}, 0, size);
+        Leave(frame, pieces, {}, 0, 0, size);
         return false;
     }
     if (overlaid != kNone && !m_holes.empty()) {
@@ -201,6 +208,7 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     }
     m_overlaid = overlaid != kNone;
     Pass& drawing = frame.passes[pass];
+    if (based && !m_holes.empty()) drawing.base = m_base.Get();
     drawing.underlay = m_picture.Get();
     drawing.firstHole = frame.holes.size();
     drawing.holeCount = m_holes.size();
@@ -409,16 +417,25 @@ void StillLayer::JoinHoles() {
 // picture. Drawn into the screen itself, they run the programs built for it, not others for the picture. Those of the
 // overlay are drawn into it first, and it is laid over the rest before the copy.
 void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice,
-                      size_t overlayFrom, Vec2Int size) {
+                      size_t baseTo, size_t overlayFrom, Vec2Int size) {
     if (!m_picture || m_size != size) {
         m_picture = Texture::CreateRenderTarget(size.x, size.y, true);
         m_size = size;
     }
+    if (baseTo == 0) {
+        m_base = nullptr;
+    } else if (!m_base || m_base->Size() != Vec2(size)) {
+        m_base = Texture::CreateRenderTarget(size.x, size.y, true);
+    }
     const std::span<const uint32_t> chosen(choice.pieces);
-    const auto [firstStill, stillCount] =
-        CopyBatches(frame, pieces, chosen.first(std::min(overlayFrom, chosen.size())));
-    frame.passes[pass].firstStillBatch = firstStill;
-    frame.passes[pass].stillBatchCount = stillCount;
+    const auto [firstStill, baseCount] = CopyBatches(frame, pieces, chosen.first(baseTo));
+    const size_t overCount =
+        CopyBatches(frame, pieces, chosen.subspan(baseTo, std::min(overlayFrom, chosen.size()) - baseTo)).second;
+    Pass& drawing = frame.passes[pass];
+    drawing.firstStillBatch = firstStill;
+    drawing.stillBatchCount = baseCount + overCount;
+    drawing.baseStillBatchCount = baseCount;
+    if (baseTo > 0) drawing.base = m_base.Get();
     if (overlayFrom >= chosen.size()) {
         m_overlay = nullptr;
         return;
@@ -495,6 +512,31 @@ size_t StillLayer::OverlayStart(const FrameBatches& frame, std::span<const Piece
     return saved >= kMinOverlayGain * float(size.x) * float(size.y) ? start : none;
 }
 
+// Under all that changes, a backdrop is drawn again in every hole over its clear: a sky under a dimmed page. A copy of
+// the screen as it lies before the first drawing that is holed stands in for both.
+size_t StillLayer::BaseEnd(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const {
+    if (m_holes.empty() || m_holedPieces.empty()) return 0;
+    const uint32_t firstHoled = m_holedPieces.front();
+    size_t end = 0;
+    while (end < choice.pieces.size() && choice.pieces[end] < firstHoled) ++end;
+    float saved = 0;
+    for (const Rect& hole : m_holes) saved -= kCopyCost * Area(hole);
+    for (size_t n = 0; n < end; ++n) {
+        const Rect reach = InPixels(pieces[choice.pieces[n]].extent, size);
+        for (const Rect& hole : m_holes) {
+            if (hole.Overlaps(reach)) saved += Area(hole.Intersection(reach));
+        }
+    }
+    return saved >= kMinOverlayGain * float(size.x) * float(size.y) ? end : 0;
+}
+
+bool StillLayer::BaseFits() const {
+    if (!m_base || m_baseTo == 0 || m_found.pieces.size() < m_baseTo || m_foundAt[m_baseTo - 1] != m_baseTo - 1) {
+        return false;
+    }
+    return m_holedPieces.empty() || m_holedPieces.front() > m_found.pieces[m_baseTo - 1];
+}
+
 bool StillLayer::OverlayFits(std::span<const Piece> pieces) const {
     if (!m_overlay || m_overlayFrom == kNone || m_overlayBroken || m_overlayFound == kNone) return false;
     const uint32_t first = m_found.pieces[m_overlayFound];
@@ -567,12 +609,16 @@ void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pi
 // Builds the index list again, batch by batch, in the same order: each chosen piece, and each holed one, only as far
 // as it falls in holes, and each hidden in part only where it shows.
 void StillLayer::Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen,
-                       size_t leftOutFrom, Vec2Int size) {
+                       size_t leftOutTo, size_t leftOutFrom, Vec2Int size) {
+    leftOutFrom = std::min(leftOutFrom, chosen.size());
+    leftOutTo = std::min(leftOutTo, leftOutFrom);
     m_inHoles.clear();
-    std::ranges::merge(chosen.first(std::min(leftOutFrom, chosen.size())), m_holedPieces,
+    std::ranges::merge(chosen.subspan(leftOutTo, leftOutFrom - leftOutTo), m_holedPieces,
                        std::back_inserter(m_inHoles));
-    // What the overlay holds is drawn nowhere: laid over the holes, it stands in for them there.
-    if (leftOutFrom < chosen.size()) {
+    // What the base and the overlay hold is drawn nowhere: copied into the holes, or laid over them, they stand in
+    // for it there.
+    if (leftOutTo > 0 || leftOutFrom < chosen.size()) {
+        m_buried.insert(m_buried.end(), chosen.begin(), chosen.begin() + long(leftOutTo));
         m_buried.insert(m_buried.end(), chosen.begin() + long(leftOutFrom), chosen.end());
         std::ranges::sort(m_buried);
     }

@@ -79,9 +79,15 @@ private:
     float CostInHoles(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const;
     /// Leaves out of the choice what would cost more to draw again in holes than in full.
     void Settle(const FrameBatches& frame, std::span<const Piece> pieces, Choice& choice) const;
-    /// The chosen pieces from `overlayFrom` on go into the overlay, the rest into the picture's own batches.
-    void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, size_t overlayFrom,
-              Vec2Int size);
+    /// The chosen pieces from `overlayFrom` on go into the overlay, the rest into the picture's own batches, of which
+    /// those before `baseTo` are kept in the base too.
+    void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, size_t baseTo,
+              size_t overlayFrom, Vec2Int size);
+    /// How many of the chosen pieces, from the first, the base can hold: those before every holed piece, if copying
+    /// them into the holes saves enough; else none.
+    size_t BaseEnd(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const;
+    /// Whether the base held can be copied into this frame's holes in place of what it holds of `m_found`.
+    bool BaseFits() const;
     /// Where the chosen pieces that can go into the overlay begin, or their count if it would not save enough: past
     /// every holed piece, at the start of a batch, and blended so that laid over one another apart they come to
     /// what they are drawn over the rest.
@@ -97,10 +103,10 @@ private:
     bool OverlayFits(std::span<const Piece> pieces) const;
     /// A batch, at the frame's end, that lays the overlay over `areas` in pixels.
     size_t AddOverlayBatch(FrameBatches& frame, std::span<const Rect> areas, Vec2Int size) const;
-    /// Leaves the chosen pieces out of the frame but in its holes, those from `leftOutFrom` on out of the holes too,
-    /// and what later drawings hide of the others.
-    void Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen, size_t leftOutFrom,
-               Vec2Int size);
+    /// Leaves the chosen pieces out of the frame but in its holes, those before `leftOutTo` and from `leftOutFrom` on
+    /// out of the holes too, and what later drawings hide of the others.
+    void Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen, size_t leftOutTo,
+               size_t leftOutFrom, Vec2Int size);
     /// The pieces drawn whole that later ones drawn whole hide in part, with the areas where they show.
     void FindHidden(const FrameBatches& frame, std::span<const Piece> pieces, Vec2Int size);
 
@@ -128,6 +134,10 @@ private:
     bool m_overlayBroken = false;
     /// For each of `m_found`'s pieces, its place in `m_kept`.
     std::vector<uint32_t> m_foundAt;
+    /// Holds the screen as the first `m_baseTo` drawings of `m_kept` leave it, which lie under all that changes:
+    /// copied into the holes, it stands in for their clear and for drawing those again there.
+    AssetRef<Texture> m_base;
+    size_t m_baseTo = 0;
     /// In pixels, this frame's; and the extents of drawings in the picture that this frame does not draw.
     std::vector<Rect> m_holes;
     std::vector<Rect> m_gone;
