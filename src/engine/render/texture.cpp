@@ -94,10 +94,14 @@ AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options)
 }
 
 AssetRef<Texture> Texture::CreateRenderTarget(int width, int height, bool likeWindow) {
-    const Vec2Int size = glm::clamp(Vec2Int(width, height), 1, Pixels::kMaxSide);
+    return CreateRenderTarget({width, height}, {.likeWindow = likeWindow});
+}
+
+AssetRef<Texture> Texture::CreateRenderTarget(Vec2Int size, TextureOptions options) {
+    size = glm::clamp(size, 1, Pixels::kMaxSide);
+    options.mipmaps = false;
     AssetRef<Texture> texture = MakeAsset<Texture>();
-    texture->SetSource(size, [size] { return Pixels::Filled(size.x, size.y, Colors::kClear); },
-                       {.mipmaps = false, .likeWindow = likeWindow});
+    texture->SetSource(size, [size] { return Pixels::Filled(size.x, size.y, Colors::kClear); }, options);
     texture->m_isRenderTarget = true;
     return texture;
 }

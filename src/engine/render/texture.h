@@ -18,6 +18,9 @@ struct TextureOptions {
     /// For a render target that is only ever copied to and from the screen: held blue first, as the software
     /// rasteriser holds a window, where the card allows it, so that a copy is a copy of memory and not a drawing.
     bool likeWindow = false;
+    /// Sampled at its nearest texel, for a picture only ever drawn one texel to a pixel: a software rasteriser does
+    /// that much faster than filtering, to the same pixels.
+    bool pixelForPixel = false;
 
     bool operator==(const TextureOptions&) const = default;
 };
@@ -37,6 +40,8 @@ public:
     static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
     static AssetRef<Texture> CreateRenderTarget(int width, int height, bool likeWindow = false);
+    /// The same, with mipmaps never and these of the other options.
+    static AssetRef<Texture> CreateRenderTarget(Vec2Int size, TextureOptions options);
 
     Texture();
     ~Texture() override;

@@ -337,6 +337,84 @@ TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesIsNotDrawn) {
     EXPECT_EQ(DrawnBy(frame, 1).who, "112233");
 }
 
+// A card over two dimming veils, over a backdrop where a bird flies: the veils and the card, over all that moves, are
+// held apart in an overlay too, laid over the bird's hole in place of all three drawn again there, and the backdrop
+// under it in a base, copied into the hole. Once a badge between the veils starts to move, the overlay is drawn anew
+// from the second veil on; blended so that it cannot be held apart, the card is drawn again in the holes.
+TEST_F(StillLayerTest, WhatLiesOverAndUnderAllThatMovesIsHeldApartForTheHoles) {
+    constexpr Rect kBird{-0.5f, -0.5f, 1, 1}, kCard{-0.75f, -0.75f, 1.5f, 1.5f}, kBadge{0.5f, 0.5f, 0.25f, 0.25f};
+    const auto frameAt = [&](int step, bool badgeMoves, BlendMode cardBlend) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 5});
+        frame.batches.resize(5);
+        frame.batches[4].state.blend = cardBlend;
+        const auto add = [&](uint32_t batch, uint64_t key, Rect extent, float who) {
+            frame.batches[batch].firstIndex =
+                frame.batches[batch].indexCount ? frame.batches[batch].firstIndex : frame.indexCount;
+            frame.pieces.push_back({key, extent, batch, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[batch].indexCount += 6;
+        };
+        add(0, 1, {-1, -1, 2, 2}, 1);
+        add(0, 1000 + uint64_t(step), kBird, 2);
+        add(1, 3, {-1, -1, 2, 2}, 3);
+        add(2, badgeMoves ? 2000 + uint64_t(step) : 4, kBadge, 4);
+        add(3, 6, {-1, -1, 2, 2}, 3);
+        add(4, 5, kCard, 5);
+        return frame;
+    };
+    int step = 0;
+    const auto play = [&](int frames, bool badgeMoves = false, BlendMode cardBlend = BlendMode::Normal) {
+        FrameBatches frame;
+        for (int i = 0; i < frames; ++i) {
+            frame = frameAt(step++, badgeMoves, cardBlend);
+            layer.Apply(frame, kScreen);
+        }
+        return frame;
+    };
+    const auto inHoles = [](const FrameBatches& frame) -> const Batch* {
+        return frame.overlayInHoles ? &frame.batches[frame.overlayInHoles->batch] : nullptr;
+    };
+
+    FrameBatches frame = play(StillLayer::kFramesStillBeforeKeeping + 1);
+    ASSERT_TRUE(layer.Picture());
+    const Pass& drawing = frame.passes[0];
+    EXPECT_EQ(drawing.stillBatchCount, 1u) << "the backdrop";
+    EXPECT_EQ(drawing.baseStillBatchCount, 1u);
+    EXPECT_TRUE(drawing.base);
+    EXPECT_EQ(drawing.overlayBatchCount, 4u) << "the veils, the badge and the card";
+    EXPECT_TRUE(drawing.overlay && drawing.overlayOverStill);
+
+    frame = play(1);
+    EXPECT_EQ(frame.passes[0].overlayBatchCount, 0u) << "drawn once";
+    EXPECT_TRUE(layer.Overlay());
+    EXPECT_TRUE(frame.passes[0].base);
+    EXPECT_EQ(DrawnBy(frame, 2).reach, kBird);
+    EXPECT_EQ(DrawnBy(frame, 1).who.find_first_of("1345"), std::string::npos) << "the bird alone";
+    ASSERT_TRUE(inHoles(frame));
+    EXPECT_EQ(frame.overlayInHoles->before, 1u) << "laid over the holes after the bird";
+    EXPECT_EQ(inHoles(frame)->pictures[0], layer.Overlay());
+    EXPECT_EQ(inHoles(frame)->indexCount, 6u * frame.passes[0].holeCount);
+
+    frame = play(1, true);
+    EXPECT_EQ(frame.passes[0].stillBatchCount, 0u);
+    EXPECT_EQ(frame.passes[0].overlayBatchCount, 2u) << "the second veil and the card";
+    ASSERT_TRUE(inHoles(frame));
+    EXPECT_EQ(frame.overlayInHoles->before, 3u);
+    EXPECT_EQ(DrawnBy(frame, 3).reach, kBird.Union(kBadge)) << "the first veil, in the holes";
+    EXPECT_EQ(DrawnBy(frame, 5).who.find('5'), std::string::npos);
+    frame = play(1, true);
+    EXPECT_EQ(frame.passes[0].overlayBatchCount, 0u);
+    EXPECT_TRUE(inHoles(frame));
+
+    layer = {};
+    frame = play(StillLayer::kFramesStillBeforeKeeping + 2, false, BlendMode::Additive);
+    ASSERT_TRUE(layer.Picture());
+    EXPECT_FALSE(layer.Overlay());
+    EXPECT_FALSE(inHoles(frame));
+    EXPECT_EQ(DrawnBy(frame, 5).reach, kBird) << "the card, in the bird's hole";
+}
+
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own
 // vertices, one outside is left out. With records, its points are placed by them, as the program places them.
 TEST(AreaClipperTest, CutsTrianglesToTheArea) {

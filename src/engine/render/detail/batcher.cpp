@@ -12,8 +12,9 @@ namespace {
 /// batch holds several pictures only while the samples that this adds, in screens, stay under this. A draw call more
 /// costs far less than that many, but the carousel must keep to thirty of them: at 0.065 it draws in 30, at 0.03 in 34.
 constexpr float kMaxMixedSampling = 0.065f;
-/// A batch may join one of this many before it, with the same program and state, if it overlaps nothing drawn between:
-/// a canvas draws each button's label after its button, and the labels share a program that the buttons do not.
+/// A batch may join one of this many draw calls before it, with the same program and state, if it overlaps nothing
+/// drawn between: a canvas draws each button's label after its button, and the labels share a program that the
+/// buttons do not. Those that have joined an earlier one are not counted, so that a row of buttons joins whole.
 constexpr size_t kBatchesLookedBack = 8;
 /// An opaque sprite that covers more is drawn unblended, which is worth a draw call of its own.
 constexpr float kMinUnblendedCoverage = 0.1f;
@@ -176,6 +177,7 @@ void Batcher::BeginFrame() {
     m_frame.passes.clear();
     m_frame.pieces.clear();
     m_frame.holes.clear();
+    m_frame.overlayInHoles.reset();
 }
 
 void Batcher::BeginPass(const PassView& view) {
@@ -622,10 +624,12 @@ void Batcher::EndFrame() {
         for (size_t later = first + 1; later < end; ++later) {
             const Batch& drawn = batches[later];
             if (drawn.indexCount == 0 || drawn.clearsMask || drawn.state.intoMask) continue;
-            for (size_t earlier = later; earlier-- > first && later - earlier <= kBatchesLookedBack;) {
+            size_t looked = 0;
+            for (size_t earlier = later; earlier-- > first && looked < kBatchesLookedBack;) {
                 BatchExtent& passed = m_extents[earlier];
                 if (passed.root != earlier) continue;
                 Batch& candidate = batches[earlier];
+                looked += candidate.indexCount > 0;
                 if (candidate.clearsMask || candidate.state.intoMask) break;
                 std::array<int, kPicturesPerBatch> slots{};
                 if (candidate.indexCount > 0 && candidate.state == drawn.state && TryJoin(candidate, drawn, slots)) {

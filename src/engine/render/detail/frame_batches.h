@@ -108,6 +108,25 @@ struct Pass {
     /// Areas of the underlay, among the frame's `holes`, that are cleared and drawn in full: where things change.
     size_t firstHole = 0;
     size_t holeCount = 0;
+    /// What the underlay holds over all that changes beneath it, apart and with its transparency, to be laid over
+    /// what the holes draw again. In a frame that draws the underlay anew, it is drawn first, over a clear of
+    /// nothing, from these batches, and then laid over the still batches by the batch `overlayOverStill`.
+    Texture* overlay = nullptr;
+    size_t firstOverlayBatch = 0;
+    size_t overlayBatchCount = 0;
+    std::optional<size_t> overlayOverStill;
+    /// What the underlay holds under all that changes, apart: copied into the holes in place of their clear, which
+    /// then leave out its drawings. In a frame that draws the underlay anew, it is kept after the first
+    /// `baseStillBatchCount` still batches.
+    Texture* base = nullptr;
+    size_t baseStillBatchCount = 0;
+};
+
+/// The batch that lays a pass's overlay in its holes, drawn just before the batch `before` (of that pass or one
+/// that draws on after it), in place of the drawings that the overlay holds.
+struct OverlayInHoles {
+    size_t batch;
+    size_t before;
 };
 
 /// A frame of more drawings keeps no list of them: telling so many apart would cost more than keeping some could save.
@@ -147,6 +166,7 @@ struct FrameBatches {
     std::vector<Piece> pieces;
     /// Rectangles in pixels from the bottom left, for the passes.
     std::vector<Rect> holes;
+    std::optional<OverlayInHoles> overlayInHoles;
 };
 
 }  // namespace Engine

@@ -60,7 +60,8 @@ GpuTexture::GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize)
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.pixelForPixel ? GL_NEAREST : GL_LINEAR);
+    if (options.pixelForPixel) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     if (!options.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestSheetLevel);
     m_mayUseMipmaps = options.mipmaps && m_size != Vec2Int(1);
 }

@@ -157,26 +157,47 @@ void GraphicsDevice::UploadRecords(std::vector<Vec4>& records) {
 }
 
 void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface) {
+    if (pass.overlay && pass.overlayBatchCount > 0) {
+        pass.overlay->MarkDrawnInto();
+        const DrawSurface overlay = SurfaceOf(pass.overlay->Upload());
+        Select(overlay, std::nullopt);
+        Clear(Colors::kClear);
+        for (const Batch& batch : std::span(frame.batches).subspan(pass.firstOverlayBatch, pass.overlayBatchCount)) {
+            DrawBatch(batch, overlay);
+        }
+    }
     const bool fits = pass.underlay && pass.underlay->Upload().Size() == surface.size;
-    if (fits && pass.stillBatchCount == 0) {
+    const bool anew = pass.stillBatchCount > 0 || pass.overlayOverStill;
+    if (fits && !anew) {
         CopyUnderlay(pass.underlay->Upload(), surface);
     } else if (pass.clear) {
         Select(surface, Rect::FromMinMax({}, surface.size));
         Clear(*pass.clear);
     }
-    if (pass.stillBatchCount > 0) {
-        for (const Batch& batch : std::span(frame.batches).subspan(pass.firstStillBatch, pass.stillBatchCount)) {
-            DrawBatch(batch, surface);
+    if (anew) {
+        const auto still = std::span(frame.batches).subspan(pass.firstStillBatch, pass.stillBatchCount);
+        for (size_t i = 0; i <= still.size(); ++i) {
+            if (pass.base && i == pass.baseStillBatchCount) KeepUnderlay(surface, pass.base->Upload());
+            if (i < still.size()) DrawBatch(still[i], surface);
         }
+        if (pass.overlayOverStill) DrawBatch(frame.batches[*pass.overlayOverStill], surface);
         if (fits) KeepUnderlay(surface, pass.underlay->Upload());
     }
     if (fits && pass.clear) {
         for (const Rect& hole : std::span(frame.holes).subspan(pass.firstHole, pass.holeCount)) {
+            if (pass.base) {
+                CopyUnderlay(pass.base->Upload(), surface, hole);
+                continue;
+            }
             Select(surface, hole);
             Clear(*pass.clear);
         }
     }
-    for (const Batch& batch : std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount)) {
+    for (size_t index = pass.firstBatch; index < pass.firstBatch + pass.batchCount; ++index) {
+        if (frame.overlayInHoles && frame.overlayInHoles->before == index) {
+            DrawBatch(frame.batches[frame.overlayInHoles->batch], surface);
+        }
+        const Batch& batch = frame.batches[index];
         const std::optional<int> intoMask = batch.state.intoMask;
         DrawBatch(batch, intoMask ? SurfaceOf(MaskLayer(*intoMask, surface.size)) : surface);
     }
@@ -185,13 +206,15 @@ void GraphicsDevice::DrawPass(const FrameBatches& frame, const Pass& pass, const
 // The underlay is held upside down, as the software rasteriser holds a window's rows from the top and a texture's
 // from the bottom, and in the window's order of colours: each copy is then a copy of memory, where it would
 // otherwise be a drawing of the whole screen. Elsewhere, or into another picture, it is turned as it is copied.
-void GraphicsDevice::CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface) {
+void GraphicsDevice::CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface, std::optional<Rect> area) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
     glDisable(GL_SCISSOR_TEST);
-    const Vec2Int low = surface.corner, high = surface.corner + surface.size;
-    glBlitFramebuffer(0, surface.size.y, surface.size.x, 0, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const Rect part = area.value_or(Rect::FromMinMax({}, Vec2(surface.size)));
+    const Vec2Int from = glm::round(part.Min()), to = glm::round(part.Max());
+    const Vec2Int low = surface.corner + from, high = surface.corner + to;
+    glBlitFramebuffer(from.x, surface.size.y - from.y, to.x, surface.size.y - to.y, low.x, low.y, high.x, high.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GraphicsDevice::KeepUnderlay(const DrawSurface& surface, GpuTexture& underlay) {

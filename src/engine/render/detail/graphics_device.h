@@ -33,7 +33,8 @@ private:
     void UploadGeometry(const FrameBatches& frame);
     void UploadRecords(std::vector<Vec4>& records);
     void DrawPass(const FrameBatches& frame, const Pass& pass, const DrawSurface& surface);
-    void CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface);
+    /// Of `area` alone, in the surface's pixels, if one is given.
+    void CopyUnderlay(GpuTexture& underlay, const DrawSurface& surface, std::optional<Rect> area = std::nullopt);
     /// Copies what the surface shows into the underlay.
     void KeepUnderlay(const DrawSurface& surface, GpuTexture& underlay);
     void DrawBatch(const Batch& batch, const DrawSurface& surface);

@@ -124,6 +124,10 @@ void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
     m_framesUnshown = m_shown ? 0 : m_framesUnshown + 1;
     if (m_framesUnshown >= kFramesUnshownBeforeLettingGo && m_picture) {
         m_picture = nullptr;
+        m_overlay = nullptr;
+        m_overlayFrom = kNone;
+        m_base = nullptr;
+        m_baseTo = 0;
         Clear(m_kept);
         PlaceKept();
     }
@@ -157,23 +161,54 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     // What settling leaves out may be all that the gain was: then the picture held is as good.
     const bool mayRedraw = worthKeeping && gains();
     if (mayRedraw) Settle(frame, pieces, m_still);
+    m_overlaid = false;
+    // The first of the frame's pieces that the overlay laid over the holes stands in for.
+    uint32_t overlaid = kNone;
+    bool based = false;
     if (mayRedraw && m_still.coverage >= kMinKeptCoverage && gains() && Hole(frame, pieces, m_still, {}, size)) {
         m_clear = *main->clear;
-        Draw(frame, pass, pieces, m_still, size);
+        const size_t overlayFrom = OverlayStart(frame, pieces, m_still, size);
+        const size_t baseTo = std::min(BaseEnd(pieces, m_still, size), overlayFrom);
+        Draw(frame, pass, pieces, m_still, baseTo, overlayFrom, size);
         std::swap(m_kept, m_still);
         PlaceKept();
-        Leave(frame, pieces, m_kept.pieces, size);
+        m_overlayFrom = overlayFrom < m_kept.pieces.size() ? uint32_t(overlayFrom) : kNone;
+        if (m_overlayFrom != kNone) overlaid = m_kept.pieces[overlayFrom];
+        m_baseTo = baseTo;
+        based = baseTo > 0;
+        Leave(frame, pieces, m_kept.pieces, baseTo, overlayFrom, size);
     } else if (keptFits) {
         Hole(frame, pieces, m_found, m_gone, size);
-        Leave(frame, pieces, m_found.pieces, size);
+        size_t overlayFrom = m_found.pieces.size();
+        if (OverlayFits(pieces)) {
+            overlayFrom = m_overlayFound;
+        } else if (const size_t start = OverlayStart(frame, pieces, m_found, size); start < overlayFrom) {
+            // Something under the overlay has begun to move, or nothing was over what moves when the picture was
+            // drawn: the overlay alone is drawn anew, from where it now can begin, if what it would hold is all
+            // still there. The picture already shows it.
+            const uint32_t last = m_foundAt.back();
+            if (last + 1 == m_kept.keys.size() && last - m_foundAt[start] == m_found.pieces.size() - 1 - start) {
+                DrawOverlay(frame, pass, pieces, std::span(m_found.pieces).subspan(start), size);
+                m_overlayFrom = m_foundAt[start];
+                overlayFrom = start;
+            }
+        }
+        if (overlayFrom < m_found.pieces.size()) overlaid = m_found.pieces[overlayFrom];
+        based = BaseFits() && m_baseTo <= overlayFrom;
+        Leave(frame, pieces, m_found.pieces, based ? m_baseTo : 0, overlayFrom, size);
     } else {
         m_holes.clear();
         m_holedPieces.clear();
         m_buried.clear();
-        Leave(frame, pieces, {}, size);
+        Leave(frame, pieces, {}, 0, 0, size);
         return false;
     }
+    if (overlaid != kNone && !m_holes.empty()) {
+        frame.overlayInHoles = OverlayInHoles{AddOverlayBatch(frame, m_holes, size), pieces[overlaid].batch};
+    }
+    m_overlaid = overlaid != kNone;
     Pass& drawing = frame.passes[pass];
+    if (based && !m_holes.empty()) drawing.base = m_base.Get();
     drawing.underlay = m_picture.Get();
     drawing.firstHole = frame.holes.size();
     drawing.holeCount = m_holes.size();
@@ -204,7 +239,16 @@ void StillLayer::Age(std::span<const Piece> pieces) {
 void StillLayer::Find(std::span<const Piece> pieces, Choice& found) {
     Clear(found);
     m_gone.clear();
+    m_overlayFound = kNone;
+    m_overlayBroken = false;
+    m_foundAt.clear();
     uint32_t next = 0;
+    const auto goneUpTo = [&](uint32_t end) {
+        for (; next < end; ++next) {
+            m_gone.push_back(m_kept.extents[next]);
+            m_overlayBroken = m_overlayBroken || next >= m_overlayFrom;
+        }
+    };
     for (uint32_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const auto place = piece.keepable ? m_keptPlaces.find(piece.key) : m_keptPlaces.end();
@@ -212,14 +256,16 @@ void StillLayer::Find(std::span<const Piece> pieces, Choice& found) {
         uint32_t at = place->second;
         while (at < next && m_sameKeyAfter[at] != kNone) at = m_sameKeyAfter[at];
         if (at < next) continue;
-        for (; next < at; ++next) m_gone.push_back(m_kept.extents[next]);
+        goneUpTo(at);
+        if (at >= m_overlayFrom && m_overlayFound == kNone) m_overlayFound = uint32_t(found.pieces.size());
+        m_foundAt.push_back(at);
         found.pieces.push_back(i);
         found.keys.push_back(piece.key);
         found.extents.push_back(piece.extent);
         found.coverage += Coverage(piece);
         ++next;
     }
-    for (; next < m_kept.keys.size(); ++next) m_gone.push_back(m_kept.extents[next]);
+    goneUpTo(uint32_t(m_kept.keys.size()));
 }
 
 void StillLayer::FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const {
@@ -368,18 +414,46 @@ void StillLayer::JoinHoles() {
 }
 
 // The chosen pieces' triangles are copied to the end, into batches that the pass draws first and then copies into the
-// picture. Drawn into the screen itself, they run the programs built for it, not others for the picture.
+// picture. Drawn into the screen itself, they run the programs built for it, not others for the picture. Those of the
+// overlay are drawn into it first, and it is laid over the rest before the copy.
 void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice,
-                      Vec2Int size) {
+                      size_t baseTo, size_t overlayFrom, Vec2Int size) {
     if (!m_picture || m_size != size) {
         m_picture = Texture::CreateRenderTarget(size.x, size.y, true);
         m_size = size;
     }
+    if (baseTo == 0) {
+        m_base = nullptr;
+    } else if (!m_base || m_base->Size() != Vec2(size)) {
+        m_base = Texture::CreateRenderTarget(size.x, size.y, true);
+    }
+    const std::span<const uint32_t> chosen(choice.pieces);
+    const auto [firstStill, baseCount] = CopyBatches(frame, pieces, chosen.first(baseTo));
+    const size_t overCount =
+        CopyBatches(frame, pieces, chosen.subspan(baseTo, std::min(overlayFrom, chosen.size()) - baseTo)).second;
     Pass& drawing = frame.passes[pass];
-    drawing.firstStillBatch = frame.batches.size();
-    drawing.stillBatchCount = 0;
+    drawing.firstStillBatch = firstStill;
+    drawing.stillBatchCount = baseCount + overCount;
+    drawing.baseStillBatchCount = baseCount;
+    if (baseTo > 0) drawing.base = m_base.Get();
+    if (overlayFrom >= chosen.size()) {
+        m_overlay = nullptr;
+        return;
+    }
+    DrawOverlay(frame, pass, pieces, chosen.subspan(overlayFrom), size);
+    Rect reach;
+    for (const uint32_t index : chosen.subspan(overlayFrom)) {
+        const Rect extent = InPixels(pieces[index].extent, size);
+        reach = reach.IsEmpty() ? extent : reach.Union(extent);
+    }
+    frame.passes[pass].overlayOverStill = AddOverlayBatch(frame, std::span(&reach, 1), size);
+}
+
+std::pair<size_t, size_t> StillLayer::CopyBatches(FrameBatches& frame, std::span<const Piece> pieces,
+                                                  std::span<const uint32_t> chosen) {
+    const size_t first = frame.batches.size();
     std::optional<uint32_t> lastBatch;
-    for (const uint32_t index : choice.pieces) {
+    for (const uint32_t index : chosen) {
         const Piece& piece = pieces[index];
         if (lastBatch != piece.batch) {
             Batch copy = frame.batches[piece.batch];
@@ -387,7 +461,6 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
             copy.firstIndex = frame.indexCount;
             copy.indexCount = 0;
             frame.batches.push_back(copy);
-            ++drawing.stillBatchCount;
             lastBatch = piece.batch;
         }
         if (frame.indices.size() < frame.indexCount + piece.indexCount) {
@@ -398,6 +471,102 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
         frame.indexCount += piece.indexCount;
         frame.batches.back().indexCount += piece.indexCount;
     }
+    return {first, frame.batches.size() - first};
+}
+
+void StillLayer::DrawOverlay(FrameBatches& frame, size_t pass, std::span<const Piece> pieces,
+                             std::span<const uint32_t> chosen, Vec2Int size) {
+    if (!m_overlay || m_overlay->Size() != Vec2(size))
+        m_overlay = Texture::CreateRenderTarget(size, {.pixelForPixel = true});
+    const auto [first, count] = CopyBatches(frame, pieces, chosen);
+    Pass& into = frame.passes[pass];
+    into.overlay = m_overlay.Get();
+    into.firstOverlayBatch = first;
+    into.overlayBatchCount = count;
+}
+
+// In the holes, what lies over everything that changes is drawn again in full, layer over layer, where one copy of a
+// picture of it would do: a page's dimmed backdrop and its card over a carousel that turns. Laid over one another
+// apart, in a picture that starts clear, drawings that blend normally or not at all come to what they would over
+// the rest; other blends do not.
+size_t StillLayer::OverlayStart(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
+                                Vec2Int size) const {
+    const size_t none = choice.pieces.size();
+    if (m_holes.empty()) return none;
+    size_t start = none;
+    for (size_t n = choice.pieces.size(); n-- > 0;) {
+        const uint32_t i = choice.pieces[n];
+        const BlendMode blend = frame.batches[pieces[i].batch].state.blend;
+        if (!m_holedPieces.empty() && i <= m_holedPieces.back()) break;
+        if (blend != BlendMode::Normal && blend != BlendMode::Replace) break;
+        if (i == 0 || pieces[i - 1].batch != pieces[i].batch) start = n;
+    }
+    float saved = 0;
+    for (const Rect& hole : m_holes) saved -= Area(hole);
+    for (size_t n = start; n < none; ++n) {
+        const Rect reach = InPixels(pieces[choice.pieces[n]].extent, size);
+        for (const Rect& hole : m_holes) {
+            if (hole.Overlaps(reach)) saved += Area(hole.Intersection(reach));
+        }
+    }
+    return saved >= kMinOverlayGain * float(size.x) * float(size.y) ? start : none;
+}
+
+// Under all that changes, a backdrop is drawn again in every hole over its clear: a sky under a dimmed page. A copy of
+// the screen as it lies before the first drawing that is holed stands in for both.
+size_t StillLayer::BaseEnd(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const {
+    if (m_holes.empty() || m_holedPieces.empty()) return 0;
+    const uint32_t firstHoled = m_holedPieces.front();
+    size_t end = 0;
+    while (end < choice.pieces.size() && choice.pieces[end] < firstHoled) ++end;
+    float saved = 0;
+    for (const Rect& hole : m_holes) saved -= kCopyCost * Area(hole);
+    for (size_t n = 0; n < end; ++n) {
+        const Rect reach = InPixels(pieces[choice.pieces[n]].extent, size);
+        for (const Rect& hole : m_holes) {
+            if (hole.Overlaps(reach)) saved += Area(hole.Intersection(reach));
+        }
+    }
+    return saved >= kMinOverlayGain * float(size.x) * float(size.y) ? end : 0;
+}
+
+bool StillLayer::BaseFits() const {
+    if (!m_base || m_baseTo == 0 || m_found.pieces.size() < m_baseTo || m_foundAt[m_baseTo - 1] != m_baseTo - 1) {
+        return false;
+    }
+    return m_holedPieces.empty() || m_holedPieces.front() > m_found.pieces[m_baseTo - 1];
+}
+
+bool StillLayer::OverlayFits(std::span<const Piece> pieces) const {
+    if (!m_overlay || m_overlayFrom == kNone || m_overlayBroken || m_overlayFound == kNone) return false;
+    const uint32_t first = m_found.pieces[m_overlayFound];
+    if (!m_holedPieces.empty() && m_holedPieces.back() >= first) return false;
+    return first == 0 || pieces[first - 1].batch != pieces[first].batch;
+}
+
+size_t StillLayer::AddOverlayBatch(FrameBatches& frame, std::span<const Rect> areas, Vec2Int size) const {
+    Batch batch;
+    batch.pictures[0] = m_overlay.Get();
+    batch.pictureCount = 1;
+    batch.magnification[0] = 1;
+    batch.minification[0] = 1;
+    batch.firstIndex = frame.indexCount;
+    const Vec2 screen(size);
+    for (const Rect& area : areas) {
+        const uint32_t base = frame.vertexCount;
+        if (frame.vertices.size() < base + 4) frame.vertices.resize(2 * (base + 4));
+        if (frame.indices.size() < frame.indexCount + 6) frame.indices.resize(2 * (frame.indexCount + 6));
+        for (const Vec2& corner :
+             {area.Min(), Vec2(area.Right(), area.Bottom()), area.Max(), Vec2(area.Left(), area.Top())}) {
+            frame.vertices[frame.vertexCount++] = {
+                Vec3(corner / screen * 2.f - 1.f, 1), corner / screen, {255, 255, 255, 255}, 0};
+        }
+        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) frame.indices[frame.indexCount++] = base + corner;
+        batch.coverage += Area(area) / (screen.x * screen.y);
+    }
+    batch.indexCount = frame.indexCount - batch.firstIndex;
+    frame.batches.push_back(batch);
+    return frame.batches.size() - 1;
 }
 
 // What is drawn whole, over the picture or with none, is left out where a later drawing that is drawn whole hides it:
@@ -440,9 +609,19 @@ void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pi
 // Builds the index list again, batch by batch, in the same order: each chosen piece, and each holed one, only as far
 // as it falls in holes, and each hidden in part only where it shows.
 void StillLayer::Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen,
-                       Vec2Int size) {
+                       size_t leftOutTo, size_t leftOutFrom, Vec2Int size) {
+    leftOutFrom = std::min(leftOutFrom, chosen.size());
+    leftOutTo = std::min(leftOutTo, leftOutFrom);
     m_inHoles.clear();
-    std::ranges::merge(chosen, m_holedPieces, std::back_inserter(m_inHoles));
+    std::ranges::merge(chosen.subspan(leftOutTo, leftOutFrom - leftOutTo), m_holedPieces,
+                       std::back_inserter(m_inHoles));
+    // What the base and the overlay hold is drawn nowhere: copied into the holes, or laid over them, they stand in
+    // for it there.
+    if (leftOutTo > 0 || leftOutFrom < chosen.size()) {
+        m_buried.insert(m_buried.end(), chosen.begin(), chosen.begin() + long(leftOutTo));
+        m_buried.insert(m_buried.end(), chosen.begin() + long(leftOutFrom), chosen.end());
+        std::ranges::sort(m_buried);
+    }
     FindHidden(frame, pieces, size);
     const size_t hidden = m_cuts.size();
     for (const uint32_t piece : m_inHoles) m_cuts.push_back({piece, true, 0, uint32_t(m_holes.size())});

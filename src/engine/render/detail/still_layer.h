@@ -34,6 +34,10 @@ public:
     /// Holes in a frame at most; past these, the nearest are joined.
     static constexpr size_t kMaxHoles = 24;
 
+    /// Of the screen that the overlay must save in the holes, where what the picture holds over all that changes
+    /// beneath it would be drawn again, before it is held: a screen's worth of memory more.
+    static constexpr float kMinOverlayGain = 0.1f;
+
     /// Frames that the picture may go unshown before it is let go: a screen's worth of memory, which a scene that
     /// changes all over, or the next one as it loads, may need more.
     static constexpr int kFramesUnshownBeforeLettingGo = 45;
@@ -45,6 +49,9 @@ public:
     const Texture* Picture() const { return m_shown ? m_picture.Get() : nullptr; }
     /// Whether it holds a picture, shown or not.
     bool HoldsPicture() const { return bool(m_picture); }
+    /// The picture of what the picture holds over all that changes beneath it, apart, if the last frame laid it
+    /// over its holes.
+    const Texture* Overlay() const { return m_overlaid ? m_overlay.Get() : nullptr; }
 
 private:
     /// Pieces by their place among the pass's, with their keys, extents and the share of the screen they cover.
@@ -72,9 +79,34 @@ private:
     float CostInHoles(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const;
     /// Leaves out of the choice what would cost more to draw again in holes than in full.
     void Settle(const FrameBatches& frame, std::span<const Piece> pieces, Choice& choice) const;
-    void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, Vec2Int size);
-    /// Leaves the chosen pieces out of the frame but in its holes, and what later drawings hide of the others.
-    void Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen, Vec2Int size);
+    /// The chosen pieces from `overlayFrom` on go into the overlay, the rest into the picture's own batches, of which
+    /// those before `baseTo` are kept in the base too.
+    void Draw(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, const Choice& choice, size_t baseTo,
+              size_t overlayFrom, Vec2Int size);
+    /// How many of the chosen pieces, from the first, the base can hold: those before every holed piece, if copying
+    /// them into the holes saves enough; else none.
+    size_t BaseEnd(std::span<const Piece> pieces, const Choice& choice, Vec2Int size) const;
+    /// Whether the base held can be copied into this frame's holes in place of what it holds of `m_found`.
+    bool BaseFits() const;
+    /// Where the chosen pieces that can go into the overlay begin, or their count if it would not save enough: past
+    /// every holed piece, at the start of a batch, and blended so that laid over one another apart they come to
+    /// what they are drawn over the rest.
+    size_t OverlayStart(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
+                        Vec2Int size) const;
+    /// Copies the chosen pieces' triangles to the frame's end, into batches of their own: the first and the count.
+    static std::pair<size_t, size_t> CopyBatches(FrameBatches& frame, std::span<const Piece> pieces,
+                                                 std::span<const uint32_t> chosen);
+    /// Has the pass draw the overlay anew, of the chosen pieces.
+    void DrawOverlay(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, std::span<const uint32_t> chosen,
+                     Vec2Int size);
+    /// Whether the overlay held can be laid over this frame's holes in place of what it holds of `m_found`.
+    bool OverlayFits(std::span<const Piece> pieces) const;
+    /// A batch, at the frame's end, that lays the overlay over `areas` in pixels.
+    size_t AddOverlayBatch(FrameBatches& frame, std::span<const Rect> areas, Vec2Int size) const;
+    /// Leaves the chosen pieces out of the frame but in its holes, those before `leftOutTo` and from `leftOutFrom` on
+    /// out of the holes too, and what later drawings hide of the others.
+    void Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen, size_t leftOutTo,
+               size_t leftOutFrom, Vec2Int size);
     /// The pieces drawn whole that later ones drawn whole hide in part, with the areas where they show.
     void FindHidden(const FrameBatches& frame, std::span<const Piece> pieces, Vec2Int size);
 
@@ -92,6 +124,20 @@ private:
     std::unordered_map<uint64_t, uint32_t> m_keptPlaces;
     std::vector<uint32_t> m_sameKeyAfter;
     static constexpr uint32_t kNone = ~0u;
+    /// Holds, over a clear of nothing, the drawings of `m_kept` from `m_overlayFrom` on, which lie over all that
+    /// changes beneath them: laid over the holes, it stands in for drawing them again there.
+    AssetRef<Texture> m_overlay;
+    uint32_t m_overlayFrom = kNone;
+    bool m_overlaid = false;
+    /// Found in this frame: where the overlay's drawings begin among `m_found`'s, and whether any of them is gone.
+    uint32_t m_overlayFound = kNone;
+    bool m_overlayBroken = false;
+    /// For each of `m_found`'s pieces, its place in `m_kept`.
+    std::vector<uint32_t> m_foundAt;
+    /// Holds the screen as the first `m_baseTo` drawings of `m_kept` leave it, which lie under all that changes:
+    /// copied into the holes, it stands in for their clear and for drawing those again there.
+    AssetRef<Texture> m_base;
+    size_t m_baseTo = 0;
     /// In pixels, this frame's; and the extents of drawings in the picture that this frame does not draw.
     std::vector<Rect> m_holes;
     std::vector<Rect> m_gone;
