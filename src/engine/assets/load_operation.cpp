@@ -71,7 +71,8 @@ struct FrameReading {
 /// Lists what an entry needs and is not loaded yet, each after its own needs, and holds the rest.
 struct Needs {
     void Visit(const BundleEntry& entry) {
-        for (const AssetId& id : entry.dependencies) {
+        for (const PackedId& dependency : entry.dependencies) {
+            const AssetId id = dependency.Copy();
             const BundleEntry* needed = ContentIndex::Get().Entry(id);
             if (!needed || !seen.insert(needed).second) continue;
             if (AssetRef<Asset> asset = AssetReader::FindLoaded(id)) {
