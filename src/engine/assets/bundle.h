@@ -20,8 +20,6 @@ class MappedFile;
 struct PackedId {
     std::string_view kind;
     std::string_view key;
-
-    AssetId Copy() const { return {.kind = std::string(kind), .key = std::string(key)}; }
 };
 
 struct BundleEntry {
