@@ -47,9 +47,11 @@ std::string EncodeBundle(const std::vector<Draft>& drafts) {
     std::deque<std::string> encoded;
     std::vector<BundleEntry> entries;
     for (const Draft& draft : drafts) {
+        std::vector<PackedId> dependencies;
+        for (const AssetId& id : draft.dependencies) dependencies.push_back({.kind = id.kind, .key = id.key});
         entries.push_back({.id = draft.Id(),
                            .name = draft.name,
-                           .dependencies = {draft.dependencies.begin(), draft.dependencies.end()},
+                           .dependencies = std::move(dependencies),
                            .data = encoded.emplace_back(draft.data.Encode()),
                            .bytes = {draft.bytes}});
     }

@@ -10,12 +10,17 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kSignature = "Kestrova bundle 1";
+/// The counts in front of an id's kind and key, and those of an entry's id, name, dependencies and two runs of bytes.
+constexpr size_t kLeastIdBytes = 8;
+constexpr size_t kLeastEntryBytes = kLeastIdBytes + 16;
 
 std::string_view KeyOf(const BundleEntry& entry) { return entry.id.key; }
 
 AssetId ReadId(ByteReader& reader) { return {.kind = reader.Text(), .key = reader.Text()}; }
 
-void WriteId(ByteWriter& writer, const AssetId& id) {
+PackedId ReadPackedId(ByteReader& reader) { return {.kind = reader.Bytes(), .key = reader.Bytes()}; }
+
+void WriteId(ByteWriter& writer, const auto& id) {
     writer.Bytes(id.kind);
     writer.Bytes(id.key);
 }
@@ -32,10 +37,19 @@ std::shared_ptr<const Bundle> Bundle::Open(const std::filesystem::path& file, st
     ByteReader reader(mapped->Bytes());
     if (reader.Bytes() != kSignature) throw std::runtime_error("the file is no bundle");
 
+    // A mounted bundle's entries stay for the rest of the run, so they take no more room than they need: grown by
+    // doubling, a table holds up to twice its size. A count that the file is too short for is not believed.
+    const auto reserve = [left = mapped->Bytes().size()](auto& items, size_t count, size_t leastBytes) {
+        items.reserve(std::min(count, left / leastBytes));
+    };
     std::vector<BundleEntry> entries;
-    for (size_t left = reader.Count(); left > 0; --left) {
+    const size_t entryCount = reader.Count();
+    reserve(entries, entryCount, kLeastEntryBytes);
+    for (size_t left = entryCount; left > 0; --left) {
         BundleEntry entry{.id = ReadId(reader), .name = reader.Text()};
-        for (size_t count = reader.Count(); count > 0; --count) entry.dependencies.push_back(ReadId(reader));
+        const size_t dependencyCount = reader.Count();
+        reserve(entry.dependencies, dependencyCount, kLeastIdBytes);
+        for (size_t count = dependencyCount; count > 0; --count) entry.dependencies.push_back(ReadPackedId(reader));
         entry.data = reader.Bytes();
         entry.bytes = {reader.Bytes(), mapped};
         entries.push_back(std::move(entry));
@@ -59,7 +73,7 @@ std::string Bundle::Encode(std::span<const BundleEntry> entries) {
         WriteId(writer, entry.id);
         writer.Bytes(entry.name);
         writer.Count(entry.dependencies.size());
-        for (const AssetId& id : entry.dependencies) WriteId(writer, id);
+        for (const PackedId& id : entry.dependencies) WriteId(writer, id);
         writer.Bytes(entry.data);
         writer.Bytes(entry.bytes.view);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset_id.h"
@@ -14,11 +15,18 @@ namespace Engine {
 
 class MappedFile;
 
+/// An id where a bundle's bytes hold it: a mounted bundle's entries stay for the whole run, and most of them need
+/// others, so they keep no copies of their own.
+struct PackedId {
+    std::string_view kind;
+    std::string_view key;
+};
+
 struct BundleEntry {
     AssetId id;
     std::string name;
-    std::vector<AssetId> dependencies;  ///< what loading it loads too
-    std::string_view data;              ///< an encoded `Value`
+    std::vector<PackedId> dependencies;  ///< what loading it loads too
+    std::string_view data;               ///< an encoded `Value`
     PackedBytes bytes;
 };
 

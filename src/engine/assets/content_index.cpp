@@ -139,9 +139,11 @@ std::span<const BundleEntry> ContentIndex::Entries(std::string_view key) {
     return pack && pack->bundle ? pack->bundle->WithKey(key) : std::span<const BundleEntry>();
 }
 
-const BundleEntry* ContentIndex::Entry(const AssetId& id) {
-    const std::span<const BundleEntry> entries = Entries(id.key);
-    const auto found = std::ranges::find(entries, id, &BundleEntry::id);
+const BundleEntry* ContentIndex::Entry(const AssetId& id) { return Entry(id.kind, id.key); }
+
+const BundleEntry* ContentIndex::Entry(std::string_view kind, std::string_view key) {
+    const std::span<const BundleEntry> entries = Entries(key);
+    const auto found = std::ranges::find(entries, kind, [](const BundleEntry& entry) { return entry.id.kind; });
     return found == entries.end() ? nullptr : &*found;
 }
 

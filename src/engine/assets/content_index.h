@@ -51,6 +51,7 @@ public:
     /// The entries of every kind with this key, if its pack is mounted.
     std::span<const BundleEntry> Entries(std::string_view key);
     const BundleEntry* Entry(const AssetId& id);
+    const BundleEntry* Entry(std::string_view kind, std::string_view key);
 
     /// What the address stands for, the same case first and then the newest catalogue. For a key,
     /// the kind is left empty.

@@ -71,10 +71,10 @@ struct FrameReading {
 /// Lists what an entry needs and is not loaded yet, each after its own needs, and holds the rest.
 struct Needs {
     void Visit(const BundleEntry& entry) {
-        for (const AssetId& id : entry.dependencies) {
-            const BundleEntry* needed = ContentIndex::Get().Entry(id);
+        for (const PackedId& id : entry.dependencies) {
+            const BundleEntry* needed = ContentIndex::Get().Entry(id.kind, id.key);
             if (!needed || !seen.insert(needed).second) continue;
-            if (AssetRef<Asset> asset = AssetReader::FindLoaded(id)) {
+            if (AssetRef<Asset> asset = AssetReader::FindLoaded(needed->id)) {
                 loaded.push_back(std::move(asset));
             } else {
                 Visit(*needed);
