@@ -169,6 +169,7 @@ bool Batch::SamplesMipmaps(int slot) const {
 }
 
 void Batcher::BeginFrame() {
+    m_spriteMemo = {};
     m_extents.clear();
     m_frame.vertexCount = 0;
     m_frame.indexCount = 0;
@@ -182,6 +183,7 @@ void Batcher::BeginFrame() {
 
 void Batcher::BeginPass(const PassView& view) {
     m_view = view;
+    m_spriteMemo = {};
     m_frame.passes.push_back({view.target, view.clear, m_frame.batches.size()});
     BeginRenderer(Masking::None);
 }
@@ -216,7 +218,8 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
                     .picture = triangles.sprite ? triangles.sprite->GetTexture().Get() : triangles.texture,
                     .tint = ToColor32(paint.tint),
                     .state = m_state};
-    const Rect shape = Extent(triangles.vertices);
+    const bool spriteShape = IsSpriteShape(triangles);
+    const Rect shape = spriteShape ? SpriteExtent(triangles) : Extent(triangles.vertices);
     const Rect seen = ClipSpaceExtent(drawing.projection, shape);
     if (!(seen.width > 0 && seen.height > 0)) return;
     const float coverage = seen.width * seen.height / (kClipSpace.width * kClipSpace.height);
@@ -235,7 +238,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     Rect& reach = m_extents.back().reach;
     const Rect drawn = Reach(drawing.state, reached);
     reach = reach.IsEmpty() ? drawn : reach.Union(drawn);
-    const Density density = DensityOf(drawing, triangles);
+    const Density density = spriteShape ? SpriteDensity(drawing, triangles) : DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
     batch.minification[slot] = std::max(batch.minification[slot], density.minification);
@@ -429,6 +432,39 @@ Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& tri
         density.minification = std::max(density.minification, pixels > 0 ? texels / pixels : kUnknown);
     }
     return density;
+}
+
+bool Batcher::IsSpriteShape(const Triangles& triangles) {
+    const Sprite* sprite = triangles.sprite;
+    return sprite && triangles.vertices.data() == sprite->Vertices().data() &&
+           triangles.vertices.size() == sprite->Vertices().size() &&
+           triangles.indices.data() == sprite->Indices().data() && triangles.indices.size() == sprite->Indices().size();
+}
+
+Rect Batcher::SpriteExtent(const Triangles& triangles) {
+    if (m_spriteMemo.vertices != triangles.vertices.data()) {
+        m_spriteMemo.vertices = triangles.vertices.data();
+        m_spriteMemo.extent = Extent(triangles.vertices);
+    }
+    return m_spriteMemo.extent;
+}
+
+// The density depends on the picture's size, the tiling, the view's size and the projection's axes and depth; the
+// values are compared bit for bit, so that the memo gives what working it out would.
+Batcher::Density Batcher::SpriteDensity(const Drawing& drawing, const Triangles& triangles) {
+    const Projection& projection = drawing.projection;
+    const std::array<float, 9> scale{drawing.tiling.x, drawing.tiling.y, drawing.tiling.z,
+                                     drawing.tiling.w, projection.x.x,   projection.x.y,
+                                     projection.y.x,   projection.y.y,   projection.origin.z};
+    SpriteMemo& memo = m_spriteMemo;
+    if (memo.densityVertices != triangles.vertices.data() || memo.picture != drawing.picture ||
+        std::bit_cast<std::array<uint32_t, 9>>(memo.scale) != std::bit_cast<std::array<uint32_t, 9>>(scale)) {
+        memo.densityVertices = triangles.vertices.data();
+        memo.picture = drawing.picture;
+        memo.scale = scale;
+        memo.density = DensityOf(drawing, triangles);
+    }
+    return memo.density;
 }
 
 glm::mat2 Batcher::ToPixels(const Projection& projection) const {
