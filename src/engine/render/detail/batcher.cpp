@@ -183,6 +183,7 @@ void Batcher::BeginFrame() {
 
 void Batcher::BeginPass(const PassView& view) {
     m_view = view;
+    m_edgeMargin = kSmoothedEdgePixels * 2.f / view.size;
     m_spriteMemo = {};
     m_frame.passes.push_back({view.target, view.clear, m_frame.batches.size()});
     BeginRenderer(Masking::None);
@@ -407,7 +408,7 @@ CoverAreas Batcher::Covers(const Drawing& drawing, const Triangles& triangles, c
     covers[0] = onScreen(triangles.opaque);
     // Smoothed edges fade a little way inside.
     if (triangles.outline.empty()) return covers;
-    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 margin = m_edgeMargin;
     const Vec2 low = covers[0].Min() + margin, high = covers[0].Max() - margin;
     covers[0] = glm::all(glm::lessThan(low, high)) ? Rect::FromMinMax(low, high) : Rect{};
     return covers;
@@ -453,12 +454,14 @@ Rect Batcher::SpriteExtent(const Triangles& triangles) {
 // values are compared bit for bit, so that the memo gives what working it out would.
 Batcher::Density Batcher::SpriteDensity(const Drawing& drawing, const Triangles& triangles) {
     const Projection& projection = drawing.projection;
-    const std::array<float, 9> scale{drawing.tiling.x, drawing.tiling.y, drawing.tiling.z,
-                                     drawing.tiling.w, projection.x.x,   projection.x.y,
-                                     projection.y.x,   projection.y.y,   projection.origin.z};
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const std::array<uint32_t, 9> scale{bits(drawing.tiling.x), bits(drawing.tiling.y), bits(drawing.tiling.z),
+                                        bits(drawing.tiling.w), bits(projection.x.x),   bits(projection.x.y),
+                                        bits(projection.y.x),   bits(projection.y.y),   bits(projection.origin.z)};
     SpriteMemo& memo = m_spriteMemo;
-    if (memo.densityVertices != triangles.vertices.data() || memo.picture != drawing.picture ||
-        std::bit_cast<std::array<uint32_t, 9>>(memo.scale) != std::bit_cast<std::array<uint32_t, 9>>(scale)) {
+    uint32_t changed = 0;
+    for (size_t i = 0; i < scale.size(); ++i) changed |= scale[i] ^ memo.scale[i];
+    if (changed != 0 || memo.densityVertices != triangles.vertices.data() || memo.picture != drawing.picture) {
         memo.densityVertices = triangles.vertices.data();
         memo.picture = drawing.picture;
         memo.scale = scale;
@@ -582,7 +585,7 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAre
     key.Add(uint64_t(state.program.weightMasks) << 32 | uint64_t(state.program.masking) << 24 |
             uint64_t(state.blend) << 16 | uint64_t(state.intoMask.value_or(-1) & 0xff) << 8 | uint64_t(minified));
 
-    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 margin = m_edgeMargin;
     const Rect extent = Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
@@ -600,7 +603,7 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAre
 }
 
 Rect Batcher::Reach(const BatchState& state, const Rect& reached) const {
-    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 margin = m_edgeMargin;
     const Rect reach = Rect::FromMinMax(reached.Min() - margin, reached.Max() + margin);
     if (!state.clip) return reach;
     const Rect clip =

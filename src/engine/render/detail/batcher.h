@@ -136,7 +136,8 @@ private:
         /// What the density was worked out from, but for the view's size, which is the pass's.
         const Vertex* densityVertices = nullptr;
         const Texture* picture = nullptr;
-        std::array<float, 9> scale{};
+        /// The tiling, the projection's axes and depth, bit for bit.
+        std::array<uint32_t, 9> scale{};
         Density density;
     };
 
@@ -145,6 +146,8 @@ private:
     std::vector<BatchExtent> m_extents;
     std::vector<uint32_t> m_regrouped;
     PassView m_view;
+    /// How far a drawing's smoothed edges and filtering may reach outside it, in clip space: worked out once a pass.
+    Vec2 m_edgeMargin{0};
     /// The clip and the masks in force.
     BatchState m_state;
     std::vector<std::optional<Rect>> m_outerClips;
