@@ -529,6 +529,17 @@ void Batcher::AppendGeometry(const Drawing& drawing, const Triangles& triangles,
 
 void Batcher::Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                      int slot) {
+    constexpr size_t kQuadCorners = 4, kQuadIndexCount = std::size(kQuadIndices);
+    if (vertices.size() == kQuadCorners && indices.size() == kQuadIndexCount) {
+        return Write(drawing, vertices.first<kQuadCorners>(), indices.first<kQuadIndexCount>(), slot);
+    }
+    Write(drawing, vertices, indices, slot);
+}
+
+// Spans of a fixed length, as a quad's, make loops whose length the compiler knows.
+template <size_t kVertices, size_t kIndices>
+void Batcher::Write(const Drawing& drawing, std::span<const Vertex, kVertices> vertices,
+                    std::span<const uint16_t, kIndices> indices, int slot) {
     const uint32_t base = m_frame.vertexCount;
     uint32_t* index = Grow(m_frame.indices, m_frame.indexCount, indices.size());
     for (const uint16_t local : indices) *index++ = base + local;

@@ -104,6 +104,9 @@ private:
     void UseMask(int depth);
     void AppendGeometry(const Drawing& drawing, const Triangles& triangles, int slot);
     void Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices, int slot);
+    template <size_t kVertices, size_t kIndices>
+    void Write(const Drawing& drawing, std::span<const Vertex, kVertices> vertices,
+               std::span<const uint16_t, kIndices> indices, int slot);
     void AppendScratch(const Drawing& drawing, int slot);
     /// Lists what was appended since `firstIndex` and `firstVertex` as one piece.
     void KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAreas& covers, bool minified,
