@@ -1,5 +1,8 @@
 #include "engine/math/rotation.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace Engine {
 namespace {
 
@@ -86,8 +89,11 @@ bool Approximately(Quat a, Quat b) {
     return AngleBetween(a, b) < kToleranceDegrees;
 }
 
+// Most things are not turned: the identity's axes, exactly as the cast would give them, are taken as they are.
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const bool unturned = bits(rotation.w) == bits(1) && (bits(rotation.x) | bits(rotation.y) | bits(rotation.z)) == 0;
+    const glm::mat3 axes = unturned ? glm::mat3(1) : glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 

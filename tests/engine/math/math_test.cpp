@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
 
 #include "engine/core/record.h"
@@ -46,6 +47,28 @@ TEST(Rotation, DegenerateDirectionsStayInThePlane) {
     EXPECT_EQ(LookRotation(Vec3(0)), kNoRotation);
     EXPECT_TRUE(Approximately(LookRotation(kUp) * kForward, kUp));
     EXPECT_NEAR(ToAngle(LookRotation(kForward, kLeft)), 90, 0.01);
+}
+
+// An unturned placement is the same to the bit as one composed through the rotation's matrix, mirrored and flattened
+// axes included (their zeros keep their signs), and a turned one still turns.
+TEST(Rotation, ComposedPlacementsAreTheSameToTheBitWhetherTurnedOrNot) {
+    const auto general = [](Vec3 position, Quat rotation, Vec3 scale) {
+        const glm::mat3 axes = glm::mat3_cast(rotation);
+        return Mat4(Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+                    Vec4(position, 1));
+    };
+    for (const Vec3& scale : {Vec3(1), Vec3(-1, 2, 0.5f), Vec3(0, -0.f, 3)}) {
+        for (const Quat& rotation : {Quat(1, 0, 0, 0), FromAngle(30), Quat(1, -0.f, 0, 0)}) {
+            const Vec3 position(4, -5, 0.25f);
+            const Mat4 composed = ComposeMatrix(position, rotation, scale),
+                       expected = general(position, rotation, scale);
+            for (int i = 0; i < 16; ++i) {
+                EXPECT_EQ(std::bit_cast<uint32_t>(composed[i / 4][i % 4]),
+                          std::bit_cast<uint32_t>(expected[i / 4][i % 4]))
+                    << scale.x << " " << rotation.x << " at " << i;
+            }
+        }
+    }
 }
 
 TEST(Color, ParsesHexAndRoundTripsThroughHsv) {

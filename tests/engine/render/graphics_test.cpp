@@ -9,6 +9,7 @@
 #include "engine/host/window.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail/batcher.h"
 #include "engine/render/detail/graphics_device.h"
 #include "engine/render/detail/still_layer.h"
 #include "engine/render/mesh_renderer.h"
@@ -673,6 +674,38 @@ TEST_F(GraphicsTest, MipmapsAreTakenOnlyWherePicturesAreDrawnSmallerThanTheCardH
         batch.minified[0] = true;
         batch.minification[0] = minification;
         EXPECT_EQ(batch.SamplesMipmaps(0), mipmaps) << minification;
+    }
+}
+
+// Drawings of one sprite in a row share what is worked out from its shape only while they are drawn alike: one drawn
+// at another scale, stretched or further away is judged for itself.
+TEST_F(GraphicsTest, EachDrawingOfASpriteIsJudgedAtItsOwnScale) {
+    const AssetRef<Sprite> sprite = Square();
+    const auto judge = [&](std::initializer_list<Mat4> matrices) {
+        Batcher batcher;
+        batcher.BeginFrame();
+        batcher.BeginPass({.viewProjection = glm::scale(Mat4(1), Vec3(0.1f)), .size = Vec2(kSide)});
+        for (const Mat4& matrix : matrices) batcher.Add(*sprite, matrix);
+        const Batch& batch = batcher.Frame().batches.back();
+        return std::tuple(batch.minified[0], batch.magnification[0], batch.minification[0]);
+    };
+    Mat4 further(1);
+    further[3].w = 4;
+    const struct {
+        const char* name;
+        Mat4 matrix;
+    } others[] = {{"smaller", glm::scale(Mat4(1), Vec3(0.1f))},
+                  {"larger", glm::scale(Mat4(1), Vec3(3))},
+                  {"stretched", glm::scale(Mat4(1), Vec3(0.1f, 2, 1))},
+                  {"further", further}};
+    const auto [minified, magnification, minification] = judge({Mat4(1)});
+    for (const auto& [name, matrix] : others) {
+        const auto [otherMinified, otherMagnification, otherMinification] = judge({matrix});
+        ASSERT_NE(otherMagnification, magnification) << name;
+        EXPECT_EQ(judge({Mat4(1), matrix}),
+                  std::tuple(minified || otherMinified, std::max(magnification, otherMagnification),
+                             std::max(minification, otherMinification)))
+            << name;
     }
 }
 

@@ -169,6 +169,7 @@ bool Batch::SamplesMipmaps(int slot) const {
 }
 
 void Batcher::BeginFrame() {
+    m_spriteMemo = {};
     m_extents.clear();
     m_frame.vertexCount = 0;
     m_frame.indexCount = 0;
@@ -182,6 +183,8 @@ void Batcher::BeginFrame() {
 
 void Batcher::BeginPass(const PassView& view) {
     m_view = view;
+    m_edgeMargin = kSmoothedEdgePixels * 2.f / view.size;
+    m_spriteMemo = {};
     m_frame.passes.push_back({view.target, view.clear, m_frame.batches.size()});
     BeginRenderer(Masking::None);
 }
@@ -216,7 +219,8 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
                     .picture = triangles.sprite ? triangles.sprite->GetTexture().Get() : triangles.texture,
                     .tint = ToColor32(paint.tint),
                     .state = m_state};
-    const Rect shape = Extent(triangles.vertices);
+    const bool spriteShape = IsSpriteShape(triangles);
+    const Rect shape = spriteShape ? SpriteExtent(triangles) : Extent(triangles.vertices);
     const Rect seen = ClipSpaceExtent(drawing.projection, shape);
     if (!(seen.width > 0 && seen.height > 0)) return;
     const float coverage = seen.width * seen.height / (kClipSpace.width * kClipSpace.height);
@@ -235,7 +239,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     Rect& reach = m_extents.back().reach;
     const Rect drawn = Reach(drawing.state, reached);
     reach = reach.IsEmpty() ? drawn : reach.Union(drawn);
-    const Density density = DensityOf(drawing, triangles);
+    const Density density = spriteShape ? SpriteDensity(drawing, triangles) : DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
     batch.minification[slot] = std::max(batch.minification[slot], density.minification);
@@ -404,7 +408,7 @@ CoverAreas Batcher::Covers(const Drawing& drawing, const Triangles& triangles, c
     covers[0] = onScreen(triangles.opaque);
     // Smoothed edges fade a little way inside.
     if (triangles.outline.empty()) return covers;
-    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 margin = m_edgeMargin;
     const Vec2 low = covers[0].Min() + margin, high = covers[0].Max() - margin;
     covers[0] = glm::all(glm::lessThan(low, high)) ? Rect::FromMinMax(low, high) : Rect{};
     return covers;
@@ -429,6 +433,41 @@ Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& tri
         density.minification = std::max(density.minification, pixels > 0 ? texels / pixels : kUnknown);
     }
     return density;
+}
+
+bool Batcher::IsSpriteShape(const Triangles& triangles) {
+    const Sprite* sprite = triangles.sprite;
+    return sprite && triangles.vertices.data() == sprite->Vertices().data() &&
+           triangles.vertices.size() == sprite->Vertices().size() &&
+           triangles.indices.data() == sprite->Indices().data() && triangles.indices.size() == sprite->Indices().size();
+}
+
+Rect Batcher::SpriteExtent(const Triangles& triangles) {
+    if (m_spriteMemo.vertices != triangles.vertices.data()) {
+        m_spriteMemo.vertices = triangles.vertices.data();
+        m_spriteMemo.extent = Extent(triangles.vertices);
+    }
+    return m_spriteMemo.extent;
+}
+
+// The density depends on the picture's size, the tiling, the view's size and the projection's axes and depth; the
+// values are compared bit for bit, so that the memo gives what working it out would.
+Batcher::Density Batcher::SpriteDensity(const Drawing& drawing, const Triangles& triangles) {
+    const Projection& projection = drawing.projection;
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const std::array<uint32_t, 9> scale{bits(drawing.tiling.x), bits(drawing.tiling.y), bits(drawing.tiling.z),
+                                        bits(drawing.tiling.w), bits(projection.x.x),   bits(projection.x.y),
+                                        bits(projection.y.x),   bits(projection.y.y),   bits(projection.origin.z)};
+    SpriteMemo& memo = m_spriteMemo;
+    uint32_t changed = 0;
+    for (size_t i = 0; i < scale.size(); ++i) changed |= scale[i] ^ memo.scale[i];
+    if (changed != 0 || memo.densityVertices != triangles.vertices.data() || memo.picture != drawing.picture) {
+        memo.densityVertices = triangles.vertices.data();
+        memo.picture = drawing.picture;
+        memo.scale = scale;
+        memo.density = DensityOf(drawing, triangles);
+    }
+    return memo.density;
 }
 
 glm::mat2 Batcher::ToPixels(const Projection& projection) const {
@@ -490,6 +529,17 @@ void Batcher::AppendGeometry(const Drawing& drawing, const Triangles& triangles,
 
 void Batcher::Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                      int slot) {
+    constexpr size_t kQuadCorners = 4, kQuadIndexCount = std::size(kQuadIndices);
+    if (vertices.size() == kQuadCorners && indices.size() == kQuadIndexCount) {
+        return Write(drawing, vertices.first<kQuadCorners>(), indices.first<kQuadIndexCount>(), slot);
+    }
+    Write(drawing, vertices, indices, slot);
+}
+
+// Spans of a fixed length, as a quad's, make loops whose length the compiler knows.
+template <size_t kVertices, size_t kIndices>
+void Batcher::Write(const Drawing& drawing, std::span<const Vertex, kVertices> vertices,
+                    std::span<const uint16_t, kIndices> indices, int slot) {
     const uint32_t base = m_frame.vertexCount;
     uint32_t* index = Grow(m_frame.indices, m_frame.indexCount, indices.size());
     for (const uint16_t local : indices) *index++ = base + local;
@@ -546,7 +596,7 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAre
     key.Add(uint64_t(state.program.weightMasks) << 32 | uint64_t(state.program.masking) << 24 |
             uint64_t(state.blend) << 16 | uint64_t(state.intoMask.value_or(-1) & 0xff) << 8 | uint64_t(minified));
 
-    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 margin = m_edgeMargin;
     const Rect extent = Rect::FromMinMax(seen.Min() - margin, seen.Max() + margin);
     const bool keepable =
         !state.intoMask && state.program.masking == Masking::None && !m_view.target && !(shader && shader->ReadsTime());
@@ -564,7 +614,7 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAre
 }
 
 Rect Batcher::Reach(const BatchState& state, const Rect& reached) const {
-    const Vec2 margin = kSmoothedEdgePixels * 2.f / m_view.size;
+    const Vec2 margin = m_edgeMargin;
     const Rect reach = Rect::FromMinMax(reached.Min() - margin, reached.Max() + margin);
     if (!state.clip) return reach;
     const Rect clip =

@@ -86,6 +86,12 @@ private:
         float minification = 0;
     };
     Density DensityOf(const Drawing& drawing, const Triangles& triangles) const;
+    /// Whether the triangles are a sprite's own, which stay as they are while a frame is composed.
+    static bool IsSpriteShape(const Triangles& triangles);
+    /// `Extent` and `DensityOf` for a sprite's own triangles, worked out again only for another sprite, picture,
+    /// tiling or scale than the drawing before: a pass over many drawings of one sprite at one scale does it once.
+    Rect SpriteExtent(const Triangles& triangles);
+    Density SpriteDensity(const Drawing& drawing, const Triangles& triangles);
     /// From local offsets to pixels.
     glm::mat2 ToPixels(const Projection& projection) const;
     /// Gives the picture's place in the last batch, which it starts if need be.
@@ -98,6 +104,9 @@ private:
     void UseMask(int depth);
     void AppendGeometry(const Drawing& drawing, const Triangles& triangles, int slot);
     void Append(const Drawing& drawing, std::span<const Vertex> vertices, std::span<const uint16_t> indices, int slot);
+    template <size_t kVertices, size_t kIndices>
+    void Write(const Drawing& drawing, std::span<const Vertex, kVertices> vertices,
+               std::span<const uint16_t, kIndices> indices, int slot);
     void AppendScratch(const Drawing& drawing, int slot);
     /// Lists what was appended since `firstIndex` and `firstVertex` as one piece.
     void KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAreas& covers, bool minified,
@@ -123,10 +132,25 @@ private:
     static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
     void Regroup(size_t first);
 
+    /// What was last worked out for a sprite's own triangles, in this pass.
+    struct SpriteMemo {
+        const Vertex* vertices = nullptr;
+        Rect extent;
+        /// What the density was worked out from, but for the view's size, which is the pass's.
+        const Vertex* densityVertices = nullptr;
+        const Texture* picture = nullptr;
+        /// The tiling, the projection's axes and depth, bit for bit.
+        std::array<uint32_t, 9> scale{};
+        Density density;
+    };
+
     FrameBatches m_frame;
+    SpriteMemo m_spriteMemo;
     std::vector<BatchExtent> m_extents;
     std::vector<uint32_t> m_regrouped;
     PassView m_view;
+    /// How far a drawing's smoothed edges and filtering may reach outside it, in clip space: worked out once a pass.
+    Vec2 m_edgeMargin{0};
     /// The clip and the masks in force.
     BatchState m_state;
     std::vector<std::optional<Rect>> m_outerClips;
