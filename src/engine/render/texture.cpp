@@ -106,6 +106,13 @@ AssetRef<Texture> Texture::CreateRenderTarget(Vec2Int size, TextureOptions optio
     return texture;
 }
 
+AssetRef<Texture> Texture::CreateBlank(Vec2Int size, TextureOptions options) {
+    AssetRef<Texture> texture = MakeAsset<Texture>();
+    texture->SetSource(glm::clamp(size, 1, Pixels::kMaxSide), PixelSource(), options);
+    texture->m_isBlank = true;
+    return texture;
+}
+
 Texture::Texture() = default;
 Texture::~Texture() {
     std::erase(AfterFirstPicture(), this);
@@ -114,8 +121,8 @@ Texture::~Texture() {
 }
 
 Pixels Texture::ReadPixels() const {
-    if (IsOnCardAlone()) {
-        Pixels pixels = m_gpu->Read();
+    if (IsOnCardAlone() || StartsClearOnCard()) {
+        Pixels pixels = m_gpu ? m_gpu->Read() : Pixels::Filled(m_width, m_height, Colors::kClear);
         for (const Part& part : m_parts) pixels.Paste(part.topLeft.x, part.topLeft.y, part.pixels);
         return pixels;
     }
@@ -128,7 +135,7 @@ void Texture::SetPixels(Pixels pixels) {
 }
 
 void Texture::WritePixels(int x, int y, const Pixels& part) {
-    if (IsOnCardAlone()) {
+    if (IsOnCardAlone() || StartsClearOnCard()) {
         m_version = NextVersion();
         return m_parts.push_back({{x, y}, part});
     }
@@ -149,6 +156,7 @@ void Texture::SetSource(Vec2Int size, ReducingSource source, TextureOptions opti
     m_height = size.y;
     m_options = options;
     m_source = std::move(source);
+    m_isBlank = false;
     m_pixels = {};
     Waiting().erase(this);
     m_parts.clear();
@@ -248,7 +256,7 @@ GpuTexture& Texture::UploadNow() {
         return *m_gpu;
     }
     m_resizing = false;
-    if (m_needsUpload && m_isRenderTarget && !m_gpu && m_pixels.data.empty()) {
+    if (m_needsUpload && StartsClearOnCard()) {
         // A new one starts clear, which the card makes without a picture's worth of pixels here.
         m_gpu = std::make_unique<GpuTexture>(Vec2Int(m_width, m_height), m_options);
         m_cardReduction = 1;
@@ -337,6 +345,8 @@ void Texture::LetGoOfCard() {
 }
 
 bool Texture::IsMadeAgainOnCard() const { return m_gpu && m_source && !m_isRenderTarget; }
+
+bool Texture::StartsClearOnCard() const { return (m_isRenderTarget || m_isBlank) && !m_gpu && m_pixels.data.empty(); }
 
 bool Texture::IsOnCardAlone() const { return m_gpu && !m_needsUpload && (m_isRenderTarget || !m_source); }
 

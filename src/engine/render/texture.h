@@ -42,6 +42,9 @@ public:
     static AssetRef<Texture> CreateRenderTarget(int width, int height, bool likeWindow = false);
     /// The same, with mipmaps never and these of the other options.
     static AssetRef<Texture> CreateRenderTarget(Vec2Int size, TextureOptions options);
+    /// Transparent, and made so on the card as it is first drawn: no picture's worth of empty pixels is made here for
+    /// it. For atlases that `WritePixels` fills in bit by bit.
+    static AssetRef<Texture> CreateBlank(Vec2Int size, TextureOptions options = {});
 
     Texture();
     ~Texture() override;
@@ -108,6 +111,8 @@ private:
     bool IsOnCardAlone() const;
     /// Whether its source can make again what the card holds.
     bool IsMadeAgainOnCard() const;
+    /// Whether it is yet to reach the card, which will make it clear; what is written meanwhile waits for that.
+    bool StartsClearOnCard() const;
     void LetGoOfCard();
     /// How many times smaller than it is the card may hold it at most: one unless its source can make it again.
     int MostHeldReduction() const;
@@ -119,6 +124,8 @@ private:
     int m_height = 0;
     TextureOptions m_options;
     bool m_isRenderTarget = false;
+    /// Made by `CreateBlank`, and not since given pixels.
+    bool m_isBlank = false;
     bool m_needsUpload = true;
     uint64_t m_version = NextVersion();
     /// A worker is fetching the source's pixels.
@@ -143,7 +150,7 @@ private:
     int64_t m_drawnIn = -1;
     ReducingSource m_source;
     Pixels m_pixels;
-    /// Written since the last upload, for a texture on the card.
+    /// Written since the last upload, for a texture on the card or one that starts clear there.
     std::vector<Part> m_parts;
     std::unique_ptr<GpuTexture> m_gpu;
 };

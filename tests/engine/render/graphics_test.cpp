@@ -564,6 +564,21 @@ TEST_F(GraphicsTest, WritesReachATextureOnTheCard) {
     EXPECT_EQ(texture.ReadPixels().At(7, 7), ToColor32(Colors::kGreen));
 }
 
+// Written before it is first drawn, a blank texture's parts wait for the card, which makes the rest clear.
+TEST_F(GraphicsTest, ABlankTextureShowsWhatWasWrittenBeforeAndAfterItReachedTheCard) {
+    const AssetRef<Texture> blank = Texture::CreateBlank({8, 8});
+    blank->WritePixels(0, 0, Pixels::Filled(4, 4, Colors::kRed));
+    EXPECT_EQ(blank->ReadPixels().At(3, 3), ToColor32(Colors::kRed));
+    EXPECT_EQ(blank->ReadPixels().At(4, 4), ToColor32(Colors::kClear));
+
+    Place({})->sprite = Sprite::Create(blank, Vec2(0.5f), 4);
+    EXPECT_EQ(Seen(-0.5f, 0.5f) + Seen(0.5f, -0.5f), "#ff0000#000000");
+    blank->WritePixels(4, 4, Pixels::Filled(4, 4, Colors::kGreen));
+    EXPECT_EQ(Seen(-0.5f, 0.5f) + Seen(0.5f, -0.5f), "#ff0000#00ff00");
+    EXPECT_EQ(blank->ReadPixels().At(3, 3), ToColor32(Colors::kRed));
+    EXPECT_EQ(blank->ReadPixels().At(7, 7), ToColor32(Colors::kGreen));
+}
+
 TEST_F(GraphicsTest, MeshesAndLinesHaveSoftEdges) {
     for (const char* shape : {"MeshRenderer: {polygon: [[-4, 0], [4, -1], [0, -4]]}",
                               "LineRenderer: {positions: [[-4, 0], [4, -1]], width: 1}"}) {

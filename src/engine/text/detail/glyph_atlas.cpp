@@ -52,7 +52,7 @@ Rect Divided(const Rect& rect, Vec2 divisor) { return Rect::FromMinMax(rect.Min(
 }  // namespace
 
 GlyphAtlas::GlyphAtlas()
-    : m_texture(Texture::Create(Pixels::Filled(kAtlasSize.x, kFirstAtlasHeight, Colors::kClear), {.mipmaps = false})),
+    : m_texture(Texture::CreateBlank({kAtlasSize.x, kFirstAtlasHeight}, {.mipmaps = false})),
       m_material(MakeMaterial()) {
     FitMaterial();
 }
