@@ -140,7 +140,7 @@ void ContentIndex::AddPack(const BundleInfo& info, std::string catalogue, std::s
 void ContentIndex::Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle) {
     if (pack.bundle) return;
     pack.bundle = std::move(bundle);
-    pack.mountedOnce = true;
+    if (!std::exchange(pack.mountedOnce, true)) m_mountedOnce.push_back(&pack);
     m_mounted.push_back(&pack);
     ++m_mountCount;
 }

@@ -21,7 +21,7 @@ struct KnownPack {
     BundleInfo info;
     std::string catalogue;
     std::shared_ptr<const Bundle> bundle;  ///< null while it is not mounted
-    bool mountedOnce = false;              ///< its first version stays for the run
+    bool mountedOnce = false;              ///< its first version stays for the run, and its cached file
 };
 
 /// Which packs and addresses there are, and which bundles are mounted. It loads no asset. No pack is ever taken out of
@@ -52,6 +52,8 @@ public:
     /// The pack and, in turn, every pack that it needs. Throws if one is unknown.
     std::vector<KnownPack*> WithNeeds(std::string_view name);
     const std::vector<const KnownPack*>& Mounted() const { return m_mounted; }
+    /// Those mounted at some time in this run, whose files in the cache have been found to be their catalogues'.
+    const std::vector<const KnownPack*>& MountedOnce() const { return m_mountedOnce; }
     /// Lets what has been read of the mounted bundles leave memory.
     void HandBackPages() const;
 
@@ -72,6 +74,7 @@ private:
 
     std::map<std::string, KnownPack, std::less<>> m_packs;
     std::vector<const KnownPack*> m_mounted;
+    std::vector<const KnownPack*> m_mountedOnce;
     std::map<std::string, std::vector<AddressEntry>> m_addresses;
     int m_mountCount = 0;
     bool m_started = false;
