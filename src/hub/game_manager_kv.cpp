@@ -106,6 +106,9 @@ void GameManagerKV::UnloadLocalGame() {
     if (const Ref<SceneObject> object = std::exchange(Instance()->m_localAppManagerSceneObject, nullptr)) {
         QY::AddressablesManager::ReleaseAsset(object);
         Destroy(object);
+        // What only the world's manager held (its sounds, sheets and data, and then its bundle) would otherwise stay
+        // until the next change of scene: the carousel rests without them.
+        AssetCache::UnloadUnused();
     }
 }
 

@@ -98,11 +98,13 @@ void AppRun::MeasureFrame(double stepMilliseconds) {
     const DrawStats stats = Graphics::Stats();
     m_report.cpuMilliseconds.push_back(stepMilliseconds + stats.cpuMilliseconds);
     m_report.drawCallsMax = std::max(m_report.drawCallsMax, stats.drawCalls);
+    m_report.residentMebibytes.push_back(ResidentMebibytes());
 }
 
 fs::path AppRun::TakeShot(std::string_view name) {
     const fs::path file = fs::absolute(m_options.shotsFolder) / (std::string(name) + ".png");
     WriteFileAtomically(file, Graphics::Capture().EncodePng());
+    m_report.shots.emplace_back(name, m_report.frames);
     return file;
 }
 

@@ -1,9 +1,11 @@
 #include "play/report.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/storage/json.h"
 
@@ -25,7 +27,22 @@ double PeakResidentMebibytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
+Value RoundedList(const std::vector<double>& values) {
+    std::vector<Value> items;
+    items.reserve(values.size());
+    for (const double value : values) items.emplace_back(std::round(value * 100) / 100);
+    return Value::List(std::move(items));
+}
+
 }  // namespace
+
+double ResidentMebibytes() {
+    // The second figure is the pages resident.
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 std::string Report::ToJson() const {
     Value report;
@@ -33,11 +50,17 @@ std::string Report::ToJson() const {
     report.Set("errors", errors);
     report.Set("cpu_ms_p50", Percentile(cpuMilliseconds, 50));
     report.Set("cpu_ms_p99", Percentile(cpuMilliseconds, 99));
-    std::vector<Value> eachFrame;
-    for (const double milliseconds : cpuMilliseconds) eachFrame.emplace_back(std::round(milliseconds * 100) / 100);
-    report.Set("cpu_ms_each_frame", Value::List(std::move(eachFrame)));
+    report.Set("cpu_ms_each_frame", RoundedList(cpuMilliseconds));
     report.Set("draw_calls_max", drawCallsMax);
     report.Set("rss_mib_peak", PeakResidentMebibytes());
+    report.Set("rss_mib_each_frame", RoundedList(residentMebibytes));
+    std::vector<Value> pictures;
+    for (const auto& [name, frame] : shots) {
+        Value& picture = pictures.emplace_back();
+        picture.Set("name", name);
+        picture.Set("frame", frame);
+    }
+    report.Set("shots", Value::List(std::move(pictures)));
     report.Set("live_objects", static_cast<int64_t>(liveObjects));
     report.Set("scenes", Value::List({scenes.begin(), scenes.end()}));
     report.Set("components", Value::List({components.begin(), components.end()}));

@@ -105,6 +105,7 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const Bundle
 
 Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(const BundleEntry& entry) {
     if (AssetRef<Asset> loaded = FindLoaded(entry.id)) co_return loaded;
+    const BundleReading reading;
     PreloadedEntry preloaded = co_await Preload(&entry, std::make_shared<LoadOperation>(LoadOperation{.behind = true}));
     std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked), true);
     // A load in the frames between may have made it already; that one is the one in use.

@@ -48,7 +48,7 @@ std::vector<std::string> KeysOfKind(std::string_view kind) {
     return keys;
 }
 
-int MountCount() { return static_cast<int>(ContentIndex::Get().Mounted().size()); }
+int MountCount() { return ContentIndex::Get().MountCount(); }
 
 bool MountFixture(std::string_view pack) { return ContentIndex::Get().MountFixture(pack); }
 

@@ -45,7 +45,7 @@ std::vector<AssetRef<T>> FindResources(std::string_view folder) {
     return found;
 }
 
-/// The keys of every asset of a kind ("texts", say) in the packs mounted so far, in the order of mounting.
+/// The keys of every asset of a kind ("texts", say) in the packs mounted now, in the order of mounting.
 std::vector<std::string> KeysOfKind(std::string_view kind);
 
 /// Grows whenever a pack is mounted: tells a table built from `KeysOfKind` that it is out of date.

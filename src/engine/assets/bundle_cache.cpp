@@ -86,7 +86,7 @@ bool HoldsMountedBundle(const std::filesystem::path& folder) {
     const auto isThere = [&](const KnownPack* pack) {
         return pack->info.IsRemote() && CachedFile(*pack).parent_path().lexically_normal() == folder.lexically_normal();
     };
-    return std::ranges::any_of(ContentIndex::Get().Mounted(), isThere);
+    return std::ranges::any_of(ContentIndex::Get().MountedOnce(), isThere);
 }
 
 Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared operation) {

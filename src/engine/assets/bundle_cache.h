@@ -16,7 +16,8 @@ Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared ope
 /// The same, and then downloads those others, taking the operation's fraction up to `share`. Throws on failure.
 Task<std::vector<AssetId>> Fetch(std::string address, LoadOperation::Shared operation, float share);
 
-/// Whether a folder of the cache holds a bundle that is mounted: one whose size and SHA-256 are its catalogue's.
+/// Whether a folder of the cache holds a bundle that has been mounted in this run, and so one whose size and SHA-256
+/// are its catalogue's: a world's bundle is unmounted once left, and its file still matches.
 bool HoldsMountedBundle(const std::filesystem::path& folder);
 
 }  // namespace Engine::BundleCache

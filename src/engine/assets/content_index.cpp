@@ -4,6 +4,7 @@
 #include <ranges>
 #include <set>
 
+#include "engine/assets/load_operation.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/service.h"
@@ -27,14 +28,38 @@ ContentIndex& ContentIndex::Get() {
     auto& index = State<ContentIndex>();
     if (!std::exchange(index.m_started, true)) {
         index.AddInstalledContent();
-        // A world's assets hold its bundle's pages; once they are gone, so can the pages be.
-        AssetCache::SetAfterFreeing([] { ContentIndex::Get().HandBackPages(); });
+        // A world's assets hold its bundle's pages; once they are gone, so can the pages be, and the bundle itself.
+        AssetCache::SetAfterFreeing([] {
+            ContentIndex& index = ContentIndex::Get();
+            index.m_letGoWanted = true;
+            index.LetGoOfUnusedBundles();
+            index.HandBackPages();
+        });
     }
     return index;
 }
 
 void ContentIndex::HandBackPages() const {
     for (const KnownPack* pack : m_mounted) pack->bundle->HandBackPages();
+}
+
+void ContentIndex::LetGoOfUnusedBundles() {
+    if (!m_letGoWanted || BundleReading::Any()) return;
+    m_letGoWanted = false;
+    std::set<std::string_view, std::less<>> used;
+    std::vector<std::string> wanted;
+    for (const std::string& key : AssetCache::Keys()) wanted.emplace_back(PackOfKey(key.substr(key.find(':') + 1)));
+    while (!wanted.empty()) {
+        const auto pack = m_packs.find(wanted.back());
+        wanted.pop_back();
+        if (pack == m_packs.end() || !used.insert(pack->first).second) continue;
+        wanted.insert(wanted.end(), pack->second.info.needs.begin(), pack->second.info.needs.end());
+    }
+    std::erase_if(m_mounted, [&](const KnownPack* pack) {
+        if (!pack->info.IsRemote() || used.contains(pack->info.pack)) return false;
+        m_packs.find(pack->info.pack)->second.bundle.reset();
+        return true;
+    });
 }
 
 void ContentIndex::AddInstalledContent() {
@@ -103,7 +128,7 @@ void ContentIndex::Add(const Catalogue& catalogue, const std::filesystem::path& 
 
 void ContentIndex::AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle) {
     KnownPack& pack = m_packs[info.pack];
-    if (pack.bundle) return;  // Its assets may be in use: the first version stays for this run.
+    if (pack.mountedOnce) return;  // Its assets may be in use: the first version stays for this run.
     pack = {.info = info, .catalogue = std::move(catalogue)};
     for (const auto& [address, asset] : info.addresses) {
         std::vector<AddressEntry>& entries = m_addresses[NormalizeAddress(address)];
@@ -115,7 +140,9 @@ void ContentIndex::AddPack(const BundleInfo& info, std::string catalogue, std::s
 void ContentIndex::Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle) {
     if (pack.bundle) return;
     pack.bundle = std::move(bundle);
+    if (!std::exchange(pack.mountedOnce, true)) m_mountedOnce.push_back(&pack);
     m_mounted.push_back(&pack);
+    ++m_mountCount;
 }
 
 KnownPack* ContentIndex::FindPack(std::string_view name) {

@@ -20,11 +20,13 @@ bool IsOwnAddress(std::string_view world, std::string_view address);
 struct KnownPack {
     BundleInfo info;
     std::string catalogue;
-    std::shared_ptr<const Bundle> bundle;  ///< null until it is on the device and mounted
+    std::shared_ptr<const Bundle> bundle;  ///< null while it is not mounted
+    bool mountedOnce = false;              ///< its first version stays for the run, and its cached file
 };
 
-/// Which packs and addresses there are, and which bundles are mounted. It loads no asset. Nothing is ever taken out
-/// of it, so pointers into it last as long as the runtime.
+/// Which packs and addresses there are, and which bundles are mounted. It loads no asset. No pack is ever taken out of
+/// it, so pointers to them last as long as the runtime; a downloaded pack's bundle is let go once nothing uses it,
+/// and mounted again from the cache when it is wanted.
 class ContentIndex {
 public:
     /// The runtime's index, which knows the installed packs.
@@ -40,11 +42,18 @@ public:
     void AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle);
     bool MountFixture(std::string_view pack);
     void Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle);
+    /// Unmounts the downloaded packs that no cached asset comes from, nor any pack that those need, with their tables:
+    /// a world's, once it has been left. While a load reads from the bundles, it waits until the last has done.
+    void LetGoOfUnusedBundles();
+    /// Every mount so far.
+    int MountCount() const { return m_mountCount; }
 
     KnownPack* FindPack(std::string_view name);
     /// The pack and, in turn, every pack that it needs. Throws if one is unknown.
     std::vector<KnownPack*> WithNeeds(std::string_view name);
     const std::vector<const KnownPack*>& Mounted() const { return m_mounted; }
+    /// Those mounted at some time in this run, whose files in the cache have been found to be their catalogues'.
+    const std::vector<const KnownPack*>& MountedOnce() const { return m_mountedOnce; }
     /// Lets what has been read of the mounted bundles leave memory.
     void HandBackPages() const;
 
@@ -65,8 +74,11 @@ private:
 
     std::map<std::string, KnownPack, std::less<>> m_packs;
     std::vector<const KnownPack*> m_mounted;
+    std::vector<const KnownPack*> m_mountedOnce;
     std::map<std::string, std::vector<AddressEntry>> m_addresses;
+    int m_mountCount = 0;
     bool m_started = false;
+    bool m_letGoWanted = false;
 };
 
 }  // namespace Engine

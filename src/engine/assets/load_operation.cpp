@@ -6,6 +6,7 @@
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/content_index.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 
@@ -22,7 +23,10 @@ constexpr size_t kDataBytesPerFrameBehind = 16 << 10;
 /// What an asset costs besides its data, in the same unit.
 constexpr size_t kBytesPerAsset = 256;
 
+int g_bundleReadings = 0;
+
 Task<> Run(LoadOperation::Shared operation, Task<> work) {
+    const BundleReading reading;
     co_await NextFrame{};
     try {
         co_await std::move(work);
@@ -89,6 +93,16 @@ struct Needs {
 };
 
 }  // namespace
+
+BundleReading::BundleReading() { ++g_bundleReadings; }
+
+BundleReading::~BundleReading() {
+    if (--g_bundleReadings == 0 && Runtime::Exists() && !Runtime::Current().IsEnding()) {
+        ContentIndex::Get().LetGoOfUnusedBundles();
+    }
+}
+
+bool BundleReading::Any() { return g_bundleReadings > 0; }
 
 LoadHandle LoadOperation::Start(Shared operation, Task<> work) {
     StartTask(Lifetime::OfRuntime(), Run(operation, std::move(work)));

@@ -39,6 +39,18 @@ struct LoadOperation {
     bool behind = false;
 };
 
+/// Held while a load reads from the bundles over frames: it keeps pointers to their entries, so none is unmounted
+/// meanwhile. The last to end lets go of what was waiting for it.
+class BundleReading {
+public:
+    BundleReading();
+    ~BundleReading();
+    BundleReading(const BundleReading&) = delete;
+    BundleReading& operator=(const BundleReading&) = delete;
+
+    static bool Any();
+};
+
 /// Runs `work` on a worker, and gives its result or throws what it threw.
 template <class T>
 Task<T> InBackground(std::function<T()> work) {

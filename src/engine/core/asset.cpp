@@ -126,6 +126,14 @@ void AssetCache::UnloadUnused() {
 
 void AssetCache::SetAfterFreeing(void (*handBack)()) { g_afterFreeing = handBack; }
 
+std::vector<std::string> AssetCache::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, asset] : Owner().cache) {
+        if (asset) keys.push_back(key);
+    }
+    return keys;
+}
+
 std::vector<Ref<Asset>> AssetCache::All() {
     std::vector<Ref<Asset>> all;
     for (const auto& [handle, asset] : Owner().assets) all.emplace_back(asset.get());

@@ -106,6 +106,8 @@ public:
     static void UnloadUnused();
     /// Run after `UnloadUnused` has freed something: for memory outside the cache that can then be handed back.
     static void SetAfterFreeing(void (*handBack)());
+    /// The keys of the cached assets that are alive.
+    static std::vector<std::string> Keys();
     /// Every live asset, cached or not.
     static std::vector<Ref<Asset>> All();
 };

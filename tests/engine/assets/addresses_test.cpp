@@ -4,7 +4,9 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/catalogue.h"
+#include "engine/assets/content_index.h"
 #include "engine/assets/scene_loading.h"
+#include "engine/scene/scene.h"
 #include "pack/step.h"
 #include "support/packed_project_test.h"
 #include "support/test_server.h"
@@ -54,6 +56,31 @@ TEST_F(AddressesTest, DownloadsOnceAndFetchesADamagedBundleAgain) {
     Damage(Addresses::CacheFolder() / "far_far/bundle");
     EXPECT_GT(SizeInANewRun(), 0u);
     EXPECT_EQ(Await(Addresses::Load<Probe::Note>("Far/Note")).LoadedAsset().As<Probe::Note>()->text, "hello");
+}
+
+TEST_F(AddressesTest, ADownloadedBundleIsUnmountedOnceNothingOfItIsUsedAndMountedAgainFromTheCache) {
+    const auto mounted = [] { return ContentIndex::Get().FindPack("far")->bundle != nullptr; };
+    const SceneHandle scene = SceneLoading::Load("Far_Beach");
+    Step();
+    EXPECT_TRUE(Await(scene).Succeeded());
+    ASSERT_TRUE(mounted());
+    // The load in flight holds the bundle's entries: a sweep meanwhile leaves it mounted.
+    AssetCache::UnloadUnused();
+    const SceneHandle again = SceneLoading::Load("Far_Beach");
+    AssetCache::UnloadUnused();
+    EXPECT_TRUE(mounted());
+    EXPECT_TRUE(Await(again).Succeeded());
+
+    for (const Ref<Scene>& loaded : Scenes::Loaded()) Scenes::Unload(loaded);
+    Step(2);
+    AssetCache::UnloadUnused();
+    Step(3);
+    EXPECT_FALSE(mounted());
+
+    const auto note = Await(Addresses::Load<Probe::Note>("Far/Note"));
+    EXPECT_EQ(note.DownloadSize(), 0u);
+    EXPECT_EQ(note.LoadedAsset().As<Probe::Note>()->text, "hello");
+    EXPECT_TRUE(mounted());
 }
 
 TEST_F(AddressesTest, RefusesABundleThatIsNotTheCataloguesAndCanTryAgain) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "play/failure.h"
 #include "support/app_test.h"
 
@@ -45,6 +46,23 @@ TEST_F(PlayerTest, ARestartKeepsTheDataFolderAndTakesNewOptions) {
     Engine::WriteFileAtomically(DataFolder() / "note", "kept");
     ASSERT_TRUE(Play("restart --set note={data}/note\n expect gone Lamp"));
     EXPECT_EQ(Engine::ReadFile(Engine::Settings::Get("note")), "kept");
+}
+
+TEST_F(PlayerTest, TheReportGivesTheMemoryOfEachFrameAndTheFrameOfEachPicture) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "player_report.json";
+    options.reportFile = file;
+    ASSERT_TRUE(Play("wait 1\n shot first\n wait 0.5\n shot second\n wait 0.25"));
+    Stop();
+    const std::optional<Engine::Value> report = Engine::ParseJson(Engine::ReadFile(file).value_or(""));
+    ASSERT_TRUE(report);
+    const Engine::Value& shots = (*report)["shots"];
+    ASSERT_EQ(shots.Size(), 2u);
+    EXPECT_EQ(shots[0]["name"].Text(), "first");
+    EXPECT_EQ(shots[1]["frame"].Integer() - shots[0]["frame"].Integer(), 30);
+    EXPECT_EQ((*report)["frames"].Integer() - shots[1]["frame"].Integer(), 15);
+    const Engine::Value& resident = (*report)["rss_mib_each_frame"];
+    ASSERT_EQ(static_cast<int64_t>(resident.Size()), (*report)["frames"].Integer());
+    for (const Engine::Value& mebibytes : resident.Items()) EXPECT_GT(mebibytes.Number(), 1);
 }
 
 TEST(PlayScript, MalformedScriptsAreRefusedBeforeAnythingRuns) {
