@@ -86,6 +86,9 @@ private:
         float minification = 0;
     };
     Density DensityOf(const Drawing& drawing, const Triangles& triangles) const;
+    /// The densest and the sparsest of all its triangles.
+    Density DensityOfAll(const Drawing& drawing, const Triangles& triangles) const;
+    void AddDensity(const Drawing& drawing, const Triangles& triangles, size_t firstIndex, Density& density) const;
     /// From local offsets to pixels.
     glm::mat2 ToPixels(const Projection& projection) const;
     /// Gives the picture's place in the last batch, which it starts if need be.
