@@ -50,6 +50,9 @@ public:
     void EndFrame();
     /// Whether the frame lists its pieces, for a still layer to choose from.
     void KeepPieces(bool keep) { m_keepsPieces = keep; }
+    /// Whether `later`, of the same state, may be drawn in the same call as `earlier`, which then takes it in; and
+    /// where its pictures go.
+    static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
 
 private:
     /// From local x and y to clip-space x, y and w.
@@ -122,8 +125,6 @@ private:
     };
     /// Where a drawing may colour pixels, in clip space, within its clip.
     Rect Reach(const BatchState& state, const Rect& reached) const;
-    /// Whether `later` may be drawn in the same call as `earlier`, which then takes it in; and where its pictures go.
-    static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
     void Regroup(size_t first);
 
     FrameBatches m_frame;
