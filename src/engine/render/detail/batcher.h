@@ -89,11 +89,11 @@ private:
         float minification = 0;
     };
     Density DensityOf(const Drawing& drawing, const Triangles& triangles) const;
+    /// From local offsets to pixels.
+    glm::mat2 ToPixels(const Projection& projection) const;
     /// The densest and the sparsest of all its triangles.
     Density DensityOfAll(const Drawing& drawing, const Triangles& triangles) const;
     void AddDensity(const Drawing& drawing, const Triangles& triangles, size_t firstIndex, Density& density) const;
-    /// From local offsets to pixels.
-    glm::mat2 ToPixels(const Projection& projection) const;
     /// Gives the picture's place in the last batch, which it starts if need be.
     int Join(Drawing& drawing, float coverage);
     /// Lets a drawing with fewer weight masks than the batch it follows join it, its record given masks that change
