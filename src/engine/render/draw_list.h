@@ -36,6 +36,9 @@ struct Triangles {
     /// In the vertices' space, an upright rectangle that they fill, for triangles of opaque colours without a picture:
     /// what is drawn before them there is hidden. Empty where that is not known.
     Rect opaque{};
+    /// In the vertices' space, for a sprite drawn in a shape of its own (sliced, or stretched): where its opaque areas
+    /// fall, as `Sprite::AppendSlicedOpaqueAreas` gives them.
+    std::span<const Rect> opaqueAreas;
 };
 
 /// Takes what renderers draw, back to front, and batches it. Matrices lead from local space into the world, or into

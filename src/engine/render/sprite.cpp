@@ -40,19 +40,55 @@ void VisitTiles(const Slice& middle, float tileScale, const auto& visit) {
     }
 }
 
+/// Borders that do not fit shrink together.
+float BorderScale(const SliceAxis& axis, float borderScale) {
+    const float borders = axis.border.x + axis.border.y;
+    return borders > 0 ? std::min(borderScale, (axis.whole.targetTo - axis.whole.targetFrom) / borders) : 0;
+}
+
+Slice Middle(const SliceAxis& axis, float scale) {
+    const Slice& whole = axis.whole;
+    const float from = whole.from + axis.border.x;
+    return {from, std::max(from, whole.to - axis.border.y), whole.targetFrom + axis.border.x * scale,
+            whole.targetTo - axis.border.y * scale, true};
+}
+
 void VisitSlices(const SliceAxis& axis, float borderScale, float tileScale, const auto& visit) {
     const auto trimmed = [&](const Slice& slice) { VisitTrimmed(slice, axis.trimmed, visit); };
     const Slice& whole = axis.whole;
-    // Borders that do not fit shrink together.
-    const float borders = axis.border.x + axis.border.y;
-    const float scale = borders > 0 ? std::min(borderScale, (whole.targetTo - whole.targetFrom) / borders) : 0;
-    const float from = whole.from + axis.border.x;
-    const Slice middle{from, std::max(from, whole.to - axis.border.y), whole.targetFrom + axis.border.x * scale,
-                       whole.targetTo - axis.border.y * scale, true};
+    const Slice middle = Middle(axis, BorderScale(axis, borderScale));
 
     trimmed({whole.from, middle.from, whole.targetFrom, middle.targetFrom});
     tileScale > 0 ? VisitTiles(middle, tileScale, trimmed) : trimmed(middle);
     trimmed({middle.to, whole.to, middle.targetTo, whole.targetTo});
+}
+
+/// Where a stretch of the picture from `low` to `high` along one axis is drawn. A repeated middle shows each of its
+/// points many times over, and only the whole of it is known to be drawn from the whole of it.
+std::pair<float, float> Placed(const SliceAxis& axis, float borderScale, bool tiled, float low, float high) {
+    const float scale = BorderScale(axis, borderScale);
+    const Slice middle = Middle(axis, scale);
+    const auto before = [&](float at) { return axis.whole.targetFrom + (at - axis.whole.from) * scale; };
+    const auto after = [&](float at) { return middle.targetTo + (at - middle.to) * scale; };
+    const auto inside = [&](float at) {
+        return middle.targetFrom +
+               (at - middle.from) * (middle.targetTo - middle.targetFrom) / (middle.to - middle.from);
+    };
+    const float from = low <= middle.from ? before(low)
+                       : low >= middle.to ? after(low)
+                       : tiled            ? middle.targetTo
+                                          : inside(low);
+    const float to = high >= middle.to     ? after(high)
+                     : high <= middle.from ? before(high)
+                     : tiled               ? middle.targetFrom
+                                           : inside(high);
+    return {std::max(from, axis.whole.targetFrom), std::min(to, axis.whole.targetTo)};
+}
+
+SliceAxis AxisOf(const Sprite& sprite, const Rect& target, int i) {
+    return {{sprite.Frame().Min()[i], sprite.Frame().Max()[i], target.Min()[i], target.Max()[i]},
+            {sprite.Border()[i], sprite.Border()[i + 2]},
+            {sprite.Trimmed().Min()[i], sprite.Trimmed().Max()[i]}};
 }
 
 }  // namespace
@@ -137,13 +173,8 @@ Vec2 Sprite::UvAt(Vec2 point) const {
 void Sprite::AppendSliced(const Rect& target, float borderScale, float tileScale, std::vector<Vertex>& vertices,
                           std::vector<uint16_t>& indices, bool withMiddle) const {
     if (Trimmed().IsEmpty() || target.IsEmpty()) return;
-    const auto axis = [&](int i) {
-        return SliceAxis{{Frame().Min()[i], Frame().Max()[i], target.Min()[i], target.Max()[i]},
-                         {Border()[i], Border()[i + 2]},
-                         {Trimmed().Min()[i], Trimmed().Max()[i]}};
-    };
-    VisitSlices(axis(1), borderScale, tileScale, [&](const Slice& y) {
-        VisitSlices(axis(0), borderScale, tileScale, [&](const Slice& x) {
+    VisitSlices(AxisOf(*this, target, 1), borderScale, tileScale, [&](const Slice& y) {
+        VisitSlices(AxisOf(*this, target, 0), borderScale, tileScale, [&](const Slice& x) {
             if (!withMiddle && x.middle && y.middle) return;
             for (const uint16_t corner : kQuadIndices) indices.push_back(uint16_t(vertices.size() + corner));
             vertices.insert(vertices.end(), {{{x.targetFrom, y.targetFrom}, UvAt({x.from, y.from})},
@@ -152,6 +183,27 @@ void Sprite::AppendSliced(const Rect& target, float borderScale, float tileScale
                                              {{x.targetFrom, y.targetTo}, UvAt({x.from, y.to})}});
         });
     });
+}
+
+void Sprite::AppendSlicedOpaqueAreas(const Rect& target, float borderScale, bool tiled, std::vector<Rect>& areas,
+                                     bool withMiddle) const {
+    if (withMiddle) AppendOpaqueAreas(target, borderScale, true, tiled, areas);
+}
+
+void Sprite::AppendStretchedOpaqueAreas(const Rect& target, std::vector<Rect>& areas) const {
+    AppendOpaqueAreas(target, 0, false, false, areas);
+}
+
+void Sprite::AppendOpaqueAreas(const Rect& target, float borderScale, bool sliced, bool tiled,
+                               std::vector<Rect>& areas) const {
+    if (Trimmed().IsEmpty() || target.IsEmpty()) return;
+    SliceAxis x = AxisOf(*this, target, 0), y = AxisOf(*this, target, 1);
+    if (!sliced) x.border = y.border = Vec2(0);
+    for (const Rect& area : IsOpaque() ? std::span(&Trimmed(), 1) : OpaqueAreas()) {
+        const auto [left, right] = Placed(x, borderScale, tiled, area.Left(), area.Right());
+        const auto [bottom, top] = Placed(y, borderScale, tiled, area.Bottom(), area.Top());
+        if (left < right && bottom < top) areas.push_back(Rect::FromMinMax({left, bottom}, {right, top}));
+    }
 }
 
 }  // namespace Engine

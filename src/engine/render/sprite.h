@@ -67,8 +67,17 @@ public:
     /// above zero the middle is repeated at that scale instead of stretched; without `withMiddle` it is left out.
     void AppendSliced(const Rect& target, float borderScale, float tileScale, std::vector<Vertex>& vertices,
                       std::vector<uint16_t>& indices, bool withMiddle = true) const;
+    /// Appends where the picture so fitted is opaque (its opaque areas, or all of it if it is all opaque), `tiled`
+    /// if its middle repeats.
+    void AppendSlicedOpaqueAreas(const Rect& target, float borderScale, bool tiled, std::vector<Rect>& areas,
+                                 bool withMiddle = true) const;
+    /// The same for the picture stretched whole over `target`.
+    void AppendStretchedOpaqueAreas(const Rect& target, std::vector<Rect>& areas) const;
 
 private:
+    void AppendOpaqueAreas(const Rect& target, float borderScale, bool sliced, bool tiled,
+                           std::vector<Rect>& areas) const;
+
     AssetRef<Asset> m_sheet;
     AssetRef<Texture> m_page;
     AssetRef<Texture> m_ownTexture;

@@ -30,6 +30,7 @@ void GraphicMesh::Clear() {
         piece.sprite = nullptr;
         piece.vertices.clear();
         piece.indices.clear();
+        piece.opaqueAreas.clear();
     }
     m_used = 0;
 }
@@ -37,7 +38,13 @@ void GraphicMesh::Clear() {
 void GraphicMesh::Draw(DrawList& list, const Mat4& matrix, const Paint& paint, const Rect& frame) const {
     for (const Piece& piece : Pieces()) {
         if (piece.indices.empty()) continue;
-        list.Add({piece.vertices, piece.indices, piece.texture.Get(), piece.sprite.Get(), frame}, matrix, paint);
+        list.Add({.vertices = piece.vertices,
+                  .indices = piece.indices,
+                  .texture = piece.texture.Get(),
+                  .sprite = piece.sprite.Get(),
+                  .frame = frame,
+                  .opaqueAreas = piece.opaqueAreas},
+                 matrix, paint);
     }
 }
 

@@ -15,6 +15,8 @@ public:
         AssetRef<Sprite> sprite;
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
+        /// Where the sprite's picture is opaque, if it is known (see `Triangles::opaqueAreas`).
+        std::vector<Rect> opaqueAreas;
     };
 
     /// For what is added next. With neither, the triangles are plain colour.

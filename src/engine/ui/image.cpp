@@ -98,8 +98,10 @@ void Image::AddPicture(GraphicMesh& mesh, const Rect& target) const {
     GraphicMesh::Piece& piece = mesh.Current();
     if (tiled || (sliced && shown->Border() != Vec4(0))) {
         const float scale = borderScale * kCanvasUnitsPerWorldUnit;
+        shown->AppendSlicedOpaqueAreas(target, scale, tiled, piece.opaqueAreas, fillCenter);
         return shown->AppendSliced(target, scale, tiled ? scale : 0, piece.vertices, piece.indices, fillCenter);
     }
+    shown->AppendStretchedOpaqueAreas(target, piece.opaqueAreas);
     mesh.AddTriangles(shown->Vertices(), shown->Indices());
     for (Vertex& vertex : piece.vertices) {
         vertex.position = target.PointAt((vertex.position - shown->Frame().Min()) / shown->Size());

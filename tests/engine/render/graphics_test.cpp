@@ -847,6 +847,48 @@ TEST_F(GraphicsTest, ASpriteDrawnSmallHidesWhatIsBehindItWhileItsFilteringStaysI
     }
 }
 
+// A card sliced to a size of its own hides what is behind its opaque areas where the slicing places them, while its
+// most minified slice, a corner drawn small, keeps its filtering inside them.
+TEST_F(GraphicsTest, ASlicedSpriteHidesWhatIsBehindItsOpaqueAreas) {
+    const auto backdrop = Place(Colors::kRed);
+    backdrop->GetTransform().SetLocalScale(5);
+    const AssetRef<Sprite> card = MakeAsset<Sprite>();
+    // 256 texels across two units, a border of 64 all round, opaque but for a quarter unit round its edge.
+    card->Assign(Texture::Create(Pixels::Filled(256, 256, Colors::kGreen)),
+                 {.pixels = {0, 0, 256, 256},
+                  .frame = {-1, -1, 2, 2},
+                  .trimmed = {-1, -1, 2, 2},
+                  .border = Vec4(0.5f),
+                  .opaqueAreas = {{-0.75f, -0.75f, 1.5f, 1.5f}}});
+    float borderScale = 0;
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<Rect> areas;
+    Add<Sketch>("Card")->draw = [&](DrawList& list) {
+        vertices.clear();
+        indices.clear();
+        areas.clear();
+        const Rect target{-4.5f, -4.5f, 9, 9};
+        card->AppendSliced(target, borderScale, 0, vertices, indices);
+        card->AppendSlicedOpaqueAreas(target, borderScale, false, areas);
+        list.Add({.vertices = vertices, .indices = indices, .sprite = card.Get(), .opaqueAreas = areas}, Mat4(1));
+    };
+    const struct {
+        float borderScale;
+        bool hides;
+    } cases[] = {{4, true}, {1.6f, false}};  // its corners at 3 and 8 of its texels to a pixel
+    for (const auto& [scale, hides] : cases) {
+        borderScale = scale;
+        for (int frame = 0; frame < 2; ++frame) {
+            backdrop->GetTransform().SetPositionX(0.01f * float(frame));
+            Step();
+            Graphics::DrawFrame();
+        }
+        EXPECT_EQ(Graphics::Stats().triangles > 2 + 18, hides) << scale << ": the backdrop cut round the card";
+        EXPECT_EQ(Seen(0, 0) + Seen(-4.9f, 0), "#00ff00#ff0000") << scale;
+    }
+}
+
 // A frame that finds its renderers out of the last frame's order takes back what it drew and sorts; what it took
 // back must not stay among the drawings that the picture of what stays the same is chosen from.
 TEST_F(GraphicsTest, AFrameThatSortsAgainAfterAStillPictureDrawsSoundly) {

@@ -57,6 +57,20 @@ struct Scene {
     }
 };
 
+/// Gives each batch a picture of its own, so that their copies in a picture keep apart as they would in a frame.
+void GivePictures(FrameBatches& frame, std::span<const AssetRef<Texture>> pictures) {
+    for (size_t i = 0; i < frame.batches.size() && i < pictures.size(); ++i) {
+        frame.batches[i].pictures[0] = pictures[i].Get();
+        frame.batches[i].pictureCount = 1;
+    }
+}
+
+std::vector<AssetRef<Texture>> SomePictures(int count) {
+    std::vector<AssetRef<Texture>> pictures;
+    for (int i = 0; i < count; ++i) pictures.push_back(Texture::Create(Pixels::Filled(1, 1, Colors::kWhite)));
+    return pictures;
+}
+
 /// Who the frame's screen pass draws, triangle by triangle, and where all of it lies.
 struct Drawn {
     std::string who;
@@ -343,10 +357,12 @@ TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesIsNotDrawn) {
 // from the second veil on; blended so that it cannot be held apart, the card is drawn again in the holes.
 TEST_F(StillLayerTest, WhatLiesOverAndUnderAllThatMovesIsHeldApartForTheHoles) {
     constexpr Rect kBird{-0.5f, -0.5f, 1, 1}, kCard{-0.75f, -0.75f, 1.5f, 1.5f}, kBadge{0.5f, 0.5f, 0.25f, 0.25f};
+    const std::vector<AssetRef<Texture>> pictures = SomePictures(5);
     const auto frameAt = [&](int step, bool badgeMoves, BlendMode cardBlend) {
         FrameBatches frame;
         frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 5});
         frame.batches.resize(5);
+        GivePictures(frame, pictures);
         frame.batches[4].state.blend = cardBlend;
         const auto add = [&](uint32_t batch, uint64_t key, Rect extent, float who) {
             frame.batches[batch].firstIndex =
@@ -413,6 +429,61 @@ TEST_F(StillLayerTest, WhatLiesOverAndUnderAllThatMovesIsHeldApartForTheHoles) {
     EXPECT_FALSE(layer.Overlay());
     EXPECT_FALSE(inHoles(frame));
     EXPECT_EQ(DrawnBy(frame, 5).reach, kBird) << "the card, in the bird's hole";
+}
+
+// A cloud under a veil and a card comes to rest after the picture was drawn: the picture is drawn anew, but the
+// overlay, whose drawings are the same, is laid over it as it is. A sticker wholly under an opaque tag is not drawn
+// into it.
+TEST_F(StillLayerTest, APictureDrawnAnewLeavesOutWhatItHidesAndKeepsTheOverlayItHolds) {
+    constexpr Rect kSticker{-0.95f, 0.6f, 0.3f, 0.3f}, kTag{-1, 0.5f, 0.45f, 0.5f};
+    constexpr Rect kCloud{-0.95f, -0.95f, 1.05f, 1.05f}, kBird{0.15f, 0.15f, 0.7f, 0.7f};
+    constexpr Rect kCard{-0.85f, -0.85f, 1.7f, 1.7f};
+    const std::vector<AssetRef<Texture>> pictures = SomePictures(7);
+    int step = 0;
+    const auto play = [&](int frames, bool cloudMoves) {
+        FrameBatches frame;
+        for (int i = 0; i < frames; ++i, ++step) {
+            frame = {};
+            frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 7});
+            frame.batches.resize(7);
+            GivePictures(frame, pictures);
+            uint32_t batch = 0;
+            const auto add = [&](uint64_t key, Rect extent, float who, CoverAreas covers = {}) {
+                frame.batches[batch].firstIndex = frame.indexCount;
+                frame.pieces.push_back({key, extent, batch, frame.indexCount, 6, true, false, covers});
+                AddRectangle(frame, extent, who);
+                frame.batches[batch++].indexCount += 6;
+            };
+            add(1, {-1, -1, 2, 2}, 1);
+            add(2, kSticker, 2);
+            add(3, kTag, 3, {kTag});
+            add(cloudMoves ? 1000 + uint64_t(step) : 4, kCloud, 4);
+            add(3000 + uint64_t(step), kBird, 5);
+            add(6, {-1, -1, 2, 2}, 6);
+            add(7, kCard, 7);
+            layer.Apply(frame, kScreen);
+        }
+        return frame;
+    };
+    const auto copied = [](const FrameBatches& frame, size_t first, size_t count) {
+        std::string who;
+        for (const Batch& batch : std::span(frame.batches).subspan(first, count)) {
+            who += std::to_string(int(frame.vertices[frame.indices[batch.firstIndex]].uv.x));
+        }
+        return who;
+    };
+    FrameBatches frame = play(StillLayer::kFramesStillBeforeKeeping + 1, true);
+    ASSERT_TRUE(layer.Picture());
+    EXPECT_EQ(copied(frame, frame.passes[0].firstStillBatch, frame.passes[0].stillBatchCount), "13")
+        << "the backdrop and the tag, without the sticker";
+    EXPECT_EQ(copied(frame, frame.passes[0].firstOverlayBatch, frame.passes[0].overlayBatchCount), "67");
+
+    frame = play(StillLayer::kFramesStillBeforeKeeping + 1, false);
+    const Pass& drawing = frame.passes[0];
+    EXPECT_EQ(copied(frame, drawing.firstStillBatch, drawing.stillBatchCount), "134") << "drawn anew, with the cloud";
+    EXPECT_EQ(drawing.overlayBatchCount, 0u);
+    EXPECT_TRUE(drawing.overlayOverStill);
+    EXPECT_TRUE(layer.Overlay());
 }
 
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own

@@ -139,6 +139,24 @@ TEST(PicturesTest, ASpriteLargeOnTheScreenIsDrawnRoundItsShapeHoweverCoarseItsPa
     }
 }
 
+// A sprite with a border may be sliced to the size of a screen, so that even a small one says where it is opaque; a
+// small one without stays as it was drawn, and hides too little to be worth it.
+TEST(PicturesTest, ASmallSpriteWithABorderKnowsWhereItIsOpaque) {
+    const PackedSheet sheet = BuildSheet(Parse(R"svg(
+        <g id="panel" data-border="16"><rect x="-24" y="-24" width="48" height="48" rx="12" fill="#fff"/></g>
+        <g id="tile"><rect x="-24" y="-24" width="48" height="48" rx="12" fill="#fff"/></g>)svg"));
+    for (const PackedSprite& sprite : sheet.sprites) EXPECT_TRUE(sprite.hull.empty()) << sprite.name;
+    const PackedSprite& panel = sheet.sprites.at(0);
+    ASSERT_EQ(panel.opaqueAreas.size(), 1u);
+    const Rect& area = panel.opaqueAreas[0];
+    // Inside the edges, and across most of the middle.
+    EXPECT_TRUE(panel.trimmed.Contains(area.Min()) && panel.trimmed.Contains(area.Max()));
+    EXPECT_LT(area.width, panel.trimmed.width);
+    EXPECT_GT(area.width, panel.trimmed.width / 2);
+    EXPECT_GT(area.height, panel.trimmed.height / 2);
+    EXPECT_TRUE(sheet.sprites.at(1).opaqueAreas.empty());
+}
+
 TEST(PicturesTest, ACoarserSpriteHasAPageOfItsOwnSoThatTheRestCanBeHeldSmaller) {
     const PackedSheet sheet = BuildSheet(Parse(R"svg(
         <g id="hill"><rect width="300" height="300" fill="#f00"/></g>

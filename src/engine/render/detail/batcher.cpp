@@ -21,6 +21,7 @@ constexpr float kMinUnblendedCoverage = 0.1f;
 /// Up to this density the programs read the finest mipmap level alone.
 constexpr float kMaxTexelsPerPixel = 2.07f;
 constexpr size_t kMaxSimpleShapeVertices = 8;
+constexpr float kUnknownDensity = std::numeric_limits<float>::infinity();
 constexpr int kSpriteMaskLayer = 0;
 constexpr Rect kClipSpace{-1, -1, 2, 2};
 /// Keeps points behind a perspective camera from turning up in front of it.
@@ -365,10 +366,11 @@ bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangl
            std::ranges::all_of(triangles.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
-// Only a sprite at its own shape, or triangles of plain colours that say where they are opaque, upright and unchanged
-// in their opacity, are known to hide anything, and only where their filtering keeps to their opaque areas (a sprite
-// opaque to its edges has no margin, and hides only where it is not drawn small); and a rectangle drawn unblended,
-// which puts its own pixels in place of what is behind it.
+// Only a sprite at its own shape or in one that says where its opaque areas fall (sliced, or stretched), or triangles
+// of plain colours that say where they are opaque, upright and unchanged in their opacity, are known to hide anything,
+// and only where their filtering keeps to their opaque areas (a sprite opaque to its edges has no margin, and hides
+// only where it is not drawn small); and a rectangle drawn unblended, which puts its own pixels in place of what is
+// behind it.
 CoverAreas Batcher::Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const {
     const Sprite* sprite = triangles.sprite;
     const BatchState& state = drawing.state;
@@ -387,21 +389,25 @@ CoverAreas Batcher::Covers(const Drawing& drawing, const Triangles& triangles, c
         return covers;
     }
     const bool plain = !sprite && !drawing.picture && !triangles.opaque.IsEmpty();
-    if (!(plain || (sprite && triangles.vertices.data() == sprite->Vertices().data())) || drawing.tint.a != 255 ||
+    const bool ownShape = sprite && triangles.vertices.data() == sprite->Vertices().data();
+    const bool shaped = sprite && !ownShape && !triangles.opaqueAreas.empty();
+    if (!(plain || ownShape || shaped) || drawing.tint.a != 255 ||
         (state.blend != BlendMode::Normal && state.blend != BlendMode::Replace) || state.program.shader ||
         state.program.masking != Masking::None || state.intoMask || !upright) {
         return covers;
     }
     // Filtered, a sprite drawn small takes in colour from round its opaque areas; one opaque to its edges has no
-    // margin.
+    // margin. A sliced one is drawn at more than one density.
+    const Density drawn = shaped && drawing.picture ? DensityOfAll(drawing, triangles) : density;
     const bool keepsInside =
         !sprite ||
         (drawing.picture &&
-         (sprite->IsOpaque() ? !density.minified : SamplesWithinOpaqueMargin(*drawing.picture, density.minification)));
+         (sprite->IsOpaque() ? !drawn.minified : SamplesWithinOpaqueMargin(*drawing.picture, drawn.minification)));
     if (!keepsInside) return covers;
     if (!plain) {
-        const std::span<const Rect> areas =
-            sprite->IsOpaque() ? std::span(&sprite->Trimmed(), 1) : sprite->OpaqueAreas();
+        const std::span<const Rect> areas = shaped               ? triangles.opaqueAreas
+                                            : sprite->IsOpaque() ? std::span(&sprite->Trimmed(), 1)
+                                                                 : sprite->OpaqueAreas();
         for (size_t i = 0; i < std::min(areas.size(), covers.size()); ++i) covers[i] = onScreen(areas[i]);
         return covers;
     }
@@ -417,22 +423,34 @@ CoverAreas Batcher::Covers(const Drawing& drawing, const Triangles& triangles, c
 // A simple shape is taken to be as dense all over as in its first triangle.
 Batcher::Density Batcher::DensityOf(const Drawing& drawing, const Triangles& triangles) const {
     if (!drawing.picture) return {};
-    constexpr float kUnknown = std::numeric_limits<float>::infinity();
     if (triangles.vertices.size() > kMaxSimpleShapeVertices || triangles.indices.size() < 3)
-        return {true, kUnknown, kUnknown};
+        return {true, kUnknownDensity, kUnknownDensity};
+    Density density{.magnification = 0};
+    AddDensity(drawing, triangles, 0, density);
+    return density;
+}
+
+// Each triangle along its first two sides, which in a quad are its two sides.
+Batcher::Density Batcher::DensityOfAll(const Drawing& drawing, const Triangles& triangles) const {
+    Density density{.magnification = 0};
+    for (size_t first = 0; first + 3 <= triangles.indices.size(); first += 3) {
+        AddDensity(drawing, triangles, first, density);
+    }
+    return density;
+}
+
+void Batcher::AddDensity(const Drawing& drawing, const Triangles& triangles, size_t first, Density& density) const {
     const glm::mat2 toPixels = ToPixels(drawing.projection);
     const Vec2 toTexels = drawing.picture->Size() * Vec2(drawing.tiling);
-    const Vertex& middle = triangles.vertices[triangles.indices[1]];
-    Density density{.magnification = 0};
-    for (const uint16_t end : {triangles.indices[0], triangles.indices[2]}) {
+    const Vertex& middle = triangles.vertices[triangles.indices[first + 1]];
+    for (const uint16_t end : {triangles.indices[first], triangles.indices[first + 2]}) {
         const Vertex& corner = triangles.vertices[end];
         const float texels = glm::length((corner.uv - middle.uv) * toTexels);
         const float pixels = glm::length(toPixels * (corner.position - middle.position));
         density.minified = density.minified || texels > pixels * kMaxTexelsPerPixel;
-        density.magnification = std::max(density.magnification, texels > 0 ? pixels / texels : kUnknown);
-        density.minification = std::max(density.minification, pixels > 0 ? texels / pixels : kUnknown);
+        density.magnification = std::max(density.magnification, texels > 0 ? pixels / texels : kUnknownDensity);
+        density.minification = std::max(density.minification, pixels > 0 ? texels / pixels : kUnknownDensity);
     }
-    return density;
 }
 
 bool Batcher::IsSpriteShape(const Triangles& triangles) {

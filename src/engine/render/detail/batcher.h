@@ -50,6 +50,9 @@ public:
     void EndFrame();
     /// Whether the frame lists its pieces, for a still layer to choose from.
     void KeepPieces(bool keep) { m_keepsPieces = keep; }
+    /// Whether `later`, of the same state, may be drawn in the same call as `earlier`, which then takes it in; and
+    /// where its pictures go.
+    static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
 
 private:
     /// From local x and y to clip-space x, y and w.
@@ -94,6 +97,9 @@ private:
     Density SpriteDensity(const Drawing& drawing, const Triangles& triangles);
     /// From local offsets to pixels.
     glm::mat2 ToPixels(const Projection& projection) const;
+    /// The densest and the sparsest of all its triangles.
+    Density DensityOfAll(const Drawing& drawing, const Triangles& triangles) const;
+    void AddDensity(const Drawing& drawing, const Triangles& triangles, size_t firstIndex, Density& density) const;
     /// Gives the picture's place in the last batch, which it starts if need be.
     int Join(Drawing& drawing, float coverage);
     /// Lets a drawing with fewer weight masks than the batch it follows join it, its record given masks that change
@@ -128,8 +134,6 @@ private:
     };
     /// Where a drawing may colour pixels, in clip space, within its clip.
     Rect Reach(const BatchState& state, const Rect& reached) const;
-    /// Whether `later` may be drawn in the same call as `earlier`, which then takes it in; and where its pictures go.
-    static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
     void Regroup(size_t first);
 
     /// What was last worked out for a sprite's own triangles, in this pass.

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/render/detail/area_clipper.h"
+#include "engine/render/detail/batcher.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +92,19 @@ void AddCovers(const Piece& piece, Vec2Int size, std::vector<Rect>& covers) {
         if (covers.size() >= kMostCovers) return;
         if (const Rect cover = Inside(area, size); Area(cover) >= least) covers.push_back(cover);
     }
+}
+
+/// Two batches of the frame that something between them kept apart may share a copy where nothing chosen lies between
+/// them, if the later one's pictures keep their places: its vertices are the frame's own.
+bool TakeIn(Batch& copy, const Batch& next) {
+    std::array<int, kPicturesPerBatch> slots{};
+    Batch joined = copy;
+    if (!(next.state == copy.state) || next.clearsMask || !Batcher::TryJoin(joined, next, slots)) return false;
+    for (int slot = 0; slot < next.pictureCount; ++slot) {
+        if (slots[size_t(slot)] != slot) return false;
+    }
+    copy = joined;
+    return true;
 }
 
 std::span<const Piece> PiecesOf(const FrameBatches& frame, size_t firstBatch, size_t endBatch) {
@@ -428,9 +442,16 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
         m_base = Texture::CreateRenderTarget(size.x, size.y, true);
     }
     const std::span<const uint32_t> chosen(choice.pieces);
-    const auto [firstStill, baseCount] = CopyBatches(frame, pieces, chosen.first(baseTo));
-    const size_t overCount =
-        CopyBatches(frame, pieces, chosen.subspan(baseTo, std::min(overlayFrom, chosen.size()) - baseTo)).second;
+    FindBuried(pieces, chosen, size);
+    const auto drawn = [&](size_t from, size_t to) {
+        m_copied.clear();
+        for (size_t n = from; n < to; ++n) {
+            if (!m_buriedInPicture[n]) m_copied.push_back(chosen[n]);
+        }
+        return std::span<const uint32_t>(m_copied);
+    };
+    const auto [firstStill, baseCount] = CopyBatches(frame, pieces, drawn(0, baseTo));
+    const size_t overCount = CopyBatches(frame, pieces, drawn(baseTo, std::min(overlayFrom, chosen.size()))).second;
     Pass& drawing = frame.passes[pass];
     drawing.firstStillBatch = firstStill;
     drawing.stillBatchCount = baseCount + overCount;
@@ -440,7 +461,9 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
         m_overlay = nullptr;
         return;
     }
-    DrawOverlay(frame, pass, pieces, chosen.subspan(overlayFrom), size);
+    if (!OverlayHeld(std::span(choice.keys).subspan(overlayFrom))) {
+        DrawOverlay(frame, pass, pieces, drawn(overlayFrom, chosen.size()), size);
+    }
     Rect reach;
     for (const uint32_t index : chosen.subspan(overlayFrom)) {
         const Rect extent = InPixels(pieces[index].extent, size);
@@ -449,20 +472,34 @@ void StillLayer::Draw(FrameBatches& frame, size_t pass, std::span<const Piece> p
     frame.passes[pass].overlayOverStill = AddOverlayBatch(frame, std::span(&reach, 1), size);
 }
 
+// A drawing of the picture wholly under later opaque ones of it (the carousel under a page's opaque backdrop) is not
+// drawn into it. What hides it is drawn over it wherever it would show: in the picture, and in the holes over the base.
+void StillLayer::FindBuried(std::span<const Piece> pieces, std::span<const uint32_t> chosen, Vec2Int size) {
+    m_buriedInPicture.assign(chosen.size(), false);
+    m_pictureCovers.clear();
+    for (size_t n = chosen.size(); n-- > 0;) {
+        const Piece& piece = pieces[chosen[n]];
+        m_fragments.assign(1, InPixels(piece.extent, size));
+        for (const Rect& cover : m_pictureCovers) Subtract(cover, m_fragments);
+        m_buriedInPicture[n] = m_fragments.empty();
+        AddCovers(piece, size, m_pictureCovers);
+    }
+}
+
 std::pair<size_t, size_t> StillLayer::CopyBatches(FrameBatches& frame, std::span<const Piece> pieces,
                                                   std::span<const uint32_t> chosen) {
     const size_t first = frame.batches.size();
     std::optional<uint32_t> lastBatch;
     for (const uint32_t index : chosen) {
         const Piece& piece = pieces[index];
-        if (lastBatch != piece.batch) {
+        if (lastBatch != piece.batch && !(lastBatch && TakeIn(frame.batches.back(), frame.batches[piece.batch]))) {
             Batch copy = frame.batches[piece.batch];
             copy.clearsMask = false;
             copy.firstIndex = frame.indexCount;
             copy.indexCount = 0;
             frame.batches.push_back(copy);
-            lastBatch = piece.batch;
         }
+        lastBatch = piece.batch;
         if (frame.indices.size() < frame.indexCount + piece.indexCount) {
             frame.indices.resize(2 * (frame.indexCount + piece.indexCount));
         }
@@ -535,6 +572,12 @@ bool StillLayer::BaseFits() const {
         return false;
     }
     return m_holedPieces.empty() || m_holedPieces.front() > m_found.pieces[m_baseTo - 1];
+}
+
+// What has come to rest since often lies under the overlay, which holds the same drawings as before.
+bool StillLayer::OverlayHeld(std::span<const uint64_t> keys) const {
+    if (!m_overlay || m_overlay->Size() != Vec2(m_size) || m_overlayFrom == kNone) return false;
+    return std::ranges::equal(keys, std::span(m_kept.keys).subspan(m_overlayFrom));
 }
 
 bool StillLayer::OverlayFits(std::span<const Piece> pieces) const {

@@ -93,12 +93,17 @@ private:
     /// what they are drawn over the rest.
     size_t OverlayStart(const FrameBatches& frame, std::span<const Piece> pieces, const Choice& choice,
                         Vec2Int size) const;
+    /// Which of the chosen pieces later ones hide wholly, into `m_buriedInPicture`.
+    void FindBuried(std::span<const Piece> pieces, std::span<const uint32_t> chosen, Vec2Int size);
     /// Copies the chosen pieces' triangles to the frame's end, into batches of their own: the first and the count.
     static std::pair<size_t, size_t> CopyBatches(FrameBatches& frame, std::span<const Piece> pieces,
                                                  std::span<const uint32_t> chosen);
     /// Has the pass draw the overlay anew, of the chosen pieces.
     void DrawOverlay(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, std::span<const uint32_t> chosen,
                      Vec2Int size);
+    /// Whether the overlay held is of the drawings with these keys, so that a picture drawn anew can lay it over its
+    /// own as it is.
+    bool OverlayHeld(std::span<const uint64_t> keys) const;
     /// Whether the overlay held can be laid over this frame's holes in place of what it holds of `m_found`.
     bool OverlayFits(std::span<const Piece> pieces) const;
     /// A batch, at the frame's end, that lays the overlay over `areas` in pixels.
@@ -158,6 +163,9 @@ private:
     std::vector<uint32_t> m_inHoles;
     std::vector<Cut> m_cuts;
     std::vector<Rect> m_hiddenFragments;
+    std::vector<Rect> m_pictureCovers;
+    std::vector<bool> m_buriedInPicture;
+    std::vector<uint32_t> m_copied;
     /// Reused from frame to frame.
     Choice m_found;
     Choice m_still;

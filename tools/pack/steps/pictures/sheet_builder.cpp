@@ -44,8 +44,10 @@ PackedSprite Describe(const Drawing& drawing, const Raster& raster) {
         return polygon;
     };
     const float drawnPixels = float(pixels.width) * float(pixels.height) / (drawing.rasterScale * drawing.rasterScale);
-    if (!sprite.opaque && std::max(float(pixels.width * pixels.height), drawnPixels) >= kPixelsWorthAHull) {
-        sprite.hull = toUnits(CoveringHull(pixels));
+    const bool large = std::max(float(pixels.width * pixels.height), drawnPixels) >= kPixelsWorthAHull;
+    if (!sprite.opaque && large) sprite.hull = toUnits(CoveringHull(pixels));
+    // A sprite with a border may be drawn sliced to any size, and hide much behind its middle.
+    if (!sprite.opaque && (large || sprite.border != Vec4(0))) {
         for (const Rect& inner : OpaqueAreas(pixels)) {
             const Polygon corners = toUnits({inner.Min(), inner.Max()});
             sprite.opaqueAreas.push_back(
