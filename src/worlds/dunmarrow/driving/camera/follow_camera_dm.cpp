@@ -127,7 +127,9 @@ bool FollowCameraDM::HoldSavedPosition() {
 }
 
 void FollowCameraDM::Follow() {
-    mainCam->orthographicSize = SmoothDamp(mainCam->orthographicSize, FollowSize(), zVelocity, zoomTime, Time::Delta());
+    const ViewRest rest = mainCam->RestWithin();
+    mainCam->orthographicSize =
+        SmoothDampToRest(mainCam->orthographicSize, FollowSize(), zVelocity, zoomTime, Time::Delta(), rest.size);
     LookAhead();
 
     const Vec3 car = target->Position();
@@ -137,7 +139,9 @@ void FollowCameraDM::Follow() {
     wanted.y = std::min(wanted.y, HeightLimit());
 
     const float seconds = followTime * (carScript->isLifted ? kLiftedLag : 1);
-    Vec3 next = WithZ(SmoothDamp(GetTransform().Position(), wanted, yVelocity, seconds, Time::Delta()), kCameraZ);
+    Vec3 next =
+        WithZ(SmoothDampToRest(GetTransform().Position(), wanted, yVelocity, seconds, Time::Delta(), rest.position),
+              kCameraZ);
     if (camMinPos && !InCity()) next.x = std::max(next.x, camMinPos->GetTransform().Position().x);
     GetTransform().SetPosition(next);
 }
@@ -163,10 +167,11 @@ float FollowCameraDM::HeightLimit() const {
 
 void FollowCameraDM::Frame(float size, const Transform& center) {
     const Vec3 position = GetTransform().Position();
+    const ViewRest rest = mainCam->RestWithin();
     mainCam->orthographicSize =
-        SmoothDamp(mainCam->orthographicSize, size, zVelocity, kFramingZoomSeconds, Time::Delta());
-    GetTransform().SetPosition(
-        SmoothDamp(position, WithZ(center.Position(), position.z), yVelocity, kFramingMoveSeconds, Time::Delta()));
+        SmoothDampToRest(mainCam->orthographicSize, size, zVelocity, kFramingZoomSeconds, Time::Delta(), rest.size);
+    GetTransform().SetPosition(SmoothDampToRest(position, WithZ(center.Position(), position.z), yVelocity,
+                                                kFramingMoveSeconds, Time::Delta(), rest.position));
     calculatedAmplitude = 0;
 }
 
