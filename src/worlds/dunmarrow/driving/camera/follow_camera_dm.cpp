@@ -139,12 +139,15 @@ void FollowCameraDM::Follow() {
     wanted.y = std::min(wanted.y, HeightLimit());
 
     const float seconds = followTime * (carScript->isLifted ? kLiftedLag : 1);
-    Vec3 next =
-        WithZ(SmoothDampToRest(GetTransform().Position(), wanted, yVelocity, seconds, Time::Delta(), rest.position),
-              kCameraZ);
+    Vec3 next = WithZ(
+        SmoothDampToRest(GetTransform().Position(), wanted, yVelocity, seconds, Time::Delta(), PositionRest(rest)),
+        kCameraZ);
     if (camMinPos && !InCity()) next.x = std::max(next.x, camMinPos->GetTransform().Position().x);
     GetTransform().SetPosition(next);
 }
+
+// The place depends on the size, which moves it on while it glides: it rests only once the size has.
+float FollowCameraDM::PositionRest(const ViewRest& rest) const { return zVelocity == 0 ? rest.position : 0; }
 
 float FollowCameraDM::FollowSize() const {
     if (useCustomCamAmplitude) return customCamSize;
@@ -171,7 +174,7 @@ void FollowCameraDM::Frame(float size, const Transform& center) {
     mainCam->orthographicSize =
         SmoothDampToRest(mainCam->orthographicSize, size, zVelocity, kFramingZoomSeconds, Time::Delta(), rest.size);
     GetTransform().SetPosition(SmoothDampToRest(position, WithZ(center.Position(), position.z), yVelocity,
-                                                kFramingMoveSeconds, Time::Delta(), rest.position));
+                                                kFramingMoveSeconds, Time::Delta(), PositionRest(rest)));
     calculatedAmplitude = 0;
 }
 
