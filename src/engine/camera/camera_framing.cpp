@@ -1,6 +1,8 @@
 #include "engine/camera/camera_framing.h"
 
+#include "engine/camera/camera_rig.h"
 #include "engine/camera/camera_target_group.h"
+#include "engine/render/screen.h"
 
 namespace Engine {
 
@@ -9,6 +11,11 @@ namespace {
 /// The share of a distance that is made up in a frame, so that a hundredth of it is left after `seconds`.
 float CatchUp(float seconds, float deltaTime) {
     return deltaTime < 0 || seconds <= 0 ? 1 : 1 - std::pow(0.01f, deltaTime / seconds);
+}
+
+Vec2 ScreenPixels() {
+    const Ref<Camera> real = Service::Get<CameraRig>().RealCamera();
+    return real ? real->PixelSize() : Screen::Size();
 }
 
 }  // namespace
@@ -25,20 +32,36 @@ void CameraFraming::Describe(Type<CameraFraming>& type) {
 }
 ENGINE_REGISTER(CameraFraming);
 
+// Once what is left of the way would move no point of the screen by more than a glimpse, the view sets itself there
+// and stays until it is farther: its glide would never quite end. The place rests only once the size has, which
+// moves it on while it glides.
 void CameraFraming::Frame(const VirtualCamera& camera, CameraState& shot, float deltaTime) {
+    const ViewRest rest =
+        deltaTime < 0 ? ViewRest{} : Camera::RestWithin(camera.HalfSize(camera.Shot()), ScreenPixels());
     Vec2 target = camera.follow->Position();
+    bool sizeRests = true;
     if (const Ref<CameraTargetGroup> group = camera.follow->GetComponent<CameraTargetGroup>()) {
         const Rect extent = group->Extent();
         target = extent.Center();
-        shot.orthographicSize = Lerp(camera.Shot().orthographicSize, SizeToShow(extent.Size(), camera.Aspect()),
-                                     CatchUp(damping.x, deltaTime));
+        const float from = camera.Shot().orthographicSize, to = SizeToShow(extent.Size(), camera.Aspect());
+        sizeRests = std::abs(to - from) <= rest.size;
+        if (!sizeRests) {
+            shot.orthographicSize = Lerp(from, to, CatchUp(damping.x, deltaTime));
+        } else {
+            shot.orthographicSize = m_sizeRests ? from : to;
+        }
     }
+    m_sizeRests = sizeRests;
 
     const Vec2 half = camera.HalfSize(shot);
     const Vec2 error = target + offset - (Vec2(shot.rawPosition) + (2.f * screenPosition - 1.f) * half);
     const Vec2 slack = deltaTime < 0 ? Vec2(0) : glm::abs(deadZone * half);
     const Vec2 excess = error - glm::clamp(error, -slack, slack);
-    shot.rawPosition += Vec3(excess * Vec2(CatchUp(damping.x, deltaTime), CatchUp(damping.y, deltaTime)), 0);
+    const bool rests = sizeRests && Length(excess) <= rest.position;
+    if (rests && std::exchange(m_rests, true)) return;
+    m_rests = rests;
+    shot.rawPosition +=
+        Vec3(rests ? excess : excess * Vec2(CatchUp(damping.x, deltaTime), CatchUp(damping.y, deltaTime)), 0);
 }
 
 float CameraFraming::SizeToShow(Vec2 groupSize, float aspect) const {

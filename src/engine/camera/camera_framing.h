@@ -26,6 +26,10 @@ public:
 
 private:
     float SizeToShow(Vec2 groupSize, float aspect) const;
+
+    /// Whether the place and the size were set where they were going, and have stayed there since.
+    bool m_rests = false;
+    bool m_sizeRests = false;
 };
 
 }  // namespace Engine

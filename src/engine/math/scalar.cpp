@@ -37,6 +37,13 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return next.x;
 }
 
+float SmoothDampToRest(float current, float target, float& velocity, float smoothTime, float deltaTime, float rest) {
+    Vec3 motion(velocity, 0, 0);
+    const Vec3 next = SmoothDampToRest(Vec3(current, 0, 0), Vec3(target, 0, 0), motion, smoothTime, deltaTime, rest);
+    velocity = motion.x;
+    return next.x;
+}
+
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;

@@ -58,6 +58,8 @@ float MoveTowards(float current, float target, float maxStep);
 /// The caller keeps `velocity` between calls. A `deltaTime` of 0 changes nothing.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kInfinity);
+/// As the `SmoothDampToRest` of vector.h.
+float SmoothDampToRest(float current, float target, float& velocity, float smoothTime, float deltaTime, float rest);
 
 /// The shortest turn from one angle to the other, in -180..180 degrees.
 float DeltaAngle(float from, float to);

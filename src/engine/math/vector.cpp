@@ -62,6 +62,15 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     return target;
 }
 
+Vec3 SmoothDampToRest(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float rest) {
+    const bool near = Distance(current, target) <= rest;
+    if (deltaTime <= 0 || (near && velocity == Vec3(0))) return current;
+    const Vec3 next = SmoothDamp(current, target, velocity, smoothTime, deltaTime);
+    if (!near || Distance(next, current) > rest) return next;
+    velocity = Vec3(0);
+    return target;
+}
+
 float AngleBetween(Vec2 a, Vec2 b) { return AngleBetween(ToVec3(a), ToVec3(b)); }
 float AngleBetween(Vec3 a, Vec3 b) { return Heading({Dot(a, b), Length(Cross(a, b))}); }
 

@@ -67,6 +67,10 @@ Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, flo
                 float maxSpeed = kInfinity);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed = kInfinity);
+/// `SmoothDamp`, for what must come to rest, as a view that follows does: once `target` is within `rest` and the step
+/// would be shorter than that, it sets itself there and stops. Stopped, it stays put while `target` stays within
+/// `rest`, so that a target that moves with it (a point framed on the screen) cannot keep it swinging.
+Vec3 SmoothDampToRest(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float rest);
 
 /// In 0..180 degrees; 0 when either is zero.
 float AngleBetween(Vec2 a, Vec2 b);

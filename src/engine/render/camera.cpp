@@ -50,6 +50,16 @@ Vec2 Camera::HalfSizeAt(float distance) const {
     return Vec2(Aspect(), 1) * (std::abs(height) < kMinHalfSize ? kMinHalfSize : height);
 }
 
+ViewRest Camera::RestWithin(Vec2 halfSize, Vec2 pixels) {
+    const float position = kRestPixels * 2 * halfSize.y / std::max(pixels.y, 1.f);
+    // A change of size moves the corners most: by the whole change along the half diagonal, in units of half height.
+    return {.position = position, .size = position / Length(Vec2(halfSize.x / halfSize.y, 1))};
+}
+
+ViewRest Camera::RestWithin() const {
+    return RestWithin(HalfSizeAt(std::abs(GetTransform().Position().z)), PixelSize());
+}
+
 Rect Camera::VisibleRect(float z) const {
     Bounds seen{ScreenToPlane({0, 0}, z)};
     for (const Vec2& corner : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {

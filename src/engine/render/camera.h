@@ -11,6 +11,12 @@ struct CameraRay {
     Vec3 direction{0, 0, 1};
 };
 
+/// How near a view that follows something must come to where it is going to rest there, in world units.
+struct ViewRest {
+    float position = 0;
+    float size = 0;  ///< of half the height seen: the orthographic size
+};
+
 /// Shows the world, looking along its object's +z; its object's scale is ignored. An orthographic camera sees
 /// everything in its rectangle, whatever its z.
 ///
@@ -34,6 +40,15 @@ public:
     Vec2 HalfSizeAt(float distance) const;
     /// The upright rectangle round what is seen of the plane at world `z`.
     Rect VisibleRect(float z = 0) const;
+
+    /// A view that follows something comes to rest once its next step would move no point of the screen by more
+    /// than this many pixels: a glide that no one sees would keep all on the screen from ever staying the same.
+    static constexpr float kRestPixels = 1 / 20.f;
+    /// For a view that shows `halfSize` of the world on `pixels`: the change in its position and in its size that
+    /// moves no point of the screen by more than `kRestPixels`.
+    static ViewRest RestWithin(Vec2 halfSize, Vec2 pixels);
+    /// The same for this camera, of the plane z = 0.
+    ViewRest RestWithin() const;
 
     Vec3 WorldToViewport(const Vec3& point) const;
     Vec3 ViewportToWorld(const Vec3& point) const;

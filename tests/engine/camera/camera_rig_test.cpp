@@ -70,6 +70,23 @@ TEST_F(CameraRigTest, FollowsOutsideTheDeadZoneAndStaysConfined) {
     EXPECT_NEAR(Shown().y, 0, 0.01);
 }
 
+// Sooner than its glide would fade into the float's last digit, so that a still screen can be kept as it is.
+TEST_F(CameraRigTest, AFollowingViewComesToRestAndSetsOffAgain) {
+    const auto view = View(0, "CameraFraming: {damping: 0.5}");
+    view->follow = target;
+    Step();
+    target->SetPositionXY({10, 4});
+    Wait(1.3f);
+    const Vec2 rested = Shown();
+    EXPECT_LT(Distance(rested, Vec2(10, 4)), 0.01f);
+    Step(20);
+    EXPECT_EQ(Shown(), rested);
+
+    target->SetPositionX(10.5f);
+    Step(5);
+    EXPECT_GT(Shown().x, rested.x + 0.2f);
+}
+
 TEST_F(CameraRigTest, ZoomsOutToShowAGroup) {
     const auto group = Add<CameraTargetGroup>();
     group->AddMember(target);

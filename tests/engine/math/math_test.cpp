@@ -33,6 +33,43 @@ TEST(Scalar, SmoothDampArrivesWithoutOvershootAndSurvivesNoTime) {
     EXPECT_NEAR(SmoothDamp(0, 1, velocity, 0, 1 / 60.0f), 1, 1e-3);
 }
 
+// A spring alone glides on below what a screen shows; one that comes to rest glides as it does until then.
+TEST(Vector, SmoothDampToRestGlidesAsTheSpringDoesAndThenStops) {
+    constexpr float kRest = 1e-3f, kStep = 1 / 60.f;
+    struct Case {
+        const char* name;
+        Vec3 (*target)(int frame, Vec3 current);
+        bool rests;
+    };
+    const Case cases[] = {
+        {"still", [](int, Vec3) { return Vec3(100, 7, -10); }, true},
+        {"moving", [](int frame, Vec3) { return Vec3(100 + 0.05f * float(frame), 7, -10); }, false},
+        {"stopping", [](int frame, Vec3) { return Vec3(100 + 0.05f * float(std::min(frame, 60)), 7, -10); }, true},
+        // Framed on the screen, it lies as far beyond its resting place as the follower is short of it.
+        {"mirrored", [](int, Vec3 current) { return 2.f * Vec3(50, 3, -10) - current; }, true},
+    };
+    for (const Case& each : cases) {
+        Vec3 spring(90, 2, -10), resting = spring, springVelocity(0), restingVelocity(0);
+        int restedAt = -1;
+        for (int frame = 0; frame < 1200 && restedAt < 0; ++frame) {
+            const Vec3 target = each.target(frame, resting);
+            spring = SmoothDamp(spring, target, springVelocity, 0.3f, kStep);
+            resting = SmoothDampToRest(resting, target, restingVelocity, 0.3f, kStep, kRest);
+            if (resting == spring) continue;
+            EXPECT_EQ(resting, target) << each.name;
+            EXPECT_EQ(restingVelocity, Vec3(0)) << each.name;
+            restedAt = frame;
+        }
+        EXPECT_EQ(restedAt >= 0, each.rests) << each.name;
+        if (!each.rests) continue;
+        EXPECT_LT(restedAt, 300) << each.name;
+        const Vec3 rested = resting;
+        for (int frame = 1200; frame < 1260; ++frame)
+            resting = SmoothDampToRest(resting, each.target(frame, resting), restingVelocity, 0.3f, kStep, kRest);
+        EXPECT_EQ(resting, rested) << each.name;
+    }
+}
+
 TEST(Rotation, EulerAnglesReadBackInAFullCircle) {
     const std::pair<Vec3, Vec3> cases[] = {
         {{0, 0, -30}, {0, 0, 330}}, {{0, 180, 20}, {0, 180, 20}}, {{20, 30, 40}, {20, 30, 40}},

@@ -127,7 +127,9 @@ bool FollowCameraDM::HoldSavedPosition() {
 }
 
 void FollowCameraDM::Follow() {
-    mainCam->orthographicSize = SmoothDamp(mainCam->orthographicSize, FollowSize(), zVelocity, zoomTime, Time::Delta());
+    const ViewRest rest = mainCam->RestWithin();
+    mainCam->orthographicSize =
+        SmoothDampToRest(mainCam->orthographicSize, FollowSize(), zVelocity, zoomTime, Time::Delta(), rest.size);
     LookAhead();
 
     const Vec3 car = target->Position();
@@ -137,10 +139,15 @@ void FollowCameraDM::Follow() {
     wanted.y = std::min(wanted.y, HeightLimit());
 
     const float seconds = followTime * (carScript->isLifted ? kLiftedLag : 1);
-    Vec3 next = WithZ(SmoothDamp(GetTransform().Position(), wanted, yVelocity, seconds, Time::Delta()), kCameraZ);
+    Vec3 next = WithZ(
+        SmoothDampToRest(GetTransform().Position(), wanted, yVelocity, seconds, Time::Delta(), PositionRest(rest)),
+        kCameraZ);
     if (camMinPos && !InCity()) next.x = std::max(next.x, camMinPos->GetTransform().Position().x);
     GetTransform().SetPosition(next);
 }
+
+// The place depends on the size, which moves it on while it glides: it rests only once the size has.
+float FollowCameraDM::PositionRest(const ViewRest& rest) const { return zVelocity == 0 ? rest.position : 0; }
 
 float FollowCameraDM::FollowSize() const {
     if (useCustomCamAmplitude) return customCamSize;
@@ -163,10 +170,11 @@ float FollowCameraDM::HeightLimit() const {
 
 void FollowCameraDM::Frame(float size, const Transform& center) {
     const Vec3 position = GetTransform().Position();
+    const ViewRest rest = mainCam->RestWithin();
     mainCam->orthographicSize =
-        SmoothDamp(mainCam->orthographicSize, size, zVelocity, kFramingZoomSeconds, Time::Delta());
-    GetTransform().SetPosition(
-        SmoothDamp(position, WithZ(center.Position(), position.z), yVelocity, kFramingMoveSeconds, Time::Delta()));
+        SmoothDampToRest(mainCam->orthographicSize, size, zVelocity, kFramingZoomSeconds, Time::Delta(), rest.size);
+    GetTransform().SetPosition(SmoothDampToRest(position, WithZ(center.Position(), position.z), yVelocity,
+                                                kFramingMoveSeconds, Time::Delta(), PositionRest(rest)));
     calculatedAmplitude = 0;
 }
 

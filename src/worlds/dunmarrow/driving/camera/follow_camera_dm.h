@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 
 namespace Engine {
@@ -79,6 +80,7 @@ private:
     bool HoldSavedPosition();
     void Follow();
     float FollowSize() const;
+    float PositionRest(const Engine::ViewRest& rest) const;
     void LookAhead();
     float HeightLimit() const;
     void Frame(float size, const Engine::Transform& center);

@@ -330,9 +330,11 @@ void HexleyTriggerBehaviour::MoveParkedCamera() {
     Camera& camera = *cam->GetComponent<Camera>();
     const Vec3 from = camera.GetTransform().Position(), mark = customCamPosition->Position();
     const Vec3 to(mark.x, changeYCamPos ? mark.y : from.y, from.z);
-    camera.GetTransform().SetPosition(SmoothDamp(from, to, smoothPosTime, camTimeToPosition, Time::Delta()));
+    const ViewRest rest = camera.RestWithin();
+    camera.GetTransform().SetPosition(
+        SmoothDampToRest(from, to, smoothPosTime, camTimeToPosition, Time::Delta(), rest.position));
     camera.orthographicSize =
-        SmoothDamp(camera.orthographicSize, camSize, smoothSizeTime, camTimeToPosition, Time::Delta());
+        SmoothDampToRest(camera.orthographicSize, camSize, smoothSizeTime, camTimeToPosition, Time::Delta(), rest.size);
 }
 
 void HexleyTriggerBehaviour::RestoreFollowTime() {

@@ -34,6 +34,18 @@ TEST_F(DunmarrowCameraTest, LooksAheadAndWidensWithSpeedButStopsAtTheLeftLimit) 
     EXPECT_EQ(follow->GetTransform().Position().x, 0);
 }
 
+// Its glide after a stop ends, and its size's with it, so that the road can be kept as a still picture.
+TEST_F(DunmarrowCameraTest, ComesToRestAfterTheTruckStops) {
+    ASSERT_TRUE(Play(kOpenRoad));
+    ASSERT_TRUE(Play("hold 0.9,0.5 2\n wait 7"));
+    const Ref<FollowCameraDM> follow = FollowCameraDM::Main();
+    const Vec3 place = follow->GetTransform().Position();
+    const float size = follow->mainCam->orthographicSize;
+    ASSERT_TRUE(Play("wait 1"));
+    EXPECT_EQ(follow->GetTransform().Position(), place);
+    EXPECT_EQ(follow->mainCam->orthographicSize, size);
+}
+
 TEST_F(DunmarrowCameraTest, StaysAtASavedPlaceForAMomentAndForgetsIt) {
     ASSERT_TRUE(Play(kOpenRoad));
     const auto data = Managers::DataDunmarrow::Instance();
