@@ -37,19 +37,25 @@ void SkyGradient::LateUpdate() {
     }
 }
 
+// Without a picture, a software rasteriser reads no texel for any of the sky's pixels, however much of the screen it
+// fills again in each frame (while the camera zooms, or in the holes of the still picture).
 void SkyGradient::Draw(DrawList& list) {
     if (!sprite) return;
-    const Vec2 uv = sprite->UvAt(sprite->Frame().Center());
     const Vec2 extent = Size();
     const Color rows[] = {bottomColor, middleColor, topColor};
+    bool opaque = true;
     for (size_t row = 0; row < 3; ++row) {
         const float y = (static_cast<float>(row) / 2 - 0.5f) * extent.y;
         const Color32 color = ToColor32(rows[row]);
-        m_vertices[2 * row] = {.position = {-extent.x / 2, y}, .uv = uv, .color = color};
-        m_vertices[2 * row + 1] = {.position = {extent.x / 2, y}, .uv = uv, .color = color};
+        opaque = opaque && color.a == 255;
+        m_vertices[2 * row] = {.position = {-extent.x / 2, y}, .color = color};
+        m_vertices[2 * row + 1] = {.position = {extent.x / 2, y}, .color = color};
     }
-    list.Add({.vertices = m_vertices, .indices = kBandIndices, .sprite = sprite.Get()}, GetTransform().LocalToWorld(),
-             MakePaint());
+    Paint paint = MakePaint();
+    if (opaque && !paint.material) paint.blend = BlendMode::Replace;
+    const Rect shape = Rect::FromCenter(Vec2(0), extent);
+    list.Add({.vertices = m_vertices, .indices = kBandIndices, .opaque = opaque ? shape : Rect{}},
+             GetTransform().LocalToWorld(), paint);
 }
 
 void SkyGradient::SetColors(Color top, Color middle, Color bottom) {

@@ -7,8 +7,8 @@
 #include "framework/modular/variables.h"
 
 /// A sky that runs through three colours, from its top through its middle to its bottom, over `size` round its
-/// object, or over its picture's own size. The colours are those of its corners, blended down each half, on an opaque
-/// picture that stays the same everywhere: so the sky needs no program of its own for each pixel, and is drawn
+/// object, or over its picture's own size. The colours are those of its corners, blended down each half, and read no
+/// picture: so the sky needs no program of its own for each pixel, and where its colours are opaque it is drawn
 /// unblended.
 class SkyGradient : public Engine::Renderer {
 public:
@@ -21,7 +21,7 @@ public:
     /// From the colours shown now to these.
     Engine::Tween TweenColors(Engine::Color top, Engine::Color middle, Engine::Color bottom, float seconds);
 
-    /// Without a clear pixel: its middle is what every corner shows, tinted.
+    /// A white one, without a clear pixel: the sky's size where `size` gives none. Its pixels are not read.
     Engine::AssetRef<Engine::Sprite> sprite;
     Engine::Vec2 size{0};  ///< none: the picture's
     Engine::Color topColor, middleColor, bottomColor;

@@ -51,6 +51,14 @@ TEST_F(SkyGradientTest, EachHalfRunsFromTheMiddleToItsEnd) {
     ExpectNear(Seen(-4.96f), Lerp(Colors::kGreen, Colors::kBlue, 1));
 }
 
+// The picture gives the sky no colour of its own: it is not read, and the sky drawn is its corners' colours alone.
+TEST_F(SkyGradientTest, ShowsItsColoursWhateverItsPictureHolds) {
+    sky->sprite = Sprite::Create(Texture::Create(Pixels::Filled(4, 4, Colors::kBlack)), Vec2(0.5f), 4);
+    Wait(0.1f);
+    ExpectNear(Seen(0.01f), Colors::kGreen);
+    ExpectNear(Seen(-4.96f), Colors::kBlue);
+}
+
 // A tween starts from the colours shown, whatever they were set to, and ends on the new ones.
 TEST_F(SkyGradientTest, ColoursTurnFromThoseShownToTheNewOnes) {
     sky->TweenColors(Colors::kWhite, Colors::kBlack, Colors::kRed, 1).Easing(Ease::Linear);
