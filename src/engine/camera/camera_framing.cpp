@@ -1,8 +1,7 @@
 #include "engine/camera/camera_framing.h"
 
-#include "engine/camera/camera_rig.h"
 #include "engine/camera/camera_target_group.h"
-#include "engine/render/screen.h"
+#include "engine/render/camera.h"
 
 namespace Engine {
 
@@ -11,11 +10,6 @@ namespace {
 /// The share of a distance that is made up in a frame, so that a hundredth of it is left after `seconds`.
 float CatchUp(float seconds, float deltaTime) {
     return deltaTime < 0 || seconds <= 0 ? 1 : 1 - std::pow(0.01f, deltaTime / seconds);
-}
-
-Vec2 ScreenPixels() {
-    const Ref<Camera> real = Service::Get<CameraRig>().RealCamera();
-    return real ? real->PixelSize() : Screen::Size();
 }
 
 }  // namespace
@@ -36,8 +30,7 @@ ENGINE_REGISTER(CameraFraming);
 // and stays until it is farther: its glide would never quite end. The place rests only once the size has, which
 // moves it on while it glides.
 void CameraFraming::Frame(const VirtualCamera& camera, CameraState& shot, float deltaTime) {
-    const ViewRest rest =
-        deltaTime < 0 ? ViewRest{} : Camera::RestWithin(camera.HalfSize(camera.Shot()), ScreenPixels());
+    const ViewRest rest = deltaTime < 0 ? ViewRest{} : camera.RestWithin();
     Vec2 target = camera.follow->Position();
     bool sizeRests = true;
     if (const Ref<CameraTargetGroup> group = camera.follow->GetComponent<CameraTargetGroup>()) {

@@ -3,6 +3,7 @@
 #include "engine/camera/camera_extension.h"
 #include "engine/camera/camera_framing.h"
 #include "engine/camera/camera_rig.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
 namespace Engine {
@@ -42,6 +43,11 @@ Vec2 VirtualCamera::HalfSize(const CameraState& shot) const {
                                  ? shot.orthographicSize
                                  : std::abs(shot.rawPosition.z) * std::tan(glm::radians(shot.fieldOfView / 2));
     return {halfHeight * Aspect(), halfHeight};
+}
+
+ViewRest VirtualCamera::RestWithin() const {
+    const Ref<Camera> real = Service::Get<CameraRig>().RealCamera();
+    return Camera::RestWithin(HalfSize(m_shot), real ? real->PixelSize() : Screen::Size());
 }
 
 CameraState VirtualCamera::PlainShot() const {

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+struct ViewRest;
+
 /// A view that the `CameraBrain` may take: of the enabled ones it shows that with the highest priority, and of equals
 /// the one enabled or moved to the top last. Give it a z in front of the scene, as the real camera has.
 ///
@@ -24,6 +26,8 @@ public:
     float Aspect() const;
     /// Half of what `shot` shows of the plane z = 0.
     Vec2 HalfSize(const CameraState& shot) const;
+    /// How near where it is going its last shot must come to rest there, on the real camera's pixels.
+    ViewRest RestWithin() const;
 
     int priority = 10;
     Ref<Transform> follow;

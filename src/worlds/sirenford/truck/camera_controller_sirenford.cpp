@@ -142,7 +142,9 @@ void CameraControllerSirenford::Update() {
     float size = TargetSize();
     if (!QY::Functions::ScreenInfo::IsInBigRatio()) size += smallRatioSumCamSize;
     if (camSumSizeForEvents) size += camSumSizeForEvents->value();
-    m_camera->orthographicSize = SmoothDamp(m_camera->orthographicSize, size, m_sizeVelocity, orthoSizeSmoothTime, dt);
+    // The size comes to rest where it is going, or the whole road would move by a trace in every frame after a stop.
+    m_camera->orthographicSize = SmoothDampToRest(m_camera->orthographicSize, size, m_sizeVelocity, orthoSizeSmoothTime,
+                                                  dt, m_camera->RestWithin().size);
     SetGroupCameraSizes();
 }
 
