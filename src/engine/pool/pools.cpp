@@ -24,6 +24,8 @@ struct Pool {
 class PoolService final : public Service {
 public:
     PoolService() {
+        // Before the assets' owner sweeps the cache, so that a template whose instances have all gone is swept too.
+        Subscribe(Phase::Cleanup, -1);
         Scenes::OnUnloaded().Add(this, [this](const std::string&) {
             // A scene that fills its pools as it starts is not yet the active one, so the container may lie in another.
             if (sceneContainer) DestroyImmediate(sceneContainer->Owner());
@@ -64,6 +66,14 @@ public:
         return instance;
     }
 
+    /// A pool whose instances were all destroyed, as a world's persistent ones are once it is left, no longer keeps
+    /// its template, nor what only that uses: the pool is there again, with its settings, if the template is.
+    void Step(Phase) override {
+        for (Pool& pool : m_pools | std::views::values) {
+            if (pool.asset && pool.CountLiving() == 0) pool.asset = nullptr;
+        }
+    }
+
     void Shutdown() override { m_pools.clear(); }
 
     Ref<Transform> sceneContainer;
@@ -72,9 +82,7 @@ public:
 private:
     void LetGoOfUnusedOriginals() {
         std::erase_if(m_pools, [](const auto& entry) { return !entry.first.Alive(); });
-        for (Pool& pool : m_pools | std::views::values) {
-            if (pool.CountLiving() == 0) pool.asset = nullptr;
-        }
+        Step(Phase::Cleanup);
     }
 
     std::map<Handle, Pool> m_pools;

@@ -45,5 +45,27 @@ TEST_F(PoolsTest, OnlyPersistentInstancesOutliveTheScene) {
     EXPECT_EQ(Pools::Take(star), oldStar);
 }
 
+// A world's persistent pools are destroyed with the world: their templates, and what only those use, go at once
+// rather than at the next change of scene.
+TEST_F(PoolsTest, ATemplateGoesWithTheLastOfItsInstances) {
+    Ref<Template> star;
+    {
+        const AssetRef<Template> loaded = MakeTemplate("{name: Star}");
+        star = loaded.Weak();
+        Pools::SetPersistent(loaded);
+        Pools::Prefill(loaded, 2);
+    }
+    Pools::SetPersistent(coin);
+    Pools::Prefill(coin, 1);
+    Step();
+    EXPECT_TRUE(star) << "its instances keep it";
+
+    Destroy(&Pools::PersistentContainer()->Owner());
+    Step();
+    EXPECT_FALSE(star);
+    EXPECT_EQ(Pools::Take(coin)->GetTransform().Parent(), Pools::PersistentContainer())
+        << "a pool whose template is still held keeps its settings";
+}
+
 }  // namespace
 }  // namespace Engine
