@@ -28,10 +28,10 @@ int ReductionFor(float magnification, int most) {
     return reduction;
 }
 
-/// A picture that its source can make again leaves the card once no frame has drawn it for ten seconds: a world that
-/// was left, or a panel that was closed, would otherwise keep its pictures there for as long as its assets stay loaded.
-/// Drawn again, it is made again.
-constexpr int64_t kDrawingsUndrawnOnCard = 600;
+/// A picture that its source can make again leaves the card once no frame has drawn it for five seconds: a world that
+/// was left, or a panel that was closed, would otherwise keep its pictures there for as long as its assets stay loaded,
+/// and the carousel the planets that it turned past. Drawn again, it is made again.
+constexpr int64_t kDrawingsUndrawnOnCard = 300;
 constexpr int64_t kDrawingsBetweenLooksForUndrawn = 60;
 
 /// Pixels decoded ahead that no frame has drawn within three seconds were for something that is not shown yet, and

@@ -462,7 +462,7 @@ TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
     EXPECT_EQ(*decodes, 3);
 }
 
-// A picture that no frame has drawn for ten seconds leaves the card if its source can make it again, as a world's do
+// A picture that no frame has drawn for five seconds leaves the card if its source can make it again, as a world's do
 // once it is left; one drawn in every frame stays, and so does one that only the card holds.
 TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
@@ -482,13 +482,13 @@ TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
 
     left->Owner().SetActive(false);
     onlyOnCard->Owner().SetActive(false);
-    for (int i = 0; i < 300; ++i) Graphics::DrawFrame();
+    for (int i = 0; i < 180; ++i) Graphics::DrawFrame();
     left->Owner().SetActive(true);
     EXPECT_EQ(Seen(3), "#0000ff");
-    EXPECT_EQ(*decodes, 2) << "five seconds undrawn is not a while";
+    EXPECT_EQ(*decodes, 2) << "three seconds undrawn is not a while";
 
     left->Owner().SetActive(false);
-    for (int i = 0; i < 700; ++i) Graphics::DrawFrame();
+    for (int i = 0; i < 400; ++i) Graphics::DrawFrame();
     left->Owner().SetActive(true);
     onlyOnCard->Owner().SetActive(true);
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
