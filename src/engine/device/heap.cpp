@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/service.h"
 #include "engine/core/time.h"
@@ -37,7 +38,8 @@ public:
         const std::uint64_t freed = unused - m_leastUnused;
         if (freed >= kFreedBytesWorthTrimming) {
             Trim();
-        } else if (frame - m_trimmedFrame >= kFramesBeforeTrimmingLater && freed >= kFreedBytesWorthTrimmingLater) {
+        } else if ((std::exchange(m_soon, false) || frame - m_trimmedFrame >= kFramesBeforeTrimmingLater) &&
+                   freed >= kFreedBytesWorthTrimmingLater) {
             // It walks every free list: 3-7 ms while a film plays, too long for a frame that nothing asked for.
             Workers::Run([] { Trim(); });
         } else {
@@ -47,7 +49,10 @@ public:
         m_trimmedFrame = frame;
     }
 
+    void HandBackSoon() { m_soon = true; }
+
 private:
+    bool m_soon = false;
     std::uint64_t m_leastUnused = std::numeric_limits<std::uint64_t>::max();
     int64_t m_trimmedFrame = 0;
 };
@@ -62,5 +67,9 @@ Usage Measure() {
 void Trim() { malloc_trim(0); }
 
 void TrimWhenMuchIsFreed() { Service::Get<Keeper>(); }
+
+void HandBackSoon() {
+    if (Keeper* keeper = Service::Find<Keeper>()) keeper->HandBackSoon();
+}
 
 }  // namespace Engine::Heap

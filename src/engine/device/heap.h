@@ -20,5 +20,8 @@ void Trim();
 /// last did: what is let go of well after a scene has gone (a world's programs unused for a while, the rasteriser's
 /// frames, objects destroyed late) would otherwise stay with the process for good.
 void TrimWhenMuchIsFreed();
+/// Has what has been freed by then handed back at the next look, however little, rather than within five seconds: for
+/// memory let go in a burst once a screen has settled, as the pictures that the card let go of.
+void HandBackSoon();
 
 }  // namespace Engine::Heap

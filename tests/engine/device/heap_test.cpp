@@ -53,4 +53,23 @@ TEST_F(HeapTest, AQuietThreadKeepsLittleAtTheEndOfItsMemory) {
     EXPECT_LT(AnonymousKib() - before, 600);
 }
 
+// What a screen lets go of once it has settled, under the amount that is handed back at once, goes back within a
+// second when asked, rather than five seconds after the last hand-back.
+TEST_F(HeapTest, WhatIsFreedGoesBackSoonWhenAsked) {
+    // Every other block is kept, so that those freed lie between blocks in use and not at the top of the heap, which
+    // goes back by itself.
+    std::vector<void*> blocks;
+    for (int i = 0; i < 8; ++i) blocks.push_back(Touched(kBlockBytes));
+    Wait(1);
+    const long before = AnonymousKib();
+    for (int i = 0; i < 8; i += 2) std::free(blocks[i]);
+    Wait(1);
+    EXPECT_GT(AnonymousKib() - before, -600) << "unasked, it waits";
+
+    Engine::Heap::HandBackSoon();
+    Wait(1);
+    EXPECT_LT(AnonymousKib() - before, -1800);
+    for (int i = 1; i < 8; i += 2) std::free(blocks[i]);
+}
+
 }  // namespace

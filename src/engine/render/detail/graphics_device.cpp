@@ -4,6 +4,7 @@
 
 #include "engine/core/first_picture.h"
 #include "engine/core/log.h"
+#include "engine/device/heap.h"
 #include "engine/render/detail/left_out.h"
 #include "engine/render/detail/program_source.h"
 
@@ -108,8 +109,10 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
         m_bytesLetGo += bytes;
         m_lastLetGoFrame = m_frameNumber;
     }
-    if (m_bytesLetGo >= kBytesLetGoWorthCycling && m_frameNumber - m_lastLetGoFrame >= kFramesSettledBeforeCycling) {
-        CycleQueuedFrames();
+    if (m_bytesLetGo > 0 && m_frameNumber - m_lastLetGoFrame >= kFramesSettledBeforeCycling) {
+        if (m_bytesLetGo >= kBytesLetGoWorthCycling) CycleQueuedFrames();
+        // What the rasteriser has let go of, the allocator would otherwise keep for up to five seconds more.
+        Heap::HandBackSoon();
         m_bytesLetGo = 0;
     }
     if (m_frameNumber == kReductionWarmUpFrame) GpuTexture(Vec2Int(2), TextureOptions{.mipmaps = false}).Reduced(2);
