@@ -26,10 +26,11 @@ KESTROVA_FUZZ_TARGET(bundle) {
     }
     for (const auto& [name, info] : packs) Engine::ContentIndex::Get().AddPack(info, "fuzz", bundle);
     for (const Engine::BundleEntry& entry : bundle->Entries()) {
+        const Engine::SharedEntry shared(bundle, &entry);
         if (entry.id.kind == Engine::kSceneKind) {
-            Engine::AssetReader::ReadScene(entry);
+            Engine::AssetReader::ReadScene(shared);
         } else {
-            Engine::AssetReader::Load(entry);
+            Engine::AssetReader::Load(shared);
         }
     }
 }

@@ -8,10 +8,10 @@
 
 KESTROVA_FUZZ_TARGET(scene) {
     Fuzz::Sandbox sandbox;
-    const Engine::BundleEntry entry{
-        .id = {.kind = std::string(Engine::kSceneKind), .key = "fuzz/scene"}, .name = "scene", .data = bytes};
+    const auto entry = std::make_shared<const Engine::BundleEntry>(Engine::BundleEntry{
+        .id = {.kind = std::string(Engine::kSceneKind), .key = "fuzz/scene"}, .name = "scene", .data = bytes});
     std::unique_ptr<Engine::SceneObject> tree = Engine::AssetReader::ReadScene(entry);
     if (!tree) return;
-    Engine::Scenes::Open(entry.name, std::move(tree), true);
+    Engine::Scenes::Open(entry->name, std::move(tree), true);
     sandbox.Step();
 }

@@ -31,8 +31,8 @@ private:
 
 class CheckingReader final : public AssetReader {
 public:
-    CheckingReader(const BundleEntry& entry, Draft& draft, PackBuilds& builds, const SourceTree& tree)
-        : AssetReader(entry),
+    CheckingReader(SharedEntry entry, Draft& draft, PackBuilds& builds, const SourceTree& tree)
+        : AssetReader(std::move(entry)),
           m_draft(draft),
           m_build(BuildOf(builds, draft.source->pack)),
           m_builds(builds),
@@ -68,12 +68,12 @@ public:
 private:
     PackedAsset UnpackEntry() override { return {.key = Entry().id.key, .data = m_draft.data, .bytes = Entry().bytes}; }
 
-    const BundleEntry* ResolveEntry(const Value& name, const TypeInfo& type) override {
+    SharedEntry ResolveEntry(const Value& name, const TypeInfo& type) override {
         if (!name.IsText()) {
             FailExpected(name, fmt::format("the name of a {}", type.name));
             return nullptr;
         }
-        const BundleEntry* entry = Lookup(name.Text(), WritingPack(name), type);
+        SharedEntry entry = Lookup(name.Text(), WritingPack(name), type);
         if (!entry) {
             FailUnknown(name, type.name, name.Text(), NamesOf(type, name));
             return nullptr;
@@ -145,7 +145,8 @@ void Load(const Draft& draft, Diagnostics& diagnostics) {
     const Log::Capture capture([&](Log::Level level, std::string_view text) {
         if (level == Log::Level::Error) diagnostics.Error({draft.source->label}, text);
     });
-    const BundleEntry& entry = *ContentIndex::Get().Entry(draft.Id());
+    const AssetId id = draft.Id();
+    const SharedEntry entry = ContentIndex::Get().Entry(id.kind, id.key);
     if (draft.kind == kSceneKind) {
         AssetReader::ReadScene(entry);
     } else {
@@ -161,10 +162,10 @@ void CheckContent(PackBuilds& builds, const SourceTree& tree, const Output& outp
         for (Draft& draft : build.drafts) drafts[draft.Id()] = &draft;
     }
     const Runtime runtime;
-    AssetReader::SetFactory([&](const BundleEntry& entry) -> std::unique_ptr<AssetReader> {
-        const auto found = drafts.find(entry.id);
-        if (found == drafts.end()) return std::make_unique<TrustingReader>(entry);
-        return std::make_unique<CheckingReader>(entry, *found->second, builds, tree);
+    AssetReader::SetFactory([&](SharedEntry entry) -> std::unique_ptr<AssetReader> {
+        const auto found = drafts.find(entry->id);
+        if (found == drafts.end()) return std::make_unique<TrustingReader>(std::move(entry));
+        return std::make_unique<CheckingReader>(std::move(entry), *found->second, builds, tree);
     });
     // The fixtures come last, so that nothing that ships can lean on their addresses.
     for (const bool fixtures : {false, true}) {

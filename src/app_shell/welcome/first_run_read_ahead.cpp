@@ -30,9 +30,9 @@ std::string TextOf(const Label& label, const SceneObject& owner) {
 }  // namespace
 
 Task<AssetRef<Asset>> FirstRunReadAhead::ReadAhead(std::string path) {
-    const BundleEntry* entry = AssetReader::Choose(ContentIndex::Get().Resolve(path), TypeOf<Template>());
+    SharedEntry entry = AssetReader::Choose(ContentIndex::Get().Resolve(path), TypeOf<Template>());
     if (!entry) co_return nullptr;
-    AssetRef<Asset> read = co_await AssetReader::LoadTemplateOverFrames(*entry);
+    AssetRef<Asset> read = co_await AssetReader::LoadTemplateOverFrames(std::move(entry));
     if (const AssetRef<Template> screen = read.As<Template>()) co_await RasteriseGlyphsAhead(&screen->Root(), TextOf);
     co_return read;
 }

@@ -33,11 +33,11 @@ Task<> ReadCatalogue(std::filesystem::path file) {
 Task<> LoadAsset(std::string address, const TypeInfo* type, bool (*accepts)(const Asset&),
                  LoadOperation::Shared operation) {
     const std::vector<AssetId> ids = co_await BundleCache::Fetch(address, operation, kDownloadShare);
-    const BundleEntry* entry = AssetReader::Choose(ids, *type);
+    const SharedEntry entry = AssetReader::Choose(ids, *type);
     AssetRef<Asset> asset = entry ? AssetReader::FindLoaded(entry->id) : nullptr;
     if (entry && !asset) {
         PreloadedEntry preloaded = co_await Preload(entry, operation);
-        asset = AssetReader::Load(*entry, std::move(preloaded.unpacked));
+        asset = AssetReader::Load(entry, std::move(preloaded.unpacked));
     }
     if (!asset || !accepts(*asset))
         throw std::runtime_error(fmt::format("there is no {} at '{}'", type->name, address));

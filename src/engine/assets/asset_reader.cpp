@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kSceneStepsPerFrame = 250;
 
 struct Readers {
-    AssetReader::Factory factory = [](const BundleEntry& entry) { return std::make_unique<AssetReader>(entry); };
+    AssetReader::Factory factory = [](SharedEntry entry) { return std::make_unique<AssetReader>(std::move(entry)); };
     AssetReader* current = nullptr;
 };
 
@@ -33,7 +33,7 @@ AssetReader* AssetReader::Current() { return State<Readers>().current; }
 
 void AssetReader::SetFactory(Factory factory) { State<Readers>().factory = std::move(factory); }
 
-void AssetReader::Read(const BundleEntry& entry, std::optional<PackedAsset> unpacked,
+void AssetReader::Read(const SharedEntry& entry, std::optional<PackedAsset> unpacked,
                        const std::function<void(PackedAsset&, AssetReader&)>& read) {
     auto& readers = State<Readers>();
     const std::unique_ptr<AssetReader> reader = readers.factory(entry);
@@ -50,32 +50,32 @@ void AssetReader::Read(const BundleEntry& entry, std::optional<PackedAsset> unpa
 
 AssetRef<Asset> AssetReader::FindLoaded(const AssetId& id) { return AssetCache::Find(CacheKeyOf(id)); }
 
-AssetRef<Asset> AssetReader::Load(const BundleEntry& entry, std::optional<PackedAsset> unpacked) {
-    AssetRef<Asset> loaded = FindLoaded(entry.id);
+AssetRef<Asset> AssetReader::Load(const SharedEntry& entry, std::optional<PackedAsset> unpacked) {
+    AssetRef<Asset> loaded = FindLoaded(entry->id);
     if (loaded) return loaded;
     Read(entry, std::move(unpacked), [&](PackedAsset& packed, AssetReader& reader) {
-        const AssetLoader* loader = FindLoader(entry.id.kind);
-        if (!loader) return reader.Fail({}, fmt::format("nothing loads assets of the kind '{}'", entry.id.kind));
+        const AssetLoader* loader = FindLoader(entry->id.kind);
+        if (!loader) return reader.Fail({}, fmt::format("nothing loads assets of the kind '{}'", entry->id.kind));
         const AssetRef<Asset> asset = loader->make(packed, reader);
         if (!asset) return;
-        asset->SetName(entry.name);
-        AssetCache::Insert(CacheKeyOf(entry.id), asset);
+        asset->SetName(entry->name);
+        AssetCache::Insert(CacheKeyOf(entry->id), asset);
         loader->fill(*asset, packed, reader);
         asset->AfterLoad();
         loaded = asset;
     });
-    if (!loaded) AssetCache::Forget(CacheKeyOf(entry.id));
+    if (!loaded) AssetCache::Forget(CacheKeyOf(entry->id));
     return loaded;
 }
 
-std::unique_ptr<SceneObject> AssetReader::ReadScene(const BundleEntry& entry, std::optional<PackedAsset> unpacked) {
+std::unique_ptr<SceneObject> AssetReader::ReadScene(const SharedEntry& entry, std::optional<PackedAsset> unpacked) {
     std::unique_ptr<SceneObject> tree;
     Read(entry, std::move(unpacked),
          [&](PackedAsset& packed, AssetReader& reader) { tree = ReadTree(packed.data, reader); });
     return tree;
 }
 
-Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked,
+Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(SharedEntry entry, PackedAsset unpacked,
                                                                     bool behind) {
     const size_t stepsPerFrame = behind ? kSceneStepsPerFrame / 2 : kSceneStepsPerFrame;
     const std::unique_ptr<AssetReader> reader = State<Readers>().factory(entry);
@@ -103,55 +103,56 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(const Bundle
     co_return tree;
 }
 
-Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(const BundleEntry& entry) {
-    if (AssetRef<Asset> loaded = FindLoaded(entry.id)) co_return loaded;
+Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(SharedEntry entry) {
+    if (AssetRef<Asset> loaded = FindLoaded(entry->id)) co_return loaded;
     const BundleReading reading;
-    PreloadedEntry preloaded = co_await Preload(&entry, std::make_shared<LoadOperation>(LoadOperation{.behind = true}));
+    PreloadedEntry preloaded = co_await Preload(entry, std::make_shared<LoadOperation>(LoadOperation{.behind = true}));
     std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked), true);
     // A load in the frames between may have made it already; that one is the one in use.
-    if (AssetRef<Asset> loaded = FindLoaded(entry.id)) co_return loaded;
+    if (AssetRef<Asset> loaded = FindLoaded(entry->id)) co_return loaded;
     if (!root) co_return nullptr;
     const AssetRef<Template> made = MakeAsset<Template>(std::move(root));
-    made->SetName(entry.name);
-    AssetCache::Insert(CacheKeyOf(entry.id), made);
+    made->SetName(entry->name);
+    AssetCache::Insert(CacheKeyOf(entry->id), made);
     made->AfterLoad();
     co_return made;
 }
 
-const BundleEntry* AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& type) {
+SharedEntry AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& type) {
     for (const AssetId& id : ids) {
+        const BundleEntries entries = ContentIndex::Get().Entries(id.key);
         const BundleEntry* data = nullptr;
-        for (const BundleEntry& entry : ContentIndex::Get().Entries(id.key)) {
+        for (const BundleEntry& entry : entries) {
             if (!id.kind.empty() && id.kind != entry.id.kind) continue;
-            if (LoaderGives(entry.id.kind, type)) return &entry;
+            if (LoaderGives(entry.id.kind, type)) return entries.Share(entry);
             if (entry.id.kind == kDataKind) data = &entry;
         }
         // A data asset's class shows only when it is loaded.
-        if (data && type.kind == TypeInfo::Kind::DataAsset) return data;
+        if (data && type.kind == TypeInfo::Kind::DataAsset) return entries.Share(*data);
     }
     return nullptr;
 }
 
-const BundleEntry* AssetReader::Lookup(std::string_view name, std::string_view pack, const TypeInfo& type) {
+SharedEntry AssetReader::Lookup(std::string_view name, std::string_view pack, const TypeInfo& type) {
     if (name.find('/') != std::string_view::npos) return Choose({{AssetId{.key = std::string(name)}}}, type);
     const std::array<AssetId, 2> ids = {AssetId{.key = fmt::format("{}/{}", pack, name)},
                                         AssetId{.key = fmt::format("{}/{}", kGlobalPack, name)}};
     return Choose(ids, type);
 }
 
-const BundleEntry* AssetReader::ResolveEntry(const Value& name, const TypeInfo& type) {
-    const BundleEntry* entry = Lookup(name.Text(), PackOfKey(m_entry.id.key), type);
+SharedEntry AssetReader::ResolveEntry(const Value& name, const TypeInfo& type) {
+    SharedEntry entry = Lookup(name.Text(), PackOfKey(m_entry->id.key), type);
     if (!entry) Fail(name, fmt::format("there is no {} '{}'", type.name, name.Text()));
     return entry;
 }
 
 AssetRef<Asset> AssetReader::ResolveAsset(const Value& name, const TypeInfo& type) {
-    const BundleEntry* entry = ResolveEntry(name, type);
-    return entry ? Load(*entry) : nullptr;
+    const SharedEntry entry = ResolveEntry(name, type);
+    return entry ? Load(entry) : nullptr;
 }
 
 void AssetReader::Fail(const Value&, std::string message) {
-    Log::Error("Loading the {} {}: {}", m_entry.id.kind, m_entry.id.key, message);
+    Log::Error("Loading the {} {}: {}", m_entry->id.kind, m_entry->id.key, message);
 }
 
 }  // namespace Engine

@@ -17,34 +17,33 @@ class SceneObject;
 /// subclass in its place, and so checks content by the very code that loads it.
 class AssetReader : public ReadContext {
 public:
-    using Factory = std::function<std::unique_ptr<AssetReader>(const BundleEntry&)>;
+    using Factory = std::function<std::unique_ptr<AssetReader>(SharedEntry)>;
 
-    explicit AssetReader(const BundleEntry& entry) : m_entry(entry) {}
+    explicit AssetReader(SharedEntry entry) : m_entry(std::move(entry)) {}
 
     /// The shared asset of an entry, read now unless it is loaded. Empty, and reported, when it cannot be made.
     /// `unpacked` saves the decoding when a worker has done it.
-    static AssetRef<Asset> Load(const BundleEntry& entry, std::optional<PackedAsset> unpacked = {});
+    static AssetRef<Asset> Load(const SharedEntry& entry, std::optional<PackedAsset> unpacked = {});
     static AssetRef<Asset> FindLoaded(const AssetId& id);
     /// The sleeping objects of a scene's entry; null, and reported, when it is damaged.
-    static std::unique_ptr<SceneObject> ReadScene(const BundleEntry& entry, std::optional<PackedAsset> unpacked = {});
+    static std::unique_ptr<SceneObject> ReadScene(const SharedEntry& entry, std::optional<PackedAsset> unpacked = {});
     /// The same, a share of the objects in each frame, so that a large scene holds up none; `behind`, in half shares,
-    /// for a read ahead of its use, behind what is shown. Nothing of it wakes meanwhile. The entry must outlive the
-    /// task.
-    static Task<std::unique_ptr<SceneObject>> ReadSceneOverFrames(const BundleEntry& entry, PackedAsset unpacked,
+    /// for a read ahead of its use, behind what is shown. Nothing of it wakes meanwhile.
+    static Task<std::unique_ptr<SceneObject>> ReadSceneOverFrames(SharedEntry entry, PackedAsset unpacked,
                                                                   bool behind = false);
     /// A template's entry read ahead of its use in the same half shares, with what it names decoded on a worker, and
     /// then kept as `Load` keeps it: a later `Load` finds it made. Null, and reported, when it cannot be read.
-    static Task<AssetRef<Asset>> LoadTemplateOverFrames(const BundleEntry& entry);
+    static Task<AssetRef<Asset>> LoadTemplateOverFrames(SharedEntry entry);
 
     /// The entry that can give an asset of `type`, among those that `ids` name and that are on the device.
-    static const BundleEntry* Choose(std::span<const AssetId> ids, const TypeInfo& type);
+    static SharedEntry Choose(std::span<const AssetId> ids, const TypeInfo& type);
 
     /// The reader at work, if any.
     static AssetReader* Current();
     static void SetFactory(Factory factory);
 
     /// The pack whose asset is being read.
-    std::string_view PackName() const { return PackOfKey(m_entry.id.key); }
+    std::string_view PackName() const { return PackOfKey(m_entry->id.key); }
 
     void Fail(const Value& where, std::string message) override;
     AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override;
@@ -52,20 +51,20 @@ public:
     virtual std::string ResolveAddress(const Value& written) { return written.Text(); }
 
 protected:
-    const BundleEntry& Entry() const { return m_entry; }
+    const BundleEntry& Entry() const { return *m_entry; }
     /// The entry that a name means when `pack` writes it.
-    static const BundleEntry* Lookup(std::string_view name, std::string_view pack, const TypeInfo& type);
+    static SharedEntry Lookup(std::string_view name, std::string_view pack, const TypeInfo& type);
 
-    virtual PackedAsset UnpackEntry() { return Unpack(m_entry); }
+    virtual PackedAsset UnpackEntry() { return Unpack(*m_entry); }
     /// The entry that a field's asset name means; reported when there is none.
-    virtual const BundleEntry* ResolveEntry(const Value& name, const TypeInfo& type);
+    virtual SharedEntry ResolveEntry(const Value& name, const TypeInfo& type);
     virtual void Finish(PackedAsset&) {}
 
 private:
-    static void Read(const BundleEntry& entry, std::optional<PackedAsset> unpacked,
+    static void Read(const SharedEntry& entry, std::optional<PackedAsset> unpacked,
                      const std::function<void(PackedAsset&, AssetReader&)>& read);
 
-    const BundleEntry& m_entry;
+    SharedEntry m_entry;
 };
 
 }  // namespace Engine

@@ -8,8 +8,8 @@ namespace Engine::Assets {
 namespace {
 
 AssetRef<Asset> LoadFirst(std::span<const AssetId> ids, const TypeInfo& type) {
-    const BundleEntry* entry = AssetReader::Choose(ids, type);
-    return entry ? AssetReader::Load(*entry) : nullptr;
+    const SharedEntry entry = AssetReader::Choose(ids, type);
+    return entry ? AssetReader::Load(entry) : nullptr;
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ std::span<const BundleEntry> Bundle::WithKey(std::string_view key) const {
     return std::ranges::equal_range(m_entries, key, {}, KeyOf);
 }
 
+BundleEntries::BundleEntries(std::shared_ptr<const Bundle> bundle, std::string_view key)
+    : m_bundle(std::move(bundle)), m_entries(m_bundle ? m_bundle->WithKey(key) : std::span<const BundleEntry>()) {}
+
 PackedAsset Unpack(const BundleEntry& entry) {
     std::optional<Value> data = Value::Decode(entry.data);
     if (!data) throw std::runtime_error(entry.id.key + " is damaged");

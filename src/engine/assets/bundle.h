@@ -15,13 +15,14 @@ namespace Engine {
 
 class MappedFile;
 
-/// An id where a bundle's bytes hold it: a mounted bundle's entries stay for the whole run, and most of them need
-/// others, so they keep no copies of their own.
+/// An id where a bundle's bytes hold it: most entries need others, so they keep no copies of their own.
 struct PackedId {
     std::string_view kind;
     std::string_view key;
 };
 
+/// One asset in a bundle's table. Its views lie in the bundle's bytes: what reads it beyond one call holds it as a
+/// `SharedEntry`, never a copy or a bare pointer.
 struct BundleEntry {
     AssetId id;
     std::string name;
@@ -29,6 +30,9 @@ struct BundleEntry {
     std::string_view data;               ///< an encoded `Value`
     PackedBytes bytes;
 };
+
+/// An entry with its bundle, table and bytes, which stay for as long as a copy of this does, mounted or not.
+using SharedEntry = std::shared_ptr<const BundleEntry>;
 
 /// The packed assets of one pack. It is data only, and no name in it is ever used as a path.
 class Bundle {
@@ -48,6 +52,23 @@ public:
 private:
     std::vector<BundleEntry> m_entries;        ///< in order of their keys
     std::shared_ptr<const MappedFile> m_file;  ///< none for a bundle made in memory
+};
+
+/// The entries of one key in a bundle, which they hold as a `SharedEntry` does. None without a bundle.
+class BundleEntries {
+public:
+    BundleEntries() = default;
+    BundleEntries(std::shared_ptr<const Bundle> bundle, std::string_view key);
+
+    const BundleEntry* begin() const { return m_entries.data(); }
+    const BundleEntry* end() const { return m_entries.data() + m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    /// One of them, to be held on its own.
+    SharedEntry Share(const BundleEntry& entry) const { return {m_bundle, &entry}; }
+
+private:
+    std::shared_ptr<const Bundle> m_bundle;
+    std::span<const BundleEntry> m_entries;
 };
 
 /// Decodes an entry and lets its loader prepare it. Safe on any thread. Throws if the entry is damaged.

@@ -161,17 +161,16 @@ std::vector<KnownPack*> ContentIndex::WithNeeds(std::string_view name) {
     return packs;
 }
 
-std::span<const BundleEntry> ContentIndex::Entries(std::string_view key) {
+BundleEntries ContentIndex::Entries(std::string_view key) {
     const KnownPack* pack = FindPack(PackOfKey(key));
-    return pack && pack->bundle ? pack->bundle->WithKey(key) : std::span<const BundleEntry>();
+    return pack ? BundleEntries(pack->bundle, key) : BundleEntries();
 }
 
-const BundleEntry* ContentIndex::Entry(const AssetId& id) { return Entry(id.kind, id.key); }
-
-const BundleEntry* ContentIndex::Entry(std::string_view kind, std::string_view key) {
-    const std::span<const BundleEntry> entries = Entries(key);
-    const auto found = std::ranges::find(entries, kind, [](const BundleEntry& entry) { return entry.id.kind; });
-    return found == entries.end() ? nullptr : &*found;
+SharedEntry ContentIndex::Entry(std::string_view kind, std::string_view key) {
+    const BundleEntries entries = Entries(key);
+    const auto found =
+        std::ranges::find(entries, kind, [](const BundleEntry& entry) -> const std::string& { return entry.id.kind; });
+    return found == entries.end() ? nullptr : entries.Share(*found);
 }
 
 std::vector<AssetId> ContentIndex::Resolve(std::string_view address) {

@@ -26,7 +26,8 @@ struct KnownPack {
 
 /// Which packs and addresses there are, and which bundles are mounted. It loads no asset. No pack is ever taken out of
 /// it, so pointers to them last as long as the runtime; a downloaded pack's bundle is let go once nothing uses it,
-/// and mounted again from the cache when it is wanted.
+/// and mounted again from the cache when it is wanted. The entries that it gives hold their bundle, so that one let go
+/// goes with the last of them that a reader keeps.
 class ContentIndex {
 public:
     /// The runtime's index, which knows the installed packs.
@@ -42,8 +43,9 @@ public:
     void AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle);
     bool MountFixture(std::string_view pack);
     void Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle);
-    /// Unmounts the downloaded packs that no cached asset comes from, nor any pack that those need, with their tables:
-    /// a world's, once it has been left. While a load reads from the bundles, it waits until the last has done.
+    /// Unmounts the downloaded packs that no cached asset comes from, nor any pack that those need: a world's, once it
+    /// has been left. While a load reads from the bundles, it waits until the last has done, so that what a load looks
+    /// up stays there.
     void LetGoOfUnusedBundles();
     /// Every mount so far.
     int MountCount() const { return m_mountCount; }
@@ -58,9 +60,9 @@ public:
     void HandBackPages() const;
 
     /// The entries of every kind with this key, if its pack is mounted.
-    std::span<const BundleEntry> Entries(std::string_view key);
-    const BundleEntry* Entry(const AssetId& id);
-    const BundleEntry* Entry(std::string_view kind, std::string_view key);
+    BundleEntries Entries(std::string_view key);
+    /// Null unless its pack is mounted and has it.
+    SharedEntry Entry(std::string_view kind, std::string_view key);
 
     /// What the address stands for, the same case first and then the newest catalogue. For a key,
     /// the kind is left empty.

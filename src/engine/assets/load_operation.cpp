@@ -74,21 +74,21 @@ struct FrameReading {
 
 /// Lists what an entry needs and is not loaded yet, each after its own needs, and holds the rest.
 struct Needs {
-    void Visit(const BundleEntry& entry) {
-        for (const PackedId& id : entry.dependencies) {
-            const BundleEntry* needed = ContentIndex::Get().Entry(id.kind, id.key);
-            if (!needed || !seen.insert(needed).second) continue;
+    void Visit(const SharedEntry& entry) {
+        for (const PackedId& id : entry->dependencies) {
+            SharedEntry needed = ContentIndex::Get().Entry(id.kind, id.key);
+            if (!needed || !seen.insert(needed.get()).second) continue;
             if (AssetRef<Asset> asset = AssetReader::FindLoaded(needed->id)) {
                 loaded.push_back(std::move(asset));
             } else {
-                Visit(*needed);
+                Visit(needed);
             }
         }
-        missing.push_back(&entry);
+        missing.push_back(entry);
     }
 
     std::set<const BundleEntry*> seen;
-    std::vector<const BundleEntry*> missing;
+    std::vector<SharedEntry> missing;
     std::vector<AssetRef<Asset>> loaded;
 };
 
@@ -111,18 +111,15 @@ LoadHandle LoadOperation::Start(Shared operation, Task<> work) {
 
 void LoadOperation::Advance(float reached) { fraction = std::clamp(reached, fraction, kLastFractionInFlight); }
 
-Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared operation) {
-    Needs needs{.seen = {entry}};
-    needs.Visit(*entry);
+Task<PreloadedEntry> Preload(SharedEntry entry, LoadOperation::Shared operation) {
+    Needs needs{.seen = {entry.get()}};
+    needs.Visit(entry);
 
-    std::vector<BundleEntry> copies;  // The worker may outlast the index.
-    for (const BundleEntry* missing : needs.missing) {
-        copies.push_back(*missing);
-        g_readSinceHandingBack += missing->data.size();
-    }
-    auto unpacked = co_await InBackground<std::vector<PackedAsset>>([copies = std::move(copies)] {
+    for (const SharedEntry& missing : needs.missing) g_readSinceHandingBack += missing->data.size();
+    // The worker holds the entries, which may outlast the index.
+    auto unpacked = co_await InBackground<std::vector<PackedAsset>>([entries = needs.missing] {
         std::vector<PackedAsset> assets;
-        std::ranges::transform(copies, std::back_inserter(assets), Unpack);
+        for (const SharedEntry& each : entries) assets.push_back(Unpack(*each));
         return assets;
     });
     // Unpacking read every entry's data from the bundle's file, and the loads below read their bytes: while a scene
@@ -151,7 +148,7 @@ Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared ope
         FrameReading::ThisFrame() += cost;
         g_readSinceHandingBack += needs.missing[i]->bytes.view.size();
         readIn = Time::Frame();
-        needs.loaded.push_back(AssetReader::Load(*needs.missing[i], std::move(unpacked[i])));
+        needs.loaded.push_back(AssetReader::Load(needs.missing[i], std::move(unpacked[i])));
     }
     // Read ahead, the entry itself starts in a frame of its own.
     if (operation->behind && readIn == Time::Frame()) co_await NextFrame{};

@@ -39,8 +39,8 @@ struct LoadOperation {
     bool behind = false;
 };
 
-/// Held while a load reads from the bundles over frames: it keeps pointers to their entries, so none is unmounted
-/// meanwhile. The last to end lets go of what was waiting for it.
+/// Held while a load reads from the bundles over frames: none is unmounted meanwhile, so that what it looks up in the
+/// frames to come is still there. The last to end lets go of what was waiting for it.
 class BundleReading {
 public:
     BundleReading();
@@ -83,6 +83,6 @@ struct PreloadedEntry {
 
 /// Decodes an entry and all that it needs on a worker, and loads those others, a frame's share at a time. Read ahead,
 /// what reads the entry itself starts in a frame of its own.
-Task<PreloadedEntry> Preload(const BundleEntry* entry, LoadOperation::Shared operation);
+Task<PreloadedEntry> Preload(SharedEntry entry, LoadOperation::Shared operation);
 
 }  // namespace Engine

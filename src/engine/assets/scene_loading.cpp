@@ -13,31 +13,31 @@ namespace {
 /// How much of a scene's load its download stands for.
 constexpr float kDownloadShare = 0.5f;
 
-const BundleEntry* SceneAmong(const std::vector<AssetId>& ids) {
+SharedEntry SceneAmong(const std::vector<AssetId>& ids) {
     for (const AssetId& id : ids) {
         if (!id.kind.empty() && id.kind != kSceneKind) continue;
-        if (const BundleEntry* entry = ContentIndex::Get().Entry({std::string(kSceneKind), id.key})) return entry;
+        if (SharedEntry entry = ContentIndex::Get().Entry(kSceneKind, id.key)) return entry;
     }
     return nullptr;
 }
 
 /// The sleeping trees that preloads have built, for the next load of their scene to open at once. One lasts as long as
-/// its preload's operation.
+/// its preload's operation, and holds nothing of the bundle.
 struct TreesBuiltAhead {
     struct Tree {
-        const BundleEntry* entry;
+        AssetId scene;
         std::weak_ptr<LoadOperation> preload;
         std::unique_ptr<SceneObject> tree;
     };
 
-    void Add(const BundleEntry* entry, const LoadOperation::Shared& preload, std::unique_ptr<SceneObject> tree) {
+    void Add(const AssetId& scene, const LoadOperation::Shared& preload, std::unique_ptr<SceneObject> tree) {
         ForgetReleased();
-        if (tree) trees.push_back({entry, preload, std::move(tree)});
+        if (tree) trees.push_back({scene, preload, std::move(tree)});
     }
 
-    std::unique_ptr<SceneObject> Take(const BundleEntry* entry) {
+    std::unique_ptr<SceneObject> Take(const AssetId& scene) {
         ForgetReleased();
-        const auto found = std::ranges::find(trees, entry, &Tree::entry);
+        const auto found = std::ranges::find(trees, scene, &Tree::scene);
         if (found == trees.end()) return nullptr;
         std::unique_ptr<SceneObject> tree = std::move(found->tree);
         trees.erase(found);
@@ -63,12 +63,12 @@ Ref<Scene> Open(const BundleEntry& entry, std::unique_ptr<SceneObject> tree, Sce
 }
 
 Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared operation) {
-    const BundleEntry* entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
+    const SharedEntry entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
     if (entry) {
-        std::unique_ptr<SceneObject> tree = State<TreesBuiltAhead>().Take(entry);
+        std::unique_ptr<SceneObject> tree = State<TreesBuiltAhead>().Take(entry->id);
         if (!tree) {
             PreloadedEntry preloaded = co_await Preload(entry, operation);
-            tree = co_await AssetReader::ReadSceneOverFrames(*entry, std::move(preloaded.unpacked));
+            tree = co_await AssetReader::ReadSceneOverFrames(entry, std::move(preloaded.unpacked));
         }
         operation->scene = Open(*entry, std::move(tree), mode);
     }
@@ -76,13 +76,13 @@ Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared ope
 }
 
 Task<> PreloadScene(std::string name, LoadOperation::Shared operation) {
-    const BundleEntry* entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
+    const SharedEntry entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
     if (!entry) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
     PreloadedEntry preloaded = co_await Preload(entry, operation);
     operation->held = std::move(preloaded.dependencies);
     std::unique_ptr<SceneObject> tree =
-        co_await AssetReader::ReadSceneOverFrames(*entry, std::move(preloaded.unpacked), operation->behind);
-    State<TreesBuiltAhead>().Add(entry, operation, std::move(tree));
+        co_await AssetReader::ReadSceneOverFrames(entry, std::move(preloaded.unpacked), operation->behind);
+    State<TreesBuiltAhead>().Add(entry->id, operation, std::move(tree));
 }
 
 Task<> UnloadScene(Ref<Scene> scene) {
@@ -99,13 +99,13 @@ namespace SceneLoading {
 
 bool IsInstalled(std::string_view scene) {
     ContentIndex& index = ContentIndex::Get();
-    const BundleEntry* entry = SceneAmong(index.Resolve(scene));
+    const SharedEntry entry = SceneAmong(index.Resolve(scene));
     return entry && !index.FindPack(PackOfKey(entry->id.key))->info.IsRemote();
 }
 
 Ref<Scene> LoadNow(std::string_view scene, SceneLoadMode mode) {
-    if (const BundleEntry* entry = SceneAmong(ContentIndex::Get().Resolve(scene)))
-        return Open(*entry, AssetReader::ReadScene(*entry), mode);
+    if (const SharedEntry entry = SceneAmong(ContentIndex::Get().Resolve(scene)))
+        return Open(*entry, AssetReader::ReadScene(entry), mode);
     Log::Error("Cannot load the scene '{}'", scene);
     return nullptr;
 }

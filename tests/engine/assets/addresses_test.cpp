@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(PackWith({{"far/pack.yaml", "catalogue: Far"},
                             {"far/data/note.yaml", "{type: Probe.Note, text: hello, address: Far/Note.asset}"},
+                            {"far/files/words.txt", "read on"},
                             {"far/scenes/Far_Beach.yaml",
                              "children: [{name: Sand, components: {Probe.Holder: {note: note}}}]"}}),
                   "");
@@ -64,7 +65,7 @@ TEST_F(AddressesTest, ADownloadedBundleIsUnmountedOnceNothingOfItIsUsedAndMounte
     Step();
     EXPECT_TRUE(Await(scene).Succeeded());
     ASSERT_TRUE(mounted());
-    // The load in flight holds the bundle's entries: a sweep meanwhile leaves it mounted.
+    // A load in flight looks up more of the bundle in later frames: a sweep meanwhile leaves it mounted.
     AssetCache::UnloadUnused();
     const SceneHandle again = SceneLoading::Load("Far_Beach");
     AssetCache::UnloadUnused();
@@ -81,6 +82,33 @@ TEST_F(AddressesTest, ADownloadedBundleIsUnmountedOnceNothingOfItIsUsedAndMounte
     EXPECT_EQ(note.DownloadSize(), 0u);
     EXPECT_EQ(note.LoadedAsset().As<Probe::Note>()->text, "hello");
     EXPECT_TRUE(mounted());
+}
+
+// What reads from a bundle beyond one call holds it: unmounted, it goes only with the last of them.
+TEST_F(AddressesTest, AnEntryOrBytesKeptFromABundleStayReadableOnceItIsUnmounted) {
+    ASSERT_TRUE(Await(Addresses::Load<Probe::Note>("Far/Note")).Succeeded());
+    std::optional<BundleEntries> entries = ContentIndex::Get().Entries("far/note");
+    SharedEntry note = ContentIndex::Get().Entry(kDataKind, "far/note");
+    SharedEntry words = ContentIndex::Get().Entry(kFileKind, "far/words");
+    ASSERT_TRUE(note && words && !entries->empty());
+    PackedBytes stream = words->bytes;
+    const std::weak_ptr<const BundleEntry> bundle = note;
+
+    Step(2);
+    AssetCache::UnloadUnused();
+    Step(3);
+    ASSERT_FALSE(ContentIndex::Get().FindPack("far")->bundle) << "still mounted";
+    EXPECT_EQ(Unpack(*note).data["fields"]["text"].Text(), "hello");
+    EXPECT_EQ(entries->begin()->id.key, "far/note");
+    EXPECT_EQ(Unpack(*words).bytes.view, "read on");
+    EXPECT_EQ(stream.view, "read on");
+
+    note = nullptr;
+    entries.reset();
+    EXPECT_FALSE(bundle.expired()) << "its table went while an entry was held";
+    words = nullptr;
+    EXPECT_TRUE(bundle.expired()) << "its table outlived what held it";
+    EXPECT_EQ(stream.view, "read on");
 }
 
 TEST_F(AddressesTest, RefusesABundleThatIsNotTheCataloguesAndCanTryAgain) {

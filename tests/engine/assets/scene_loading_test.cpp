@@ -66,8 +66,8 @@ protected:
         return kib;
     }
 
-    static Task<> LoadOverFrames(const BundleEntry* entry, AssetRef<Asset>* loaded, bool* done) {
-        *loaded = co_await AssetReader::LoadTemplateOverFrames(*entry);
+    static Task<> LoadOverFrames(SharedEntry entry, AssetRef<Asset>* loaded, bool* done) {
+        *loaded = co_await AssetReader::LoadTemplateOverFrames(std::move(entry));
         *done = true;
     }
 };
@@ -165,11 +165,11 @@ TEST_F(SceneLoadingTest, APreloadBehindTheScreenTakesLighterSharesOfItsFramesTha
 
 TEST_F(SceneLoadingTest, ATemplateReadOverFramesIsTheOneThatALaterLoadFindsAndItsClonesAreWired) {
     ASSERT_EQ(PackWith({{"relay/templates/relays.yaml", RelayScene()}}), "");
-    const BundleEntry* entry = ContentIndex::Get().Entry({std::string(kTemplateKind), "relay/relays"});
+    SharedEntry entry = ContentIndex::Get().Entry(kTemplateKind, "relay/relays");
     ASSERT_TRUE(entry);
     AssetRef<Asset> loaded;
     bool done = false;
-    StartTask(Lifetime::OfRuntime(), LoadOverFrames(entry, &loaded, &done));
+    StartTask(Lifetime::OfRuntime(), LoadOverFrames(std::move(entry), &loaded, &done));
     int frames = 0;
     for (; !done && frames < 600; ++frames) {
         runtime->Settle();
