@@ -46,7 +46,7 @@ Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Red
 constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 
 /// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most.
-constexpr size_t kBandBytes = 2 << 20;
+constexpr size_t kBandBytes = 1 << 20;
 
 /// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
 std::unordered_set<Texture*>& Waiting() {
