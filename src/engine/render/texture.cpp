@@ -45,8 +45,9 @@ Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Red
 /// compile its own programs for it, which would keep the first picture off the screen for a tenth of a second.
 constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 
-/// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most.
-constexpr size_t kBandBytes = 1 << 20;
+/// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most:
+/// smaller bands hold less beside the card's two copies, but hold both for longer, into what comes after.
+constexpr size_t kBandBytes = 4 << 20;
 
 /// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
 std::unordered_set<Texture*>& Waiting() {
