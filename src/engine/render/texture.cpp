@@ -82,8 +82,6 @@ struct Texture::Growth {
     std::unique_ptr<GpuTexture> target;
     /// Rows of the target written so far.
     int rows = 0;
-    /// The next rows, read and waiting for the card.
-    std::optional<Pixels> band;
     /// Only the worker reading a band touches them meanwhile.
     struct Reading {
         std::unique_ptr<PixelBands> bands;
@@ -338,18 +336,9 @@ bool Texture::GrowOnCard() {
         ReadBand(growth);
         return false;
     }
-    Growth& growth = *m_growth;
-    if (!growth.band) return false;
-    // Written here, as the frame goes to the card, as whole pictures are.
-    const int top = growth.rows;
-    growth.rows += growth.band->height;
-    growth.target->Write({0, top}, std::move(*std::exchange(growth.band, std::nullopt)));
-    if (growth.rows < growth.target->Size().y) {
-        ReadBand(m_growth);
-        return false;
-    }
-    m_gpu = std::move(growth.target);
-    m_cardReduction = growth.reduction;
+    if (m_growth->reading || m_growth->rows < m_growth->target->Size().y) return false;
+    m_gpu = std::move(m_growth->target);
+    m_cardReduction = m_growth->reduction;
     m_growth.reset();
     m_needsUpload = m_resizing = false;
     return true;
@@ -360,13 +349,18 @@ void Texture::ReadBand(const std::shared_ptr<Growth>& growth) {
     const int rows = int(std::max<size_t>(kBandBytes / (size_t(growth->target->Size().x) * sizeof(Color32)), 1));
     const auto take = [this, growth] {
         if (m_growth != growth) return;
-        growth->band = std::move(growth->reading->band);
-        if (!growth->band || growth->band->height == 0) {
+        std::optional<Pixels> band = std::move(growth->reading->band);
+        if (!band || band->height == 0) {
             // Damaged: from now on made again whole, as from any other source.
             m_growth.reset();
             m_bands = nullptr;
-            Prefetch();
+            return Prefetch();
         }
+        const int top = growth->rows;
+        growth->rows += band->height;
+        growth->target->Write({0, top}, std::move(*band));
+        if (growth->rows < growth->target->Size().y) return ReadBand(growth);
+        growth->reading.reset();
     };
     Workers::Run([reading, rows] { reading->band = reading->bands->Next(rows); }, {this, take});
 }

@@ -113,7 +113,7 @@ private:
 
     /// Made larger from its bands: whether the larger copy has taken the smaller one's place on the card.
     bool GrowOnCard();
-    /// Has a worker read the growth's next band, which the card takes as the picture is next drawn.
+    /// Has a worker read the growth's next band, and the card take it.
     void ReadBand(const std::shared_ptr<Growth>& growth);
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
