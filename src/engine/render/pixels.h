@@ -44,4 +44,14 @@ struct Pixels {
     void FlipRows();
 };
 
+/// A picture given a band of whole rows at a time, top row first, so that the whole need never be in memory at once.
+class PixelBands {
+public:
+    virtual ~PixelBands() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    /// The next rows, at most `mostRows` of them, and none once all have been given; nothing for damaged data.
+    virtual std::optional<Pixels> Next(int mostRows) = 0;
+};
+
 }  // namespace Engine

@@ -43,6 +43,7 @@ AssetRef<Texture> MakePage(PackedPage packed, const std::string& sheetKey) {
     texture->SetSource(
         {page->width, page->height}, [page](int reduction) { return page->Expand(reduction).value_or(Pixels{}); }, {},
         expected);
+    texture->SetBandSource([page](int reduction) { return PackedPage::Bands(page, reduction); });
     return texture;
 }
 

@@ -112,6 +112,95 @@ PackedPage PackedPage::Compress(const Pixels& pixels, float rasterScale) {
     return {pixels.width, pixels.height, rasterScale, std::move(bytes)};
 }
 
+namespace {
+
+/// Expands a page's rows in order, each `reduction` of them reduced to one as it comes.
+class PageReader : public PixelBands {
+public:
+    PageReader(const PackedPage& page, int reduction)
+        : m_page(page),
+          m_reduction(std::max(reduction, 1)),
+          m_width((page.width + m_reduction - 1) / m_reduction),
+          m_height((page.height + m_reduction - 1) / m_reduction),
+          m_in{page.compressed.data(), page.compressed.size(), 0} {}
+
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+
+    std::optional<Pixels> Next(int mostRows) override {
+        if (!m_stream) return std::nullopt;
+        const int rows = std::clamp(mostRows, 0, m_height - m_row);
+        Pixels band = Pixels::Filled(m_width, rows, Colors::kClear);
+        if (m_reduction == 1) {
+            if (!Read(band.data.data(), band.data.size())) return std::nullopt;
+        } else {
+            Pixels source{m_page.width, 0, std::vector<Color32>(size_t(m_page.width) * m_reduction)};
+            for (int y = 0; y < rows; ++y) {
+                source.height = std::min(m_reduction, m_page.height - (m_row + y) * m_reduction);
+                source.data.resize(size_t(source.height) * m_page.width);
+                if (!Read(source.data.data(), source.data.size())) return std::nullopt;
+                const Pixels row = source.Reduced(m_reduction);
+                std::ranges::copy(row.data, &band.At(0, y));
+            }
+        }
+        m_row += rows;
+        // The page must end where its pixels do.
+        if (m_row == m_height && !AtEnd()) return std::nullopt;
+        return band;
+    }
+
+private:
+    bool Read(Color32* pixels, size_t count) {
+        ZSTD_outBuffer out{pixels, count * sizeof(Color32), 0};
+        while (out.pos < out.size) {
+            const size_t before = m_in.pos + out.pos;
+            m_left = ZSTD_decompressStream(m_stream.get(), &out, &m_in);
+            if (ZSTD_isError(m_left) || (out.pos < out.size && m_in.pos + out.pos == before)) return Fail();
+        }
+        return true;
+    }
+
+    bool AtEnd() {
+        if (m_left != 0) {
+            ZSTD_outBuffer rest{nullptr, 0, 0};
+            m_left = ZSTD_decompressStream(m_stream.get(), &rest, &m_in);
+        }
+        return (m_left == 0 && m_in.pos == m_in.size) || Fail();
+    }
+
+    bool Fail() {
+        m_stream.reset();
+        return false;
+    }
+
+    const PackedPage& m_page;
+    int m_reduction;
+    int m_width;
+    int m_height;
+    int m_row = 0;
+    std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> m_stream{ZSTD_createDCtx(), ZSTD_freeDCtx};
+    ZSTD_inBuffer m_in;
+    /// What the stream still expects, once a frame is under way; zero at its end.
+    size_t m_left = 1;
+};
+
+/// A reader that keeps its page.
+class OwnPageReader : public PixelBands {
+public:
+    OwnPageReader(std::shared_ptr<const PackedPage> page, int reduction)
+        : m_page(std::move(page)), m_reader(*m_page, reduction) {}
+
+    int Width() const override { return m_reader.Width(); }
+    int Height() const override { return m_reader.Height(); }
+    std::optional<Pixels> Next(int mostRows) override { return m_reader.Next(mostRows); }
+
+private:
+    std::shared_ptr<const PackedPage> m_page;
+    PageReader m_reader;
+};
+
+}  // namespace
+
 std::optional<Pixels> PackedPage::Expand(int reduction) const {
     if (reduction <= 1) {
         Pixels pixels = Pixels::Filled(width, height, Colors::kClear);
@@ -120,32 +209,12 @@ std::optional<Pixels> PackedPage::Expand(int reduction) const {
             return std::nullopt;
         return pixels;
     }
-    const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    if (!stream) return std::nullopt;
-    Pixels reduced = Pixels::Filled((width + reduction - 1) / reduction, (height + reduction - 1) / reduction, {});
-    Pixels band{width, 0, std::vector<Color32>(size_t(width) * reduction)};
-    ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
-    size_t left = 1;  // what the stream still expects, once a frame is under way; zero at its end
-    for (int y = 0; y < reduced.height; ++y) {
-        band.height = std::min(reduction, height - y * reduction);
-        ZSTD_outBuffer out{band.data.data(), size_t(band.height) * width * sizeof(Color32), 0};
-        while (out.pos < out.size) {
-            const size_t before = in.pos + out.pos;
-            left = ZSTD_decompressStream(stream.get(), &out, &in);
-            if (ZSTD_isError(left) || (out.pos < out.size && in.pos + out.pos == before)) return std::nullopt;
-        }
-        band.data.resize(size_t(band.height) * width);
-        const Pixels row = band.Reduced(reduction);
-        std::ranges::copy(row.data, &reduced.At(0, y));
-        band.data.resize(size_t(width) * reduction);
-    }
-    // The page must end where its pixels do.
-    if (left != 0) {
-        ZSTD_outBuffer rest{nullptr, 0, 0};
-        left = ZSTD_decompressStream(stream.get(), &rest, &in);
-    }
-    if (left != 0 || in.pos != in.size) return std::nullopt;
-    return reduced;
+    PageReader reader(*this, reduction);
+    return reader.Next(reader.Height());
+}
+
+std::unique_ptr<PixelBands> PackedPage::Bands(std::shared_ptr<const PackedPage> page, int reduction) {
+    return std::make_unique<OwnPageReader>(std::move(page), reduction);
 }
 
 std::string PackedSheet::Encode() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ struct PackedPage {
     /// At its size over `reduction`, as `Pixels::Reduced` makes it, with only a band of the whole page's rows in
     /// memory at a time. Gives nothing for damaged data.
     std::optional<Pixels> Expand(int reduction = 1) const;
+    /// The same a band of rows at a time, for as long as it is read.
+    static std::unique_ptr<PixelBands> Bands(std::shared_ptr<const PackedPage> page, int reduction);
 };
 
 /// What the packer makes of one SVG file.

@@ -45,6 +45,10 @@ Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Red
 /// compile its own programs for it, which would keep the first picture off the screen for a tenth of a second.
 constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 
+/// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most:
+/// smaller bands hold less beside the card's two copies, but hold both for longer, into what comes after.
+constexpr size_t kBandBytes = 4 << 20;
+
 /// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
 std::unordered_set<Texture*>& Waiting() {
     static std::unordered_set<Texture*> waiting;
@@ -72,6 +76,19 @@ std::vector<Texture*>& AfterFirstPicture() {
 }
 
 }  // namespace
+
+struct Texture::Growth {
+    int reduction = 1;
+    std::unique_ptr<GpuTexture> target;
+    /// Rows of the target written so far.
+    int rows = 0;
+    /// Only the worker reading a band touches them meanwhile.
+    struct Reading {
+        std::unique_ptr<PixelBands> bands;
+        std::optional<Pixels> band;
+    };
+    std::shared_ptr<Reading> reading;
+};
 
 AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
     AssetRef<Texture> texture = MakeAsset<Texture>();
@@ -156,6 +173,8 @@ void Texture::SetSource(Vec2Int size, ReducingSource source, TextureOptions opti
     m_height = size.y;
     m_options = options;
     m_source = std::move(source);
+    m_bands = nullptr;
+    m_growth.reset();
     m_isBlank = false;
     m_pixels = {};
     Waiting().erase(this);
@@ -169,6 +188,11 @@ void Texture::SetSource(Vec2Int size, ReducingSource source, TextureOptions opti
     m_resizing = false;
     m_smallSince = -1;
     m_version = NextVersion();
+}
+
+void Texture::SetBandSource(BandSource bands) {
+    m_bands = std::move(bands);
+    m_growth.reset();
 }
 
 Texture::ReducingSource Texture::Source() const {
@@ -219,8 +243,9 @@ void Texture::NoteDrawn(float magnification, int64_t frame) {
     m_heldReduction = fits > m_heldReduction ? m_smallReduction : grown;
     m_smallSince = -1;
     m_needsUpload = m_resizing = true;
-    // Made smaller, the card's copy is halved; made larger, it is made again from the source.
-    if (m_heldReduction < m_cardReduction) Prefetch();
+    // Made smaller, the card's copy is halved; made larger, it is made again from the source, or from its bands as
+    // it next goes to the card.
+    if (m_heldReduction < m_cardReduction && !m_bands) Prefetch();
 }
 
 GpuTexture& Texture::Upload() {
@@ -247,9 +272,13 @@ GpuTexture& Texture::UploadNow() {
     if (!m_pixels.data.empty() && m_pixelsReduction != m_heldReduction && !reduceOnCard && !showSmallerFirst)
         m_pixels = {};
     if (m_resizing && m_gpu && m_heldReduction > m_cardReduction) {
+        m_growth.reset();
         m_gpu = m_gpu->Reduced(m_heldReduction / m_cardReduction);
         m_cardReduction = m_heldReduction;
         m_needsUpload = m_resizing = false;
+    } else if (m_resizing && m_gpu && m_bands && m_heldReduction < m_cardReduction && m_pixels.data.empty()) {
+        // The card goes on showing it smaller until the last band has come.
+        if (!GrowOnCard()) return *m_gpu;
     } else if (m_resizing && m_gpu && m_pixels.data.empty()) {
         // Made again on a worker, while the card goes on showing it smaller.
         Prefetch();
@@ -267,6 +296,7 @@ GpuTexture& Texture::UploadNow() {
                         : m_source             ? m_source(m_heldReduction)
                                                : Smaller(ReadPixels(), m_heldReduction);
         Waiting().erase(this);
+        m_growth.reset();
         m_cardReduction = reduceOnCard || showSmallerFirst ? m_pixelsReduction : m_heldReduction;
         // A picture that changes in every frame, as a video's does, keeps its place on the card.
         const bool fits =
@@ -290,6 +320,49 @@ GpuTexture& Texture::UploadNow() {
     for (Part& part : m_parts) m_gpu->Write(part.topLeft, std::move(part.pixels));
     m_parts.clear();
     return *m_gpu;
+}
+
+bool Texture::GrowOnCard() {
+    if (m_growth && m_growth->reduction != m_heldReduction) m_growth.reset();
+    if (!m_growth) {
+        auto growth = std::make_shared<Growth>();
+        growth->reduction = m_heldReduction;
+        growth->reading = std::make_shared<Growth::Reading>();
+        growth->reading->bands = m_bands(m_heldReduction);
+        const PixelBands& bands = *growth->reading->bands;
+        // Drawn small already, it will want mipmaps again.
+        growth->target = GpuTexture::ToBeWritten({bands.Width(), bands.Height()}, m_options, m_gpu->HasMipmaps());
+        m_growth = growth;
+        ReadBand(growth);
+        return false;
+    }
+    if (m_growth->reading || m_growth->rows < m_growth->target->Size().y) return false;
+    m_gpu = std::move(m_growth->target);
+    m_cardReduction = m_growth->reduction;
+    m_growth.reset();
+    m_needsUpload = m_resizing = false;
+    return true;
+}
+
+void Texture::ReadBand(const std::shared_ptr<Growth>& growth) {
+    const std::shared_ptr<Growth::Reading> reading = growth->reading;
+    const int rows = int(std::max<size_t>(kBandBytes / (size_t(growth->target->Size().x) * sizeof(Color32)), 1));
+    const auto take = [this, growth] {
+        if (m_growth != growth) return;
+        std::optional<Pixels> band = std::move(growth->reading->band);
+        if (!band || band->height == 0) {
+            // Damaged: from now on made again whole, as from any other source.
+            m_growth.reset();
+            m_bands = nullptr;
+            return Prefetch();
+        }
+        const int top = growth->rows;
+        growth->rows += band->height;
+        growth->target->Write({0, top}, std::move(*band));
+        if (growth->rows < growth->target->Size().y) return ReadBand(growth);
+        growth->reading.reset();
+    };
+    Workers::Run([reading, rows] { reading->band = reading->bands->Next(rows); }, {this, take});
 }
 
 uint64_t Texture::NextVersion() {
@@ -337,6 +410,7 @@ void Texture::AfterDrawing() {
 
 void Texture::LetGoOfCard() {
     m_gpu.reset();
+    m_growth.reset();
     m_needsUpload = true;
     m_resizing = false;
     m_heldReduction = m_expectedReduction;

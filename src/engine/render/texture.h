@@ -34,6 +34,8 @@ public:
     /// Makes the picture at its size over `reduction`, a power of two that its size divides, as `Pixels::Reduced`
     /// would make it from the whole (or within a pixel of that), without needing the whole in memory.
     using ReducingSource = std::function<Pixels(int reduction)>;
+    /// The same picture a band of rows at a time, at its size over `reduction`.
+    using BandSource = std::function<std::unique_ptr<PixelBands>(int reduction)>;
 
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
     /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy: it keeps the file, not its pixels.
@@ -68,6 +70,10 @@ public:
     /// smaller than its size this screen is expected to draw it, which is the size it is decoded ahead at; its
     /// drawings decide the size that the card holds, smaller or larger, down to a quarter of that expected.
     void SetSource(Vec2Int size, ReducingSource source, TextureOptions options, int expectedReduction);
+    /// For a source that can also give its picture in bands, which a worker may read: made larger, it goes to the card
+    /// a band at a time while the card goes on showing it smaller, and is never in memory whole beside the card's new
+    /// copy. `SetSource` forgets it.
+    void SetBandSource(BandSource bands);
     /// What `ReadPixels` gives now, at any reduction that the size divides, as a function that a worker may call.
     ReducingSource Source() const;
     /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them. While work waits
@@ -103,6 +109,12 @@ private:
         Vec2Int topLeft;
         Pixels pixels;
     };
+    struct Growth;
+
+    /// Made larger from its bands: whether the larger copy has taken the smaller one's place on the card.
+    bool GrowOnCard();
+    /// Has a worker read the growth's next band, and the card take it.
+    void ReadBand(const std::shared_ptr<Growth>& growth);
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
     void HoldDecoded(Pixels pixels, int reduction);
@@ -149,6 +161,9 @@ private:
     /// The count of frames drawn when it was last drawn.
     int64_t m_drawnIn = -1;
     ReducingSource m_source;
+    BandSource m_bands;
+    /// The larger copy being made from the bands.
+    std::shared_ptr<Growth> m_growth;
     Pixels m_pixels;
     /// Written since the last upload, for a texture on the card or one that starts clear there.
     std::vector<Part> m_parts;

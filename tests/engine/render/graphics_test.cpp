@@ -16,6 +16,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_sheet_format.h"
 #include "engine/render/vector_renderer.h"
 #include "support/engine_test.h"
 
@@ -356,6 +357,44 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
     EXPECT_EQ(picture->HeldReduction(), 2);
     EXPECT_EQ(small(), "#ff0000#0000ff#00ff00");
     EXPECT_LE(*decodes, 4) << "halved on the card, not decoded again";
+}
+
+// A page drawn small and then large is made larger on the card a band of rows at a time, each band in its place, while
+// the card goes on showing it smaller; it is never decoded whole. Four stripes, two to a band, show the bands' order.
+TEST_F(GraphicsTest, APageMadeLargerReachesTheCardInBandsAndShowsTheSameAllAlong) {
+    Pixels stripes = Pixels::Filled(1024, 2048, Colors::kRed);
+    stripes.Paste(0, 512, Pixels::Filled(1024, 512, Colors::kGreen));
+    stripes.Paste(0, 1024, Pixels::Filled(1024, 512, Colors::kBlue));
+    stripes.Paste(0, 1536, Pixels::Filled(1024, 512, Colors::kWhite));
+    const auto page = std::make_shared<const PackedPage>(PackedPage::Compress(stripes));
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource(
+        {1024, 2048},
+        [page, decodes](int reduction) {
+            ++*decodes;
+            return page->Expand(reduction).value();
+        },
+        {}, 1);
+    picture->SetBandSource([page](int reduction) { return PackedPage::Bands(page, reduction); });
+    const auto renderer = Add<SpriteRenderer>();
+    renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 256);
+    const auto shown = [&] { return Seen(0, 3) + Seen(0, 1) + Seen(0, -1) + Seen(0, -3); };
+    EXPECT_EQ(shown(), "#ff0000#00ff00#0000ff#ffffff");
+    EXPECT_EQ(picture->Upload().Size(), Vec2Int(256, 512));
+
+    // A texel as wide as a pixel, and the whole height in view.
+    renderer->GetTransform().SetLocalScale({25.6f, 1, 1});
+    int frames = 0;
+    for (; frames < 8 && picture->Upload().Size() != Vec2Int(1024, 2048); ++frames) {
+        EXPECT_EQ(shown(), "#ff0000#00ff00#0000ff#ffffff") << "frame " << frames;
+        Step();
+        Workers::Finish();
+    }
+    EXPECT_GE(frames, 2) << "a band a frame";
+    EXPECT_EQ(picture->Upload().Size(), Vec2Int(1024, 2048));
+    EXPECT_EQ(shown(), "#ff0000#00ff00#0000ff#ffffff");
+    EXPECT_EQ(*decodes, 1);
 }
 
 // While work waits for the first picture, a picture is decoded only as the first frame draws it; the rest are decoded

@@ -79,11 +79,20 @@ TEST(PackedSheet, ExpandsAPageSmallerAsItWouldReduceWhole) {
         page.data[i] = {uint8_t(i * 7), uint8_t(i / 301), uint8_t(i % 301), uint8_t(i * 13 % 256)};
     }
     const PackedPage packed = PackedPage::Compress(page);
-    for (const int reduction : {2, 4}) {
+    const auto shared = std::make_shared<const PackedPage>(packed);
+    for (const int reduction : {1, 2, 4}) {
+        const Pixels whole = reduction > 1 ? page.Reduced(reduction) : page;
         const Pixels expanded = packed.Expand(reduction).value();
-        EXPECT_EQ(expanded.width, page.Reduced(reduction).width);
-        EXPECT_EQ(expanded.height, page.Reduced(reduction).height);
-        EXPECT_EQ(expanded.data, page.Reduced(reduction).data) << reduction;
+        EXPECT_EQ(expanded.width, whole.width);
+        EXPECT_EQ(expanded.height, whole.height);
+        EXPECT_EQ(expanded.data, whole.data) << reduction;
+        // In bands of 7 rows, the last one shorter, and then none.
+        const std::unique_ptr<PixelBands> bands = PackedPage::Bands(shared, reduction);
+        EXPECT_EQ(Vec2Int(bands->Width(), bands->Height()), Vec2Int(whole.width, whole.height));
+        Pixels joined = Pixels::Filled(whole.width, whole.height, Colors::kClear);
+        for (int top = 0; top < whole.height; top += 7) joined.Paste(0, top, bands->Next(7).value());
+        EXPECT_EQ(bands->Next(7).value().height, 0);
+        EXPECT_EQ(joined.data, whole.data) << reduction;
     }
     PackedPage cut = packed;
     cut.compressed.resize(cut.compressed.size() - 3);
@@ -94,6 +103,8 @@ TEST(PackedSheet, ExpandsAPageSmallerAsItWouldReduceWhole) {
     for (const PackedPage& damaged : {cut, longer, shorter}) {
         EXPECT_FALSE(damaged.Expand(2));
         EXPECT_FALSE(damaged.Expand(1));
+        const std::unique_ptr<PixelBands> bands = PackedPage::Bands(std::make_shared<const PackedPage>(damaged), 1);
+        EXPECT_FALSE(bands->Next(bands->Height())) << "found as the last band is read";
     }
 }
 

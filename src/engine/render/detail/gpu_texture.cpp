@@ -44,6 +44,24 @@ GpuTexture::GpuTexture(Vec2Int size, TextureOptions options) : GpuTexture(Pixels
 
 GpuTexture::GpuTexture(Pixels pixels, TextureOptions options) : GpuTexture(std::move(pixels), options, Vec2Int(0)) {}
 
+std::unique_ptr<GpuTexture> GpuTexture::ToBeWritten(Vec2Int size, TextureOptions options, bool roomForMipmaps) {
+    size = glm::max(size, 1);
+    if (!roomForMipmaps || !options.mipmaps || size == Vec2Int(1))
+        return std::unique_ptr<GpuTexture>(new GpuTexture(Pixels{}, options, size));
+    // Storage for all its levels at once, as the rasteriser would move it to when they are first made.
+    auto texture = std::unique_ptr<GpuTexture>(new GpuTexture(options));
+    texture->m_size = size;
+    texture->m_roomForMipmaps = true;
+    int levels = 1;
+    while ((size.x >> levels) > 0 || (size.y >> levels) > 0) ++levels;
+    if (!options.repeat) levels = std::min(levels, kCoarsestSheetLevel + 1);
+    glGenTextures(1, &texture->m_texture);
+    glBindTexture(GL_TEXTURE_2D, texture->m_texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    texture->SetParameters();
+    return texture;
+}
+
 GpuTexture::GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize) : m_options(options) {
     if (pixels.data.empty() && emptySize == Vec2Int(0)) pixels = Pixels::Filled(1, 1, Colors::kClear);
     m_size = pixels.data.empty() ? emptySize : Vec2Int(pixels.width, pixels.height);
@@ -57,13 +75,17 @@ GpuTexture::GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.x, m_size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.data.empty() ? nullptr : pixels.data.data());
     }
-    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    SetParameters();
+}
+
+void GpuTexture::SetParameters() {
+    const GLint wrap = m_options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.pixelForPixel ? GL_NEAREST : GL_LINEAR);
-    if (options.pixelForPixel) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (!options.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestSheetLevel);
-    m_mayUseMipmaps = options.mipmaps && m_size != Vec2Int(1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_options.pixelForPixel ? GL_NEAREST : GL_LINEAR);
+    if (m_options.pixelForPixel) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (!m_options.repeat) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestSheetLevel);
+    m_mayUseMipmaps = m_options.mipmaps && m_size != Vec2Int(1);
 }
 
 GpuTexture::~GpuTexture() {
@@ -83,8 +105,8 @@ void GpuTexture::Bind(int unit, bool minified, int64_t frame) {
     }
     if (std::exchange(m_usingMipmaps, minified) == minified) return;
     if (!std::exchange(m_hasMipmaps, true)) {
-        // The rasteriser moves the picture into new storage that has room for the levels.
-        g_bytesLetGo += Bytes();
+        // Unless it has room for them, the rasteriser moves the picture into new storage that has.
+        if (!m_roomForMipmaps) g_bytesLetGo += Bytes();
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     // Blending two levels would double the cost of every pixel on a software rasteriser.
@@ -129,7 +151,7 @@ size_t GpuTexture::TakeBytesLetGo() { return std::exchange(g_bytesLetGo, 0); }
 
 size_t GpuTexture::Bytes() const {
     const size_t level = size_t(m_size.x) * size_t(m_size.y) * sizeof(Color32);
-    return m_hasMipmaps ? level * 4 / 3 : level;
+    return m_hasMipmaps || m_roomForMipmaps ? level * 4 / 3 : level;
 }
 
 std::unique_ptr<GpuTexture> GpuTexture::Reduced(int factor) {

@@ -12,11 +12,15 @@ public:
     /// Transparent. It disturbs the framebuffer's binding.
     GpuTexture(Vec2Int size, TextureOptions options);
     GpuTexture(Pixels pixels, TextureOptions options);
+    /// For a picture to be written in parts: until they are, what it shows is the card's to choose. With room for
+    /// mipmaps, they are later made in place, and not in new storage beside the old.
+    static std::unique_ptr<GpuTexture> ToBeWritten(Vec2Int size, TextureOptions options, bool roomForMipmaps);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     Vec2Int Size() const { return m_size; }
+    bool HasMipmaps() const { return m_hasMipmaps; }
     TextureOptions Options() const { return m_options; }
     /// Overwrites a part, clipped to the texture; `topLeft` is from the picture's top left.
     void Write(Vec2Int topLeft, Pixels part);
@@ -35,13 +39,17 @@ public:
 private:
     /// With no pixels, of `emptySize` and whatever the card holds there; a 1x1 clear one if that is zero.
     GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize);
+    /// With no texture yet.
+    explicit GpuTexture(TextureOptions options) : m_options(options) {}
 
+    void SetParameters();
     size_t Bytes() const;
 
     Vec2Int m_size;
     TextureOptions m_options;
     bool m_mayUseMipmaps = false;
     bool m_hasMipmaps = false;
+    bool m_roomForMipmaps = false;
     bool m_usingMipmaps = false;
     /// The frames in which it was last drawn small, and since which it has been in every one.
     int64_t m_lastMinifiedFrame = -2;
