@@ -212,6 +212,26 @@ TEST_F(GraphicsTest, DrawingsShareADrawCallPastOthersThatTheyDoNotOverlap) {
     }
 }
 
+// A button and its label above left and another below right, then a third between them: the third lies inside one
+// rectangle round the first two labels, but overlaps neither, and so joins the buttons before them.
+TEST_F(GraphicsTest, ADrawingJoinsPastOthersThatARectangleRoundThemWouldHaveOverlapped) {
+    const AssetRef<Material> label = Assets::Load<Material>("fill_color");
+    const Vec3 places[] = {{-3, 1, 0}, {1, -1, 0}, {-1, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const auto button = Place(Colors::kBlue, places[i]);
+        button->GetTransform().SetLocalScale(0.2f);
+        button->order = 2 * i;
+        const auto text = Place(Colors::kRed, places[i]);
+        text->GetTransform().SetLocalScale(0.1f);
+        text->material = label;
+        text->order = 2 * i + 1;
+    }
+    std::string seen;
+    for (const Vec3& at : places) seen += Seen(at.x, at.y) + Seen(at.x - 0.15f, at.y);
+    EXPECT_EQ(seen, "#ff0000#0000ff#ff0000#0000ff#ff0000#0000ff");
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+}
+
 // Each of its pixels would sample both pictures.
 TEST_F(GraphicsTest, LargePicturesKeepDrawCallsOfTheirOwn) {
     Place(Colors::kRed, {-2, 0, 0});

@@ -486,6 +486,64 @@ TEST_F(StillLayerTest, APictureDrawnAnewLeavesOutWhatItHidesAndKeepsTheOverlayIt
     EXPECT_TRUE(layer.Overlay());
 }
 
+// In a bird's hole under a veil, the backdrop and a leaf lie under an opaque page: the page, the bird and the veil are
+// drawn again there, and not what the page hides.
+TEST_F(StillLayerTest, WhatALaterOpaqueDrawingHidesInAHoleIsNotDrawnAgainThere) {
+    constexpr Rect kBird{0.5f, 0.5f, 0.25f, 0.25f}, kPage{0, -1, 1, 2};
+    FrameBatches frame;
+    for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 2; ++step) {
+        frame = {};
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who, CoverAreas covers = {}) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, covers});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        add(4, kBird, 4);
+        add(5, kPage, 5, {kPage});
+        add(100 + uint64_t(step), kBird, 2);
+        add(3, kPage, 3);
+        layer.Apply(frame, kScreen);
+    }
+    ASSERT_TRUE(layer.Picture());
+    ASSERT_EQ(frame.passes[0].holeCount, 1u);
+    EXPECT_EQ(frame.holes[frame.passes[0].firstHole], Rect(48, 36, 8, 6));
+    const std::string drawn = DrawnBy(frame, 5).who;
+    EXPECT_EQ(drawn.find_first_of("14"), std::string::npos) << drawn;
+    for (const char who : {'5', '2', '3'}) EXPECT_NE(drawn.find(who), std::string::npos) << drawn;
+}
+
+// Over a backdrop in the picture, a veil ends its fade three frames before the card over it: the picture is drawn
+// anew once, as the card comes to rest, and not also as the veil does.
+TEST_F(StillLayerTest, APictureInUseWaitsForWhatIsAboutToComeToRest) {
+    constexpr Rect kCard{-0.6f, -0.6f, 1.2f, 1.2f};
+    constexpr int kVeilFades = 5, kCardFades = kVeilFades + 3;
+    std::vector<int> drawnAnew;
+    for (int step = 0; step < 60; ++step) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        const int opened = step - 2 * StillLayer::kFramesStillBeforeKeeping;
+        if (opened >= 0) {
+            add(100 + uint64_t(std::min(opened, kVeilFades)), {-1, -1, 2, 2}, 2);
+            add(200 + uint64_t(std::min(opened, kCardFades)), kCard, 3);
+        }
+        layer.Apply(frame, kScreen);
+        if (frame.passes[0].stillBatchCount > 0) drawnAnew.push_back(opened);
+    }
+    ASSERT_EQ(drawnAnew.size(), 2u) << ::testing::PrintToString(drawnAnew);
+    EXPECT_LT(drawnAnew[0], 0) << "the backdrop alone";
+    EXPECT_EQ(drawnAnew[1], kCardFades + StillLayer::kFramesStillBeforeKeeping);
+}
+
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own
 // vertices, one outside is left out. With records, its points are placed by them, as the program places them.
 TEST(AreaClipperTest, CutsTrianglesToTheArea) {

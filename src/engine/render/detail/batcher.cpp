@@ -237,9 +237,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
 
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
-    Rect& reach = m_extents.back().reach;
-    const Rect drawn = Reach(drawing.state, reached);
-    reach = reach.IsEmpty() ? drawn : reach.Union(drawn);
+    m_extents.back().reach.Add(ReachOf(drawing.state, reached));
     const Density density = spriteShape ? SpriteDensity(drawing, triangles) : DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
@@ -631,7 +629,33 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAre
                               m_frame.indexCount - firstIndex, keepable, minified, hides});
 }
 
-Rect Batcher::Reach(const BatchState& state, const Rect& reached) const {
+// Past its rectangles, a new one is taken into the one that it makes grow least.
+void Batcher::Reach::Add(const Rect& rect) {
+    if (!(rect.width > 0 && rect.height > 0)) return;
+    if (m_count < kParts) {
+        m_parts[m_count++] = rect;
+        return;
+    }
+    const auto growth = [&](const Rect& part) {
+        const Rect joined = part.Union(rect);
+        return joined.width * joined.height - part.width * part.height;
+    };
+    Rect& nearest = *std::ranges::min_element(m_parts, {}, growth);
+    nearest = nearest.Union(rect);
+}
+
+void Batcher::Reach::Add(const Reach& other) {
+    for (const Rect& part : std::span(other.m_parts).first(other.m_count)) Add(part);
+}
+
+bool Batcher::Reach::Overlaps(const Reach& other) const {
+    return std::ranges::any_of(std::span(m_parts).first(m_count), [&](const Rect& part) {
+        return std::ranges::any_of(std::span(other.m_parts).first(other.m_count),
+                                   [&](const Rect& theirs) { return part.Overlaps(theirs); });
+    });
+}
+
+Rect Batcher::ReachOf(const BatchState& state, const Rect& reached) const {
     const Vec2 margin = m_edgeMargin;
     const Rect reach = Rect::FromMinMax(reached.Min() - margin, reached.Max() + margin);
     if (!state.clip) return reach;
@@ -706,7 +730,7 @@ void Batcher::EndFrame() {
                     moved.slots = slots;
                     m_extents[passed.last].next = uint32_t(later);
                     passed.last = uint32_t(later);
-                    passed.reach = passed.reach.Union(moved.reach);
+                    passed.reach.Add(moved.reach);
                     firstJoined = std::min(firstJoined, earlier);
                     break;
                 }

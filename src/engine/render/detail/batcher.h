@@ -121,11 +121,24 @@ private:
     CoverAreas Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const;
 
     static constexpr uint32_t kNoBatch = ~0u;
+    /// Where a batch's drawings may colour pixels, in clip space, as a few rectangles: a row of labels and the row of
+    /// buttons under the next do not overlap, though one rectangle round each row and the next would.
+    class Reach {
+    public:
+        void Add(const Rect& rect);
+        void Add(const Reach& other);
+        bool Overlaps(const Reach& other) const;
+
+    private:
+        static constexpr size_t kParts = 4;
+        std::array<Rect, kParts> m_parts{};
+        size_t m_count = 0;
+    };
     /// What the batcher knows of a batch besides what the device needs.
     struct BatchExtent {
         uint32_t firstVertex = 0, endVertex = 0;
-        /// Where its drawings may colour pixels, in clip space; and those of the batches that joined it.
-        Rect reach;
+        /// Where its drawings may colour pixels; and those of the batches that joined it.
+        Reach reach;
         /// The batch that it joined, or its own; the next to join the same one; and for its own, the last to join it.
         uint32_t root = 0, next = kNoBatch, last = 0;
         /// Where its pictures are in the batch that it joined.
@@ -133,7 +146,7 @@ private:
         uint32_t oldFirstIndex = 0, newFirstIndex = 0;
     };
     /// Where a drawing may colour pixels, in clip space, within its clip.
-    Rect Reach(const BatchState& state, const Rect& reached) const;
+    Rect ReachOf(const BatchState& state, const Rect& reached) const;
     void Regroup(size_t first);
 
     /// What was last worked out for a sprite's own triangles, in this pass.

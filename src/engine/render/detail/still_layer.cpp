@@ -163,17 +163,21 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
 
     const bool keptMayFit = m_picture && m_size == size && m_clear == *main->clear && !m_kept.keys.empty();
     if (keptMayFit) Find(pieces, m_found);
-    FindStill(frame, pieces, m_still);
+    const float awaited = FindStill(frame, pieces, m_still);
     Age(pieces);
 
     const bool keptFits = keptMayFit && Hole(frame, pieces, m_found, m_gone, size);
     const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
-    // Drawn anew, the picture would save what has come to rest since and the holes where what it holds has gone.
+    // Drawn anew, the picture would save what has come to rest since and the holes where what it holds has gone. While
+    // the picture held still serves, it waits for what is about to come to rest and would be worth drawing it anew
+    // for again (a card that ends its fade a frame after the veil under it), though no longer than those could take.
     float gone = 0;
     for (const Rect& extent : m_gone) gone += Area(extent) / kScreenArea;
     const auto gains = [&] { return !keptFits || m_still.coverage - m_found.coverage + gone >= kMinGainToRedraw; };
+    const bool waits = keptFits && awaited >= kMinGainToRedraw && m_framesWaited < kFramesAwaited && gains();
+    m_framesWaited = waits ? m_framesWaited + 1 : 0;
     // What settling leaves out may be all that the gain was: then the picture held is as good.
-    const bool mayRedraw = worthKeeping && gains();
+    const bool mayRedraw = worthKeeping && !waits && gains();
     if (mayRedraw) Settle(frame, pieces, m_still);
     m_overlaid = false;
     // The first of the frame's pieces that the overlay laid over the holes stands in for.
@@ -282,20 +286,25 @@ void StillLayer::Find(std::span<const Piece> pieces, Choice& found) {
     goneUpTo(uint32_t(m_kept.keys.size()));
 }
 
-void StillLayer::FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const {
+float StillLayer::FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const {
     Clear(found);
+    float awaited = 0;
     for (uint32_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
+        if (!piece.keepable || !MayBeCut(frame, piece)) continue;
         const auto age = m_ages.find(piece.key);
         const int needed = piece.minified ? kFramesStillBeforeKeepingSmall : kFramesStillBeforeKeeping;
-        const bool still = age != m_ages.end() && age->second >= needed;
-        if (piece.keepable && still && MayBeCut(frame, piece)) {
-            found.pieces.push_back(i);
-            found.keys.push_back(piece.key);
-            found.extents.push_back(piece.extent);
-            found.coverage += Coverage(piece);
+        const int frames = age == m_ages.end() ? 0 : age->second;
+        if (frames < needed) {
+            if (frames >= needed - kFramesAwaited) awaited += Coverage(piece);
+            continue;
         }
+        found.pieces.push_back(i);
+        found.keys.push_back(piece.key);
+        found.extents.push_back(piece.extent);
+        found.coverage += Coverage(piece);
     }
+    return awaited;
 }
 
 // A drawing left out of the picture needs a hole only if something in the picture is drawn over it; else it is drawn
@@ -613,24 +622,39 @@ size_t StillLayer::AddOverlayBatch(FrameBatches& frame, std::span<const Rect> ar
 }
 
 // What is drawn whole, over the picture or with none, is left out where a later drawing that is drawn whole hides it:
-// such a drawing is cut down to the rest of its extent.
-void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pieces, Vec2Int size) {
+// such a drawing is cut down to the rest of its extent. What is drawn again in the holes is left out of them where
+// later drawings hide all of it there: a page's opaque backdrop hides the scene under it in every hole.
+void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pieces,
+                            std::span<const uint32_t> overlaid, Vec2Int size) {
     m_cuts.clear();
     m_hiddenFragments.clear();
     m_covers.clear();
+    m_holeCovers.clear();
     const float least = kLeastCoverShare * float(size.x) * float(size.y);
     auto inHoles = m_inHoles.rbegin();
     auto buried = m_buried.rbegin();
+    auto over = overlaid.rbegin();
     for (uint32_t i = uint32_t(pieces.size()); i-- > 0;) {
         const Piece& piece = pieces[i];
         if (inHoles != m_inHoles.rend() && *inHoles == i) {
             ++inHoles;
+            const Rect reach = InPixels(piece.extent, size);
+            m_fragments.clear();
+            for (const Rect& hole : m_holes) {
+                if (hole.Overlaps(reach)) m_fragments.push_back(hole.Intersection(reach));
+            }
+            for (const Rect& cover : m_holeCovers) Subtract(cover, m_fragments);
+            m_cuts.push_back({i, !m_fragments.empty(), 0, m_fragments.empty() ? 0 : uint32_t(m_holes.size())});
+            AddCovers(piece, size, m_holeCovers);
             continue;
         }
         if (!OnScreen(frame, piece)) continue;
         if (buried != m_buried.rend() && *buried == i) {
             ++buried;
             m_cuts.push_back({i, false, uint32_t(m_hiddenFragments.size()), 0});
+            // What the overlay holds is laid over the holes.
+            while (over != overlaid.rend() && *over > i) ++over;
+            if (over != overlaid.rend() && *over == i) AddCovers(piece, size, m_holeCovers);
             continue;
         }
         const Rect reach = InPixels(piece.extent, size);
@@ -645,6 +669,7 @@ void StillLayer::FindHidden(const FrameBatches& frame, std::span<const Piece> pi
             m_hiddenFragments.insert(m_hiddenFragments.end(), m_fragments.begin(), m_fragments.end());
         }
         AddCovers(piece, size, m_covers);
+        AddCovers(piece, size, m_holeCovers);
     }
     std::ranges::reverse(m_cuts);
 }
@@ -665,10 +690,7 @@ void StillLayer::Leave(FrameBatches& frame, std::span<const Piece> pieces, std::
         m_buried.insert(m_buried.end(), chosen.begin() + long(leftOutFrom), chosen.end());
         std::ranges::sort(m_buried);
     }
-    FindHidden(frame, pieces, size);
-    const size_t hidden = m_cuts.size();
-    for (const uint32_t piece : m_inHoles) m_cuts.push_back({piece, true, 0, uint32_t(m_holes.size())});
-    std::ranges::inplace_merge(m_cuts, m_cuts.begin() + long(hidden), {}, &Cut::piece);
+    FindHidden(frame, pieces, chosen.subspan(leftOutFrom), size);
     if (m_cuts.empty()) return;
 
     AreaClipper clipper{Vec2(size)};

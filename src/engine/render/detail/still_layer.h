@@ -31,6 +31,9 @@ public:
     /// Of the screen that the holes may take at most, unless drawing in them costs less than drawing all that they
     /// and the picture hold in full. In them everything is drawn as if there were no picture.
     static constexpr float kMaxHoledShare = 0.5f;
+    /// Frames that a picture in use waits at most, before it is drawn anew, for drawings that are about to have stayed
+    /// the same long enough to go into it, where they would be worth drawing it anew for again.
+    static constexpr int kFramesAwaited = 8;
     /// Holes in a frame at most; past these, the nearest are joined.
     static constexpr size_t kMaxHoles = 24;
 
@@ -66,8 +69,9 @@ private:
     bool Choose(FrameBatches& frame, Vec2Int size);
     /// The pieces that are in the picture, with holes where those it holds have gone or moved in the order.
     void Find(std::span<const Piece> pieces, Choice& found);
-    /// The pieces that have stayed the same for a while.
-    void FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const;
+    /// The pieces that have stayed the same for a while; and the share of the screen of those that will be in no more
+    /// than `kFramesAwaited` frames if they stay so.
+    float FindStill(const FrameBatches& frame, std::span<const Piece> pieces, Choice& found) const;
     void Age(std::span<const Piece> pieces);
     void PlaceKept();
     /// Holes round every drawing on the screen but the chosen, and round `gone`, joined where they meet; whether they
@@ -112,8 +116,10 @@ private:
     /// out of the holes too, and what later drawings hide of the others.
     void Leave(FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> chosen, size_t leftOutTo,
                size_t leftOutFrom, Vec2Int size);
-    /// The pieces drawn whole that later ones drawn whole hide in part, with the areas where they show.
-    void FindHidden(const FrameBatches& frame, std::span<const Piece> pieces, Vec2Int size);
+    /// The pieces drawn whole that later ones drawn whole hide in part, with the areas where they show, and those
+    /// drawn again in the holes that later ones hide wholly there. `overlaid` are the pieces that the overlay holds.
+    void FindHidden(const FrameBatches& frame, std::span<const Piece> pieces, std::span<const uint32_t> overlaid,
+                    Vec2Int size);
 
     AssetRef<Texture> m_picture;
     Vec2Int m_size{0};
@@ -122,6 +128,8 @@ private:
     Choice m_kept;
     bool m_shown = false;
     int m_framesUnshown = 0;
+    /// Frames in a row that drawing the picture anew has waited for what is about to come to rest.
+    int m_framesWaited = 0;
     /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
     std::unordered_map<uint64_t, int> m_ages;
     std::unordered_map<uint64_t, int> m_nextAges;
@@ -159,6 +167,8 @@ private:
     };
     /// Reused from frame to frame.
     std::vector<Rect> m_covers;
+    /// What later drawings hide in the holes, where what the overlay holds is laid and what is left out is drawn.
+    std::vector<Rect> m_holeCovers;
     std::vector<Rect> m_fragments;
     std::vector<uint32_t> m_inHoles;
     std::vector<Cut> m_cuts;
