@@ -237,7 +237,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
 
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
-    m_extents.back().reach.Add(ReachOf(drawing.state, reached));
+    m_extents.back().reach.Grow(ReachOf(drawing.state, reached));
     const Density density = spriteShape ? SpriteDensity(drawing, triangles) : DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
@@ -627,6 +627,15 @@ void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAre
     }
     m_frame.pieces.push_back({key.Value(), extent, uint32_t(m_frame.batches.size() - 1), firstIndex,
                               m_frame.indexCount - firstIndex, keepable, minified, hides});
+}
+
+void Batcher::Reach::Grow(const Rect& rect) {
+    if (!(rect.width > 0 && rect.height > 0)) return;
+    if (m_count == 0) {
+        m_parts[m_count++] = rect;
+        return;
+    }
+    m_parts[0] = m_parts[0].Union(rect);
 }
 
 // Past its rectangles, a new one is taken into the one that it makes grow least.

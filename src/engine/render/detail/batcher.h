@@ -125,6 +125,8 @@ private:
     /// buttons under the next do not overlap, though one rectangle round each row and the next would.
     class Reach {
     public:
+        /// Takes the rectangle into the first: a batch's own drawings are kept in one, as they are added.
+        void Grow(const Rect& rect);
         void Add(const Rect& rect);
         void Add(const Reach& other);
         bool Overlaps(const Reach& other) const;
