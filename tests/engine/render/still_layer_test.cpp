@@ -98,6 +98,10 @@ Drawn DrawnBy(const FrameBatches& frame, float who) {
 
 class StillLayerTest : public EngineTest {
 protected:
+    static int DrawCalls(const FrameBatches& frame) {
+        return int(std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; }));
+    }
+
     /// Applies the layer to frames of the scene, the bird moving in each; returns the last frame.
     FrameBatches Play(int frames, bool backdropMoves = false) {
         FrameBatches frame;
@@ -542,6 +546,92 @@ TEST_F(StillLayerTest, APictureInUseWaitsForWhatIsAboutToComeToRest) {
     ASSERT_EQ(drawnAnew.size(), 2u) << ::testing::PrintToString(drawnAnew);
     EXPECT_LT(drawnAnew[0], 0) << "the backdrop alone";
     EXPECT_EQ(drawnAnew[1], kCardFades + StillLayer::kFramesStillBeforeKeeping);
+}
+
+// Rows of buttons and labels that something moving keeps apart in the frame take one copy each for all the buttons and
+// all the labels in the picture, where nothing copied between overlaps them; a label over the next row's button keeps
+// that button in a copy of its own after it.
+TEST_F(StillLayerTest, APicturesCopiesJoinRowsThatSomethingMovingKeptApart) {
+    const std::vector<AssetRef<Texture>> pictures = SomePictures(3);
+    const auto copies = [&](Rect secondButton) {
+        StillLayer still;
+        FrameBatches frame;
+        for (int step = 0; step <= StillLayer::kFramesStillBeforeKeeping; ++step) {
+            frame = {};
+            frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 6});
+            frame.batches.resize(6);
+            uint32_t batch = 0;
+            const auto add = [&](uint64_t key, Rect extent, float who, int picture) {
+                frame.batches[batch].firstIndex = frame.indexCount;
+                frame.batches[batch].pictures[0] = pictures[size_t(picture)].Get();
+                frame.batches[batch].pictureCount = 1;
+                frame.pieces.push_back({key, extent, batch, frame.indexCount, 6, true, false, {}});
+                AddRectangle(frame, extent, who);
+                frame.batches[batch++].indexCount += 6;
+            };
+            add(1, {-1, -1, 2, 2}, 1, 0);
+            add(2, {-0.5f, 0.5f, 1, 0.25f}, 2, 1);
+            add(3, {-0.4f, 0.55f, 0.5f, 0.15f}, 3, 2);
+            add(100 + uint64_t(step), {0.8f, -0.9f, 0.1f, 0.1f}, 4, 0);
+            add(5, secondButton, 5, 1);
+            add(6, {-0.4f, secondButton.y + 0.05f, 0.5f, 0.15f}, 6, 2);
+            still.Apply(frame, kScreen);
+        }
+        std::string drawn;
+        const Pass& pass = frame.passes[0];
+        for (const Batch& batch : std::span(frame.batches).subspan(pass.firstStillBatch, pass.stillBatchCount)) {
+            for (uint32_t i = 0; i < batch.indexCount; i += 6) {
+                drawn += std::to_string(int(frame.vertices[frame.indices[batch.firstIndex + i]].uv.x));
+            }
+            drawn += ' ';
+        }
+        return drawn;
+    };
+    EXPECT_EQ(copies({-0.5f, 0, 1, 0.25f}), "1 25 36 ");
+    EXPECT_EQ(copies({-0.5f, 0.4f, 1, 0.25f}), "1 2 3 5 6 ") << "the first label over the second button";
+}
+
+// Over a picture of many drawings that cannot share a draw call, a veil comes to rest for a moment before it fades:
+// drawing the picture anew with it would take the frame past the most draw calls, where the picture held takes two,
+// so it waits, and the veil has faded before it would have been drawn in. A veil that stays is drawn in after the wait.
+TEST_F(StillLayerTest, APictureIsNotDrawnAnewPastTheMostDrawCallsWhileThePictureHeldServes) {
+    constexpr int kSquares = StillLayer::kMostDrawCalls;
+    const std::vector<AssetRef<Texture>> pictures = SomePictures(kSquares + 3);
+    const auto run = [&](int veilStays) {
+        StillLayer still;
+        std::vector<int> drawnAnew;
+        int most = 0;
+        for (int step = 0; step < 90; ++step) {
+            FrameBatches frame;
+            frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = kSquares + 3});
+            frame.batches.resize(kSquares + 3);
+            uint32_t batch = 0;
+            const auto add = [&](uint64_t key, Rect extent, float who) {
+                frame.batches[batch].firstIndex = frame.indexCount;
+                frame.batches[batch].pictures[0] = pictures[batch].Get();
+                frame.batches[batch].pictureCount = 1;
+                frame.pieces.push_back({key, extent, batch, frame.indexCount, 6, true, false, {}});
+                AddRectangle(frame, extent, who);
+                frame.batches[batch++].indexCount += 6;
+            };
+            add(1, {-1, -1, 2, 2}, 1);
+            for (int i = 0; i < kSquares; ++i) add(10 + uint64_t(i), {-1 + 0.06f * float(i), -1, 0.05f, 0.05f}, 2);
+            // The veil opens at 30 and rests from 35 to 35 + `veilStays`, then fades for good.
+            const int veil = step < 35 || step > 35 + veilStays ? step : 35;
+            if (step >= 30) add(500 + uint64_t(veil), {-1, -1, 2, 2}, 3);
+            add(1000 + uint64_t(step), {0.8f, 0.8f, 0.1f, 0.1f}, 4);
+            still.Apply(frame, kScreen);
+            if (frame.passes[0].stillBatchCount > 0) drawnAnew.push_back(step);
+            if (step >= 30) most = std::max(most, StillLayerTest::DrawCalls(frame));
+        }
+        return std::pair(drawnAnew, most);
+    };
+    const auto [briefly, mostBriefly] = run(StillLayer::kFramesStillBeforeKeeping + 3);
+    ASSERT_EQ(briefly.size(), 1u) << ::testing::PrintToString(briefly) << " the squares alone";
+    EXPECT_LE(mostBriefly, StillLayer::kMostDrawCalls);
+    const auto [stays, mostStaying] = run(90);
+    ASSERT_EQ(stays.size(), 2u) << ::testing::PrintToString(stays);
+    EXPECT_EQ(stays[1], 35 + StillLayer::kFramesStillBeforeKeeping + StillLayer::kFramesHeldBack);
 }
 
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own

@@ -44,6 +44,9 @@ float Coverage(const Piece& piece) { return piece.extent.width * piece.extent.he
 
 float Area(const Rect& rect) { return rect.width * rect.height; }
 
+/// Copies of the picture's batches that a later run of pieces may join, back from the last.
+constexpr size_t kCopiesLookedBack = 8;
+
 /// Of the screen, the least that a drawing must hide to trim holes, and how many such it takes into account.
 constexpr float kLeastCoverShare = 0.01f;
 constexpr size_t kMostCovers = 32;
@@ -135,6 +138,7 @@ void Clear(auto& choice) {
 
 void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
     m_shown = Choose(frame, size);
+    m_lastDrawCalls = DrawCalls(frame);
     m_framesUnshown = m_shown ? 0 : m_framesUnshown + 1;
     if (m_framesUnshown >= kFramesUnshownBeforeLettingGo && m_picture) {
         m_picture = nullptr;
@@ -161,6 +165,7 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     const size_t pass = size_t(main - frame.passes.begin());
     const std::span<const Piece> pieces = PiecesOf(frame, main->firstBatch, endBatch);
 
+    const int wholeCalls = DrawCalls(frame);
     const bool keptMayFit = m_picture && m_size == size && m_clear == *main->clear && !m_kept.keys.empty();
     if (keptMayFit) Find(pieces, m_found);
     const float awaited = FindStill(frame, pieces, m_still);
@@ -183,19 +188,37 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     // The first of the frame's pieces that the overlay laid over the holes stands in for.
     uint32_t overlaid = kNone;
     bool based = false;
+    bool redrawn = false;
     if (mayRedraw && m_still.coverage >= kMinKeptCoverage && gains() && Hole(frame, pieces, m_still, {}, size)) {
-        m_clear = *main->clear;
+        Hold(frame);
         const size_t overlayFrom = OverlayStart(frame, pieces, m_still, size);
         const size_t baseTo = std::min(BaseEnd(pieces, m_still, size), overlayFrom);
         Draw(frame, pass, pieces, m_still, baseTo, overlayFrom, size);
         std::swap(m_kept, m_still);
         PlaceKept();
         m_overlayFrom = overlayFrom < m_kept.pieces.size() ? uint32_t(overlayFrom) : kNone;
-        if (m_overlayFrom != kNone) overlaid = m_kept.pieces[overlayFrom];
         m_baseTo = baseTo;
-        based = baseTo > 0;
         Leave(frame, pieces, m_kept.pieces, baseTo, overlayFrom, size);
-    } else if (keptFits) {
+        // A picture drawn anew adds its own draw calls to the frame's. Where that takes the frame past the most
+        // that a frame may take, and the picture held, or none, would not, it waits a few frames for what still
+        // changes to settle: a veil that rests a moment before it fades, or a page that fades out.
+        const bool laidInHoles = m_overlayFrom != kNone && !m_holes.empty();
+        const int calls = DrawCalls(frame) + int(laidInHoles);
+        const int instead = keptFits ? m_lastDrawCalls : wholeCalls;
+        if (calls > kMostDrawCalls && instead <= kMostDrawCalls && m_framesHeldBack < kFramesHeldBack) {
+            ++m_framesHeldBack;
+            Restore(frame);
+            std::swap(m_kept, m_still);
+            PlaceKept();
+        } else {
+            m_framesHeldBack = 0;
+            redrawn = true;
+            m_clear = *main->clear;
+            if (m_overlayFrom != kNone) overlaid = m_kept.pieces[m_overlayFrom];
+            based = m_baseTo > 0;
+        }
+    }
+    if (!redrawn && keptFits) {
         Hole(frame, pieces, m_found, m_gone, size);
         size_t overlayFrom = m_found.pieces.size();
         if (OverlayFits(pieces)) {
@@ -214,7 +237,7 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
         if (overlayFrom < m_found.pieces.size()) overlaid = m_found.pieces[overlayFrom];
         based = BaseFits() && m_baseTo <= overlayFrom;
         Leave(frame, pieces, m_found.pieces, based ? m_baseTo : 0, overlayFrom, size);
-    } else {
+    } else if (!redrawn) {
         m_holes.clear();
         m_holedPieces.clear();
         m_buried.clear();
@@ -232,6 +255,27 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     drawing.holeCount = m_holes.size();
     frame.holes.insert(frame.holes.end(), m_holes.begin(), m_holes.end());
     return true;
+}
+
+int StillLayer::DrawCalls(const FrameBatches& frame) {
+    return int(std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; }));
+}
+
+void StillLayer::Hold(const FrameBatches& frame) {
+    m_held.batches.assign(frame.batches.begin(), frame.batches.end());
+    m_held.indices.assign(frame.indices.begin(), frame.indices.begin() + frame.indexCount);
+    m_held.passes.assign(frame.passes.begin(), frame.passes.end());
+    m_held.vertexCount = frame.vertexCount;
+    m_held.kept = {m_overlayFrom, m_baseTo, m_picture, m_overlay, m_base};
+}
+
+void StillLayer::Restore(FrameBatches& frame) {
+    frame.batches.assign(m_held.batches.begin(), m_held.batches.end());
+    std::ranges::copy(m_held.indices, frame.indices.begin());
+    frame.indexCount = uint32_t(m_held.indices.size());
+    frame.passes.assign(m_held.passes.begin(), m_held.passes.end());
+    frame.vertexCount = m_held.vertexCount;
+    std::tie(m_overlayFrom, m_baseTo, m_picture, m_overlay, m_base) = m_held.kept;
 }
 
 // Two drawings may be the same, as where a page opens over another with the same card: each is looked for in turn.
@@ -495,27 +539,63 @@ void StillLayer::FindBuried(std::span<const Piece> pieces, std::span<const uint3
     }
 }
 
+// A run of pieces from one of the frame's batches joins an earlier copy, of the last few, where nothing copied since
+// overlaps it: the rows of a list, whose buttons and labels the frame keeps apart for what moves between them, take
+// one copy each for all buttons and all labels.
 std::pair<size_t, size_t> StillLayer::CopyBatches(FrameBatches& frame, std::span<const Piece> pieces,
                                                   std::span<const uint32_t> chosen) {
     const size_t first = frame.batches.size();
-    std::optional<uint32_t> lastBatch;
-    for (const uint32_t index : chosen) {
-        const Piece& piece = pieces[index];
-        if (lastBatch != piece.batch && !(lastBatch && TakeIn(frame.batches.back(), frame.batches[piece.batch]))) {
-            Batch copy = frame.batches[piece.batch];
+    m_runs.clear();
+    m_copies.clear();
+    for (size_t n = 0; n < chosen.size();) {
+        const uint32_t batch = pieces[chosen[n]].batch;
+        Run run{uint32_t(n), 0, 0, pieces[chosen[n]].extent};
+        for (; n < chosen.size() && pieces[chosen[n]].batch == batch; ++n) {
+            run.extent = run.extent.Union(pieces[chosen[n]].extent);
+        }
+        run.end = uint32_t(n);
+        const Batch& from = frame.batches[batch];
+        size_t into = m_copies.size();
+        for (size_t back = m_copies.size(), looked = 0; back-- > 0 && looked < kCopiesLookedBack; ++looked) {
+            if (TakeIn(m_copies[back], from)) {
+                into = back;
+                break;
+            }
+            const auto overlaps = [&](const Run& passed) {
+                if (passed.copy != back || !passed.extent.Overlaps(run.extent)) return false;
+                return std::ranges::any_of(chosen.subspan(passed.begin, passed.end - passed.begin), [&](uint32_t i) {
+                    return std::ranges::any_of(chosen.subspan(run.begin, run.end - run.begin),
+                                               [&](uint32_t j) { return pieces[i].extent.Overlaps(pieces[j].extent); });
+                });
+            };
+            if (std::ranges::any_of(m_runs, overlaps)) break;
+        }
+        if (into == m_copies.size()) {
+            Batch copy = from;
             copy.clearsMask = false;
-            copy.firstIndex = frame.indexCount;
-            copy.indexCount = 0;
-            frame.batches.push_back(copy);
+            m_copies.push_back(copy);
         }
-        lastBatch = piece.batch;
-        if (frame.indices.size() < frame.indexCount + piece.indexCount) {
-            frame.indices.resize(2 * (frame.indexCount + piece.indexCount));
+        run.copy = uint32_t(into);
+        m_runs.push_back(run);
+    }
+    for (uint32_t copy = 0; copy < m_copies.size(); ++copy) {
+        Batch batch = m_copies[copy];
+        batch.firstIndex = frame.indexCount;
+        batch.indexCount = 0;
+        for (const Run& run : m_runs) {
+            if (run.copy != copy) continue;
+            for (const uint32_t index : chosen.subspan(run.begin, run.end - run.begin)) {
+                const Piece& piece = pieces[index];
+                if (frame.indices.size() < frame.indexCount + piece.indexCount) {
+                    frame.indices.resize(2 * (frame.indexCount + piece.indexCount));
+                }
+                std::copy_n(frame.indices.begin() + piece.firstIndex, piece.indexCount,
+                            frame.indices.begin() + frame.indexCount);
+                frame.indexCount += piece.indexCount;
+                batch.indexCount += piece.indexCount;
+            }
         }
-        std::copy_n(frame.indices.begin() + piece.firstIndex, piece.indexCount,
-                    frame.indices.begin() + frame.indexCount);
-        frame.indexCount += piece.indexCount;
-        frame.batches.back().indexCount += piece.indexCount;
+        frame.batches.push_back(batch);
     }
     return {first, frame.batches.size() - first};
 }

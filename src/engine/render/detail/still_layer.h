@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/asset.h"
@@ -34,6 +35,10 @@ public:
     /// Frames that a picture in use waits at most, before it is drawn anew, for drawings that are about to have stayed
     /// the same long enough to go into it, where they would be worth drawing it anew for again.
     static constexpr int kFramesAwaited = 8;
+    /// Draw calls that a frame may take at most, where drawing the picture anew would add more to what the picture
+    /// held, or none, takes; and frames in a row that drawing it anew may wait for that.
+    static constexpr int kMostDrawCalls = 30;
+    static constexpr int kFramesHeldBack = 20;
     /// Holes in a frame at most; past these, the nearest are joined.
     static constexpr size_t kMaxHoles = 24;
 
@@ -67,6 +72,10 @@ private:
 
     /// Whether it shows the picture.
     bool Choose(FrameBatches& frame, Vec2Int size);
+    static int DrawCalls(const FrameBatches& frame);
+    /// Keeps what drawing the picture anew changes, of the frame and of what is held, so that it can be undone.
+    void Hold(const FrameBatches& frame);
+    void Restore(FrameBatches& frame);
     /// The pieces that are in the picture, with holes where those it holds have gone or moved in the order.
     void Find(std::span<const Piece> pieces, Choice& found);
     /// The pieces that have stayed the same for a while; and the share of the screen of those that will be in no more
@@ -100,8 +109,8 @@ private:
     /// Which of the chosen pieces later ones hide wholly, into `m_buriedInPicture`.
     void FindBuried(std::span<const Piece> pieces, std::span<const uint32_t> chosen, Vec2Int size);
     /// Copies the chosen pieces' triangles to the frame's end, into batches of their own: the first and the count.
-    static std::pair<size_t, size_t> CopyBatches(FrameBatches& frame, std::span<const Piece> pieces,
-                                                 std::span<const uint32_t> chosen);
+    std::pair<size_t, size_t> CopyBatches(FrameBatches& frame, std::span<const Piece> pieces,
+                                          std::span<const uint32_t> chosen);
     /// Has the pass draw the overlay anew, of the chosen pieces.
     void DrawOverlay(FrameBatches& frame, size_t pass, std::span<const Piece> pieces, std::span<const uint32_t> chosen,
                      Vec2Int size);
@@ -176,6 +185,26 @@ private:
     std::vector<Rect> m_pictureCovers;
     std::vector<bool> m_buriedInPicture;
     std::vector<uint32_t> m_copied;
+    /// The chosen pieces of one of the frame's batches that follow one another, and the copy they go into.
+    struct Run {
+        uint32_t begin;
+        uint32_t end;
+        uint32_t copy;
+        Rect extent;
+    };
+    std::vector<Run> m_runs;
+    /// The frame as it was before the picture was drawn anew, and what was held then.
+    struct Held {
+        std::vector<Batch> batches;
+        std::vector<uint32_t> indices;
+        std::vector<Pass> passes;
+        uint32_t vertexCount = 0;
+        std::tuple<uint32_t, size_t, AssetRef<Texture>, AssetRef<Texture>, AssetRef<Texture>> kept;
+    };
+    Held m_held;
+    int m_lastDrawCalls = 0;
+    int m_framesHeldBack = 0;
+    std::vector<Batch> m_copies;
     /// Reused from frame to frame.
     Choice m_found;
     Choice m_still;
