@@ -188,7 +188,7 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     // The first of the frame's pieces that the overlay laid over the holes stands in for.
     uint32_t overlaid = kNone;
     bool based = false;
-    bool redrawn = false;
+    bool redrawn = false, heldBack = false;
     if (mayRedraw && m_still.coverage >= kMinKeptCoverage && gains() && Hole(frame, pieces, m_still, {}, size)) {
         Hold(frame);
         const size_t overlayFrom = OverlayStart(frame, pieces, m_still, size);
@@ -205,19 +205,19 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
         const bool laidInHoles = m_overlayFrom != kNone && !m_holes.empty();
         const int calls = DrawCalls(frame) + int(laidInHoles);
         const int instead = keptFits ? m_lastDrawCalls : wholeCalls;
-        if (calls > kMostDrawCalls && instead <= kMostDrawCalls && m_framesHeldBack < kFramesHeldBack) {
-            ++m_framesHeldBack;
+        heldBack = calls > kMostDrawCalls && instead <= kMostDrawCalls && m_framesHeldBack < kFramesHeldBack;
+        if (heldBack) {
             Restore(frame);
             std::swap(m_kept, m_still);
             PlaceKept();
         } else {
-            m_framesHeldBack = 0;
             redrawn = true;
             m_clear = *main->clear;
             if (m_overlayFrom != kNone) overlaid = m_kept.pieces[m_overlayFrom];
             based = m_baseTo > 0;
         }
     }
+    m_framesHeldBack = heldBack ? m_framesHeldBack + 1 : 0;
     if (!redrawn && keptFits) {
         Hole(frame, pieces, m_found, m_gone, size);
         size_t overlayFrom = m_found.pieces.size();
