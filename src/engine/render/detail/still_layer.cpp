@@ -216,6 +216,8 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
             if (m_overlayFrom != kNone) overlaid = m_kept.pieces[m_overlayFrom];
             based = m_baseTo > 0;
         }
+        // What was held must not keep pictures that drawing anew let go.
+        m_held.kept = {};
     }
     m_framesHeldBack = heldBack ? m_framesHeldBack + 1 : 0;
     if (!redrawn && keptFits) {
