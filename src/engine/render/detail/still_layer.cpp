@@ -46,6 +46,8 @@ float Area(const Rect& rect) { return rect.width * rect.height; }
 
 /// Copies of the picture's batches that a later run of pieces may join, back from the last.
 constexpr size_t kCopiesLookedBack = 8;
+/// Past so many pairs of drawings between a run and one copied since, they are taken to overlap where their runs do.
+constexpr size_t kMostPairsCompared = 256;
 
 /// Of the screen, the least that a drawing must hide to trim holes, and how many such it takes into account.
 constexpr float kLeastCoverShare = 0.01f;
@@ -565,6 +567,7 @@ std::pair<size_t, size_t> StillLayer::CopyBatches(FrameBatches& frame, std::span
             }
             const auto overlaps = [&](const Run& passed) {
                 if (passed.copy != back || !passed.extent.Overlaps(run.extent)) return false;
+                if (size_t(passed.end - passed.begin) * (run.end - run.begin) > kMostPairsCompared) return true;
                 return std::ranges::any_of(chosen.subspan(passed.begin, passed.end - passed.begin), [&](uint32_t i) {
                     return std::ranges::any_of(chosen.subspan(run.begin, run.end - run.begin),
                                                [&](uint32_t j) { return pieces[i].extent.Overlaps(pieces[j].extent); });
