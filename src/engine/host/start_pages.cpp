@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -78,6 +79,49 @@ void AddPage(std::vector<StartPages::Range>& ranges, const std::string& file, st
     ranges.push_back({file, from, to - from});
 }
 
+/// What `noted` had of the files that are still there, joined with what `mapped` read; none, when `noted` covers
+/// `mapped` already. Launches differ a little in what they have mapped by their first picture, so the note keeps what
+/// any of them read, and is written only when a launch reads something new.
+std::optional<std::vector<StartPages::Range>> Joined(const std::vector<StartPages::Range>& noted,
+                                                     const std::vector<StartPages::Range>& mapped) {
+    std::vector<std::string_view> files;
+    std::map<std::string_view, std::vector<StartPages::Range>> byFile;
+    for (const StartPages::Range& range : noted) {
+        auto [file, added] = byFile.try_emplace(range.file);
+        if (added) files.push_back(range.file);
+        file->second.push_back(range);
+    }
+    const auto covered = [&](const StartPages::Range& range) {
+        const auto file = byFile.find(range.file);
+        return file != byFile.end() && std::ranges::any_of(file->second, [&](const StartPages::Range& kept) {
+                   return kept.offset <= range.offset && range.offset + range.bytes <= kept.offset + kept.bytes;
+               });
+    };
+    if (std::ranges::all_of(mapped, covered)) return std::nullopt;
+
+    std::erase_if(files, [](std::string_view file) { return !IsRegularFile(std::string(file)); });
+    for (const StartPages::Range& range : mapped) {
+        auto [file, added] = byFile.try_emplace(range.file);
+        if (added || file->second.empty()) files.push_back(range.file);
+        file->second.push_back(range);
+    }
+    std::vector<StartPages::Range> ranges;
+    for (std::string_view file : files) {
+        std::vector<StartPages::Range>& runs = byFile[file];
+        std::ranges::sort(runs, {}, &StartPages::Range::offset);
+        const std::size_t first = ranges.size();
+        for (const StartPages::Range& run : runs) {
+            if (ranges.size() > first && run.offset <= ranges.back().offset + ranges.back().bytes) {
+                StartPages::Range& last = ranges.back();
+                last.bytes = std::max(last.bytes, run.offset + run.bytes - last.offset);
+            } else {
+                ranges.push_back(run);
+            }
+        }
+    }
+    return ranges;
+}
+
 std::string Text(const std::vector<StartPages::Range>& ranges) {
     std::string text;
     for (const StartPages::Range& range : ranges)
@@ -134,10 +178,10 @@ StartPages::StartPages(fs::path note) : m_note(std::move(note)) {
         pthread_setname_np(pthread_self(), "start's pages");
         FirstPicture::Await(stop);
         if (FirstPicture::Awaited()) return;  // stopped before any picture
-        const std::vector<Range> mapped = Mapped();
-        if (mapped.empty() || mapped == noted) return;
+        const std::optional<std::vector<Range>> joined = Joined(noted, Mapped());
+        if (!joined) return;
         try {
-            WriteFileAtomically(m_note, Text(mapped));
+            WriteFileAtomically(m_note, Text(*joined));
         } catch (const std::system_error&) {
             // A launch that cannot note them waits for its pages as it always has.
         }

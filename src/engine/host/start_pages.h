@@ -25,9 +25,9 @@ public:
         bool operator==(const Range&) const = default;
     };
 
-    /// Starts reading ahead what the note lists, on a thread of its own, and notes anew once the first picture is
-    /// shown (at once where nothing holds work back for it). Only regular files are opened; a missing or unreadable
-    /// note reads nothing.
+    /// Starts reading ahead what the note lists, on a thread of its own, and once the first picture is shown (at once
+    /// where nothing holds work back for it) adds to the note what this launch read that it lacks, dropping the files
+    /// that are gone. Only regular files are opened; a missing or unreadable note reads nothing.
     explicit StartPages(std::filesystem::path note);
     /// Stops waiting for a first picture that has not come, and waits for both threads.
     ~StartPages();

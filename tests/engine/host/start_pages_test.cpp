@@ -100,5 +100,33 @@ TEST_F(StartPagesTest, NotesWhatItsLaunchMappedAndReadsOnlyRegularFilesOfTheNote
     }
     const std::string noted = ReadFile(note).value_or("");
     EXPECT_NE(noted.find(" " + program + "\n"), noted.npos) << "the program's own pages";
-    EXPECT_EQ(noted.find(pipe.string()), noted.npos) << noted;
+    EXPECT_EQ(noted.find(pipe.string()), noted.npos) << "not a file";
+    EXPECT_EQ(noted.find((folder / "missing").string()), noted.npos) << "gone";
+}
+
+TEST_F(StartPagesTest, IsWrittenOnlyWhenALaunchReadsWhatItLacks) {
+    // A note that has every mapped file whole.
+    const fs::path note = folder / "pages.txt";
+    std::string whole;
+    for (const StartPages::Range& range : StartPages::Mapped()) {
+        if (whole.find(" " + range.file + "\n") != whole.npos) continue;
+        const std::uint64_t size = fs::file_size(range.file);
+        whole +=
+            "0 " + std::to_string((size / StartPages::kGranule + 1) * StartPages::kGranule) + " " + range.file + "\n";
+    }
+    WriteFileAtomically(note, whole);
+    {
+        const StartPages pages(note);
+    }
+    EXPECT_EQ(ReadFile(note).value_or(""), whole);
+
+    // A file read now that the note lacks is added, and what the note had is kept.
+    const fs::path bundle = folder / "bundle";
+    MapAndTouch(bundle, 64, {0});
+    {
+        const StartPages pages(note);
+    }
+    const std::string noted = ReadFile(note).value_or("");
+    EXPECT_NE(noted.find(" " + bundle.string() + "\n"), noted.npos) << noted;
+    EXPECT_NE(noted.find(whole.substr(0, whole.find('\n') + 1)), noted.npos) << noted;
 }
