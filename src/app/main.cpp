@@ -9,6 +9,7 @@
 #include "engine/core/first_picture.h"
 #include "engine/host/driver_preload.h"
 #include "engine/host/main_loop.h"
+#include "engine/host/rasteriser_threads.h"
 #include "engine/host/start_pages.h"
 #include "engine/host/start_trace.h"
 #include "engine/host/window.h"
@@ -59,7 +60,9 @@ App::SettingsMap GatherSettings(const Arguments& arguments) {
 void Run(const Arguments& arguments) {
     using namespace Engine;
     StartTrace::Mark("arguments read");
+    // The environment that the app sets for its libraries is set before any thread starts.
     Window::LeaveOutTypedText();
+    LimitRasteriserThreads();
     FirstPicture::HoldBackWork();
 
     const PixelSize size = App::ParseSize(arguments.size);
