@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kPage = 4096;
 constexpr std::uint64_t kPresent = 1ull << 63, kSwapped = 1ull << 62;
+/// The niceness of a thread that runs only when no other wants its core.
+constexpr int kLowestPriority = 19;
 
 bool IsRegularFile(const std::string& path) {
     struct stat status{};
@@ -170,6 +173,9 @@ StartPages::StartPages(fs::path note) : m_note(std::move(note)) {
     if (!noted.empty()) {
         m_reading = std::async(std::launch::async, [noted] {
             pthread_setname_np(pthread_self(), "read ahead");
+            // Asking is of use only when the disk is cold, when the other threads wait on it and leave the cores
+            // free; a later launch's threads, which find their pages in memory, come first.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
             ReadAhead(noted);
             StartTrace::Mark("start's pages asked for");
         });
