@@ -9,6 +9,8 @@
 #include "engine/core/first_picture.h"
 #include "engine/host/driver_preload.h"
 #include "engine/host/main_loop.h"
+#include "engine/host/rasteriser_threads.h"
+#include "engine/host/start_pages.h"
 #include "engine/host/start_trace.h"
 #include "engine/host/window.h"
 #include "engine/render/screen.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int kBadArguments = 2;
 /// In the data folder: the graphics driver's libraries, loaded from the start of the next launch.
 constexpr char kDriverNote[] = "graphics_driver.txt";
+/// In the data folder: the pages of files that the first picture needed, read ahead from the start of the next launch.
+constexpr char kStartPagesNote[] = "start_pages.txt";
 
 struct Arguments {
     std::string size = "1280x720";
@@ -56,14 +60,18 @@ App::SettingsMap GatherSettings(const Arguments& arguments) {
 void Run(const Arguments& arguments) {
     using namespace Engine;
     StartTrace::Mark("arguments read");
+    // The environment that the app sets for its libraries is set before any thread starts.
     Window::LeaveOutTypedText();
+    LimitRasteriserThreads();
     FirstPicture::HoldBackWork();
 
     const PixelSize size = App::ParseSize(arguments.size);
+    const std::filesystem::path dataFolder =
+        App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
+    const StartPages pages(dataFolder / kStartPagesNote);
     RuntimeOptions options{.settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false};
     options.contentFolder = App::FindContentFolder();
-    options.dataFolder =
-        App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
+    options.dataFolder = dataFolder;
 
     StartTrace::Mark("settings read");
     DriverPreload driver(options.dataFolder / kDriverNote);

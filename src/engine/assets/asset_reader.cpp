@@ -52,7 +52,10 @@ AssetRef<Asset> AssetReader::FindLoaded(const AssetId& id) { return AssetCache::
 
 AssetRef<Asset> AssetReader::Load(const SharedEntry& entry, std::optional<PackedAsset> unpacked) {
     AssetRef<Asset> loaded = FindLoaded(entry->id);
-    if (loaded) return loaded;
+    if (loaded) {
+        loaded->AfterFoundLoaded();
+        return loaded;
+    }
     Read(entry, std::move(unpacked), [&](PackedAsset& packed, AssetReader& reader) {
         const AssetLoader* loader = FindLoader(entry->id.kind);
         if (!loader) return reader.Fail({}, fmt::format("nothing loads assets of the kind '{}'", entry->id.kind));

@@ -21,6 +21,9 @@ public:
 
     /// Runs each time the asset has been read from its content.
     virtual void AfterLoad() {}
+    /// Runs each time something being read refers to the asset and finds it loaded already, as a scene opened again
+    /// does: what it makes ready ahead of its use when first read, it makes ready again.
+    virtual void AfterFoundLoaded() {}
 
 private:
     friend class AssetCache;

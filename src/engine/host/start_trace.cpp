@@ -1,6 +1,7 @@
 #include "engine/host/start_trace.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
@@ -53,6 +54,15 @@ std::pair<double, double> ThreadTimes() {
     return {processor.tv_sec * 1e3 + processor.tv_nsec / 1e6, waited / 1e6};
 }
 
+/// Page faults that had to wait for the disk, the calling thread's and the process's: what a launch from a cold page
+/// cache pays for beside a later one.
+std::pair<long, long> FaultsFromDisk() {
+    rusage thread{}, process{};
+    getrusage(RUSAGE_THREAD, &thread);
+    getrusage(RUSAGE_SELF, &process);
+    return {thread.ru_majflt, process.ru_majflt};
+}
+
 // Run as the program's own code starts, once its libraries are loaded.
 [[maybe_unused]] const bool g_libraries = [] {
     Mark("libraries loaded");
@@ -68,13 +78,15 @@ void Mark(std::string_view step) {
     if (trace.over) return;
     const Clock::time_point now = Clock::now();
     const auto [processor, waited] = ThreadTimes();
+    const auto [threadFaults, processFaults] = FaultsFromDisk();
     timespec process{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
-    fmt::print(stderr,
-               "start {:7.1f} ms {:+7.1f}  {:<24} (this thread: {:.1f} ms run, {:.1f} waiting for a core; all threads: "
-               "{:.1f} ms run)\n",
-               Milliseconds(now - trace.launch), Milliseconds(now - trace.last), step, processor, waited,
-               process.tv_sec * 1e3 + process.tv_nsec / 1e6);
+    fmt::print(
+        stderr,
+        "start {:7.1f} ms {:+7.1f}  {:<24} (this thread: {:.1f} ms run, {:.1f} waiting for a core, {} faults from "
+        "the disk; all threads: {:.1f} ms run, {} faults)\n",
+        Milliseconds(now - trace.launch), Milliseconds(now - trace.last), step, processor, waited, threadFaults,
+        process.tv_sec * 1e3 + process.tv_nsec / 1e6, processFaults);
     std::fflush(stderr);
     trace.last = now;
 }

@@ -31,6 +31,9 @@ public:
     /// that the layout's pixels were measured on, when the page is held smaller than that; zero for the page's own.
     void Assign(AssetRef<Texture> page, PackedSprite layout, AssetRef<Asset> sheet = {}, Vec2 layoutPageSize = Vec2(0));
 
+    /// Has its page decoded ahead of its drawing if the card has let go of it, as its first reading does.
+    void AfterFoundLoaded() override;
+
     /// The page, shared with other sprites.
     const AssetRef<Texture>& GetTexture() const { return m_page; }
     /// This sprite alone, untrimmed, as a repeating texture of its own: for meshes, lines and raw images.

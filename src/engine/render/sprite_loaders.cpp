@@ -65,9 +65,8 @@ void LoadSprite(Sprite& sprite, PackedAsset& packed, ReadContext& context) {
     const auto layout = std::ranges::find(sheet->sprites, group, &PackedSprite::name);
     if (layout == sheet->sprites.end()) return context.Fail(packed.data, "its sheet lacks the sprite " + packed.key);
     const AssetRef<Texture>& page = sheet->pages[layout->page];
-    // Only the pages that hold a sprite in use are decoded ahead. Off screen, most are never drawn.
-    if (!Runtime::Options().offScreen) page->Prefetch();
     sprite.Assign(page, *layout, sheet, sheet->packedSizes[layout->page]);
+    sprite.AfterFoundLoaded();
 }
 
 void LoadTexture(Texture& texture, PackedAsset& packed, ReadContext& context) {
@@ -80,4 +79,11 @@ const LoaderRegistration<Sprite> kSpriteLoader("sprite", LoadSprite);
 const LoaderRegistration<Texture> kTextureLoader("texture", LoadTexture);
 
 }  // namespace
+
+void Sprite::AfterFoundLoaded() {
+    // Only the pages that hold a sprite in use are decoded ahead, as it is first read and as a scene that is opened
+    // again reads it. Off screen, most are never drawn.
+    if (m_page && !Runtime::Options().offScreen) m_page->Prefetch();
+}
+
 }  // namespace Engine

@@ -33,6 +33,10 @@ int ReductionFor(float magnification, int most) {
 /// and the carousel the planets that it turned past. Drawn again, it is made again.
 constexpr int64_t kDrawingsUndrawnOnCard = 300;
 constexpr int64_t kDrawingsBetweenLooksForUndrawn = 60;
+/// A picture that the card holds in this much or less stays there while its source lives, drawn or not: it costs little
+/// memory, but making it again would cost the frame that shows it again a decoding of its whole page, some 2-7 ms for
+/// the loading planet's, the particles' or the hint's.
+constexpr size_t kBytesKeptOnCard = 256 << 10;
 
 /// Pixels decoded ahead that no frame has drawn within three seconds were for something that is not shown yet, and
 /// may never be: they are let go, and its first drawing waits for them.
@@ -202,6 +206,8 @@ Texture::ReducingSource Texture::Source() const {
 }
 
 void Texture::Prefetch() {
+    // Asked for ahead of its drawing, it is not let go of meanwhile.
+    if (m_gpu) m_drawnIn = LazyOnCard().drawings;
     if (!m_source || !m_needsUpload || !m_pixels.data.empty() || m_prefetching) return;
     // Decoding what the first frame does not draw would take cores from the window's opening on a busy machine.
     if (FirstPicture::Awaited()) {
@@ -212,7 +218,8 @@ void Texture::Prefetch() {
     const auto fetched = std::make_shared<Pixels>();
     const int reduction = m_heldReduction;
     const auto keep = [this, fetched, reduction] {
-        if (m_source && m_needsUpload && std::exchange(m_prefetching, false))
+        // Drawn before they came, it went to the card without them; it can be fetched again once the card lets it go.
+        if (std::exchange(m_prefetching, false) && m_source && m_needsUpload)
             HoldDecoded(std::move(*fetched), reduction);
     };
     Workers::Run([fetched, reduction, source = m_source] { *fetched = source(reduction); }, {this, keep});
@@ -400,6 +407,7 @@ void Texture::AfterDrawing() {
         std::erase_if(copies.textures, [&copies, undrawnEnough](Texture* texture) {
             if (!texture->IsMadeAgainOnCard()) return true;
             if (copies.drawings - texture->m_drawnIn < undrawnEnough) return false;
+            if (texture->m_gpu->Bytes() <= kBytesKeptOnCard) return false;
             texture->LetGoOfCard();
             return true;
         });

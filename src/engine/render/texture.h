@@ -26,7 +26,8 @@ struct TextureOptions {
 };
 
 /// A picture that can be drawn. It reaches the graphics card when it is first drawn, and from then on the card holds
-/// the only copy of its pixels, unless it is lazy; a lazy one leaves the card when no frame has drawn it for a while.
+/// the only copy of its pixels, unless it is lazy; a lazy one leaves the card when no frame has drawn it for a while,
+/// unless it takes little room there.
 /// In data, any sprite's name also names a texture that holds that sprite alone, untrimmed, and repeats.
 class Texture : public Asset {
 public:
@@ -76,8 +77,9 @@ public:
     void SetBandSource(BandSource bands);
     /// What `ReadPixels` gives now, at any reduction that the size divides, as a function that a worker may call.
     ReducingSource Source() const;
-    /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them. While work waits
-    /// for the first picture, the fetch waits too: a picture that the first frame draws is decoded as it is drawn.
+    /// Has a worker fetch a lazy texture's pixels, so that its first drawing does not wait for them; one on the card
+    /// stays there as if drawn in this frame. While work waits for the first picture, the fetch waits too: a picture
+    /// that the first frame draws is decoded as it is drawn.
     void Prefetch();
     /// For the graphics device, as it draws the texture in frame number `frame`: the most screen pixels that a texel
     /// covers along either side (infinite where that is not known, which takes the expected size). A lazy texture
@@ -92,9 +94,10 @@ public:
     GpuTexture& Upload();
     /// Lets go of the pixels that lazy textures decoded ahead, if no frame has drawn them for a while.
     static void LetGoOfUndrawnPixels();
-    /// Has the card let go of every lazy texture that the next frame does not draw; each is made again from its source
-    /// when it is next drawn. For a change of scene, once the old one has gone: what the shell keeps loaded, and the
-    /// hub's pictures that its data holds, need not stay on the card while another scene loads and plays.
+    /// Has the card let go of every lazy texture that the next frame does not draw nor asks for; each is made again
+    /// from its source when it is next drawn. For a change of scene, once the old one has gone: what the shell keeps
+    /// loaded, and the hub's pictures that its data holds, need not stay on the card while another scene loads and
+    /// plays.
     static void LetGoOfUnshownAfterNextFrame();
     /// For `Graphics`, once it has drawn a whole frame.
     static void AfterDrawing();

@@ -489,69 +489,97 @@ TEST_F(GraphicsTest, APictureIsHeldSmallerOnlyByWhatItsSizeDivides) {
     }
 }
 
-// When a scene changes, the card keeps what the next frame draws. The rest goes, if its source can make it again, and
-// comes back from it when it is drawn; a picture that only the card holds stays.
+/// A lazy picture that counts its decodings, of a side that no reduction divides: at 257 it takes a little more of the
+/// card than a picture kept there undrawn, at 8 less.
+AssetRef<Sprite> CountedPicture(Color color, int side, std::shared_ptr<std::atomic<int>> decodes) {
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource({side, side}, [decodes, color, side] {
+        ++*decodes;
+        return Pixels::Filled(side, side, color);
+    });
+    return Sprite::Create(picture, Vec2(0.5f), float(side) / 2);
+}
+
+// When a scene changes, the card keeps what the next frame draws, or is asked for, and what takes little room there.
+// The rest goes, if its source can make it again, and comes back from it when it is drawn; a picture that only the
+// card holds stays.
 TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
-    const auto lazy = [&](Color color) {
-        const AssetRef<Texture> picture = MakeAsset<Texture>();
-        picture->SetSource({8, 8}, [decodes, color] {
-            ++*decodes;
-            return Pixels::Filled(8, 8, color);
-        });
-        return picture;
-    };
-    const auto shown = Place({}), hidden = Place({}, {3, 0, 0});
-    shown->sprite = Sprite::Create(lazy(Colors::kRed), Vec2(0.5f), 4);
-    hidden->sprite = Sprite::Create(lazy(Colors::kBlue), Vec2(0.5f), 4);
+    const auto shown = Place({}), hidden = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
+    const auto asked = Place({}, {0, -3, 0});
+    shown->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    hidden->sprite = CountedPicture(Colors::kBlue, 257, decodes);
+    small->sprite = CountedPicture(Colors::kWhite, 8, decodes);
+    asked->sprite = CountedPicture(Colors::kYellow, 257, decodes);
     const auto onlyOnCard = Place(Colors::kGreen, {-3, 0, 0});
-    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
-    EXPECT_EQ(*decodes, 2);
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3) + Seen(0, -3), "#ff0000#0000ff#00ff00#ffffff#ffff00");
+    EXPECT_EQ(*decodes, 4);
 
-    hidden->Owner().SetActive(false);
-    onlyOnCard->Owner().SetActive(false);
+    for (const auto& renderer : {hidden, onlyOnCard, small, asked}) renderer->Owner().SetActive(false);
     Texture::LetGoOfUnshownAfterNextFrame();
+    asked->sprite->GetTexture()->Prefetch();
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#000000#000000");
     EXPECT_EQ(Seen(), "#ff0000");
-    EXPECT_EQ(*decodes, 2) << "what is still drawn stays on the card";
+    EXPECT_EQ(*decodes, 4) << "what is still drawn stays on the card";
 
-    hidden->Owner().SetActive(true);
-    onlyOnCard->Owner().SetActive(true);
-    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
+    for (const auto& renderer : {hidden, onlyOnCard, small, asked}) renderer->Owner().SetActive(true);
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3) + Seen(0, -3), "#ff0000#0000ff#00ff00#ffffff#ffff00");
+    EXPECT_EQ(*decodes, 5) << "only the large picture that nothing drew nor asked for is made again";
+}
+
+// Asked for again once the card has let go of it, a picture is decoded ahead of its drawing, though it was first drawn
+// before its first fetch had come.
+TEST_F(GraphicsTest, APictureLetGoIsDecodedAheadWhenAskedForAgain) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto renderer = Place({});
+    renderer->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    Texture& picture = *renderer->sprite->GetTexture();
+    picture.Prefetch();
+    EXPECT_EQ(Seen(), "#ff0000");
+    Workers::Finish();
+    Step();
+    EXPECT_EQ(*decodes, 2) << "the fetch came after the drawing";
+
+    renderer->Owner().SetActive(false);
+    Texture::LetGoOfUnshownAfterNextFrame();
+    Graphics::DrawFrame();
+    picture.Prefetch();
+    Workers::Finish();
     EXPECT_EQ(*decodes, 3);
+    Step();
+    renderer->Owner().SetActive(true);
+    EXPECT_EQ(Seen(), "#ff0000");
+    EXPECT_EQ(*decodes, 3) << "the drawing takes what was decoded ahead";
 }
 
 // A picture that no frame has drawn for five seconds leaves the card if its source can make it again, as a world's do
-// once it is left; one drawn in every frame stays, and so does one that only the card holds.
+// once it is left; one drawn in every frame stays, and so do one that takes little room there and one that only the
+// card holds.
 TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
-    const auto lazy = [&](Color color) {
-        const AssetRef<Texture> picture = MakeAsset<Texture>();
-        picture->SetSource({8, 8}, [decodes, color] {
-            ++*decodes;
-            return Pixels::Filled(8, 8, color);
-        });
-        return Sprite::Create(picture, Vec2(0.5f), 4);
-    };
-    const auto shown = Place({}), left = Place({}, {3, 0, 0});
-    shown->sprite = lazy(Colors::kRed);
-    left->sprite = lazy(Colors::kBlue);
+    const auto shown = Place({}), left = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
+    shown->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    left->sprite = CountedPicture(Colors::kBlue, 257, decodes);
+    small->sprite = CountedPicture(Colors::kWhite, 8, decodes);
     const auto onlyOnCard = Place(Colors::kGreen, {-3, 0, 0});
-    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3), "#ff0000#0000ff#00ff00#ffffff");
+    EXPECT_EQ(*decodes, 3);
 
     left->Owner().SetActive(false);
+    small->Owner().SetActive(false);
     onlyOnCard->Owner().SetActive(false);
     for (int i = 0; i < 180; ++i) Graphics::DrawFrame();
     left->Owner().SetActive(true);
     EXPECT_EQ(Seen(3), "#0000ff");
-    EXPECT_EQ(*decodes, 2) << "three seconds undrawn is not a while";
+    EXPECT_EQ(*decodes, 3) << "three seconds undrawn is not a while";
 
     left->Owner().SetActive(false);
     for (int i = 0; i < 400; ++i) Graphics::DrawFrame();
     left->Owner().SetActive(true);
+    small->Owner().SetActive(true);
     onlyOnCard->Owner().SetActive(true);
-    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#00ff00");
-    EXPECT_EQ(*decodes, 3) << "only the picture left undrawn is made again";
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3), "#ff0000#0000ff#00ff00#ffffff");
+    EXPECT_EQ(*decodes, 4) << "only the large picture left undrawn is made again";
 }
 
 // Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then go, and its

@@ -22,6 +22,8 @@ public:
     Vec2Int Size() const { return m_size; }
     bool HasMipmaps() const { return m_hasMipmaps; }
     TextureOptions Options() const { return m_options; }
+    /// What it holds on the card, with its mipmaps or the room for them.
+    size_t Bytes() const;
     /// Overwrites a part, clipped to the texture; `topLeft` is from the picture's top left.
     void Write(Vec2Int topLeft, Pixels part);
     /// Mipmaps, if its options allow them, are made once it has been `minified` in every frame for a while: a picture
@@ -43,7 +45,6 @@ private:
     explicit GpuTexture(TextureOptions options) : m_options(options) {}
 
     void SetParameters();
-    size_t Bytes() const;
 
     Vec2Int m_size;
     TextureOptions m_options;
