@@ -102,9 +102,12 @@ void AppRun::MeasureFrame(double stepMilliseconds) {
 }
 
 fs::path AppRun::TakeShot(std::string_view name) {
+    // Reading pictures back and encoding them is no frame's cost: what they took is left out of what is reported.
+    const double start = ProcessorSeconds();
+    m_report.shots.push_back({std::string(name), m_report.frames, start - m_shotsProcessorSeconds});
     const fs::path file = fs::absolute(m_options.shotsFolder) / (std::string(name) + ".png");
     WriteFileAtomically(file, Graphics::Capture().EncodePng());
-    m_report.shots.emplace_back(name, m_report.frames);
+    m_shotsProcessorSeconds += ProcessorSeconds() - start;
     return file;
 }
 

@@ -42,6 +42,7 @@ private:
     TemporaryFolder m_temporaryFolder;
     std::filesystem::path m_dataFolder;
     Report m_report;
+    double m_shotsProcessorSeconds = 0;  ///< what taking pictures has spent of the processor
     std::chrono::steady_clock::time_point m_frameDue;
     std::optional<Engine::Window> m_window;
     std::optional<Engine::Runtime> m_runtime;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 #include "engine/storage/json.h"
@@ -44,6 +45,12 @@ double ResidentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double ProcessorSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
 std::string Report::ToJson() const {
     Value report;
     report.Set("frames", frames);
@@ -55,10 +62,11 @@ std::string Report::ToJson() const {
     report.Set("rss_mib_peak", PeakResidentMebibytes());
     report.Set("rss_mib_each_frame", RoundedList(residentMebibytes));
     std::vector<Value> pictures;
-    for (const auto& [name, frame] : shots) {
+    for (const Shot& shot : shots) {
         Value& picture = pictures.emplace_back();
-        picture.Set("name", name);
-        picture.Set("frame", frame);
+        picture.Set("name", shot.name);
+        picture.Set("frame", shot.frame);
+        picture.Set("processor_s", shot.processorSeconds);
     }
     report.Set("shots", Value::List(std::move(pictures)));
     report.Set("live_objects", static_cast<int64_t>(liveObjects));

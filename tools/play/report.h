@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Play {
@@ -15,9 +14,15 @@ struct Report {
     std::vector<double> cpuMilliseconds;  ///< of each frame, without the rasteriser
     int drawCallsMax = 0;
     std::vector<double> residentMebibytes;  ///< at the end of each frame
-    /// The frame at whose end each picture was taken, by the picture's name: what the app held as it was taken can be
-    /// read from `residentMebibytes` at the player's own time, however much faster than the clock it ran.
-    std::vector<std::pair<std::string, int64_t>> shots;
+    /// A picture taken, at the end of the frame `frame`: what the app held as it was taken can be read from
+    /// `residentMebibytes` at the player's own time, however much faster than the clock it ran. What the process, all
+    /// its threads, had spent of the processor by then gives what the frames between two pictures cost.
+    struct Shot {
+        std::string name;
+        int64_t frame = 0;
+        double processorSeconds = 0;
+    };
+    std::vector<Shot> shots;
     size_t liveObjects = 0;  ///< at the end
     std::vector<std::string> scenes;
     std::set<std::string> components;
@@ -27,5 +32,7 @@ struct Report {
 
 /// What the process holds in memory now.
 double ResidentMebibytes();
+/// What the process, all its threads, has spent of the processor so far.
+double ProcessorSeconds();
 
 }  // namespace Play

@@ -48,7 +48,7 @@ TEST_F(PlayerTest, ARestartKeepsTheDataFolderAndTakesNewOptions) {
     EXPECT_EQ(Engine::ReadFile(Engine::Settings::Get("note")), "kept");
 }
 
-TEST_F(PlayerTest, TheReportGivesTheMemoryOfEachFrameAndTheFrameOfEachPicture) {
+TEST_F(PlayerTest, TheReportGivesTheMemoryOfEachFrameAndTheFrameAndProcessorOfEachPicture) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "player_report.json";
     options.reportFile = file;
     ASSERT_TRUE(Play("wait 1\n shot first\n wait 0.5\n shot second\n wait 0.25"));
@@ -60,6 +60,8 @@ TEST_F(PlayerTest, TheReportGivesTheMemoryOfEachFrameAndTheFrameOfEachPicture) {
     EXPECT_EQ(shots[0]["name"].Text(), "first");
     EXPECT_EQ(shots[1]["frame"].Integer() - shots[0]["frame"].Integer(), 30);
     EXPECT_EQ((*report)["frames"].Integer() - shots[1]["frame"].Integer(), 15);
+    EXPECT_GT(shots[0]["processor_s"].Number(), 0);
+    EXPECT_GT(shots[1]["processor_s"].Number(), shots[0]["processor_s"].Number());
     const Engine::Value& resident = (*report)["rss_mib_each_frame"];
     ASSERT_EQ(static_cast<int64_t>(resident.Size()), (*report)["frames"].Integer());
     for (const Engine::Value& mebibytes : resident.Items()) EXPECT_GT(mebibytes.Number(), 1);
