@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/scene/frame_share.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_list.h"
 #include "engine/scene/update_loop.h"
@@ -224,6 +225,7 @@ void Hierarchy::MarkActivity(SceneObject& object, bool parentActive, Components&
 }
 
 void Hierarchy::ReconcileAll(Components& components) {
+    FrameShare::Count(components.size());
     const auto order = [](const Ref<Component>& component) { return component->GetType().order; };
     if (!std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
     for (const Ref<Component>& component : components) {

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/scene/frame_share.h"
 #include "engine/tween/tweens.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/game_manager.h"
@@ -105,10 +106,21 @@ Routine GameSelectionUICanvasKV::LoadPlanetsAndBuild() {
     }
 
     hub->LetGoOfPlanetsReadAhead();
+    // Behind the loading planet, and within the wait before the scroll: a few planets a frame, so that no frame of
+    // the hub's opening makes them all.
+    const double began = Time::PreciseNow();
     CreateMenus();
-    for (const AssetRef<Template>& planet : planets) AddWorld(planet);
+    for (const AssetRef<Template>& planet : planets) {
+        // Each wakes, and is switched off.
+        co_await FrameShare::Wait(2 * FrameShare::ComponentsOf(planet->Root()));
+        AddWorld(planet);
+    }
+    co_await FrameShare::Wait(FrameShare::kComponentsPerFrame);
+    m_scrollView->UpdateData(gameListData);
+    m_scrollView->keepUpdating = true;
+    co_await FrameShare::Wait(FrameShare::kComponentsPerFrame);
     ShowWorlds();
-    co_await ScrollToStart();
+    co_await ScrollToStart(began);
 }
 
 Task<Self::Templates> GameSelectionUICanvasKV::LoadPlanets(std::vector<std::string> addresses) {
@@ -186,8 +198,6 @@ void GameSelectionUICanvasKV::AddWorld(const AssetRef<Template>& planet) {
 }
 
 void GameSelectionUICanvasKV::ShowWorlds() {
-    m_scrollView->UpdateData(gameListData);
-    m_scrollView->keepUpdating = true;
     if (m_bottomMenu) m_bottomMenu->AddIconButtonsFromCellInfo(gameListData, m_scrollView);
 
     if (isFillMaterial) {
@@ -206,8 +216,8 @@ int GameSelectionUICanvasKV::StartIndex() const {
     return std::min(isFirstVisit ? kFirstVisitIndex : GameLoaderKV::LastSelectedGameIndex(), GetPlanetsDataCount() - 1);
 }
 
-Routine GameSelectionUICanvasKV::ScrollToStart() {
-    co_await Seconds(kScrollDelaySeconds);
+Routine GameSelectionUICanvasKV::ScrollToStart(double began) {
+    co_await Seconds(kScrollDelaySeconds - (Time::PreciseNow() - began));
     m_scrollView->AnimateScrollToCell(StartIndex());
     co_await Seconds(kRevealDelaySeconds);
     QY::ScenesManager::Instance()->StopLoadingAnimation();

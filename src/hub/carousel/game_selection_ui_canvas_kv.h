@@ -67,9 +67,11 @@ private:
 
     void CreateMenus();
     void AddWorld(const Engine::AssetRef<Engine::Template>& planet);
+    /// The strip of icons below, once the scroll view holds the worlds.
     void ShowWorlds();
     int StartIndex() const;
-    Engine::Routine ScrollToStart();
+    /// The wait before it is counted from `began`, when the building began.
+    Engine::Routine ScrollToStart(double began);
 
     Engine::Ref<GameSelectionScrollView> m_scrollView;
     Engine::Ref<GameSelectionBottomMenu> m_bottomMenu;
