@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/first_picture.h"
+#include "engine/core/frame_share.h"
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/render/detail/gpu_texture.h"
@@ -52,6 +53,8 @@ constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 /// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most:
 /// smaller bands hold less beside the card's two copies, but hold both for longer, into what comes after.
 constexpr size_t kBandBytes = 4 << 20;
+/// What writing such a band costs its frame, 0.2-0.9 ms, in the steps of the work done behind what is shown.
+constexpr size_t kStepsPerBand = 100;
 
 /// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
 std::unordered_set<Texture*>& Waiting() {
@@ -366,6 +369,7 @@ void Texture::ReadBand(const std::shared_ptr<Growth>& growth) {
         const int top = growth->rows;
         growth->rows += band->height;
         growth->target->Write({0, top}, std::move(*band));
+        FrameShare::Count(kStepsPerBand);
         if (growth->rows < growth->target->Size().y) return ReadBand(growth);
         growth->reading.reset();
     };

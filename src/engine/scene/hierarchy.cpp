@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/scene/frame_share.h"
+#include "engine/core/frame_share.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_list.h"
 #include "engine/scene/update_loop.h"

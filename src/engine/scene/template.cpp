@@ -19,4 +19,11 @@ Ref<SceneObject> Instantiate(const SceneObject& original, const Placement& place
     return Hierarchy::Insert(std::move(clone), placement, &original.GetTransform());
 }
 
+size_t CountComponents(const SceneObject& tree) {
+    size_t count = 0;
+    for (const auto& component : Hierarchy::ComponentsOf(tree)) count += component != nullptr;
+    for (const auto& child : tree.ChildObjects()) count += CountComponents(*child);
+    return count;
+}
+
 }  // namespace Engine

@@ -50,6 +50,9 @@ inline Ref<SceneObject> Instantiate(const AssetRef<Template>& original, const Pl
     return Instantiate(original->Root(), placement);
 }
 
+/// The components of a tree, active or not: what a clone of it wakes at most.
+size_t CountComponents(const SceneObject& tree);
+
 /// Clones a component's object, and gives the clone's component of that class.
 template <std::derived_from<Component> T>
 Ref<T> Instantiate(const Ref<T>& original, const Placement& placement = {}) {

@@ -1,5 +1,6 @@
 #include "engine/text/glyphs_ahead.h"
 
+#include "engine/core/frame_share.h"
 #include "engine/core/service.h"
 #include "engine/text/detail/glyph_atlas.h"
 #include "engine/text/label.h"
@@ -9,8 +10,9 @@
 namespace Engine {
 namespace {
 
-/// A glyph's distance field takes a tenth of a millisecond or more, a large one several.
-constexpr int kGlyphsPerFrame = 3;
+/// A glyph's distance field takes a tenth of a millisecond or more, a large one several: three a frame that does
+/// nothing else behind what is shown.
+constexpr size_t kStepsPerGlyph = 50;
 
 }  // namespace
 
@@ -31,17 +33,13 @@ Task<> RasteriseGlyphsAhead(Ref<SceneObject> tree, TextOfLabel textOf) {
         const std::string text = component ? textOf(*label, component->Owner()) : label->GetText();
         if (!text.empty()) layouts.push_back(TextLayout::Of(text, style, {}));
     }
-    int made = 0;
     for (const TextLayout& layout : layouts) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
-            GlyphAtlas& atlas = State<GlyphAtlas>();
-            if (atlas.Has(*glyph.face, glyph.id)) continue;
-            if (made++ == kGlyphsPerFrame) {
-                made = 1;
-                co_await NextFrame{};
-                if (State<GlyphAtlas>().Has(*glyph.face, glyph.id)) continue;
-            }
+            if (State<GlyphAtlas>().Has(*glyph.face, glyph.id)) continue;
+            co_await FrameShare::Wait(kStepsPerGlyph);
+            if (State<GlyphAtlas>().Has(*glyph.face, glyph.id)) continue;
             State<GlyphAtlas>().Find(*glyph.face, glyph.id);
+            FrameShare::Count(kStepsPerGlyph);
         }
     }
 }

@@ -3,9 +3,9 @@
 #include "app_shell/news/message_notifications_manager.h"
 #include "app_shell/ui/ui_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/core/frame_share.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
-#include "engine/scene/frame_share.h"
 #include "engine/tween/tweens.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/game_manager.h"
@@ -112,13 +112,13 @@ Routine GameSelectionUICanvasKV::LoadPlanetsAndBuild() {
     CreateMenus();
     for (const AssetRef<Template>& planet : planets) {
         // Each wakes, and is switched off.
-        co_await FrameShare::Wait(2 * FrameShare::ComponentsOf(planet->Root()));
+        co_await FrameShare::Wait(2 * CountComponents(planet->Root()));
         AddWorld(planet);
     }
-    co_await FrameShare::Wait(FrameShare::kComponentsPerFrame);
+    co_await FrameShare::Wait(FrameShare::kStepsPerFrame);
     m_scrollView->UpdateData(gameListData);
     m_scrollView->keepUpdating = true;
-    co_await FrameShare::Wait(FrameShare::kComponentsPerFrame);
+    co_await FrameShare::Wait(FrameShare::kStepsPerFrame);
     ShowWorlds();
     co_await ScrollToStart(began);
 }

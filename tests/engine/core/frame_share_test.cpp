@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/frame_share.h"
 #include "engine/core/time.h"
-#include "engine/scene/frame_share.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
@@ -13,7 +13,7 @@ namespace {
 /// Makes the rows one after another within the frames' shares, noting in which frame each was made.
 Task<> BuildRows(AssetRef<Template> row, int count, std::vector<int64_t>* frames) {
     for (int i = 0; i < count; ++i) {
-        co_await FrameShare::Wait(FrameShare::ComponentsOf(row->Root()));
+        co_await FrameShare::Wait(CountComponents(row->Root()));
         Instantiate(row);
         frames->push_back(Time::Frame());
     }
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(FrameShareTest, BuildingWaitsForFramesWithRoomAndTheFirstOfAFrameAlwaysGoesAhead) {
-    ASSERT_EQ(FrameShare::ComponentsOf(Row(50)->Root()), 50u);
+    ASSERT_EQ(CountComponents(Row(50)->Root()), 50u);
     // 49 of each row wake: three fit a frame's share of 160.
     EXPECT_THAT(Build(50, 7), ElementsAre(0, 0, 0, 1, 1, 1, 2));
     // Larger than a share: one a frame.
