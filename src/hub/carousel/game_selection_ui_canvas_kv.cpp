@@ -106,20 +106,17 @@ Routine GameSelectionUICanvasKV::LoadPlanetsAndBuild() {
     }
 
     hub->LetGoOfPlanetsReadAhead();
-    // Behind the loading planet, and within the wait before the scroll: a few planets a frame, so that no frame of
-    // the hub's opening makes them all.
     const double began = Time::PreciseNow();
     CreateMenus();
-    for (const AssetRef<Template>& planet : planets) {
+    const Templates shown = AddWorlds(planets);
+    ShowWorlds();
+    // The hidden cells that carry the records: a few a frame behind the loading planet, within the wait before the
+    // scroll, so that the frame that shows the planets does not make them all.
+    for (const AssetRef<Template>& planet : shown) {
         // Each wakes, and is switched off.
         co_await FrameShare::Wait(2 * CountComponents(planet->Root()));
-        AddWorld(planet);
+        AddTemplateCell(planet);
     }
-    co_await FrameShare::Wait(FrameShare::kStepsPerFrame);
-    m_scrollView->UpdateData(gameListData);
-    m_scrollView->keepUpdating = true;
-    co_await FrameShare::Wait(FrameShare::kStepsPerFrame);
-    ShowWorlds();
     co_await ScrollToStart(began);
 }
 
@@ -184,20 +181,31 @@ void GameSelectionUICanvasKV::CreateMenus() {
     m_scrollView->Init();
 }
 
-void GameSelectionUICanvasKV::AddWorld(const AssetRef<Template>& planet) {
-    // A record has one index, so a world that the order names twice is shown once.
-    if (std::ranges::count(gameListData, planet->GetComponent<Cell>()->GameData) > 0) return;
+Self::Templates GameSelectionUICanvasKV::AddWorlds(const Templates& planets) {
+    Templates shown;
+    for (const AssetRef<Template>& planet : planets) {
+        const WorldRecord& record = planet->GetComponent<Cell>()->GameData;
+        // A record has one index, so a world that the order names twice is shown once.
+        if (std::ranges::count(gameListData, record) > 0) continue;
+        record->Index = GetPlanetsDataCount();
+        gameListData.push_back(record);
+        if (record->AppBundleName == GameLoaderKV::LastSelectedGameBundleName()) {
+            GameLoaderKV::LastSelectedGameIndex() = record->Index;
+        }
+        shown.push_back(planet);
+    }
+    return shown;
+}
+
+void GameSelectionUICanvasKV::AddTemplateCell(const AssetRef<Template>& planet) {
     const Ref<Cell> cell = Instantiate(planet, {.parent = templatesInterfaceParent})->GetComponent<Cell>();
     cell->SetActive(false);
-    cell->GameData->Index = GetPlanetsDataCount();
     templateCells.push_back(cell);
-    gameListData.push_back(cell->GameData);
-    if (cell->GameData->AppBundleName == GameLoaderKV::LastSelectedGameBundleName()) {
-        GameLoaderKV::LastSelectedGameIndex() = cell->GameData->Index;
-    }
 }
 
 void GameSelectionUICanvasKV::ShowWorlds() {
+    m_scrollView->UpdateData(gameListData);
+    m_scrollView->keepUpdating = true;
     if (m_bottomMenu) m_bottomMenu->AddIconButtonsFromCellInfo(gameListData, m_scrollView);
 
     if (isFillMaterial) {
@@ -256,6 +264,8 @@ void GameSelectionUICanvasKV::GoToPlanetCell(const std::string& appBundleName) {
 void GameSelectionUICanvasKV::OnPlayButtonClicked() {
     const WorldRecord record = GetPlanetDataAtIndex(GameSelectionScrollView::CellIndex());
     if (!record) return;
+    // Its hidden cell comes a few frames after the planets, behind the loading planet.
+    if (size_t(record->Index) >= templateCells.size()) return;
     QY::Trace("Player", "Clicked Game: {}", EnumName(record->AppName));
     templateCells[size_t(record->Index)]->OnPlayButtonClicked();
 }

@@ -66,8 +66,9 @@ private:
     Templates LoadPlanetsFromResources(const std::vector<std::string>& addresses) const;
 
     void CreateMenus();
-    void AddWorld(const Engine::AssetRef<Engine::Template>& planet);
-    /// The strip of icons below, once the scroll view holds the worlds.
+    /// Takes the worlds' records, and gives the planets that they come from.
+    Templates AddWorlds(const Templates& planets);
+    void AddTemplateCell(const Engine::AssetRef<Engine::Template>& planet);
     void ShowWorlds();
     int StartIndex() const;
     /// The wait before it is counted from `began`, when the building began.
