@@ -4,6 +4,7 @@
 #include "app_shell/widgets/localized/localized_texts.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/content_index.h"
+#include "engine/core/frame_share.h"
 #include "engine/scene/template.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/glyphs_ahead.h"
@@ -47,6 +48,13 @@ Task<> FirstRunReadAhead::ReadBoth() {
     co_await Until([] { return !GameManager::Instance() || GameManager::Instance()->FirstScenePreloadIsOver(); });
     const Ref<DataManager> data = DataManager::Instance();
     if (data && !Answered()) m_welcome = co_await ReadAhead(data->welcomeSurveyResourcesPath);
+    // The hub makes it as it wakes, in a frame of much else.
+    if (const AssetRef<Template> welcome = m_welcome.As<Template>()) {
+        const size_t components = CountComponents(welcome->Root());
+        co_await FrameShare::Wait(components);
+        welcome->CloneAhead();
+        FrameShare::Count(components);
+    }
     if (!TourShown()) m_tour = co_await ReadAhead(Constants::Addressables::OnBoardingTemplate());
     // The hub's first-run screens take the questions as it opens, and the UI manager the tour when it is asked for.
     co_await Until([this] { return m_firstSceneLoaded; });

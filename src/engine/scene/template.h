@@ -24,8 +24,15 @@ public:
         return Root().GetComponent<T>();
     }
 
+    /// Clones it now, asleep outside any scene, for the next `Instantiate` of it to put in: the frame that needs it
+    /// then only wakes it. Once is enough.
+    void CloneAhead();
+    /// The clone made ahead, once; then nothing.
+    std::unique_ptr<SceneObject> TakeCloneAhead() { return std::move(m_ahead); }
+
 private:
     std::unique_ptr<SceneObject> m_root;
+    std::unique_ptr<SceneObject> m_ahead;
 };
 
 /// Where a clone goes. Left empty, it is a root of the active scene, placed as its original is locally.
@@ -46,9 +53,8 @@ inline Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Plac
     return Instantiate(*original, placement);
 }
 
-inline Ref<SceneObject> Instantiate(const AssetRef<Template>& original, const Placement& placement = {}) {
-    return Instantiate(original->Root(), placement);
-}
+/// Puts in the clone made ahead, if there is one.
+Ref<SceneObject> Instantiate(const AssetRef<Template>& original, const Placement& placement = {});
 
 /// The components of a tree, active or not: what a clone of it wakes at most.
 size_t CountComponents(const SceneObject& tree);

@@ -127,6 +127,24 @@ TEST_F(LifeCycle, ACloneRefersToItsOwnPartsAndKeepsOuterReferences) {
     EXPECT_EQ(clone->other->other, outside);
 }
 
+TEST_F(LifeCycle, AClonePreparedAheadSleepsUntilTheNextInstantiateOfItsTemplatePutsItIn) {
+    const auto original =
+        MakeTemplate("{name: A, components: {Witness: {other: B}}, children: [{name: B, components: {Witness: }}]}");
+    original->CloneAhead();
+    EXPECT_EQ(TakeDiary(), "");
+    // Made then: what the template says afterwards is not in it.
+    original->GetComponent<Witness>()->other = nullptr;
+
+    const Ref<Witness> ahead = Instantiate(original)->GetComponent<Witness>();
+    EXPECT_EQ(TakeDiary(), "A(Clone):wake A(Clone):enable B:wake B:enable ");
+    EXPECT_EQ(ahead->Name(), "A(Clone)");
+    EXPECT_EQ(ahead->other->Path(), "A(Clone)/B");
+    // Once: the next is made as it is put in.
+    const Ref<Witness> next = Instantiate(original)->GetComponent<Witness>();
+    EXPECT_NE(next, ahead);
+    EXPECT_FALSE(next->other);
+}
+
 TEST_F(LifeCycle, ADelayedDestructionComesOnTime) {
     const auto object = SceneObject::Create("A");
     Destroy(object, 0.5f);
