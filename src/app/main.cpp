@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "engine/core/first_picture.h"
 #include "engine/host/driver_preload.h"
+#include "engine/host/libraries_ahead.h"
 #include "engine/host/main_loop.h"
 #include "engine/host/rasteriser_threads.h"
 #include "engine/host/start_pages.h"
@@ -69,6 +70,7 @@ void Run(const Arguments& arguments) {
     const std::filesystem::path dataFolder =
         App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
     const StartPages pages(dataFolder / kStartPagesNote);
+    const LibrariesAhead libraries;
     RuntimeOptions options{.settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false};
     options.contentFolder = App::FindContentFolder();
     options.dataFolder = dataFolder;
