@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <random>
 
 #include "app/launch.h"
 #include "app/settings_file.h"
+#include "engine/audio/device_ahead.h"
 #include "engine/core/first_picture.h"
 #include "engine/host/driver_preload.h"
 #include "engine/host/libraries_ahead.h"
@@ -76,10 +78,13 @@ void Run(const Arguments& arguments) {
     options.dataFolder = dataFolder;
 
     StartTrace::Mark("settings read");
+    std::optional<SoundDeviceAhead> sound;
+    if (options.settings["audio"] != "off") sound.emplace();
     DriverPreload driver(options.dataFolder / kDriverNote);
     // The managers' scene is read while the graphics driver loads: it draws nothing before the first frame.
     Window window(App::kTitle, size, arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed,
                   Window::Opening::Behind);
+    if (sound) sound->Begin();
     Runtime runtime(std::move(options));
     Screen::SetSize(size.width, size.height);
     App::OpenFirstScene();

@@ -30,8 +30,6 @@ public:
         return reinterpret_cast<Declared*>(Find(name));
     }
 
-    const std::string& File() const { return m_file; }
-
 private:
     std::string m_file;
     void* m_handle;
@@ -41,16 +39,13 @@ private:
 #define KESTROVA_LIBRARY_FUNCTION(library, member, name) \
     decltype(&::name) member = (library).Find<std::remove_pointer_t<decltype(&::name)>>(#name)
 
+/// Logs the failure to open a library.
+void LogUnopened(const char* without, const std::exception& error);
+
 /// Makes the `Functions` of a library, which open it as they are made, on the first call from any thread, and then
 /// gives the same ones. Where the library cannot be opened, that is logged once, naming `without` (what goes without
 /// it), and gives null: what needs it goes quiet. They stay for the rest of the run, as threads of the library's own
 /// may.
-template <class Functions>
-const Functions* OnFirstUse(const char* without);
-
-/// Logs the failure to open a library.
-void LogUnopened(const char* without, const std::exception& error);
-
 template <class Functions>
 const Functions* OnFirstUse(const char* without) {
     static const Functions* const functions = [without]() -> const Functions* {
