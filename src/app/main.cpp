@@ -78,6 +78,8 @@ void Run(const Arguments& arguments) {
     options.dataFolder = dataFolder;
 
     StartTrace::Mark("settings read");
+    // The splash's jingle starts with its first frame: the sound library is opened here, and its device while the
+    // window opens.
     std::optional<SoundDeviceAhead> sound;
     if (options.settings["audio"] != "off") sound.emplace();
     DriverPreload driver(options.dataFolder / kDriverNote);
