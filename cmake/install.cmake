@@ -82,9 +82,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KESTROVA_WEBSITE})
-# The libraries come from what the program links. The video and transfer libraries are opened on first use and the
-# drivers at start-up, so they are named here: the video libraries by the major versions that the build was made
-# against.
+# The libraries come from what the program links. The video, transfer, picture and sound libraries are opened on first
+# use and the drivers at start-up, so they are named here: the video libraries by the major versions that the build was
+# made against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(opened_at_run_time)
 foreach(library avformat swscale swresample)
@@ -93,5 +93,5 @@ foreach(library avformat swscale swresample)
   list(APPEND opened_at_run_time lib${library}${major})
 endforeach()
 list(JOIN opened_at_run_time ", " opened_at_run_time)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${opened_at_run_time}, libcurl4, libegl-mesa0, libgl1-mesa-dri, ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${opened_at_run_time}, libcurl4, libsdl2-image-2.0-0, libopenal1, libegl-mesa0, libgl1-mesa-dri, ca-certificates")
 include(CPack)

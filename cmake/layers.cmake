@@ -11,6 +11,14 @@ function(kestrova_use target)
   endforeach()
 endfunction()
 
+# The headers of system libraries that are opened as the program runs, not linked.
+function(kestrova_use_headers target)
+  foreach(package IN LISTS ARGN)
+    pkg_check_modules(${package} REQUIRED QUIET ${package})
+    target_include_directories(${target} SYSTEM PRIVATE ${${package}_INCLUDE_DIRS})
+  endforeach()
+endfunction()
+
 # Every source file below the given folders.
 function(kestrova_sources result)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <random>
 
 #include "app/launch.h"
 #include "app/settings_file.h"
+#include "engine/audio/device_ahead.h"
 #include "engine/core/first_picture.h"
 #include "engine/host/driver_preload.h"
+#include "engine/host/libraries_ahead.h"
 #include "engine/host/main_loop.h"
 #include "engine/host/rasteriser_threads.h"
 #include "engine/host/start_pages.h"
@@ -69,15 +72,21 @@ void Run(const Arguments& arguments) {
     const std::filesystem::path dataFolder =
         App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
     const StartPages pages(dataFolder / kStartPagesNote);
+    const LibrariesAhead libraries;
     RuntimeOptions options{.settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false};
     options.contentFolder = App::FindContentFolder();
     options.dataFolder = dataFolder;
 
     StartTrace::Mark("settings read");
+    // The splash's jingle starts with its first frame: the sound library is opened here, and its device while the
+    // window opens.
+    std::optional<SoundDeviceAhead> sound;
+    if (options.settings["audio"] != "off") sound.emplace();
     DriverPreload driver(options.dataFolder / kDriverNote);
     // The managers' scene is read while the graphics driver loads: it draws nothing before the first frame.
     Window window(App::kTitle, size, arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed,
                   Window::Opening::Behind);
+    if (sound) sound->Begin();
     Runtime runtime(std::move(options));
     Screen::SetSize(size.width, size.height);
     App::OpenFirstScene();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/runtime.h"
+#include "engine/host/libraries_ahead.h"
 #include "engine/host/window.h"
 #include "play/options.h"
 #include "play/report.h"
@@ -46,6 +47,8 @@ private:
     std::chrono::steady_clock::time_point m_frameDue;
     std::optional<Engine::Window> m_window;
     std::optional<Engine::Runtime> m_runtime;
+    /// As in the app, so that the frame that first reads a picture file does not open the library for it.
+    Engine::LibrariesAhead m_libraries;
 };
 
 }  // namespace Play

@@ -3,7 +3,8 @@
 #include <array>
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/render/detail/image_library.h"
 
 namespace Engine {
 namespace {
@@ -37,13 +38,15 @@ SDL_RWops StreamInto(std::string& bytes) {
     return stream;
 }
 
-std::string Encode(Pixels pixels, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+std::string Encode(Pixels pixels, const std::function<int(const ImageLibrary&, SDL_Surface*, SDL_RWops*)>& save) {
+    const ImageLibrary* images = ImageLibrary::Get();
+    if (!images) return {};
     std::ranges::transform(pixels.data, pixels.data.begin(), Straight);
     const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
                                                                    pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
     std::string bytes;
     SDL_RWops stream = StreamInto(bytes);
-    if (!surface || pixels.data.empty() || save(surface.get(), &stream) != 0) return {};
+    if (!surface || pixels.data.empty() || save(*images, surface.get(), &stream) != 0) return {};
     return bytes;
 }
 
@@ -91,12 +94,13 @@ Surface LoadPngOrJpeg(std::string_view file) {
     std::optional<std::pair<uint64_t, uint64_t>> size = PngSize(file);
     if (!size) size = JpegSize(file);
     const auto fits = [](uint64_t side) { return side > 0 && side <= Pixels::kMaxSide; };
-    if (!size || !fits(size->first) || !fits(size->second)) return Own(nullptr);
+    const ImageLibrary* images = ImageLibrary::Get();
+    if (!size || !fits(size->first) || !fits(size->second) || !images) return Own(nullptr);
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
     if (!stream) return Own(nullptr);
-    Surface surface = Own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                          : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                              : nullptr);
+    Surface surface = Own(images->isPng(stream)    ? images->loadPng(stream)
+                          : images->isJpeg(stream) ? images->loadJpeg(stream)
+                                                   : nullptr);
     SDL_RWclose(stream);
     return surface;
 }
@@ -124,12 +128,15 @@ std::optional<Pixels> Pixels::Decode(std::string_view file) {
 }
 
 std::string Pixels::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+    return Encode(*this, [](const ImageLibrary& images, SDL_Surface* surface, SDL_RWops* stream) {
+        return images.savePng(surface, stream, 0);
+    });
 }
 
 std::string Pixels::EncodeJpeg(int quality) const {
-    return Encode(*this,
-                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return Encode(*this, [=](const ImageLibrary& images, SDL_Surface* surface, SDL_RWops* stream) {
+        return images.saveJpeg(surface, stream, 0, quality);
+    });
 }
 
 void Pixels::Paste(int left, int top, const Pixels& part) {

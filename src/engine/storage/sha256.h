@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-struct evp_md_ctx_st;
 
 namespace Engine {
 
@@ -14,16 +14,16 @@ std::string Sha256(std::string_view bytes);
 class Sha256Hasher {
 public:
     Sha256Hasher();
-    Sha256Hasher(const Sha256Hasher&) = delete;
-    Sha256Hasher& operator=(const Sha256Hasher&) = delete;
-    ~Sha256Hasher();
 
     void Add(std::string_view bytes);
     /// Once, after the last piece.
     std::string Finish();
 
 private:
-    ::evp_md_ctx_st* m_context;
+    std::array<uint32_t, 8> m_state;
+    /// The start of a block that has not come whole yet.
+    std::array<uint8_t, 64> m_pending{};
+    uint64_t m_length = 0;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/storage/analytics.h"
+#include "engine/storage/detail/sha256_blocks.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/remote_settings.h"
@@ -152,6 +153,37 @@ TEST_F(StorageTest, AHashInPiecesIsTheHashOfTheWhole) {
     Sha256Hasher hasher;
     for (std::size_t at = 0; at < text.size(); at += 7919) hasher.Add(std::string_view(text).substr(at, 7919));
     EXPECT_EQ(hasher.Finish(), Sha256(text));
+}
+
+TEST_F(StorageTest, HashesAreTheStandardsOwn) {
+    // The standard's examples, and lengths on each side of where the padding needs a block of its own.
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqr"
+         "stu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+        {std::string(55, 'k'), "94abcc11f65698688ffc2858efb9b3d55f20c579abaad82735ae6817887595f4"},
+        {std::string(56, 'k'), "493a700b8fd71c2a186c018e1d3a9b1bebbcec358a13daa67e76a788fddc2e07"},
+        {std::string(63, 'k'), "d4bacb34b88e17aabe42b5e49c36ab951d4fe19a13c11410eebbc73265e4edfe"},
+        {std::string(64, 'k'), "2519b49bcf69feac270ac3c8631539e8caed4c7e6a62c6cc5511228a61780745"},
+    };
+    for (const auto& [bytes, hash] : cases) EXPECT_EQ(Sha256(bytes), hash) << bytes.size() << " bytes";
+}
+
+TEST_F(StorageTest, TheProcessorsHashInstructionsGiveThePlainArithmeticsState) {
+    if (!HasSha256Instructions()) GTEST_SKIP() << "this processor has no hash instructions";
+    std::string bytes(64 * 9, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 131 + i / 7);
+    const auto* blocks = reinterpret_cast<const uint8_t*>(bytes.data());
+    for (const size_t count : {1, 2, 9}) {
+        Sha256State plain{1, 2, 3, 4, 5, 6, 7, 0xffffffff}, quick = plain;
+        Sha256BlocksPlain(plain, blocks, count);
+        Sha256BlocksWithInstructions(quick, blocks, count);
+        EXPECT_EQ(quick, plain) << count << " blocks";
+    }
 }
 
 TEST_F(StorageTest, OnlyPlainNamesPass) {

@@ -9,7 +9,7 @@ namespace Engine {
 /// An open OpenAL device whose context is the current one.
 class SoundDevice {
 public:
-    /// Null when the machine has none.
+    /// The one opened ahead, once it is open, if one is; otherwise one opened now. Null when the machine has none.
     static std::unique_ptr<SoundDevice> OpenDefault();
     /// A device that is heard only through `Record`.
     static std::unique_ptr<SoundDevice> OpenLoopback(int rate);
@@ -24,6 +24,9 @@ public:
 private:
     struct Handles;
 
+    friend class SoundDeviceAhead;
+
+    static std::unique_ptr<SoundDevice> OpenDefaultNow();
     static std::unique_ptr<SoundDevice> Start(Handles handles, const int* attributes);
     explicit SoundDevice(std::unique_ptr<Handles> handles);
 

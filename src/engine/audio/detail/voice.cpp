@@ -1,8 +1,8 @@
 #include "engine/audio/detail/voice.h"
 
-#include <AL/al.h>
-
 #include <cmath>
+
+#include "engine/audio/detail/sound_library.h"
 
 namespace Engine {
 namespace {
@@ -10,45 +10,48 @@ namespace {
 constexpr std::size_t kBufferSamples = 8192;  ///< twelve of these outlast a frame that takes a second
 constexpr int kMostBuffersAFrame = 2;         ///< spreads the decoding that a tune starts with
 
+/// A voice is made only for a device that the library opened.
+const SoundLibrary& Al() { return SoundLibrary::Opened(); }
+
 int SourceNumber(unsigned source, ALenum property) {
     int number = 0;
-    alGetSourcei(source, property, &number);
+    Al().alGetSourcei(source, property, &number);
     return number;
 }
 
 }  // namespace
 
 Voice::Voice(std::unique_ptr<SampleReader> reader) : m_reader(std::move(reader)) {
-    alGenSources(1, &m_source);
-    alGenBuffers(kBufferCount, m_buffers.data());
+    Al().alGenSources(1, &m_source);
+    Al().alGenBuffers(kBufferCount, m_buffers.data());
 }
 
 Voice::~Voice() {
-    alDeleteSources(1, &m_source);
-    alDeleteBuffers(kBufferCount, m_buffers.data());
+    Al().alDeleteSources(1, &m_source);
+    Al().alDeleteBuffers(kBufferCount, m_buffers.data());
 }
 
 void Voice::Update(const Controls& controls) {
     if (controls.paused) return Pause();
 
-    alSourcef(m_source, AL_GAIN, controls.gain);
-    alSourcef(m_source, AL_PITCH, controls.pitch);
-    alSource3f(m_source, AL_POSITION, controls.pan, 0, -std::sqrt(1 - controls.pan * controls.pan));
+    Al().alSourcef(m_source, AL_GAIN, controls.gain);
+    Al().alSourcef(m_source, AL_PITCH, controls.pitch);
+    Al().alSource3f(m_source, AL_POSITION, controls.pan, 0, -std::sqrt(1 - controls.pan * controls.pan));
 
     // Asked first: starting a source again that has only now run dry would repeat what is still in its queue.
     const bool wasPlaying = SourceNumber(m_source, AL_SOURCE_STATE) == AL_PLAYING;
     Refill(controls.loop);
-    if (!wasPlaying && m_queued > 0) alSourcePlay(m_source);
+    if (!wasPlaying && m_queued > 0) Al().alSourcePlay(m_source);
 }
 
-void Voice::Silence() { alSourcef(m_source, AL_GAIN, 0); }
+void Voice::Silence() { Al().alSourcef(m_source, AL_GAIN, 0); }
 
-void Voice::Pause() { alSourcePause(m_source); }
+void Voice::Pause() { Al().alSourcePause(m_source); }
 
 void Voice::Refill(bool loop) {
     for (int played = SourceNumber(m_source, AL_BUFFERS_PROCESSED); played > 0; --played) {
         unsigned buffer = 0;
-        alSourceUnqueueBuffers(m_source, 1, &buffer);
+        Al().alSourceUnqueueBuffers(m_source, 1, &buffer);
         m_oldest = (m_oldest + 1) % kBufferCount;
         --m_queued;
     }
@@ -68,8 +71,8 @@ bool Voice::Queue(unsigned buffer, bool loop) {
     if (count == 0) return false;
 
     const ALenum format = m_reader->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    alBufferData(buffer, format, samples.data(), static_cast<int>(count * sizeof(samples[0])), m_reader->Rate());
-    alSourceQueueBuffers(m_source, 1, &buffer);
+    Al().alBufferData(buffer, format, samples.data(), static_cast<int>(count * sizeof(samples[0])), m_reader->Rate());
+    Al().alSourceQueueBuffers(m_source, 1, &buffer);
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include <curl/curl.h>
 
+#include "engine/device/opened_library.h"
+
 namespace Engine {
 
 /// The transfer library's functions. It brings some thirty libraries with it, which the system would otherwise load
-/// before the app's first picture, so the network's thread loads it as it starts rather than the app linking it.
+/// before the app's first picture, so the network's thread opens it as it starts rather than the app linking it.
 class Curl {
 public:
     /// Throws `std::runtime_error` when it is not installed. Callable from any thread.
@@ -13,13 +15,13 @@ public:
 
 private:
     Curl();
-    void* Find(const char* name) const;
 
-    void* m_library;
+    /// The version of its interface that has been kept since 2006.
+    OpenedLibrary m_library{"libcurl.so.4"};
 
 public:
     // Named without the library's prefix: some of its names are also macros of its header.
-#define CURL_FUNCTION(member, name) decltype(&::name) member = reinterpret_cast<decltype(&::name)>(Find(#name))
+#define CURL_FUNCTION(member, name) KESTROVA_LIBRARY_FUNCTION(m_library, member, name)
     CURL_FUNCTION(global_init, curl_global_init);
     CURL_FUNCTION(global_cleanup, curl_global_cleanup);
     CURL_FUNCTION(easy_init, curl_easy_init);

@@ -17,10 +17,16 @@ std::weak_ptr<const Ffmpeg> g_loaded;
 /// Set while one is loaded, for `Held`.
 std::atomic<const Ffmpeg*> g_held = nullptr;
 
-void* OpenLibrary(const std::string& name, int major) {
-    void* library = dlopen((name + ".so." + std::to_string(major)).c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!library) throw std::runtime_error(dlerror());
-    return library;
+OpenedLibrary OpenLibrary(const std::string& name, int major) {
+    return OpenedLibrary(name + ".so." + std::to_string(major));
+}
+
+std::vector<OpenedLibrary> Libraries() {
+    std::vector<OpenedLibrary> libraries;
+    libraries.push_back(OpenLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR));
+    libraries.push_back(OpenLibrary("libswscale", LIBSWSCALE_VERSION_MAJOR));
+    libraries.push_back(OpenLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR));
+    return libraries;
 }
 
 /// Those loaded since `before`: FFmpeg's, and any that another thread loaded meanwhile.
@@ -58,10 +64,7 @@ const Ffmpeg& Ffmpeg::Held() {
     return *held;
 }
 
-Ffmpeg::Ffmpeg(const std::vector<std::string>& before)
-    : m_libraries{OpenLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR),
-                  OpenLibrary("libswscale", LIBSWSCALE_VERSION_MAJOR),
-                  OpenLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR)} {
+Ffmpeg::Ffmpeg(const std::vector<std::string>& before) : m_libraries(Libraries()) {
     std::vector<std::string> brought = BroughtSince(before);
     std::erase_if(brought, [this](const std::string& file) {
         void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
@@ -79,13 +82,13 @@ Ffmpeg::~Ffmpeg() {
     // Another may have been loaded while the last hold on this one was let go.
     if (g_held == this) g_held = nullptr;
     for (void* library : m_brought) dlclose(library);
-    for (void* library : m_libraries) dlclose(library);
+    m_libraries.clear();
 }
 
 /// A lookup in a library also reaches those that it depends on.
 void* Ffmpeg::Find(const char* name) const {
-    for (void* library : m_libraries) {
-        if (void* function = dlsym(library, name)) return function;
+    for (const OpenedLibrary& library : m_libraries) {
+        if (void* function = library.Lookup(name)) return function;
     }
     throw std::runtime_error(std::string("FFmpeg lacks ") + name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/library_code.h"
+#include "engine/device/opened_library.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -52,7 +53,7 @@ private:
     explicit Ffmpeg(const std::vector<std::string>& before);
     void* Find(const char* name) const;
 
-    std::vector<void*> m_libraries;
+    std::vector<OpenedLibrary> m_libraries;
     /// The libraries that came with them, held loaded for as long as these are, so that the pages handed back are
     /// never those of something mapped in their place.
     std::vector<void*> m_brought;
