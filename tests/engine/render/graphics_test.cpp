@@ -408,13 +408,14 @@ TEST_F(GraphicsTest, APageMadeLargerReachesTheCardInBandsAndShowsTheSameAllAlong
     int frames = 0;
     for (; frames < 8 && picture->Upload().Size() != Vec2Int(1024, 2048); ++frames) {
         EXPECT_EQ(shown(), "#ff0000#00ff00#0000ff#ffffff") << "frame " << frames;
+        picture->Prefetch();
         Step();
         Workers::Finish();
     }
     EXPECT_GE(frames, 2) << "a band a frame";
     EXPECT_EQ(picture->Upload().Size(), Vec2Int(1024, 2048));
     EXPECT_EQ(shown(), "#ff0000#00ff00#0000ff#ffffff");
-    EXPECT_EQ(*decodes, 1);
+    EXPECT_EQ(*decodes, 1) << "asked for ahead as it grows, it is still not decoded whole";
 }
 
 // While work waits for the first picture, a picture is decoded only as the first frame draws it; the rest are decoded
@@ -606,6 +607,35 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {
     Place({}, {3, 0, 0})->sprite = Sprite::Create(late, Vec2(0.5f), 4);
     EXPECT_EQ(Seen() + Seen(3), "#ff0000#0000ff");
     EXPECT_EQ(*decodes, 3);
+}
+
+// A picture within a quarter of the view past its edges may come into view at any moment: the card keeps it while it
+// stays there, and one that no frame has drawn yet is decoded ahead, once. One farther off is let go, and drawn again,
+// it is made again.
+TEST_F(GraphicsTest, APictureJustPastTheEdgeOfTheViewIsKeptReady) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    // Two units wide, in a view ten wide: just past its right edge at 6.1, past its top at 7.4, farther off at 8.6.
+    const auto near = Place({}), above = Place({}, {0, 7.4f, 0}), far = Place({});
+    near->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    above->sprite = CountedPicture(Colors::kBlue, 257, decodes);
+    far->sprite = CountedPicture(Colors::kWhite, 257, decodes);
+    EXPECT_EQ(Seen(), "#ffffff");
+    Workers::Finish();
+    EXPECT_EQ(*decodes, 3) << "the one above is decoded ahead";
+
+    near->GetTransform().SetPosition({6.1f, 0, 0});
+    far->GetTransform().SetPosition({8.6f, 0, 0});
+    for (int i = 0; i < 600; ++i) {
+        Step();
+        Graphics::DrawFrame();
+        Workers::Finish();
+    }
+    near->GetTransform().SetPosition({4.5f, 0, 0});
+    far->GetTransform().SetPosition({-4.5f, 0, 0});
+    above->GetTransform().SetPosition({0, 4.5f, 0});
+    EXPECT_EQ(*decodes, 3) << "the one above was not decoded again when its pixels went undrawn";
+    EXPECT_EQ(Seen(4.5f) + Seen(-4.5f) + Seen(0, 4.5f), "#ff0000#ffffff#0000ff");
+    EXPECT_EQ(*decodes, 5) << "the one near is kept on the card";
 }
 
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {

@@ -110,8 +110,9 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
         if (!renderer) continue;
         Item item{.renderer = nullptr};
         Guarded(*renderer, [&] {
-            const std::optional<Bounds> bounds = view.Sees(*renderer);
-            if (!bounds) return;
+            bool ahead = false;
+            const std::optional<Bounds> bounds = view.Sees(*renderer, &ahead);
+            if (!bounds) return ahead ? renderer->PrepareAhead() : void();
             item = {nullptr, Rank(renderer->sortingLayer, renderer->order),
                     TieBreak(view.DistanceTo(bounds->center), entry->wakeNumber), renderer};
         });
@@ -162,8 +163,9 @@ void FrameComposer::Gather(const ViewVolume& view) {
         Renderer* renderer = entry.renderer;
         if (!renderer) continue;
         Guarded(*renderer, [&] {
-            const std::optional<Bounds> bounds = view.Sees(*renderer);
-            if (!bounds) return;
+            bool ahead = false;
+            const std::optional<Bounds> bounds = view.Sees(*renderer, &ahead);
+            if (!bounds) return ahead ? renderer->PrepareAhead() : void();
             const SortingGroup* parent = m_world.GroupOf(&renderer->Owner());
             if (entry.isMask) return m_masks.push_back({parent, static_cast<SpriteMask*>(renderer)});
             m_items.push_back({parent, Rank(renderer->sortingLayer, renderer->order),
