@@ -609,33 +609,48 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {
     EXPECT_EQ(*decodes, 3);
 }
 
-// A picture within a quarter of the view past its edges may come into view at any moment: the card keeps it while it
-// stays there, and one that no frame has drawn yet is decoded ahead, once. One farther off is let go, and drawn again,
-// it is made again.
-TEST_F(GraphicsTest, APictureJustPastTheEdgeOfTheViewIsKeptReady) {
+// A picture within a quarter of the view past its edges may be about to come into view while it or the view moves:
+// the card keeps it, and one that no frame has drawn yet is decoded ahead, once. One that waits there while nothing
+// moves, or that moves farther off, is let go like anything else out of view, and made again when it is drawn.
+TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
-    // Two units wide, in a view ten wide: just past its right edge at 6.1, past its top at 7.4, farther off at 8.6.
-    const auto near = Place({}), above = Place({}, {0, 7.4f, 0}), far = Place({});
+    const auto near = Place({}), still = Place({}), above = Place({}, {0, 7.4f, 0}), far = Place({});
     near->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    still->sprite = CountedPicture(Colors::kYellow, 257, decodes);
     above->sprite = CountedPicture(Colors::kBlue, 257, decodes);
     far->sprite = CountedPicture(Colors::kWhite, 257, decodes);
     EXPECT_EQ(Seen(), "#ffffff");
     Workers::Finish();
-    EXPECT_EQ(*decodes, 3) << "the one above is decoded ahead";
+    EXPECT_EQ(*decodes, 4) << "a view's first frame is a move: the one above is decoded ahead";
 
-    near->GetTransform().SetPosition({6.1f, 0, 0});
-    far->GetTransform().SetPosition({8.6f, 0, 0});
-    for (int i = 0; i < 600; ++i) {
-        Step();
-        Graphics::DrawFrame();
-        Workers::Finish();
-    }
+    // Two units wide, in a view ten wide: just past its right edge at 6.1, past its top at 7.4, farther off at 8.6.
+    const auto drawFor = [&](int frames, const std::function<void(float)>& sway) {
+        for (int i = 0; i < frames; ++i) {
+            sway(float(i % 2) * 0.05f);
+            Step();
+            Graphics::DrawFrame();
+            Workers::Finish();
+        }
+    };
+    still->GetTransform().SetPosition({6.1f, 3, 0});
+    drawFor(600, [&](float sway) {
+        near->GetTransform().SetPosition({6.1f + sway, 0, 0});
+        above->GetTransform().SetPosition({0, 7.4f + sway, 0});
+        far->GetTransform().SetPosition({8.6f + sway, 0, 0});
+    });
+    EXPECT_EQ(*decodes, 4) << "the one above is not decoded again when its pixels go undrawn";
     near->GetTransform().SetPosition({4.5f, 0, 0});
-    far->GetTransform().SetPosition({-4.5f, 0, 0});
+    still->GetTransform().SetPosition({0, -4.5f, 0});
     above->GetTransform().SetPosition({0, 4.5f, 0});
-    EXPECT_EQ(*decodes, 3) << "the one above was not decoded again when its pixels went undrawn";
-    EXPECT_EQ(Seen(4.5f) + Seen(-4.5f) + Seen(0, 4.5f), "#ff0000#ffffff#0000ff");
-    EXPECT_EQ(*decodes, 5) << "the one near is kept on the card";
+    far->GetTransform().SetPosition({-4.5f, 0, 0});
+    EXPECT_EQ(Seen(4.5f) + Seen(0, -4.5f) + Seen(0, 4.5f) + Seen(-4.5f), "#ff0000#ffff00#0000ff#ffffff");
+    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed on the card";
+
+    still->GetTransform().SetPosition({6.1f, 3, 0});
+    drawFor(600, [&](float sway) { camera->GetTransform().SetPosition({0, sway, 0}); });
+    still->GetTransform().SetPosition({0, -4.5f, 0});
+    EXPECT_EQ(Seen(0, -4.5f), "#ffff00");
+    EXPECT_EQ(*decodes, 7) << "a moving view keeps what is just past its edges";
 }
 
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {

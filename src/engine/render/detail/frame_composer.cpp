@@ -46,6 +46,8 @@ void FrameComposer::Compose(Vec2 size) {
     for (const Camera* camera : m_cameras) ComposeCamera(*camera, size);
     ComposeOverlays(size);
     m_batcher.EndFrame();
+    std::swap(m_aheadPlaces, m_lastAheadPlaces);
+    m_aheadPlaces.clear();
 }
 
 // Render targets come first, so that whatever shows them shows this frame. Unlike std::stable_sort, inserting
@@ -68,6 +70,8 @@ void FrameComposer::ComposeCamera(const Camera& camera, Vec2 size) {
                          .clear = camera.clear ? std::optional(background) : std::nullopt});
     const ViewVolume view(camera);
     LastOrder& order = LastOrderOf(camera);
+    const Mat4 viewProjection = camera.ViewProjection();
+    m_viewMoved = std::exchange(order.viewProjection, viewProjection) != viewProjection;
     if (DrawInLastOrder(view, order)) return;
     Gather(view);
     SortItems();
@@ -112,7 +116,7 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
         Guarded(*renderer, [&] {
             bool ahead = false;
             const std::optional<Bounds> bounds = view.Sees(*renderer, &ahead);
-            if (!bounds) return ahead ? renderer->PrepareAhead() : void();
+            if (!bounds) return ahead ? LookAhead(*renderer) : void();
             item = {nullptr, Rank(renderer->sortingLayer, renderer->order),
                     TieBreak(view.DistanceTo(bounds->center), entry->wakeNumber), renderer};
         });
@@ -128,6 +132,13 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
         entries = m_world.Renderers();
     }
     return true;
+}
+
+void FrameComposer::LookAhead(Renderer& renderer) {
+    const uint32_t place = renderer.GetTransform().WorldVersion();
+    m_aheadPlaces[&renderer] = place;
+    const auto last = m_lastAheadPlaces.find(&renderer);
+    if (m_viewMoved || (last != m_lastAheadPlaces.end() && last->second != place)) renderer.PrepareAhead();
 }
 
 void FrameComposer::RememberOrder(LastOrder& order) {
@@ -165,7 +176,7 @@ void FrameComposer::Gather(const ViewVolume& view) {
         Guarded(*renderer, [&] {
             bool ahead = false;
             const std::optional<Bounds> bounds = view.Sees(*renderer, &ahead);
-            if (!bounds) return ahead ? renderer->PrepareAhead() : void();
+            if (!bounds) return ahead ? LookAhead(*renderer) : void();
             const SortingGroup* parent = m_world.GroupOf(&renderer->Owner());
             if (entry.isMask) return m_masks.push_back({parent, static_cast<SpriteMask*>(renderer)});
             m_items.push_back({parent, Rank(renderer->sortingLayer, renderer->order),

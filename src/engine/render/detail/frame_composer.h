@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/render/detail/batcher.h"
 #include "engine/render/detail/render_world.h"
 
@@ -41,6 +43,8 @@ private:
         std::vector<uint32_t> slots;
         /// After a frame whose order had changed, the camera sorts in this many before it tries the last order again.
         int framesToSort = 0;
+        /// The camera's, in the last frame.
+        Mat4 viewProjection{0};
     };
 
     struct Mask {
@@ -55,6 +59,10 @@ private:
     /// Culls and draws in one pass, in the last order; false, with nothing drawn, if the order has changed.
     bool DrawInLastOrder(const ViewVolume& view, LastOrder& order);
     void RememberOrder(LastOrder& order);
+    /// For a renderer just past the edges of the view: if it or the view has moved since the last frame, it may be
+    /// about to come into view, and makes ready what it draws. One that waits there, as still as the view, is left
+    /// alone like anything else out of view.
+    void LookAhead(Renderer& renderer);
     void Gather(const ViewVolume& view);
     void SortItems();
     void DrawItems();
@@ -70,6 +78,11 @@ private:
     std::vector<Item> m_items;
     std::vector<LastOrder> m_lastOrders;
     std::vector<bool> m_placed;
+    /// Whether the camera being composed has moved since the last frame.
+    bool m_viewMoved = false;
+    /// The world versions of the transforms of the renderers just past the edges of a view, in this frame and in the
+    /// last.
+    std::unordered_map<const Renderer*, uint32_t> m_aheadPlaces, m_lastAheadPlaces;
     std::vector<Mask> m_masks;
     /// Those of the groups that are being drawn, and those of no group.
     std::vector<SpriteMask*> m_masksInScope;
