@@ -621,7 +621,7 @@ TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     far->sprite = CountedPicture(Colors::kWhite, 257, decodes);
     EXPECT_EQ(Seen(), "#ffffff");
     Workers::Finish();
-    EXPECT_EQ(*decodes, 4) << "a view's first frame is a move: the one above is decoded ahead";
+    EXPECT_EQ(*decodes, 3) << "a view's first frame is no move: the one above waits";
 
     // Two units wide, in a view ten wide: just past its right edge at 6.1, past its top at 7.4, farther off at 8.6.
     const auto drawFor = [&](int frames, const std::function<void(float)>& sway) {
@@ -638,7 +638,7 @@ TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
         above->GetTransform().SetPosition({0, 7.4f + sway, 0});
         far->GetTransform().SetPosition({8.6f + sway, 0, 0});
     });
-    EXPECT_EQ(*decodes, 4) << "the one above is not decoded again when its pixels go undrawn";
+    EXPECT_EQ(*decodes, 4) << "the one above is decoded ahead as it moves, and not again when its pixels go undrawn";
     near->GetTransform().SetPosition({4.5f, 0, 0});
     still->GetTransform().SetPosition({0, -4.5f, 0});
     above->GetTransform().SetPosition({0, 4.5f, 0});

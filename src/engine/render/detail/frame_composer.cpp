@@ -70,8 +70,10 @@ void FrameComposer::ComposeCamera(const Camera& camera, Vec2 size) {
                          .clear = camera.clear ? std::optional(background) : std::nullopt});
     const ViewVolume view(camera);
     LastOrder& order = LastOrderOf(camera);
+    // A camera's first frame is no move: what waits past its edges then is no nearer to coming into view.
     const Mat4 viewProjection = camera.ViewProjection();
-    m_viewMoved = std::exchange(order.viewProjection, viewProjection) != viewProjection;
+    const Mat4 last = std::exchange(order.viewProjection, viewProjection);
+    m_viewMoved = last != Mat4(0) && last != viewProjection;
     if (DrawInLastOrder(view, order)) return;
     Gather(view);
     SortItems();

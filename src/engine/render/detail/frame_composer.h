@@ -43,7 +43,7 @@ private:
         std::vector<uint32_t> slots;
         /// After a frame whose order had changed, the camera sorts in this many before it tries the last order again.
         int framesToSort = 0;
-        /// The camera's, in the last frame.
+        /// The camera's, in the last frame; zero before its first.
         Mat4 viewProjection{0};
     };
 
