@@ -47,6 +47,7 @@ void FrameComposer::Compose(Vec2 size) {
     ComposeOverlays(size);
     m_batcher.EndFrame();
     std::swap(m_aheadPlaces, m_lastAheadPlaces);
+    std::ranges::sort(m_lastAheadPlaces, std::less(), &AheadPlace::renderer);
     m_aheadPlaces.clear();
 }
 
@@ -137,10 +138,11 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
 }
 
 void FrameComposer::LookAhead(Renderer& renderer) {
-    const uint32_t place = renderer.GetTransform().WorldVersion();
-    m_aheadPlaces[&renderer] = place;
-    const auto last = m_lastAheadPlaces.find(&renderer);
-    if (m_viewMoved || (last != m_lastAheadPlaces.end() && last->second != place)) renderer.PrepareAhead();
+    const uint32_t version = renderer.GetTransform().WorldVersion();
+    m_aheadPlaces.push_back({&renderer, version});
+    const auto last = std::ranges::lower_bound(m_lastAheadPlaces, &renderer, std::less(), &AheadPlace::renderer);
+    const bool moved = last != m_lastAheadPlaces.end() && last->renderer == &renderer && last->version != version;
+    if (m_viewMoved || moved) renderer.PrepareAhead();
 }
 
 void FrameComposer::RememberOrder(LastOrder& order) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/render/detail/batcher.h"
 #include "engine/render/detail/render_world.h"
 
@@ -52,6 +50,12 @@ private:
         SpriteMask* mask;
     };
 
+    /// A renderer just past the edges of a view, and the world version of its transform then.
+    struct AheadPlace {
+        const Renderer* renderer;
+        uint32_t version;
+    };
+
     void OrderCameras();
     void ComposeCamera(const Camera& camera, Vec2 size);
     void ComposeOverlays(Vec2 size);
@@ -80,9 +84,9 @@ private:
     std::vector<bool> m_placed;
     /// Whether the camera being composed has moved since the last frame.
     bool m_viewMoved = false;
-    /// The world versions of the transforms of the renderers just past the edges of a view, in this frame and in the
-    /// last.
-    std::unordered_map<const Renderer*, uint32_t> m_aheadPlaces, m_lastAheadPlaces;
+    /// The renderers just past the edges of a view in this frame, and in the last, sorted there: kept from frame to
+    /// frame, neither allocates once it has grown.
+    std::vector<AheadPlace> m_aheadPlaces, m_lastAheadPlaces;
     std::vector<Mask> m_masks;
     /// Those of the groups that are being drawn, and those of no group.
     std::vector<SpriteMask*> m_masksInScope;
