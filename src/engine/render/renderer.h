@@ -36,6 +36,10 @@ public:
     void DrawAfterEquals();
 
     virtual void Draw(DrawList& list) = 0;
+    /// For a frame in which it lies just past the edge of a camera's view, and it or the view has moved, so that it
+    /// may come into view: makes what it will draw ready ahead of its drawing, and keeps it so, so that the frame that
+    /// first shows it does not wait. Like `Draw`, it must change nothing that the game can notice.
+    virtual void PrepareAhead() {}
     /// An overlay is drawn after all cameras, in screen pixels, and is never culled.
     virtual bool IsOverlay() const { return false; }
     /// Whether `IsOverlay` can ever be true for this kind of renderer: the frame asks only those.

@@ -32,6 +32,10 @@ Bounds SpriteRenderer::LocalBounds() const {
     return {{flipX ? -center.x : center.x, flipY ? -center.y : center.y, 0}, {glm::abs(frame.Size()) / 2.f, 0}};
 }
 
+void SpriteRenderer::PrepareAhead() {
+    if (sprite && sprite->GetTexture()) sprite->GetTexture()->PrefetchNear();
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return;
     Mat4 matrix = GetTransform().LocalToWorld();

@@ -13,6 +13,7 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(DrawList& list) override;
+    void PrepareAhead() override;
 
     void SetSprite(AssetRef<Sprite> value) { sprite = std::move(value); }
     void SetColor(Color value) { color = value; }

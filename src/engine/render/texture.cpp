@@ -187,7 +187,7 @@ void Texture::SetSource(Vec2Int size, ReducingSource source, TextureOptions opti
     Waiting().erase(this);
     m_parts.clear();
     m_needsUpload = true;
-    m_prefetching = false;
+    m_prefetching = m_letGoUndrawn = false;
     m_pixelsReduction = m_cardReduction = 1;
     m_expectedReduction = std::max(expectedReduction, 1);
     m_expectedReduction = std::min(m_expectedReduction, MostHeldReduction());
@@ -212,6 +212,8 @@ void Texture::Prefetch() {
     // Asked for ahead of its drawing, it is not let go of meanwhile.
     if (m_gpu) m_drawnIn = LazyOnCard().drawings;
     if (!m_source || !m_needsUpload || !m_pixels.data.empty() || m_prefetching) return;
+    // Made smaller, the card halves its own copy; made larger from its bands, it takes them a band at a time.
+    if (m_gpu && m_resizing && (m_heldReduction > m_cardReduction || m_bands)) return;
     // Decoding what the first frame does not draw would take cores from the window's opening on a busy machine.
     if (FirstPicture::Awaited()) {
         if (std::ranges::count(AfterFirstPicture(), this) == 0) AfterFirstPicture().push_back(this);
@@ -226,6 +228,10 @@ void Texture::Prefetch() {
             HoldDecoded(std::move(*fetched), reduction);
     };
     Workers::Run([fetched, reduction, source = m_source] { *fetched = source(reduction); }, {this, keep});
+}
+
+void Texture::PrefetchNear() {
+    if (!m_letGoUndrawn) Prefetch();
 }
 
 void Texture::NoteDrawn(float magnification, int64_t frame) {
@@ -268,6 +274,7 @@ GpuTexture& Texture::Upload() {
 
 GpuTexture& Texture::UploadNow() {
     m_drawnIn = LazyOnCard().drawings;
+    m_letGoUndrawn = false;
     if (!m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
         m_heldReduction % m_pixelsReduction == 0 && m_pixels.data.size() <= kPixelsReducedInMemory) {
         m_pixels = m_pixels.Reduced(m_heldReduction / m_pixelsReduction);
@@ -393,6 +400,7 @@ void Texture::LetGoOfUndrawnPixels() {
     std::erase_if(Waiting(), [frame](Texture* texture) {
         if (frame - texture->m_decodedFrame <= kFramesPixelsWaitUndrawn) return false;
         texture->m_pixels = {};
+        texture->m_letGoUndrawn = true;
         return true;
     });
 }

@@ -81,6 +81,10 @@ public:
     /// stays there as if drawn in this frame. While work waits for the first picture, the fetch waits too: a picture
     /// that the first frame draws is decoded as it is drawn.
     void Prefetch();
+    /// The same for a picture that may be drawn soon, in every frame that it may: as one just past the edge of a
+    /// view. Pixels decoded ahead that no frame drew in time are not decoded again for it until it is drawn, so that
+    /// what waits there for good is decoded once.
+    void PrefetchNear();
     /// For the graphics device, as it draws the texture in frame number `frame`: the most screen pixels that a texel
     /// covers along either side (infinite where that is not known, which takes the expected size). A lazy texture
     /// goes to the card at the size its first frame draws it; drawn at half that or less for a while, it is held
@@ -154,6 +158,8 @@ private:
     int m_cardReduction = 1;
     /// When a worker decoded `m_pixels` ahead; they wait for a drawing.
     int64_t m_decodedFrame = 0;
+    /// Pixels decoded ahead were let go before any frame drew them, and none has since.
+    bool m_letGoUndrawn = false;
     /// The card holds it at the old size until the pixels for the new one have come.
     bool m_resizing = false;
     /// Since when every drawing has been small enough for it to be held at `m_smallReduction`; -1 while none has.

@@ -408,13 +408,14 @@ TEST_F(GraphicsTest, APageMadeLargerReachesTheCardInBandsAndShowsTheSameAllAlong
     int frames = 0;
     for (; frames < 8 && picture->Upload().Size() != Vec2Int(1024, 2048); ++frames) {
         EXPECT_EQ(shown(), "#ff0000#00ff00#0000ff#ffffff") << "frame " << frames;
+        picture->Prefetch();
         Step();
         Workers::Finish();
     }
     EXPECT_GE(frames, 2) << "a band a frame";
     EXPECT_EQ(picture->Upload().Size(), Vec2Int(1024, 2048));
     EXPECT_EQ(shown(), "#ff0000#00ff00#0000ff#ffffff");
-    EXPECT_EQ(*decodes, 1);
+    EXPECT_EQ(*decodes, 1) << "asked for ahead as it grows, it is still not decoded whole";
 }
 
 // While work waits for the first picture, a picture is decoded only as the first frame draws it; the rest are decoded
@@ -606,6 +607,50 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {
     Place({}, {3, 0, 0})->sprite = Sprite::Create(late, Vec2(0.5f), 4);
     EXPECT_EQ(Seen() + Seen(3), "#ff0000#0000ff");
     EXPECT_EQ(*decodes, 3);
+}
+
+// A picture within a quarter of the view past its edges may be about to come into view while it or the view moves:
+// the card keeps it, and one that no frame has drawn yet is decoded ahead, once. One that waits there while nothing
+// moves, or that moves farther off, is let go like anything else out of view, and made again when it is drawn.
+TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto near = Place({}), still = Place({}), above = Place({}, {0, 7.4f, 0}), far = Place({});
+    near->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    still->sprite = CountedPicture(Colors::kYellow, 257, decodes);
+    above->sprite = CountedPicture(Colors::kBlue, 257, decodes);
+    far->sprite = CountedPicture(Colors::kWhite, 257, decodes);
+    EXPECT_EQ(Seen(), "#ffffff");
+    Workers::Finish();
+    EXPECT_EQ(*decodes, 3) << "a view's first frame is no move: the one above waits";
+
+    // Two units wide, in a view ten wide: just past its right edge at 6.1, past its top at 7.4, farther off at 8.6.
+    const auto drawFor = [&](int frames, const std::function<void(float)>& sway) {
+        for (int i = 0; i < frames; ++i) {
+            sway(float(i % 2) * 0.05f);
+            Step();
+            Graphics::DrawFrame();
+            Workers::Finish();
+        }
+    };
+    still->GetTransform().SetPosition({6.1f, 3, 0});
+    drawFor(600, [&](float sway) {
+        near->GetTransform().SetPosition({6.1f + sway, 0, 0});
+        above->GetTransform().SetPosition({0, 7.4f + sway, 0});
+        far->GetTransform().SetPosition({8.6f + sway, 0, 0});
+    });
+    EXPECT_EQ(*decodes, 4) << "the one above is decoded ahead as it moves, and not again when its pixels go undrawn";
+    near->GetTransform().SetPosition({4.5f, 0, 0});
+    still->GetTransform().SetPosition({0, -4.5f, 0});
+    above->GetTransform().SetPosition({0, 4.5f, 0});
+    far->GetTransform().SetPosition({-4.5f, 0, 0});
+    EXPECT_EQ(Seen(4.5f) + Seen(0, -4.5f) + Seen(0, 4.5f) + Seen(-4.5f), "#ff0000#ffff00#0000ff#ffffff");
+    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed on the card";
+
+    still->GetTransform().SetPosition({6.1f, 3, 0});
+    drawFor(600, [&](float sway) { camera->GetTransform().SetPosition({0, sway, 0}); });
+    still->GetTransform().SetPosition({0, -4.5f, 0});
+    EXPECT_EQ(Seen(0, -4.5f), "#ffff00");
+    EXPECT_EQ(*decodes, 7) << "a moving view keeps what is just past its edges";
 }
 
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {

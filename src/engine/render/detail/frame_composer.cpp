@@ -46,6 +46,9 @@ void FrameComposer::Compose(Vec2 size) {
     for (const Camera* camera : m_cameras) ComposeCamera(*camera, size);
     ComposeOverlays(size);
     m_batcher.EndFrame();
+    std::swap(m_aheadPlaces, m_lastAheadPlaces);
+    std::ranges::sort(m_lastAheadPlaces, std::less(), &AheadPlace::renderer);
+    m_aheadPlaces.clear();
 }
 
 // Render targets come first, so that whatever shows them shows this frame. Unlike std::stable_sort, inserting
@@ -68,6 +71,10 @@ void FrameComposer::ComposeCamera(const Camera& camera, Vec2 size) {
                          .clear = camera.clear ? std::optional(background) : std::nullopt});
     const ViewVolume view(camera);
     LastOrder& order = LastOrderOf(camera);
+    // A camera's first frame is no move: what waits past its edges then is no nearer to coming into view.
+    const Mat4 viewProjection = camera.ViewProjection();
+    const Mat4 last = std::exchange(order.viewProjection, viewProjection);
+    m_viewMoved = last != Mat4(0) && last != viewProjection;
     if (DrawInLastOrder(view, order)) return;
     Gather(view);
     SortItems();
@@ -110,8 +117,9 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
         if (!renderer) continue;
         Item item{.renderer = nullptr};
         Guarded(*renderer, [&] {
-            const std::optional<Bounds> bounds = view.Sees(*renderer);
-            if (!bounds) return;
+            bool ahead = false;
+            const std::optional<Bounds> bounds = view.Sees(*renderer, &ahead);
+            if (!bounds) return ahead ? LookAhead(*renderer) : void();
             item = {nullptr, Rank(renderer->sortingLayer, renderer->order),
                     TieBreak(view.DistanceTo(bounds->center), entry->wakeNumber), renderer};
         });
@@ -127,6 +135,14 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
         entries = m_world.Renderers();
     }
     return true;
+}
+
+void FrameComposer::LookAhead(Renderer& renderer) {
+    const uint32_t version = renderer.GetTransform().WorldVersion();
+    m_aheadPlaces.push_back({&renderer, version});
+    const auto last = std::ranges::lower_bound(m_lastAheadPlaces, &renderer, std::less(), &AheadPlace::renderer);
+    const bool moved = last != m_lastAheadPlaces.end() && last->renderer == &renderer && last->version != version;
+    if (m_viewMoved || moved) renderer.PrepareAhead();
 }
 
 void FrameComposer::RememberOrder(LastOrder& order) {
@@ -162,8 +178,9 @@ void FrameComposer::Gather(const ViewVolume& view) {
         Renderer* renderer = entry.renderer;
         if (!renderer) continue;
         Guarded(*renderer, [&] {
-            const std::optional<Bounds> bounds = view.Sees(*renderer);
-            if (!bounds) return;
+            bool ahead = false;
+            const std::optional<Bounds> bounds = view.Sees(*renderer, &ahead);
+            if (!bounds) return ahead ? LookAhead(*renderer) : void();
             const SortingGroup* parent = m_world.GroupOf(&renderer->Owner());
             if (entry.isMask) return m_masks.push_back({parent, static_cast<SpriteMask*>(renderer)});
             m_items.push_back({parent, Rank(renderer->sortingLayer, renderer->order),

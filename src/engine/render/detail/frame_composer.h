@@ -41,11 +41,19 @@ private:
         std::vector<uint32_t> slots;
         /// After a frame whose order had changed, the camera sorts in this many before it tries the last order again.
         int framesToSort = 0;
+        /// The camera's, in the last frame; zero before its first.
+        Mat4 viewProjection{0};
     };
 
     struct Mask {
         const SortingGroup* parent;
         SpriteMask* mask;
+    };
+
+    /// A renderer just past the edges of a view, and the world version of its transform then.
+    struct AheadPlace {
+        const Renderer* renderer;
+        uint32_t version;
     };
 
     void OrderCameras();
@@ -55,6 +63,10 @@ private:
     /// Culls and draws in one pass, in the last order; false, with nothing drawn, if the order has changed.
     bool DrawInLastOrder(const ViewVolume& view, LastOrder& order);
     void RememberOrder(LastOrder& order);
+    /// For a renderer just past the edges of the view: if it or the view has moved since the last frame, it may be
+    /// about to come into view, and makes ready what it draws. One that waits there, as still as the view, is left
+    /// alone like anything else out of view.
+    void LookAhead(Renderer& renderer);
     void Gather(const ViewVolume& view);
     void SortItems();
     void DrawItems();
@@ -70,6 +82,11 @@ private:
     std::vector<Item> m_items;
     std::vector<LastOrder> m_lastOrders;
     std::vector<bool> m_placed;
+    /// Whether the camera being composed has moved since the last frame.
+    bool m_viewMoved = false;
+    /// The renderers just past the edges of a view in this frame, and in the last, sorted there: kept from frame to
+    /// frame, neither allocates once it has grown.
+    std::vector<AheadPlace> m_aheadPlaces, m_lastAheadPlaces;
     std::vector<Mask> m_masks;
     /// Those of the groups that are being drawn, and those of no group.
     std::vector<SpriteMask*> m_masksInScope;

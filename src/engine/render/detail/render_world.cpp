@@ -3,6 +3,14 @@
 #include "engine/render/sprite_mask.h"
 
 namespace Engine {
+namespace {
+
+/// How far past each edge of a view a renderer is made ready ahead of its drawing, in shares of the view's width and
+/// height: a picture that moves in from there, or that the view moves to, comes in over a few frames at the least,
+/// and a worker decodes a large page in about two.
+constexpr float kAheadShare = 0.25f;
+
+}  // namespace
 
 ViewVolume::ViewVolume(const Camera& camera)
     : m_camera(&camera),
@@ -12,7 +20,7 @@ ViewVolume::ViewVolume(const Camera& camera)
     if (camera.orthographic && Approximately(m_forward, kForward)) m_rect = camera.VisibleRect();
 }
 
-std::optional<Bounds> ViewVolume::Sees(const Renderer& renderer) const {
+std::optional<Bounds> ViewVolume::Sees(const Renderer& renderer, bool* ahead) const {
     if (renderer.IsOverlay()) return std::nullopt;
     const Camera* only = renderer.OnlyCamera();
     if (only ? only != m_camera : !m_seesEveryLayer && !m_camera->cullingMask.Contains(renderer.Owner().Layer())) {
@@ -23,9 +31,13 @@ std::optional<Bounds> ViewVolume::Sees(const Renderer& renderer) const {
     const Vec3 low = bounds.Min(), high = bounds.Max();
     if (!m_camera->orthographic && DistanceTo(WithZ(bounds.center, high.z)) < m_camera->nearClip) return std::nullopt;
     const Rect seen = m_rect ? *m_rect : m_camera->VisibleRect(high.z);
-    const bool overlaps =
-        high.x >= seen.Left() && low.x <= seen.Right() && high.y >= seen.Bottom() && low.y <= seen.Top();
-    return overlaps ? std::optional(bounds) : std::nullopt;
+    const auto overlaps = [&](float marginX, float marginY) {
+        return high.x >= seen.Left() - marginX && low.x <= seen.Right() + marginX &&
+               high.y >= seen.Bottom() - marginY && low.y <= seen.Top() + marginY;
+    };
+    if (overlaps(0, 0)) return bounds;
+    if (ahead) *ahead = overlaps(seen.width * kAheadShare, seen.height * kAheadShare);
+    return std::nullopt;
 }
 
 RenderWorld::RenderWorld() { Subscribe(Phase::Draw); }

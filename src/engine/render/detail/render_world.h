@@ -14,8 +14,9 @@ class ViewVolume {
 public:
     explicit ViewVolume(const Camera& camera);
 
-    /// Where the renderer is, if the camera sees it.
-    std::optional<Bounds> Sees(const Renderer& renderer) const;
+    /// Where the renderer is, if the camera sees it. One that it does not see but that lies within a margin past the
+    /// edges of the view sets `ahead`, if given: it may come into view soon.
+    std::optional<Bounds> Sees(const Renderer& renderer, bool* ahead = nullptr) const;
     /// Along the camera's line of sight.
     float DistanceTo(Vec3 point) const { return Dot(point - m_position, m_forward); }
 
