@@ -301,6 +301,41 @@ TEST_F(StillLayerTest, HolesThatOverlapKeepApartUnlessTheirBoxAddsLittle) {
     }
 }
 
+// Many that move among one another (a flock crossing the screen) are joined as they overlap, into no more holes than
+// a frame may take, which still hold every one of them.
+TEST_F(StillLayerTest, ManyHolesThatOverlapAreJoined) {
+    constexpr int kBirds = 60;
+    const auto birdAt = [](int i) {
+        return Rect(-1 + 1.5f * float(i) / kBirds, -1 + 1.5f * float(i % 7) / 7, 0.125f, 0.25f);
+    };
+    StillLayer still;
+    FrameBatches frame;
+    for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 2; ++step) {
+        frame = {};
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        for (int i = 0; i < kBirds; ++i) add(1000 * uint64_t(step + 1) + uint64_t(i), birdAt(i), 2);
+        add(2, {-1, -1, 2, 2}, 3);
+        still.Apply(frame, Vec2Int(640, 480));
+    }
+    ASSERT_TRUE(still.Picture());
+    const auto made = std::span(frame.holes).subspan(frame.passes[0].firstHole, frame.passes[0].holeCount);
+    EXPECT_LE(made.size(), StillLayer::kMaxHoles);
+    for (size_t i = 0; i < made.size(); ++i) {
+        for (size_t j = i + 1; j < made.size(); ++j) EXPECT_FALSE(made[i].Overlaps(made[j])) << i << ", " << j;
+    }
+    for (int i = 0; i < kBirds; ++i) {
+        const Vec2 middle = (birdAt(i).Center() + 1.f) * Vec2(320, 240);
+        EXPECT_TRUE(std::ranges::any_of(made, [&](const Rect& hole) { return hole.Contains(middle); })) << i;
+    }
+}
+
 // A menu that shows other tiles where its first ones stood has its picture drawn anew: the holes where the first ones
 // were would be drawn in full in every frame, though what is at rest is no more than the picture held.
 TEST_F(StillLayerTest, APictureIsDrawnAgainWhenWhatItHeldHasGone) {

@@ -456,11 +456,26 @@ void StillLayer::Settle(const FrameBatches& frame, std::span<const Piece> pieces
 // holes of things that move side by side (clouds drifting past the halos of turning planets) do not grow into one
 // box round them all, in which everything is drawn again.
 void StillLayer::JoinHoles() {
+    const auto joinOverlapping = [this] {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = 0; i < m_holes.size() && !joined; ++i) {
+                for (size_t j = i + 1; j < m_holes.size(); ++j) {
+                    if (!m_holes[i].Overlaps(m_holes[j])) continue;
+                    m_holes[i] = m_holes[i].Union(m_holes[j]);
+                    m_holes.erase(m_holes.begin() + long(j));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+    };
     // The largest first: what lies inside them then leaves no pieces of its own.
     std::ranges::sort(m_holes, [](const Rect& a, const Rect& b) { return Area(a) > Area(b); });
     m_joined.clear();
-    for (const Rect& hole : m_holes) {
-        m_split.assign(1, hole);
+    bool apart = true;
+    for (size_t n = 0; n < m_holes.size() && apart; ++n) {
+        m_split.assign(1, m_holes[n]);
         for (size_t i = 0; i < m_joined.size() && !m_split.empty(); ++i) {
             const Rect& held = m_joined[i];
             if (!held.Overlaps(m_split.front()) && m_split.size() == 1) continue;
@@ -479,8 +494,15 @@ void StillLayer::JoinHoles() {
             Subtract(held, m_split);
         }
         m_joined.insert(m_joined.end(), m_split.begin(), m_split.end());
+        // Many pieces would cost more to tell apart and to cut down to than they save: the holes are joined as they
+        // overlap, as many things that move among one another are.
+        apart = m_joined.size() <= kMostHolesApart;
     }
-    m_holes.swap(m_joined);
+    if (apart) {
+        m_holes.swap(m_joined);
+    } else {
+        joinOverlapping();
+    }
     while (m_holes.size() > kMaxHoles) {
         // Too many: the two whose joining adds least, and then any that their box reaches.
         size_t best[2] = {0, 1};
@@ -497,18 +519,7 @@ void StillLayer::JoinHoles() {
         }
         m_holes[best[0]] = m_holes[best[0]].Union(m_holes[best[1]]);
         m_holes.erase(m_holes.begin() + long(best[1]));
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (size_t i = 0; i < m_holes.size() && !joined; ++i) {
-                for (size_t j = i + 1; j < m_holes.size(); ++j) {
-                    if (!m_holes[i].Overlaps(m_holes[j])) continue;
-                    m_holes[i] = m_holes[i].Union(m_holes[j]);
-                    m_holes.erase(m_holes.begin() + long(j));
-                    joined = true;
-                    break;
-                }
-            }
-        }
+        joinOverlapping();
     }
 }
 

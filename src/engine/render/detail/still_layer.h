@@ -43,6 +43,8 @@ public:
     static constexpr size_t kMaxHoles = 24;
     /// Of the smaller of two holes that overlap, what the box round both may add to them before they are kept apart.
     static constexpr float kMostAddedJoining = 0.25f;
+    /// Holes kept apart at most; past these, those that overlap are joined.
+    static constexpr size_t kMostHolesApart = 2 * kMaxHoles;
 
     /// Of the screen that the overlay must save in the holes, where what the picture holds over all that changes
     /// beneath it would be drawn again, before it is held: a screen's worth of memory more.
