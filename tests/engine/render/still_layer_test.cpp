@@ -255,6 +255,87 @@ TEST_F(StillLayerTest, AHoleOverHalfTheScreenIsTakenWhereThePictureStillSavesMor
     }
 }
 
+// Things that move side by side under a veil (clouds drifting past a turning planet's halo) are holed each where it
+// is: two that meet at a corner keep apart rather than becoming the box round both, in which all would be drawn
+// again; one inside another, or nearly the same, takes the other's hole.
+TEST_F(StillLayerTest, HolesThatOverlapKeepApartUnlessTheirBoxAddsLittle) {
+    const struct {
+        Rect first, second;
+        float holed;
+        size_t holes;
+    } cases[] = {
+        // 16 by 12 and 32 by 24 pixels, sharing 8 by 6 at a corner: the larger, and what it leaves of the smaller.
+        {{-0.75f, -0.75f, 0.5f, 0.5f}, {-0.5f, -0.5f, 1, 1}, 16 * 12 + 32 * 24 - 8 * 6, 3},
+        {{-0.25f, -0.25f, 0.25f, 0.25f}, {-0.5f, -0.5f, 1, 1}, 32 * 24, 1},
+        // Two of 8 by 6, a pixel apart across and three down: their box adds 6 pixels.
+        {{-0.5f, -0.625f, 0.25f, 0.25f}, {-0.5f + 1.f / 32, -0.5f, 0.25f, 0.25f}, 9 * 9, 1},
+    };
+    for (const auto& [first, second, holed, holes] : cases) {
+        SCOPED_TRACE(holed);
+        StillLayer still;
+        FrameBatches frame;
+        for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 2; ++step) {
+            frame = {};
+            frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+            frame.batches.push_back({});
+            const auto add = [&](uint64_t key, Rect extent, float who) {
+                frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+                AddRectangle(frame, extent, who);
+                frame.batches[0].indexCount += 6;
+            };
+            add(1, {-1, -1, 2, 2}, 1);
+            add(100 + uint64_t(step), first, 2);
+            add(1000 + uint64_t(step), second, 3);
+            add(2, {-1, -1, 2, 2}, 4);
+            still.Apply(frame, kScreen);
+        }
+        ASSERT_TRUE(still.Picture());
+        const auto made = std::span(frame.holes).subspan(frame.passes[0].firstHole, frame.passes[0].holeCount);
+        EXPECT_EQ(made.size(), holes);
+        float area = 0;
+        for (size_t i = 0; i < made.size(); ++i) {
+            area += made[i].width * made[i].height;
+            for (size_t j = i + 1; j < made.size(); ++j) EXPECT_FALSE(made[i].Overlaps(made[j])) << i << ", " << j;
+        }
+        EXPECT_EQ(area, holed);
+    }
+}
+
+// Many that move among one another (a flock crossing the screen) are joined as they overlap, into no more holes than
+// a frame may take, which still hold every one of them.
+TEST_F(StillLayerTest, ManyHolesThatOverlapAreJoined) {
+    constexpr int kBirds = 60;
+    const auto birdAt = [](int i) {
+        return Rect(-1 + 1.5f * float(i) / kBirds, -1 + 1.5f * float(i % 7) / 7, 0.125f, 0.25f);
+    };
+    StillLayer still;
+    FrameBatches frame;
+    for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 2; ++step) {
+        frame = {};
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        for (int i = 0; i < kBirds; ++i) add(1000 * uint64_t(step + 1) + uint64_t(i), birdAt(i), 2);
+        add(2, {-1, -1, 2, 2}, 3);
+        still.Apply(frame, Vec2Int(640, 480));
+    }
+    ASSERT_TRUE(still.Picture());
+    const auto made = std::span(frame.holes).subspan(frame.passes[0].firstHole, frame.passes[0].holeCount);
+    EXPECT_LE(made.size(), StillLayer::kMaxHoles);
+    for (size_t i = 0; i < made.size(); ++i) {
+        for (size_t j = i + 1; j < made.size(); ++j) EXPECT_FALSE(made[i].Overlaps(made[j])) << i << ", " << j;
+    }
+    for (int i = 0; i < kBirds; ++i) {
+        const Vec2 middle = (birdAt(i).Center() + 1.f) * Vec2(320, 240);
+        EXPECT_TRUE(std::ranges::any_of(made, [&](const Rect& hole) { return hole.Contains(middle); })) << i;
+    }
+}
+
 // A menu that shows other tiles where its first ones stood has its picture drawn anew: the holes where the first ones
 // were would be drawn in full in every frame, though what is at rest is no more than the picture held.
 TEST_F(StillLayerTest, APictureIsDrawnAgainWhenWhatItHeldHasGone) {

@@ -451,21 +451,60 @@ void StillLayer::Settle(const FrameBatches& frame, std::span<const Piece> pieces
     }
 }
 
-// Holes must not overlap, or what is cut down to them would be drawn twice where they do.
+// Holes must not overlap, or what is cut down to them would be drawn twice where they do. Two that overlap become
+// the box round both where that adds little; else the smaller keeps only what the larger leaves of it, so that the
+// holes of things that move side by side (clouds drifting past the halos of turning planets) do not grow into one
+// box round them all, in which everything is drawn again.
 void StillLayer::JoinHoles() {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < m_holes.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < m_holes.size(); ++j) {
-                if (!m_holes[i].Overlaps(m_holes[j])) continue;
-                m_holes[i] = m_holes[i].Union(m_holes[j]);
-                m_holes.erase(m_holes.begin() + long(j));
-                joined = true;
-                break;
+    const auto joinOverlapping = [this] {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = 0; i < m_holes.size() && !joined; ++i) {
+                for (size_t j = i + 1; j < m_holes.size(); ++j) {
+                    if (!m_holes[i].Overlaps(m_holes[j])) continue;
+                    m_holes[i] = m_holes[i].Union(m_holes[j]);
+                    m_holes.erase(m_holes.begin() + long(j));
+                    joined = true;
+                    break;
+                }
             }
         }
-        if (joined || m_holes.size() <= kMaxHoles) continue;
-        // Too many: the two whose joining adds least.
+    };
+    // The largest first: what lies inside them then leaves no pieces of its own.
+    std::ranges::sort(m_holes, [](const Rect& a, const Rect& b) { return Area(a) > Area(b); });
+    m_joined.clear();
+    bool apart = true;
+    for (size_t n = 0; n < m_holes.size() && apart; ++n) {
+        m_split.assign(1, m_holes[n]);
+        for (size_t i = 0; i < m_joined.size() && !m_split.empty(); ++i) {
+            const Rect& held = m_joined[i];
+            if (!held.Overlaps(m_split.front()) && m_split.size() == 1) continue;
+            if (m_split.size() == 1) {
+                const Rect both = held.Union(m_split.front());
+                const float added =
+                    Area(both) - Area(held) - Area(m_split.front()) + Area(held.Intersection(m_split.front()));
+                if (added <= kMostAddedJoining * std::min(Area(held), Area(m_split.front()))) {
+                    // The box may now reach others held: it is taken out and placed again.
+                    m_split.front() = both;
+                    m_joined.erase(m_joined.begin() + long(i));
+                    i = size_t(-1);
+                    continue;
+                }
+            }
+            Subtract(held, m_split);
+        }
+        m_joined.insert(m_joined.end(), m_split.begin(), m_split.end());
+        // Many pieces would cost more to tell apart and to cut down to than they save: the holes are joined as they
+        // overlap, as many things that move among one another are.
+        apart = m_joined.size() <= kMostHolesApart;
+    }
+    if (apart) {
+        m_holes.swap(m_joined);
+    } else {
+        joinOverlapping();
+    }
+    while (m_holes.size() > kMaxHoles) {
+        // Too many: the two whose joining adds least, and then any that their box reaches.
         size_t best[2] = {0, 1};
         float least = INFINITY;
         for (size_t i = 0; i < m_holes.size(); ++i) {
@@ -480,7 +519,7 @@ void StillLayer::JoinHoles() {
         }
         m_holes[best[0]] = m_holes[best[0]].Union(m_holes[best[1]]);
         m_holes.erase(m_holes.begin() + long(best[1]));
-        joined = true;
+        joinOverlapping();
     }
 }
 

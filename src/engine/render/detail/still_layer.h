@@ -41,6 +41,10 @@ public:
     static constexpr int kFramesHeldBack = 20;
     /// Holes in a frame at most; past these, the nearest are joined.
     static constexpr size_t kMaxHoles = 24;
+    /// Of the smaller of two holes that overlap, what the box round both may add to them before they are kept apart.
+    static constexpr float kMostAddedJoining = 0.25f;
+    /// Holes kept apart at most; past these, those that overlap are joined.
+    static constexpr size_t kMostHolesApart = 2 * kMaxHoles;
 
     /// Of the screen that the overlay must save in the holes, where what the picture holds over all that changes
     /// beneath it would be drawn again, before it is held: a screen's worth of memory more.
@@ -179,6 +183,8 @@ private:
     /// What later drawings hide in the holes, where what the overlay holds is laid and what is left out is drawn.
     std::vector<Rect> m_holeCovers;
     std::vector<Rect> m_fragments;
+    std::vector<Rect> m_joined;
+    std::vector<Rect> m_split;
     std::vector<uint32_t> m_inHoles;
     std::vector<Cut> m_cuts;
     std::vector<Rect> m_hiddenFragments;
