@@ -451,8 +451,26 @@ void StillLayer::Settle(const FrameBatches& frame, std::span<const Piece> pieces
     }
 }
 
-// Holes must not overlap, or what is cut down to them would be drawn twice where they do.
+// Holes must not overlap, or what is cut down to them would be drawn twice where they do. Each is first cut round
+// those before it, which leaves their union as it is: the box round two that meet (the sky above a range of peaks
+// and a truck in front of it) may take in much that neither needs. Where that makes too many, they are joined.
 void StillLayer::JoinHoles() {
+    m_fragments.clear();
+    for (const Rect& hole : m_holes) {
+        const size_t first = m_fragments.size();
+        m_fragments.push_back(hole);
+        for (size_t earlier = 0; earlier < first && m_fragments.size() > first; ++earlier) {
+            m_cutHole.assign(m_fragments.begin() + long(first), m_fragments.end());
+            Subtract(m_fragments[earlier], m_cutHole);
+            m_fragments.resize(first);
+            m_fragments.insert(m_fragments.end(), m_cutHole.begin(), m_cutHole.end());
+        }
+        if (m_fragments.size() > kMaxHoles) break;
+    }
+    if (m_fragments.size() <= kMaxHoles) {
+        m_holes.swap(m_fragments);
+        return;
+    }
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < m_holes.size() && !joined; ++i) {

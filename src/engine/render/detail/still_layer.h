@@ -179,6 +179,7 @@ private:
     /// What later drawings hide in the holes, where what the overlay holds is laid and what is left out is drawn.
     std::vector<Rect> m_holeCovers;
     std::vector<Rect> m_fragments;
+    std::vector<Rect> m_cutHole;
     std::vector<uint32_t> m_inHoles;
     std::vector<Cut> m_cuts;
     std::vector<Rect> m_hiddenFragments;
