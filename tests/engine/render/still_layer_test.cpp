@@ -336,6 +336,45 @@ TEST_F(StillLayerTest, ManyHolesThatOverlapAreJoined) {
     }
 }
 
+// A sky that keeps changing above the ground, and a truck that stands on the ground's edge, both under the hills: the
+// holes are the sky above the ground and the truck's place, not the box round both, which would take in the ground
+// beside the truck.
+TEST_F(StillLayerTest, HolesThatMeetAreCutRoundEachOtherNotJoinedIntoABox) {
+    const auto frameAt = [](int step) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who, Rect covers = {}) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {covers}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1000 + uint64_t(step), {-1, -1, 2, 2}, 1);
+        add(1, {-1, -1, 2, 1.25f}, 2, {-1, -1, 2, 1.25f});
+        add(2000 + uint64_t(step), {0.5f, 0, 0.25f, 0.5f}, 3);
+        add(2, {-1, -1, 2, 2}, 4);
+        return frame;
+    };
+    FrameBatches frame;
+    for (int step = 0; step < StillLayer::kFramesStillBeforeKeeping + 2; ++step) {
+        frame = frameAt(step);
+        layer.Apply(frame, kScreen);
+    }
+    ASSERT_TRUE(layer.Picture());
+    const std::span holes(frame.holes.data() + frame.passes[0].firstHole, frame.passes[0].holeCount);
+    float area = 0;
+    for (size_t i = 0; i < holes.size(); ++i) {
+        area += holes[i].width * holes[i].height;
+        for (size_t j = i + 1; j < holes.size(); ++j) EXPECT_FALSE(holes[i].Overlaps(holes[j])) << i << ", " << j;
+    }
+    EXPECT_EQ(area, 64 * 18 + 8 * 6) << "the sky above the ground, and the truck where it stands on the ground";
+    const Rect ground = DrawnBy(frame, 2).reach;
+    EXPECT_NEAR(ground.Bottom(), 0, 1e-6f) << "the ground only under the truck";
+    EXPECT_FLOAT_EQ(ground.Top(), 0.25f);
+    EXPECT_FLOAT_EQ(ground.Left(), 0.5f);
+    EXPECT_FLOAT_EQ(ground.Right(), 0.75f);
+}
+
 // A menu that shows other tiles where its first ones stood has its picture drawn anew: the holes where the first ones
 // were would be drawn in full in every frame, though what is at rest is no more than the picture held.
 TEST_F(StillLayerTest, APictureIsDrawnAgainWhenWhatItHeldHasGone) {
