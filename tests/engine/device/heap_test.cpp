@@ -1,5 +1,6 @@
 #include "engine/device/heap.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -43,14 +44,25 @@ protected:
 };
 
 // A worker that freed the last of what it had made, and went quiet, keeps little of it: nothing would hand it back.
+// It runs in a process of its own: after other tests, the worker may be given an allocator's heap that their blocks
+// still hold, above which nothing it frees can go back.
 TEST_F(HeapTest, AQuietThreadKeepsLittleAtTheEndOfItsMemory) {
-    const long before = AnonymousKib();
-    std::thread([] {
-        std::vector<void*> blocks;
-        for (int i = 0; i < 3; ++i) blocks.push_back(Touched(kBlockBytes));
-        for (void* block : blocks) std::free(block);
-    }).join();
-    EXPECT_LT(AnonymousKib() - before, 600);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const long before = AnonymousKib();
+            std::thread([] {
+                std::vector<void*> blocks;
+                for (int i = 0; i < 3; ++i) blocks.push_back(Touched(kBlockBytes));
+                for (void* block : blocks) std::free(block);
+            }).join();
+            const long kept = AnonymousKib() - before;
+            std::fprintf(stderr, "kept %ld KiB\n", kept);
+            std::_Exit(kept < 600 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // What a screen lets go of once it has settled, under the amount that is handed back at once, goes back within a
