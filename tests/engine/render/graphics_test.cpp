@@ -151,6 +151,39 @@ TEST_F(GraphicsTest, SpriteMasksShowInsideOrOutsideWithinTheirReach) {
     EXPECT_EQ(Seen(0.5f), "#ff0000");
 }
 
+// A mask is read only under what it masks, so it is drawn only there: each drawing of a mask, up to the one that
+// clears its layer, is clipped to the drawings that read it before the layer is drawn again.
+TEST_F(GraphicsTest, AMaskIsDrawnOnlyUnderWhatReadsIt) {
+    const AssetRef<Sprite> square = Square();
+    Batcher batcher;
+    batcher.BeginFrame();
+    batcher.BeginPass({.viewProjection = glm::scale(Mat4(1), Vec3(0.1f)), .size = Vec2(kSide)});
+    const auto masked = [&](float maskX, float maskScale, float x) {
+        batcher.BeginSpriteMasks();
+        batcher.Add(*square, glm::scale(Shifted(maskX), Vec3(maskScale)));
+        batcher.BeginRenderer(Masking::Inside);
+        batcher.Add(*square, Shifted(x));
+    };
+    masked(0, 4, 3);
+    masked(-2, 1.5f, -3);
+    batcher.EndFrame();
+    std::vector<Rect> clips;
+    for (const Batch& batch : batcher.Frame().batches) {
+        if (batch.state.intoMask && batch.indexCount > 0) clips.push_back(batch.state.clip.value_or(Rect{}));
+    }
+    // Each square's 10 pixels and its smoothed edges, in whole pixels; the masks are 40 and 15 pixels wide.
+    EXPECT_EQ(clips, (std::vector<Rect>{{58, 43, 14, 14}, {28, 43, 14, 14}}));
+
+    const auto mask = Add<SpriteMask>();
+    mask->sprite = Square();
+    mask->GetTransform().SetLocalScale(4);
+    const auto inside = Place(Colors::kRed, {3, 0, 0});
+    inside->maskInteraction = MaskInteraction::VisibleInsideMask;
+    const auto outside = Place(Colors::kGreen, {-4.5f, 0, 0});
+    outside->maskInteraction = MaskInteraction::VisibleOutsideMask;
+    EXPECT_EQ(Seen(3) + Seen(3.9f, 0.9f) + Seen(-3.7f) + Seen(-4.7f), "#ff0000#ff0000#000000#00ff00");
+}
+
 TEST_F(GraphicsTest, ClipsAndNestedMasksIntersect) {
     const AssetRef<Sprite> square = Square();
     Add<Sketch>()->draw = [&](DrawList& list) {

@@ -183,6 +183,7 @@ void Batcher::BeginFrame() {
 }
 
 void Batcher::BeginPass(const PassView& view) {
+    if (!m_frame.passes.empty()) ClipMaskWrites();
     m_view = view;
     m_edgeMargin = kSmoothedEdgePixels * 2.f / view.size;
     m_spriteMemo = {};
@@ -657,6 +658,13 @@ void Batcher::Reach::Add(const Reach& other) {
     for (const Rect& part : std::span(other.m_parts).first(other.m_count)) Add(part);
 }
 
+Rect Batcher::Reach::Bounds() const {
+    if (m_count == 0) return {};
+    Rect bounds = m_parts[0];
+    for (const Rect& part : std::span(m_parts).subspan(1, m_count - 1)) bounds = bounds.Union(part);
+    return bounds;
+}
+
 bool Batcher::Reach::Overlaps(const Reach& other) const {
     return std::ranges::any_of(std::span(m_parts).first(m_count), [&](const Rect& part) {
         return std::ranges::any_of(std::span(other.m_parts).first(other.m_count),
@@ -712,7 +720,37 @@ bool Batcher::TryJoin(Batch& earlier, const Batch& later, std::array<int, kPictu
     return true;
 }
 
+void Batcher::ClipMaskWrites() {
+    const Pass& pass = m_frame.passes.back();
+    // Walked from the last, each layer's readers are gathered until the batch that clears it for them.
+    std::array<Rect, 8> read{};
+    const auto readOf = [&](int layer) -> Rect* {
+        return layer >= 0 && size_t(layer) < read.size() ? &read[size_t(layer)] : nullptr;
+    };
+    const auto gather = [](Rect& into, const Rect& rect) {
+        if (rect.IsEmpty()) return;
+        into = into.IsEmpty() ? rect : into.Union(rect);
+    };
+    for (size_t index = pass.firstBatch + pass.batchCount; index-- > pass.firstBatch;) {
+        Batch& batch = m_frame.batches[index];
+        BatchState& state = batch.state;
+        Rect reach = m_extents[index].reach.Bounds();
+        if (Rect* needed = state.intoMask ? readOf(*state.intoMask) : nullptr) {
+            // Whole pixels round what is read, so that rounding the clip loses none of it.
+            const Vec2 low = glm::floor((needed->Min() + 1.f) * m_view.size / 2.f);
+            const Vec2 high = glm::ceil((needed->Max() + 1.f) * m_view.size / 2.f);
+            const Rect pixels = needed->IsEmpty() ? Rect{} : Rect::FromMinMax(low, glm::max(low, high));
+            state.clip = state.clip ? state.clip->Intersection(pixels) : pixels;
+            reach = needed->IsEmpty() ? Rect{} : reach.Intersection(*needed);
+            if (batch.clearsMask) *needed = {};
+        }
+        if (state.program.masking == Masking::None) continue;
+        if (Rect* readFrom = readOf(state.fromMask)) gather(*readFrom, reach);
+    }
+}
+
 void Batcher::EndFrame() {
+    if (!m_frame.passes.empty()) ClipMaskWrites();
     std::vector<Batch>& batches = m_frame.batches;
     size_t firstJoined = batches.size();
     for (size_t index = 0; index < batches.size(); ++index) {

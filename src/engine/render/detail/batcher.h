@@ -130,6 +130,8 @@ private:
         void Add(const Rect& rect);
         void Add(const Reach& other);
         bool Overlaps(const Reach& other) const;
+        /// The rectangle round all of it; empty if it has none.
+        Rect Bounds() const;
 
     private:
         static constexpr size_t kParts = 4;
@@ -149,6 +151,9 @@ private:
     };
     /// Where a drawing may colour pixels, in clip space, within its clip.
     Rect ReachOf(const BatchState& state, const Rect& reached) const;
+    /// Clips what the pass draws into mask layers to where the drawings that read them may colour pixels: a mask is
+    /// read only under what it masks, and a sprite mask may be far larger.
+    void ClipMaskWrites();
     void Regroup(size_t first);
 
     /// What was last worked out for a sprite's own triangles, in this pass.

@@ -290,8 +290,9 @@ GpuTexture& GraphicsDevice::OnCard(Texture* texture) { return texture ? texture-
 GpuTexture& GraphicsDevice::MaskLayer(int layer, Vec2Int size) {
     MaskLayerOnCard& onCard = m_maskLayers[layer];
     onCard.lastUsed = m_frameNumber;
+    // Read a texel to a pixel, at the pixel's middle: the nearest texel is what filtering gives, for less.
     if (!onCard.texture || onCard.texture->Size() != size)
-        onCard.texture.emplace(size, TextureOptions{.mipmaps = false});
+        onCard.texture.emplace(size, TextureOptions{.mipmaps = false, .pixelForPixel = true});
     return *onCard.texture;
 }
 
