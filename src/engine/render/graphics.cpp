@@ -19,7 +19,42 @@ struct GraphicsState {
     StillLayer stillLayer;
     std::optional<GraphicsDevice> device;
     DrawStats stats;
+    int mostDrawCalls = kMostDrawCalls;
 };
+
+/// Of the screen's pixels, the samples that drawing a batch's pictures apart must save for the draw calls it adds.
+constexpr float kMinSamplesSavedApart = 0.005f;
+
+/// A software rasteriser samples every picture of a draw call for each of its pixels, once more for each that is
+/// sampled through mipmaps. Where the frame can take more draw calls, those that sample the most in vain have their
+/// pictures drawn apart, the most first; a call with records chooses its pictures in its own way and stays whole.
+int DrawPicturesApart(FrameBatches& frame, int drawCalls, int mostDrawCalls) {
+    struct Candidate {
+        size_t batch;
+        int runs;
+        float samplesSaved;
+    };
+    std::vector<Candidate> candidates;
+    for (size_t index = 0; index < frame.batches.size(); ++index) {
+        const Batch& batch = frame.batches[index];
+        if (batch.pictureCount < 2 || batch.indexCount == 0 || batch.clearsMask || batch.state.program.HasRecords()) {
+            continue;
+        }
+        float samples = 0;
+        for (int slot = 0; slot < batch.pictureCount; ++slot) samples += batch.SamplesMipmaps(slot) ? 2.f : 1.f;
+        int runs = 0;
+        ForEachPictureRun(frame.vertices, frame.indices, batch, [&](int, uint32_t, uint32_t) { ++runs; });
+        candidates.push_back({index, runs, batch.coverage * (samples - 1.f)});
+    }
+    std::ranges::sort(candidates, std::greater(), &Candidate::samplesSaved);
+    for (const Candidate& candidate : candidates) {
+        if (candidate.samplesSaved < kMinSamplesSavedApart) break;
+        if (drawCalls + candidate.runs - 1 > mostDrawCalls) continue;
+        drawCalls += candidate.runs - 1;
+        frame.batches[candidate.batch].picturesApart = true;
+    }
+    return drawCalls;
+}
 
 /// `keepStill` for frames of the screen's size, which show what stays the same from a picture.
 FrameBatches& Compose(Vec2 size, bool keepStill) {
@@ -32,7 +67,8 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
     FrameBatches& frame = graphics.batcher.Frame();
     const auto drawCalls =
         std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
-    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took};
+    const int drawn = DrawPicturesApart(frame, int(drawCalls), graphics.mostDrawCalls);
+    graphics.stats = {drawn, int(frame.indexCount / 3), took};
     return frame;
 }
 
@@ -68,6 +104,8 @@ void Finish() {
 void MeasureFrame() { Compose(Screen::Size(), false); }
 
 DrawStats Stats() { return State<GraphicsState>().stats; }
+
+void AllowDrawCalls(int most) { State<GraphicsState>().mostDrawCalls = most; }
 
 Pixels Capture(int scale) {
     const int maxScale = std::max(1, Pixels::kMaxSide / std::max(Screen::Width(), Screen::Height()));

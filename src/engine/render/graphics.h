@@ -38,6 +38,11 @@ void Finish();
 void MeasureFrame();
 DrawStats Stats();
 
+/// What a frame's draw calls may come to where drawing pictures apart makes them cheaper (see `DrawStats`): a scene
+/// that can take more than `kMostDrawCalls` may allow them.
+inline constexpr int kMostDrawCalls = 30;
+void AllowDrawCalls(int most);
+
 /// Draws the frame anew, off screen, at `scale` times the screen's size.
 Pixels Capture(int scale = 1);
 

@@ -51,6 +51,7 @@ protected:
         camera = Add<Camera>();
         camera->backgroundColor = Colors::kBlack;
     }
+    ~GraphicsTest() override { Graphics::AllowDrawCalls(Graphics::kMostDrawCalls); }
 
     /// Two units wide.
     static AssetRef<Sprite> Square(Color color = {}) {
@@ -216,9 +217,25 @@ TEST_F(GraphicsTest, TintsPropertiesAndSmallPicturesShareADrawCall) {
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
 }
 
+// Pictures that share a draw call are each sampled at every pixel of it: where the frame may take more draw calls,
+// a call that samples enough in vain draws each picture's drawings apart, to the same pixels.
+TEST_F(GraphicsTest, PicturesThatShareADrawCallAreDrawnApartWhereTheFrameAllowsIt) {
+    Place(Colors::kRed, {-2.5f, 0, 0})->GetTransform().SetLocalScale(0.7f);
+    Place(Colors::kGreen, {2.5f, 0, 0})->GetTransform().SetLocalScale(0.7f);
+    const struct {
+        int allowed, drawCalls;
+    } cases[] = {{Graphics::kMostDrawCalls, 2}, {1, 1}};
+    for (const auto& [allowed, drawCalls] : cases) {
+        Graphics::AllowDrawCalls(allowed);
+        EXPECT_EQ(Seen(-2.5f) + Seen(0) + Seen(2.5f), "#ff0000#000000#00ff00") << allowed;
+        EXPECT_EQ(Graphics::Stats().drawCalls, drawCalls) << allowed;
+    }
+}
+
 // As a canvas draws each button's label after its button: the labels have a program that the buttons do not, and each
 // joins the draw call of the labels before it where nothing drawn between overlaps it.
 TEST_F(GraphicsTest, DrawingsShareADrawCallPastOthersThatTheyDoNotOverlap) {
+    Graphics::AllowDrawCalls(1);  // the batcher's own draw calls, with no picture drawn apart
     const AssetRef<Material> label = Assets::Load<Material>("fill_color");
     const struct {
         float spacing;
@@ -248,6 +265,7 @@ TEST_F(GraphicsTest, DrawingsShareADrawCallPastOthersThatTheyDoNotOverlap) {
 // A button and its label above left and another below right, then a third between them: the third lies inside one
 // rectangle round the first two labels, but overlaps neither, and so joins the buttons before them.
 TEST_F(GraphicsTest, ADrawingJoinsPastOthersThatARectangleRoundThemWouldHaveOverlapped) {
+    Graphics::AllowDrawCalls(1);  // the batcher's own draw calls, with no picture drawn apart
     const AssetRef<Material> label = Assets::Load<Material>("fill_color");
     const Vec3 places[] = {{-3, 1, 0}, {1, -1, 0}, {-1, 0, 0}};
     for (int i = 0; i < 3; ++i) {

@@ -83,6 +83,9 @@ struct Batch {
     /// drawing's shape is too complex to tell.
     std::array<float, kPicturesPerBatch> minification{};
     bool tinted = false;
+    /// Drawn a picture at a time, a draw call for each run of its drawings of one picture, so that each pixel samples
+    /// its own picture alone.
+    bool picturesApart = false;
 
     ProgramExtras Extras() const {
         const bool anyPicture = std::ranges::any_of(std::span(pictures).first(size_t(std::max(pictureCount, 0))),
@@ -92,6 +95,21 @@ struct Batch {
     /// Whether its picture at `slot` is sampled from mipmaps.
     bool SamplesMipmaps(int slot) const;
 };
+
+/// Calls `each(slot, firstIndex, indexCount)` for each run of the batch's triangles that sample the same picture.
+template <class Each>
+void ForEachPictureRun(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices, const Batch& batch,
+                       Each&& each) {
+    const auto slotOf = [&](uint32_t index) { return int(vertices[indices[index]].source % kPicturesPerBatch); };
+    const uint32_t end = batch.firstIndex + batch.indexCount;
+    for (uint32_t first = batch.firstIndex; first < end;) {
+        const int slot = slotOf(first);
+        uint32_t last = first + 3;
+        while (last < end && slotOf(last) == slot) last += 3;
+        each(slot, first, last - first);
+        first = last;
+    }
+}
 
 /// What one camera, or the overlays, draw.
 struct Pass {

@@ -100,6 +100,8 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     if (m_frameNumber % kProgramSweepFrames == 0) Texture::LetGoOfUndrawnPixels();
     UploadTextures(frame);
     UploadGeometry(frame);
+    m_vertices = std::span(frame.vertices).first(frame.vertexCount);
+    m_indices = std::span(frame.indices).first(frame.indexCount);
     UploadRecords(frame.records);
     for (const Pass& pass : frame.passes) {
         if (pass.target) pass.target->MarkDrawnInto();
@@ -237,6 +239,7 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
         Clear(Colors::kClear);
     }
     if (batch.indexCount == 0 || LeftOut::Asked().Has(batch.state)) return;
+    if (batch.picturesApart) return DrawPicturesApart(batch, surface);
     const GpuProgram& program = ProgramFor(batch);
     if (!program.Errors().empty()) return;
 
@@ -246,6 +249,24 @@ void GraphicsDevice::DrawBatch(const Batch& batch, const DrawSurface& surface) {
     const Vec2 size = surface.size;
     program.Use(m_time, Vec4(1.f / size, -Vec2(surface.corner) / size));
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, Offset(batch.firstIndex * sizeof(uint32_t)));
+}
+
+// Each run of one picture's drawings goes through the program of one picture, which samples it as the batch's would.
+void GraphicsDevice::DrawPicturesApart(const Batch& batch, const DrawSurface& surface) {
+    ForEachPictureRun(m_vertices, m_indices, batch, [&](int slot, uint32_t firstIndex, uint32_t indexCount) {
+        const auto at = size_t(slot);
+        Batch run = batch;
+        run.picturesApart = false;
+        run.clearsMask = false;
+        run.pictures = {batch.pictures[at]};
+        run.pictureCount = 1;
+        run.minified = {batch.minified[at]};
+        run.magnification = {batch.magnification[at]};
+        run.minification = {batch.minification[at]};
+        run.firstIndex = firstIndex;
+        run.indexCount = indexCount;
+        DrawBatch(run, surface);
+    });
 }
 
 void GraphicsDevice::BindTextures(const Batch& batch, Vec2Int size) {

@@ -38,6 +38,7 @@ private:
     /// Copies what the surface shows into the underlay.
     void KeepUnderlay(const DrawSurface& surface, GpuTexture& underlay);
     void DrawBatch(const Batch& batch, const DrawSurface& surface);
+    void DrawPicturesApart(const Batch& batch, const DrawSurface& surface);
     void BindTextures(const Batch& batch, Vec2Int size);
     void Select(const DrawSurface& surface, const std::optional<Rect>& clip);
     /// Has the rasteriser let go of what its frames of busy moments still hold.
@@ -82,6 +83,9 @@ private:
     float m_time = 0;
     /// Counts the frames drawn, for textures that wait to be sure they are drawn small.
     int64_t m_frameNumber = 0;
+    /// The frame's, while it is drawn.
+    std::span<const BatchVertex> m_vertices;
+    std::span<const uint32_t> m_indices;
     /// Texture bytes let go since the rasteriser last was made to let go of them, and when the latest went.
     size_t m_bytesLetGo = 0;
     int64_t m_lastLetGoFrame = 0;

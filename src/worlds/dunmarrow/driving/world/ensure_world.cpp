@@ -1,6 +1,7 @@
 #include "worlds/dunmarrow/driving/world/ensure_world.h"
 
 #include "engine/core/runtime.h"
+#include "engine/render/graphics.h"
 #include "worlds/dunmarrow/driving/world/data_dunmarrow.h"
 #include "worlds/dunmarrow/driving/world/game_manager_dm.h"
 
@@ -10,6 +11,10 @@ namespace DM {
 namespace {
 
 constexpr int kBeforeAllOthers = -1000;
+/// A world's scene may take 60; the garage takes up to 45 with its pictures drawn together.
+constexpr int kDrawCalls = 50;
+/// Scenes of the world open: the next one opens before the last has gone.
+int g_open = 0;
 
 void ReadChoice(const char* setting, int& choice) { choice = static_cast<int>(Settings::GetNumber(setting, choice)); }
 
@@ -25,6 +30,14 @@ void EnsureWorld::Wake() {
     GameManagerDM::Instance()->InitializeGame();
     ReadChoice("dunmarrow_car", Managers::DataDunmarrow::Instance()->carID);
     ReadChoice("dunmarrow_map", Managers::DataDunmarrow::Instance()->mapID);
+}
+
+void EnsureWorld::OnEnable() {
+    if (g_open++ == 0) Graphics::AllowDrawCalls(kDrawCalls);
+}
+
+void EnsureWorld::OnDisable() {
+    if (--g_open == 0) Graphics::AllowDrawCalls(Graphics::kMostDrawCalls);
 }
 
 }  // namespace DM
