@@ -13,6 +13,13 @@ namespace {
 
 constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 1}}, {{-1, 1}, {0, 1}}};
 
+/// A draw call whose pictures may be drawn apart.
+struct ApartCandidate {
+    size_t batch;
+    int runs;
+    float samplesSaved;
+};
+
 struct GraphicsState {
     Batcher batcher;
     FrameComposer composer{Service::Get<RenderWorld>(), batcher};
@@ -20,6 +27,7 @@ struct GraphicsState {
     std::optional<GraphicsDevice> device;
     DrawStats stats;
     int mostDrawCalls = kMostDrawCalls;
+    std::vector<ApartCandidate> apart;
 };
 
 /// Of the screen's pixels, the samples that drawing a batch's pictures apart must save for the draw calls it adds.
@@ -28,13 +36,9 @@ constexpr float kMinSamplesSavedApart = 0.005f;
 /// A software rasteriser samples every picture of a draw call for each of its pixels, once more for each that is
 /// sampled through mipmaps. Where the frame can take more draw calls, those that sample the most in vain have their
 /// pictures drawn apart, the most first; a call with records chooses its pictures in its own way and stays whole.
-int DrawPicturesApart(FrameBatches& frame, int drawCalls, int mostDrawCalls) {
-    struct Candidate {
-        size_t batch;
-        int runs;
-        float samplesSaved;
-    };
-    std::vector<Candidate> candidates;
+/// `candidates` is kept from frame to frame, so that a steady frame allocates nothing.
+int DrawPicturesApart(FrameBatches& frame, int drawCalls, int mostDrawCalls, std::vector<ApartCandidate>& candidates) {
+    candidates.clear();
     for (size_t index = 0; index < frame.batches.size(); ++index) {
         const Batch& batch = frame.batches[index];
         if (batch.pictureCount < 2 || batch.indexCount == 0 || batch.clearsMask || batch.state.program.HasRecords()) {
@@ -46,8 +50,8 @@ int DrawPicturesApart(FrameBatches& frame, int drawCalls, int mostDrawCalls) {
         ForEachPictureRun(frame.vertices, frame.indices, batch, [&](int, uint32_t, uint32_t) { ++runs; });
         candidates.push_back({index, runs, batch.coverage * (samples - 1.f)});
     }
-    std::ranges::sort(candidates, std::greater(), &Candidate::samplesSaved);
-    for (const Candidate& candidate : candidates) {
+    std::ranges::sort(candidates, std::greater(), &ApartCandidate::samplesSaved);
+    for (const ApartCandidate& candidate : candidates) {
         if (candidate.samplesSaved < kMinSamplesSavedApart) break;
         if (drawCalls + candidate.runs - 1 > mostDrawCalls) continue;
         drawCalls += candidate.runs - 1;
@@ -62,12 +66,11 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
     const double start = Time::ThreadProcessorMilliseconds();
     graphics.composer.Compose(size);
     if (keepStill && !LeftOut::Asked().still) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
-    const double took = Time::ThreadProcessorMilliseconds() - start;
-
     FrameBatches& frame = graphics.batcher.Frame();
     const auto drawCalls =
         std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
-    const int drawn = DrawPicturesApart(frame, int(drawCalls), graphics.mostDrawCalls);
+    const int drawn = DrawPicturesApart(frame, int(drawCalls), graphics.mostDrawCalls, graphics.apart);
+    const double took = Time::ThreadProcessorMilliseconds() - start;
     graphics.stats = {drawn, int(frame.indexCount / 3), took};
     return frame;
 }
