@@ -96,9 +96,9 @@ void AppRun::WaitForNextFrame() {
 void AppRun::MeasureFrame(double stepMilliseconds) {
     if (!m_options.draw) Graphics::MeasureFrame();
     const DrawStats stats = Graphics::Stats();
-    m_report.cpuMilliseconds.push_back(stepMilliseconds + stats.cpuMilliseconds);
+    m_report.cpuMilliseconds.push_back(float(stepMilliseconds + stats.cpuMilliseconds));
     m_report.drawCallsMax = std::max(m_report.drawCallsMax, stats.drawCalls);
-    m_report.residentMebibytes.push_back(ResidentMebibytes());
+    m_report.residentMebibytes.push_back(float(ResidentMebibytes()));
 }
 
 fs::path AppRun::TakeShot(std::string_view name) {

@@ -15,8 +15,9 @@ namespace {
 
 using Engine::Value;
 
-double Percentile(std::vector<double> values, size_t percent) {
-    if (values.empty()) return 0;
+double Percentile(const Report::EachFrame& figures, size_t percent) {
+    if (figures.empty()) return 0;
+    std::vector<double> values(figures.begin(), figures.end());
     const auto place = values.begin() + values.size() * percent / 100;
     std::ranges::nth_element(values, place);
     return *place;
@@ -28,10 +29,10 @@ double PeakResidentMebibytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
-Value RoundedList(const std::vector<double>& values) {
+Value RoundedList(const Report::EachFrame& values) {
     std::vector<Value> items;
     items.reserve(values.size());
-    for (const double value : values) items.emplace_back(std::round(value * 100) / 100);
+    for (const float value : values) items.emplace_back(std::round(double(value) * 100) / 100);
     return Value::List(std::move(items));
 }
 

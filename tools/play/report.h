@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,11 +10,16 @@ namespace Play {
 
 /// Figures about a run, for `--report`.
 struct Report {
+    /// A figure of every frame. The report gives them to a hundredth, which a float holds; and in blocks of their own,
+    /// so that they grow with the run as they are added, never a doubled copy at once: the player's memory is part of
+    /// what its report measures.
+    using EachFrame = std::deque<float>;
+
     int64_t frames = 0;
     int errors = 0;
-    std::vector<double> cpuMilliseconds;  ///< of each frame, without the rasteriser
+    EachFrame cpuMilliseconds;  ///< of each frame, without the rasteriser
     int drawCallsMax = 0;
-    std::vector<double> residentMebibytes;  ///< at the end of each frame
+    EachFrame residentMebibytes;  ///< at the end of each frame
     /// A picture taken, at the end of the frame `frame`: what the app held as it was taken can be read from
     /// `residentMebibytes` at the player's own time, however much faster than the clock it ran. What the process, all
     /// its threads, had spent of the processor by then gives what the frames between two pictures cost.

@@ -13,6 +13,35 @@ namespace {
 
 constexpr Vertex kWholeTarget[] = {{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 1}}, {{-1, 1}, {0, 1}}};
 
+/// The most that the frames of the last few seconds have used of the frame's buffers, so that the busiest frame of a
+/// world that has gone, or the still picture's cuts of it, does not leave them at its size for good.
+class FrameUse {
+public:
+    /// Within a frame, as it is composed: the still picture may leave fewer indices than were composed.
+    void Note(const FrameBatches& frame) {
+        m_vertices = std::max<size_t>(m_vertices, frame.vertexCount);
+        m_indices = std::max<size_t>(m_indices, frame.indexCount);
+        m_records = std::max(m_records, frame.records.size());
+        m_batches = std::max(m_batches, frame.batches.size());
+    }
+    /// Once a frame has been drawn, when nothing reads the buffers until the next is composed.
+    void AfterFrame(FrameBatches& frame, StillLayer& stillLayer) {
+        if (++m_frames < kFramesOfUse) return;
+        FitToUse(frame.vertices, m_vertices);
+        FitToUse(frame.indices, m_indices);
+        FitToUse(frame.records, m_records);
+        FitToUse(frame.batches, m_batches);
+        stillLayer.FitToUse(m_indices, m_batches);
+        *this = {};
+    }
+
+private:
+    static constexpr int kFramesOfUse = 5 * Time::kFramesPerSecond;
+
+    int m_frames = 0;
+    size_t m_vertices = 0, m_indices = 0, m_records = 0, m_batches = 0;
+};
+
 /// A draw call whose pictures may be drawn apart.
 struct ApartCandidate {
     size_t batch;
@@ -24,6 +53,7 @@ struct GraphicsState {
     Batcher batcher;
     FrameComposer composer{Service::Get<RenderWorld>(), batcher};
     StillLayer stillLayer;
+    FrameUse use;
     std::optional<GraphicsDevice> device;
     DrawStats stats;
     int mostDrawCalls = kMostDrawCalls;
@@ -65,8 +95,12 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
     auto& graphics = State<GraphicsState>();
     const double start = Time::ThreadProcessorMilliseconds();
     graphics.composer.Compose(size);
-    if (keepStill && !LeftOut::Asked().still) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
     FrameBatches& frame = graphics.batcher.Frame();
+    graphics.use.Note(frame);
+    if (keepStill && !LeftOut::Asked().still) {
+        graphics.stillLayer.Apply(frame, Vec2Int(size));
+        graphics.use.Note(frame);
+    }
     const auto drawCalls =
         std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
     const int drawn = DrawPicturesApart(frame, int(drawCalls), graphics.mostDrawCalls, graphics.apart);
@@ -83,6 +117,8 @@ void Submit(FrameBatches& frame, const DrawSurface& surface) {
 void SubmitWhole(FrameBatches& frame, const DrawSurface& surface) {
     Submit(frame, surface);
     Texture::AfterDrawing();
+    auto& graphics = State<GraphicsState>();
+    graphics.use.AfterFrame(frame, graphics.stillLayer);
 }
 
 }  // namespace
@@ -104,7 +140,10 @@ void Finish() {
     if (IsAttached()) State<GraphicsState>().device->Finish();
 }
 
-void MeasureFrame() { Compose(Screen::Size(), false); }
+void MeasureFrame() {
+    auto& graphics = State<GraphicsState>();
+    graphics.use.AfterFrame(Compose(Screen::Size(), false), graphics.stillLayer);
+}
 
 DrawStats Stats() { return State<GraphicsState>().stats; }
 

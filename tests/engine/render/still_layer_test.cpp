@@ -789,3 +789,25 @@ TEST(AreaClipperTest, CutsTrianglesToTheArea) {
 }
 
 }  // namespace
+
+TEST(FitToUseTest, ABufferIsTakenDownOnlyWhenItHoldsMuchMoreThanItsFramesUse) {
+    constexpr size_t kLarge = 1 << 20;
+    struct Case {
+        size_t most;
+        bool taken;
+    };
+    for (const auto [most, taken] :
+         {Case{0, true}, Case{1000, true}, Case{kLarge / 2, false}, Case{kLarge, false}, Case{kLarge - 1000, false}}) {
+        std::vector<uint32_t> buffer(kLarge);
+        for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = uint32_t(i);
+        EXPECT_EQ(FitToUse(buffer, most), taken) << most;
+        EXPECT_EQ(buffer.capacity() < kLarge, taken) << most;
+        // What the frames used stays as it was.
+        ASSERT_GE(buffer.size(), std::min(most, kLarge)) << most;
+        for (size_t i = 0; i < std::min(most, kLarge); ++i) ASSERT_EQ(buffer[i], i);
+    }
+    // Under what is worth handing back, a small buffer stays as it is, however little of it is used.
+    std::vector<uint32_t> small(1000);
+    EXPECT_FALSE(FitToUse(small, 0));
+    EXPECT_EQ(small.size(), 1000u);
+}

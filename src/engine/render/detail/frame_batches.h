@@ -172,7 +172,8 @@ struct Piece {
 
 /// A frame ready for the graphics device. Reused from frame to frame, so that a steady one allocates nothing.
 struct FrameBatches {
-    /// The vectors only ever grow; the counts say how much of them is in use.
+    /// The vectors grow as a frame needs more, and the counts say how much of them is in use; `FitToUse` takes them
+    /// back down once frames use much less.
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
     uint32_t vertexCount = 0;
@@ -186,5 +187,18 @@ struct FrameBatches {
     std::vector<Rect> holes;
     std::optional<OverlayInHoles> overlayInHoles;
 };
+
+/// Makes a buffer that is reused from frame to frame hold no more than `most`, the most that its frames have used of
+/// it lately, where it holds more than twice that and the difference is worth handing back. What it holds up to
+/// `most` stays. A scene's busiest frame, or a world's that is gone, would otherwise keep it at its size for the rest
+/// of the run, while every later frame grows it again as far as it needs.
+template <class T>
+bool FitToUse(std::vector<T>& buffer, size_t most) {
+    constexpr size_t kBytesWorthHandingBack = 64 << 10;
+    if (buffer.capacity() <= 2 * most || (buffer.capacity() - most) * sizeof(T) < kBytesWorthHandingBack) return false;
+    buffer.resize(std::min(buffer.size(), most));
+    buffer.shrink_to_fit();
+    return true;
+}
 
 }  // namespace Engine

@@ -261,6 +261,13 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     return true;
 }
 
+void StillLayer::FitToUse(size_t mostIndices, size_t mostBatches) {
+    Engine::FitToUse(m_indices, mostIndices);
+    Engine::FitToUse(m_held.indices, mostIndices);
+    Engine::FitToUse(m_held.batches, mostBatches);
+    Engine::FitToUse(m_copies, mostBatches);
+}
+
 int StillLayer::DrawCalls(const FrameBatches& frame) {
     return int(std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; }));
 }
@@ -275,6 +282,8 @@ void StillLayer::Hold(const FrameBatches& frame) {
 
 void StillLayer::Restore(FrameBatches& frame) {
     frame.batches.assign(m_held.batches.begin(), m_held.batches.end());
+    // What the frame's indices were swapped for as the picture was drawn may be fewer than those held.
+    if (frame.indices.size() < m_held.indices.size()) frame.indices.resize(m_held.indices.size());
     std::ranges::copy(m_held.indices, frame.indices.begin());
     frame.indexCount = uint32_t(m_held.indices.size());
     frame.passes.assign(m_held.passes.begin(), m_held.passes.end());

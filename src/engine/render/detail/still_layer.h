@@ -57,6 +57,8 @@ public:
     /// Takes what it can out of the frame's first pass into the screen, adding a pass that draws the picture when it
     /// must be drawn anew. `size` is that of the screen, in pixels.
     void Apply(FrameBatches& frame, Vec2Int size);
+    /// Its own buffers of a frame's indices and batches, at most as large as the most that frames have used lately.
+    void FitToUse(size_t mostIndices, size_t mostBatches);
     /// The picture shown in the last frame, if one was.
     const Texture* Picture() const { return m_shown ? m_picture.Get() : nullptr; }
     /// Whether it holds a picture, shown or not.
