@@ -28,11 +28,12 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
     graphics.composer.Compose(size);
     if (keepStill && !LeftOut::Asked().still) graphics.stillLayer.Apply(graphics.batcher.Frame(), Vec2Int(size));
     const double took = Time::ThreadProcessorMilliseconds() - start;
-
     FrameBatches& frame = graphics.batcher.Frame();
     const auto drawCalls =
         std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
-    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took};
+    const auto recolouring = std::ranges::count_if(
+        frame.batches, [](const Batch& batch) { return batch.indexCount > 0 && batch.state.program.weightMasks > 0; });
+    graphics.stats = {int(drawCalls), int(frame.indexCount / 3), took, int(recolouring)};
     return frame;
 }
 

@@ -83,6 +83,8 @@ struct Batch {
     /// drawing's shape is too complex to tell.
     std::array<float, kPicturesPerBatch> minification{};
     bool tinted = false;
+    /// Its picture is drawn alone: no drawing of another picture shares its draw call.
+    bool picturesApart = false;
 
     ProgramExtras Extras() const {
         const bool anyPicture = std::ranges::any_of(std::span(pictures).first(size_t(std::max(pictureCount, 0))),
@@ -167,6 +169,9 @@ struct FrameBatches {
     /// Rectangles in pixels from the bottom left, for the passes.
     std::vector<Rect> holes;
     std::optional<OverlayInHoles> overlayInHoles;
+    /// Pages that recoloured drawings show through their bakes, which the frame does not draw, and for each the most
+    /// screen pixels that one of its texels would have covered: the size that the card is to hold it at.
+    std::vector<std::pair<Texture*, float>> bakedPages;
 };
 
 }  // namespace Engine

@@ -130,6 +130,12 @@ void GpuTexture::Write(Vec2Int topLeft, Pixels part) {
     m_hasMipmaps = false;
 }
 
+void GpuTexture::DrawnInto() {
+    if (!std::exchange(m_hasMipmaps, false) || !std::exchange(m_usingMipmaps, false)) return;
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
 unsigned GpuTexture::Framebuffer() {
     if (m_framebuffer == 0) {
         glGenFramebuffers(1, &m_framebuffer);
