@@ -28,7 +28,8 @@ public:
     /// What a bake draws: a part of a page, recoloured, into `place`.
     struct Bake {
         AssetRef<Texture> page;
-        /// The part of the page, in its uv: whole texels at `reduction`, and one more round them for the filtering.
+        /// The part of the page, in its uv: the sprite and the page's padding round it, out to whole texels of the
+        /// coarsest mipmap level at `reduction`.
         Rect pageUv;
         /// Its size in the atlas's pixels; `Request` gives it its place, from the atlas's bottom left.
         Rect place;
