@@ -54,6 +54,8 @@ private:
     bool m_hasMipmaps = false;
     bool m_roomForMipmaps = false;
     bool m_usingMipmaps = false;
+    /// Something has been drawn into it.
+    bool m_drawnInto = false;
     /// The frames in which it was last drawn small, and since which it has been in every one.
     int64_t m_lastMinifiedFrame = -2;
     int64_t m_minifiedSince = 0;
