@@ -103,9 +103,11 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
     }
     const auto drawCalls =
         std::ranges::count_if(frame.batches, [](const Batch& batch) { return batch.indexCount > 0; });
+    const auto recolouring = std::ranges::count_if(
+        frame.batches, [](const Batch& batch) { return batch.indexCount > 0 && batch.state.program.weightMasks > 0; });
     const int drawn = DrawPicturesApart(frame, int(drawCalls), graphics.mostDrawCalls, graphics.apart);
     const double took = Time::ThreadProcessorMilliseconds() - start;
-    graphics.stats = {drawn, int(frame.indexCount / 3), took};
+    graphics.stats = {drawn, int(frame.indexCount / 3), took, int(recolouring)};
     return frame;
 }
 

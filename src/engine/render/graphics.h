@@ -18,6 +18,8 @@ struct DrawStats {
     int triangles = 0;
     /// The processor time of sorting and batching, without the time spent inside OpenGL.
     double cpuMilliseconds = 0;
+    /// Of the draw calls, those that recolour through weight masks.
+    int recolouringDrawCalls = 0;
 };
 
 /// The entry points of drawing. Without `Attach` nothing touches OpenGL: frames are still culled and batched, and

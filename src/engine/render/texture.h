@@ -92,6 +92,8 @@ public:
     void NoteDrawn(float magnification, int64_t frame);
     /// How many times smaller than its size the card holds it.
     int HeldReduction() const { return m_heldReduction; }
+    /// How many times smaller than its size the card holds it at the moment; zero while the card does not hold it.
+    int CardReduction() const { return m_gpu ? m_cardReduction : 0; }
     /// How many times smaller than its size this screen is expected to draw it.
     int ExpectedReduction() const { return m_expectedReduction; }
     /// For the graphics device: the texture on the card, up to date.

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/detail/batcher.h"
 #include "engine/render/detail/graphics_device.h"
+#include "engine/render/detail/recolour_atlas.h"
 #include "engine/render/detail/still_layer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sorting_group.h"
@@ -323,6 +324,57 @@ TEST_F(GraphicsTest, SubstitutesTheColorsOfPackedArt) {
     EXPECT_EQ(Seen(0.5f, 1.5f), "#ff7a59");
     fish->substitutions = {{Rgb(0xff7a59), Rgb(0x2040c0)}, {Rgb(0x35304a), Colors::kGreen}};
     EXPECT_EQ(Seen(0.5f, 1.5f) + Seen(1.7f, 0.6f) + Seen(-3.7f), "#2040c0#00ff00#ffc845");
+}
+
+// A recoloured sprite that keeps its colours is drawn from a picture of itself in them, which samples its page once
+// a pixel rather than once more for each weight mask, and looks the same: one drawn at its page's size, and one drawn
+// at more than two of its page's texels to a pixel, whose picture is made at half that, beside a plain sprite drawn
+// between them. While the colours change, each is recoloured as it is drawn.
+TEST_F(GraphicsTest, ARecolouredSpriteThatKeepsItsColoursIsDrawnFromOnePictureOfThem) {
+    const AssetRef<Sprite> sprite = Assets::Load<Sprite>("drawing/samples#fish");
+    const auto fish = Add<VectorRenderer>(), small = Add<VectorRenderer>();
+    for (const auto& [renderer, scale, x] : {std::tuple(fish, 8.f, -1.5f), std::tuple(small, 3.f, 3.5f)}) {
+        renderer->sprite = sprite;
+        renderer->GetTransform().SetLocalScale(scale);
+        renderer->GetTransform().SetPosition({x, 0, 0});
+    }
+    small->order = 2;
+    Place(Colors::kWhite, {3.5f, -3.5f, 0})->order = 1;
+    const std::vector<ColorSubstitution> blue = {{Rgb(0xff7a59), Rgb(0x2040c0)}, {Rgb(0x35304a), Colors::kGreen}};
+    const std::vector<ColorSubstitution> red = {{Rgb(0xff7a59), Colors::kRed}};
+    // The view sways by half a pixel, so that nothing is kept in a still picture and every draw call is seen.
+    const auto play = [&](int frames, bool flashing) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (flashing) fish->substitutions = small->substitutions = frame % 2 ? red : blue;
+            camera->GetTransform().SetPosition({frame % 2 ? 0.05f : 0.f, 0, camera->GetTransform().Position().z});
+            Step();
+            Graphics::DrawFrame();
+            Workers::Finish();
+        }
+    };
+    // Long enough for the page to settle at the size it is drawn at, and to have its mipmaps.
+    play(5 * RecolourAtlas::kFramesSameBeforeBaking, true);
+    fish->substitutions = small->substitutions = blue;
+    const Pixels recoloured = Graphics::Capture();
+    EXPECT_GT(Graphics::Stats().recolouringDrawCalls, 0);
+
+    // And for the pictures' own mipmaps.
+    play(5 * RecolourAtlas::kFramesSameBeforeBaking, false);
+    const Pixels baked = Graphics::Capture();
+    EXPECT_EQ(Graphics::Stats().recolouringDrawCalls, 0);
+    int most = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color32 a = recoloured.At(x, y), b = baked.At(x, y);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(most, 2);
+    EXPECT_EQ(Seen(-1, 1.5f), "#2040c0");
+
+    fish->substitutions = red;
+    EXPECT_EQ(Seen(-1, 1.5f), "#ff0000");
+    EXPECT_GT(Graphics::Stats().recolouringDrawCalls, 0);
 }
 
 /// The pixels across the middle of the view that are neither the fish's red nor the black behind it: the edge's

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/detail/extra_geometry.h"
+#include "engine/render/detail/left_out.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,16 @@ bool SamplesWithinOpaqueMargin(const Texture& picture, float minification) {
         minification <= held ? held : held * std::exp2(std::floor(std::log2(minification / held)) + 1);
     return coarsest <= kMostPixelsInATexelWithinOpaqueArea;
 }
+
+/// A record's rows before the shader's properties: the three columns of the matrix, and the frame.
+constexpr size_t kRecordHeaderRows = 4;
+/// The packer pads each sprite on its page by this many of its pixels, repeating its edge: a bake takes them too, so
+/// that filtering and mipmaps meet the same texels round it as on the page.
+constexpr float kPagePadding = 4;
+/// The texels of a page that one texel of its coarsest mipmap level stands for, along a side.
+constexpr float kLevelBlock = float(RecolourAtlas::kAlignment);
+/// How far outside its part of the page a baked drawing's corners may reach, in uv, for rounding.
+constexpr float kBakedUvSlack = 1e-4f;
 
 const PropertyId kMainTexture = "_MainTex";
 const PropertyId kMainTiling = "_MainTex_ST";
@@ -130,6 +141,12 @@ int AppendRecoloring(std::vector<Vec4>& records, const Sprite& sprite, const Pai
     return masks;
 }
 
+/// Whether `shader` only names the colours that a recoloured sprite is drawn in, and changes neither its pixels nor its
+/// shape: a drawing through it comes out the same drawn plainly from a picture of the sprite in those colours.
+bool NamesColoursOnly(const Shader* shader) {
+    return !shader || (shader->pixel.empty() && shader->vertex.empty() && shader->textures.empty());
+}
+
 /// Adds up what makes a drawing's pixels.
 class PieceKey {
 public:
@@ -180,6 +197,7 @@ void Batcher::BeginFrame() {
     m_frame.pieces.clear();
     m_frame.holes.clear();
     m_frame.overlayInHoles.reset();
+    m_frame.bakedPages.clear();
 }
 
 void Batcher::BeginPass(const PassView& view) {
@@ -232,6 +250,7 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const Shader* shader = drawing.state.program.shader;
     const Rect reached = shader && !shader->vertex.empty() ? Reached(drawing.projection, shape, *shader, paint) : seen;
     if (shader || !paint.substitutions.empty()) WriteRecord(drawing, triangles, paint);
+    const Triangles& shown = drawing.state.program.weightMasks > 0 ? Baked(drawing, triangles) : triangles;
     if (coverage > kMinUnblendedCoverage && HidesWhatIsBehind(drawing, triangles)) {
         drawing.state.blend = BlendMode::Replace;
     }
@@ -239,14 +258,18 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const int slot = Join(drawing, coverage);
     Batch& batch = m_frame.batches.back();
     m_extents.back().reach.Grow(ReachOf(drawing.state, reached));
-    const Density density = spriteShape ? SpriteDensity(drawing, triangles) : DensityOf(drawing, triangles);
+    const bool baked = &shown != &triangles;
+    const Density density = baked         ? DensityOf(drawing, shown)
+                            : spriteShape ? SpriteDensity(drawing, triangles)
+                                          : DensityOf(drawing, triangles);
     batch.minified[slot] = batch.minified[slot] || density.minified;
     batch.magnification[slot] = std::max(batch.magnification[slot], density.magnification);
     batch.minification[slot] = std::max(batch.minification[slot], density.minification);
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
-    AppendGeometry(drawing, triangles, slot);
+    AppendGeometry(drawing, shown, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces) {
-        KeepPiece(drawing, reached, Covers(drawing, triangles, density), batch.minified[slot], firstIndex, firstVertex);
+        KeepPiece(drawing, reached, baked ? m_bakedCovers : Covers(drawing, triangles, density), batch.minified[slot],
+                  firstIndex, firstVertex);
     }
 }
 
@@ -356,6 +379,110 @@ void Batcher::WriteRecord(Drawing& drawing, const Triangles& triangles, const Pa
         }
     }
     if (triangles.sprite) program.weightMasks = AppendRecoloring(records, *triangles.sprite, paint, program.shader);
+}
+
+const Triangles& Batcher::Baked(Drawing& drawing, const Triangles& triangles) {
+    ProgramChoice& program = drawing.state.program;
+    Texture* page = drawing.picture;
+    if (!page || triangles.indices.size() < 3 || !NamesColoursOnly(program.shader) || LeftOut::Asked().baking)
+        return triangles;
+    const int held = page->HeldReduction();
+    PieceKey key;
+    key.Add(reinterpret_cast<uintptr_t>(triangles.sprite));
+    key.Add(page);
+    key.Add(reinterpret_cast<uintptr_t>(program.shader));
+    key.Add(uint64_t(program.weightMasks) << 8 | uint64_t(held));
+    for (const Vec4& row : std::span(m_frame.records).subspan(drawing.record + kRecordHeaderRows)) {
+        key.Add(row.x, row.y);
+        key.Add(row.z, row.w);
+    }
+    // Baked at the level of the page that the drawing samples, it shows what the drawing would: one texel to a texel
+    // of the page as the card holds it, or, drawn at more than two of those to a pixel, one to each two by two, their
+    // mean, as the page's next level has it. Drawn smaller still, its own mipmaps take the place of the page's.
+    const Density onPage = IsSpriteShape(triangles) ? SpriteDensity(drawing, triangles) : DensityOf(drawing, triangles);
+    const bool small = std::isfinite(onPage.minification) && onPage.minification >= kMaxTexelsPerPixel * float(held);
+    const int wanted = small ? 2 * held : held;
+    const std::optional<RecolourAtlas::Baked> baked = m_recolourAtlas.Find(key.Value());
+    if (!baked || baked->reduction > wanted) {
+        if (m_recolourAtlas.Due(wanted) && page->CardReduction() == held) {
+            RequestBake(drawing, *triangles.sprite, wanted);
+        }
+        return triangles;
+    }
+
+    m_bakedVertices.assign(triangles.vertices.begin(), triangles.vertices.end());
+    for (Vertex& vertex : m_bakedVertices) {
+        const Vec2 along = (vertex.uv - baked->pageUv.Min()) / baked->pageUv.Size();
+        if (glm::any(glm::lessThan(along, Vec2(-kBakedUvSlack))) ||
+            glm::any(glm::greaterThan(along, Vec2(1 + kBakedUvSlack)))) {
+            return triangles;
+        }
+        vertex.uv = baked->atlasUv.Min() + along * baked->atlasUv.Size();
+    }
+    // What it hides is what it hid as it was drawn from its page.
+    if (m_keepsPieces) m_bakedCovers = Covers(drawing, triangles, onPage);
+    // The page goes on being held at the size this drawing wants of it, though it is no longer drawn.
+    m_frame.bakedPages.push_back({page, onPage.magnification});
+    m_frame.records.resize(drawing.record);
+    program.shader = nullptr;
+    program.weightMasks = 0;
+    drawing.picture = baked->atlas;
+    m_baked = triangles;
+    m_baked.vertices = m_bakedVertices;
+    m_baked.sprite = nullptr;
+    m_baked.texture = baked->atlas;
+    return m_baked;
+}
+
+// The part of the page is whole texels of the page held at `reduction`, one to a pixel of the bake.
+void Batcher::RequestBake(const Drawing& drawing, const Sprite& sprite, int reduction) {
+    const Vec2 texels = drawing.picture->Size() / float(reduction);
+    const Vec2 a = sprite.UvAt(sprite.Trimmed().Min()), b = sprite.UvAt(sprite.Trimmed().Max());
+    const Vec2 margin = kPagePadding / sprite.LayoutPageSize();
+    // Whole texels of the page's coarsest level, so that each level of the bake averages the texels that the page's
+    // own level does.
+    const Vec2 low = glm::max(glm::floor((glm::min(a, b) - margin) * texels / kLevelBlock) * kLevelBlock, Vec2(0));
+    const Vec2 high = glm::min(glm::ceil((glm::max(a, b) + margin) * texels / kLevelBlock) * kLevelBlock, texels);
+    const std::span<const Vec4> rows = std::span(m_frame.records).subspan(drawing.record + kRecordHeaderRows);
+    m_recolourAtlas.Request({.page = AssetRef<Texture>(drawing.picture),
+                             .pageUv = Rect::FromMinMax(low / texels, high / texels),
+                             .place = Rect::FromMinMax(Vec2(0), high - low),
+                             .rows = {rows.begin(), rows.end()},
+                             .shader = drawing.state.program.shader,
+                             .weightMasks = drawing.state.program.weightMasks,
+                             .reduction = reduction});
+}
+
+void Batcher::BakeRecoloured() {
+    const std::span<const RecolourAtlas::Bake> bakes = m_recolourAtlas.TakeBakes();
+    if (bakes.empty()) return;
+    const Vec2 size(RecolourAtlas::kSize);
+    Mat4 toClip(1);
+    toClip[0].x = 2 / size.x;
+    toClip[1].y = 2 / size.y;
+    toClip[3] = {-1, -1, 0, 1};
+    BeginPass({.viewProjection = toClip, .size = size, .target = m_recolourAtlas.Atlas()});
+    for (const RecolourAtlas::Bake& bake : bakes) {
+        Drawing drawing{.projection = Project(Mat4(1)), .picture = bake.page.Get(), .state = m_state};
+        drawing.state.program = {bake.shader, bake.weightMasks, Masking::None};
+        drawing.state.blend = BlendMode::Replace;
+        drawing.record = uint32_t(m_frame.records.size());
+        const Projection& projection = drawing.projection;
+        m_frame.records.insert(m_frame.records.end(),
+                               {Vec4(projection.x, 0), Vec4(projection.y, 0), Vec4(projection.origin, 0),
+                                Vec4(bake.place.Min(), bake.place.Size())});
+        m_frame.records.insert(m_frame.records.end(), bake.rows.begin(), bake.rows.end());
+        const Rect& place = bake.place;
+        const Rect& uv = bake.pageUv;
+        const Vertex quad[] = {{place.Min(), uv.Min()},
+                               {{place.Right(), place.Bottom()}, {uv.Right(), uv.Bottom()}},
+                               {place.Max(), uv.Max()},
+                               {{place.Left(), place.Top()}, {uv.Left(), uv.Top()}}};
+        const int slot = Join(drawing, place.width * place.height / (size.x * size.y));
+        Batch& batch = m_frame.batches.back();
+        batch.magnification[slot] = std::max(batch.magnification[slot], 1.f / float(bake.reduction));
+        Append(drawing, quad, kQuadIndices, slot);
+    }
 }
 
 bool Batcher::HidesWhatIsBehind(const Drawing& drawing, const Triangles& triangles) {
@@ -502,11 +629,16 @@ int Batcher::Join(Drawing& drawing, float coverage) {
         const int pictureCount = std::max(batch.pictureCount, slot + 1);
         const float sampledMore =
             (batch.coverage + coverage) * float(pictureCount - 1) * float(1 + batch.state.program.weightMasks);
-        const bool mayMix = pictureCount <= kPicturesPerBatch && sampledMore < kMaxMixedSampling;
+        // The bakes of recoloured drawings lie beside recolouring drawings, whose samples they save, and not beside
+        // plain ones: a plain draw call that chose between them and its own pictures would sample both.
+        const bool apart = drawing.picture && drawing.picture == m_recolourAtlas.Atlas();
+        const bool mayMix =
+            pictureCount <= kPicturesPerBatch && sampledMore < kMaxMixedSampling && !apart && !batch.pictureAlone;
         if (pictureCount == 1 || mayMix) {
             batch.pictures[slot] = drawing.picture;
             batch.pictureCount = pictureCount;
             batch.coverage += coverage;
+            batch.pictureAlone = batch.pictureAlone || apart;
             return slot;
         }
     }
@@ -712,6 +844,7 @@ bool Batcher::TryJoin(Batch& earlier, const Batch& later, std::array<int, kPictu
         if (joined.SamplesMipmaps(slot) != mipmaps) return false;
     }
     joined.coverage += later.coverage;
+    if (joined.pictureCount > 1 && (earlier.pictureAlone || later.pictureAlone)) return false;
     const float sampledMore =
         joined.coverage * float(joined.pictureCount - 1) * float(1 + joined.state.program.weightMasks);
     if (joined.pictureCount > 1 && !(sampledMore < kMaxMixedSampling)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/detail/frame_batches.h"
+#include "engine/render/detail/recolour_atlas.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -53,6 +54,9 @@ public:
     /// Whether `later`, of the same state, may be drawn in the same call as `earlier`, which then takes it in; and
     /// where its pictures go.
     static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
+    /// For a whole frame, right after `BeginFrame`: draws the recoloured sprites that have kept their colours into
+    /// the atlas that shows them from then on.
+    void BakeRecoloured();
 
 private:
     /// From local x and y to clip-space x, y and w.
@@ -105,6 +109,10 @@ private:
     /// Lets a drawing with fewer weight masks than the batch it follows join it, its record given masks that change
     /// nothing. Only the drawing just recorded can grow.
     bool TakeUpMasks(Drawing& drawing, const BatchState& batch);
+    /// The triangles to draw a recoloured drawing with: from the atlas, with its record and weight masks gone, once
+    /// its colours have stayed the same; else as they are.
+    const Triangles& Baked(Drawing& drawing, const Triangles& triangles);
+    void RequestBake(const Drawing& drawing, const Sprite& sprite, int reduction);
     void StartBatch(const BatchState& state);
     void DrawIntoMask(int layer);
     void UseMask(int depth);
@@ -183,6 +191,10 @@ private:
     bool m_keepsPieces = false;
     std::vector<Vertex> m_scratchVertices;
     std::vector<uint16_t> m_scratchIndices;
+    RecolourAtlas m_recolourAtlas;
+    Triangles m_baked;
+    std::vector<Vertex> m_bakedVertices;
+    CoverAreas m_bakedCovers{};
 };
 
 }  // namespace Engine

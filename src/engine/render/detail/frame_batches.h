@@ -86,6 +86,8 @@ struct Batch {
     /// Drawn a picture at a time, a draw call for each run of its drawings of one picture, so that each pixel samples
     /// its own picture alone.
     bool picturesApart = false;
+    /// Its picture is drawn alone: no drawing of another picture shares its draw call.
+    bool pictureAlone = false;
 
     ProgramExtras Extras() const {
         const bool anyPicture = std::ranges::any_of(std::span(pictures).first(size_t(std::max(pictureCount, 0))),
@@ -186,6 +188,9 @@ struct FrameBatches {
     /// Rectangles in pixels from the bottom left, for the passes.
     std::vector<Rect> holes;
     std::optional<OverlayInHoles> overlayInHoles;
+    /// Pages that recoloured drawings show through their bakes, which the frame does not draw, and for each the most
+    /// screen pixels that one of its texels would have covered: the size that the card is to hold it at.
+    std::vector<std::pair<Texture*, float>> bakedPages;
 };
 
 /// Makes a buffer that is reused from frame to frame hold no more than `most`, the most that its frames have used of

@@ -36,6 +36,7 @@ Mat4 ScreenProjection() {
 
 void FrameComposer::Compose(Vec2 size) {
     m_batcher.BeginFrame();
+    m_batcher.BakeRecoloured();
     OrderCameras();
     if (std::ranges::none_of(m_cameras, [](const Camera* camera) { return camera->clear && !camera->target; })) {
         m_batcher.BeginPass({.size = size, .clear = Colors::kBlack});

@@ -101,7 +101,7 @@ void GpuTexture::Bind(int unit, bool minified, int64_t frame) {
     if (minified) {
         if (m_lastMinifiedFrame < frame - 1) m_minifiedSince = frame;
         m_lastMinifiedFrame = frame;
-        minified = m_hasMipmaps || frame - m_minifiedSince >= kFramesMinifiedBeforeMipmaps;
+        minified = m_hasMipmaps || m_drawnInto || frame - m_minifiedSince >= kFramesMinifiedBeforeMipmaps;
     }
     if (std::exchange(m_usingMipmaps, minified) == minified) return;
     if (!std::exchange(m_hasMipmaps, true)) {
@@ -128,6 +128,15 @@ void GpuTexture::Write(Vec2Int topLeft, Pixels part) {
     if (!m_hasMipmaps) return;
     if (m_usingMipmaps) return glGenerateMipmap(GL_TEXTURE_2D);
     m_hasMipmaps = false;
+}
+
+// What is drawn into a picture that may have mipmaps is drawn small from it at once, as the pictures it was made from
+// were: its levels are made as soon as it is drawn small, without waiting to be sure that it stays so.
+void GpuTexture::DrawnInto() {
+    m_drawnInto = true;
+    if (!std::exchange(m_hasMipmaps, false) || !std::exchange(m_usingMipmaps, false)) return;
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 unsigned GpuTexture::Framebuffer() {

@@ -29,6 +29,8 @@ public:
     /// Mipmaps, if its options allow them, are made once it has been `minified` in every frame for a while: a picture
     /// that only passes through a small size, as it zooms in, does not need them. `frame` counts the frames drawn.
     void Bind(int unit, bool minified, int64_t frame);
+    /// After something is drawn into it: mipmaps made before are made again when it is next drawn small.
+    void DrawnInto();
     unsigned Framebuffer();
     Pixels Read();
     /// A copy at its size over `factor`, a power of two, each of whose pixels is the mean of those it stands for: made
@@ -52,6 +54,8 @@ private:
     bool m_hasMipmaps = false;
     bool m_roomForMipmaps = false;
     bool m_usingMipmaps = false;
+    /// Something has been drawn into it.
+    bool m_drawnInto = false;
     /// The frames in which it was last drawn small, and since which it has been in every one.
     int64_t m_lastMinifiedFrame = -2;
     int64_t m_minifiedSince = 0;

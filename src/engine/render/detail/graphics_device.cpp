@@ -104,7 +104,10 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
     m_indices = std::span(frame.indices).first(frame.indexCount);
     UploadRecords(frame.records);
     for (const Pass& pass : frame.passes) {
-        if (pass.target) pass.target->MarkDrawnInto();
+        if (pass.target) {
+            pass.target->MarkDrawnInto();
+            pass.target->Upload().DrawnInto();
+        }
         DrawPass(frame, pass, pass.target ? SurfaceOf(pass.target->Upload()) : surface);
     }
     if (const size_t bytes = GpuTexture::TakeBytesLetGo()) {
@@ -137,6 +140,7 @@ void GraphicsDevice::UploadTextures(const FrameBatches& frame) {
             if (batch.pictures[i]) batch.pictures[i]->NoteDrawn(batch.magnification[i], m_frameNumber);
         }
     }
+    for (const auto& [page, magnification] : frame.bakedPages) page->NoteDrawn(magnification, m_frameNumber);
     for (const Batch& batch : frame.batches) {
         for (Texture* texture : batch.pictures) OnCard(texture);
         for (Texture* texture : batch.state.shaderTextures) OnCard(texture);

@@ -8,8 +8,9 @@
 namespace Engine {
 
 /// For finding what costs what in drawing: `KESTROVA_LEAVE_OUT`, a comma-separated list of the kinds of drawing that
-/// are not drawn (blended, unblended, shaded, recoloured, other_blends), `still` for no still picture, and `sampling`
-/// for drawings that read no picture, each pixel a colour of its place in it, which tells what filtering costs.
+/// are not drawn (blended, unblended, shaded, recoloured, other_blends), `still` for no still picture, `sampling` for
+/// drawings that read no picture, each pixel a colour of its place in it, which tells what filtering costs, and
+/// `baking` for recoloured drawings recoloured in every frame rather than shown from their baked pictures.
 struct LeftOut {
     bool blended = false;
     bool unblended = false;
@@ -18,6 +19,7 @@ struct LeftOut {
     bool otherBlends = false;
     bool still = false;
     bool sampling = false;
+    bool baking = false;
 
     static const LeftOut& Asked() {
         static const LeftOut asked = [] {
@@ -31,8 +33,8 @@ struct LeftOut {
                 }
                 return false;
             };
-            return LeftOut{has("blended"),      has("unblended"), has("shaded"),  has("recoloured"),
-                           has("other_blends"), has("still"),     has("sampling")};
+            return LeftOut{has("blended"),      has("unblended"), has("shaded"),   has("recoloured"),
+                           has("other_blends"), has("still"),     has("sampling"), has("baking")};
         }();
         return asked;
     }
