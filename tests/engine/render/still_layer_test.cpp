@@ -668,6 +668,32 @@ TEST_F(StillLayerTest, APictureInUseWaitsForWhatIsAboutToComeToRest) {
     EXPECT_EQ(drawnAnew[1], kCardFades + StillLayer::kFramesStillBeforeKeeping);
 }
 
+// A sign comes to rest just after the picture of the backdrop is drawn, too small a share of the screen to draw it
+// anew for at once: it is drawn anew once the sign has stayed so for a while, and not for a pebble far smaller.
+TEST_F(StillLayerTest, APictureInUseIsDrawnAnewForALittleThatLasts) {
+    constexpr int kSignRests = StillLayer::kFramesStillBeforeKeeping + 1, kPebbleRests = 150;
+    std::vector<int> drawnAnew;
+    for (int step = 0; step < 300; ++step) {
+        FrameBatches frame;
+        frame.passes.push_back({.clear = Colors::kBlack, .firstBatch = 0, .batchCount = 1});
+        frame.batches.push_back({});
+        const auto add = [&](uint64_t key, Rect extent, float who) {
+            frame.pieces.push_back({key, extent, 0, frame.indexCount, 6, true, false, {}});
+            AddRectangle(frame, extent, who);
+            frame.batches[0].indexCount += 6;
+        };
+        add(1, {-1, -1, 2, 2}, 1);
+        add(1000 + uint64_t(step), Scene::kBird, 2);
+        add(2000 + uint64_t(std::min(step, kSignRests)), {-1, -1, 0.8f, 0.5f}, 3);
+        add(3000 + uint64_t(std::min(step, kPebbleRests)), {0, -1, 0.3f, 0.3f}, 4);
+        layer.Apply(frame, kScreen);
+        if (frame.passes[0].stillBatchCount > 0) drawnAnew.push_back(step);
+    }
+    ASSERT_EQ(drawnAnew.size(), 2u) << ::testing::PrintToString(drawnAnew);
+    EXPECT_EQ(drawnAnew[0], StillLayer::kFramesStillBeforeKeeping);
+    EXPECT_EQ(drawnAnew[1], kSignRests + StillLayer::kFramesStillBeforeKeeping + StillLayer::kFramesGainLasts - 1);
+}
+
 // Rows of buttons and labels that something moving keeps apart in the frame take one copy each for all the buttons and
 // all the labels in the picture, where nothing copied between overlaps them; a label over the next row's button keeps
 // that button in a copy of its own after it.

@@ -175,12 +175,18 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
 
     const bool keptFits = keptMayFit && Hole(frame, pieces, m_found, m_gone, size);
     const bool worthKeeping = m_still.coverage >= kMinKeptCoverage;
-    // Drawn anew, the picture would save what has come to rest since and the holes where what it holds has gone. While
+    // Drawn anew, the picture would save what has come to rest since and the holes where what it holds has gone: worth
+    // it when that is much, or a little that has lasted (what came to rest a moment after the picture was drawn). While
     // the picture held still serves, it waits for what is about to come to rest and would be worth drawing it anew
     // for again (a card that ends its fade a frame after the veil under it), though no longer than those could take.
     float gone = 0;
     for (const Rect& extent : m_gone) gone += Area(extent) / kScreenArea;
-    const auto gains = [&] { return !keptFits || m_still.coverage - m_found.coverage + gone >= kMinGainToRedraw; };
+    const auto gain = [&] { return m_still.coverage - m_found.coverage + gone; };
+    m_framesGaining = keptFits && gain() >= kMinLastingGain ? m_framesGaining + 1 : 0;
+    const auto gains = [&] {
+        return !keptFits || gain() >= kMinGainToRedraw ||
+               (gain() >= kMinLastingGain && m_framesGaining >= kFramesGainLasts);
+    };
     const bool waits = keptFits && awaited >= kMinGainToRedraw && m_framesWaited < kFramesAwaited && gains();
     m_framesWaited = waits ? m_framesWaited + 1 : 0;
     // What settling leaves out may be all that the gain was: then the picture held is as good.
@@ -214,6 +220,7 @@ bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
             PlaceKept();
         } else {
             redrawn = true;
+            m_framesGaining = 0;
             m_clear = *main->clear;
             if (m_overlayFrom != kNone) overlaid = m_kept.pieces[m_overlayFrom];
             based = m_baseTo > 0;

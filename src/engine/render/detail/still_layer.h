@@ -29,6 +29,10 @@ public:
     /// Of the screen that a picture in use must save more, drawn again, before it is: what has come to stay the same
     /// since, and the holes where drawings that it holds have gone.
     static constexpr float kMinGainToRedraw = 0.25f;
+    /// A smaller gain that has lasted this many frames: what came to rest a moment after the picture was drawn, which
+    /// would otherwise be drawn in full for as long as the screen stays as it is.
+    static constexpr float kMinLastingGain = 0.05f;
+    static constexpr int kFramesGainLasts = 60;
     /// Of the screen that the holes may take at most, unless drawing in them costs less than drawing all that they
     /// and the picture hold in full. In them everything is drawn as if there were no picture.
     static constexpr float kMaxHoledShare = 0.5f;
@@ -145,6 +149,8 @@ private:
     int m_framesUnshown = 0;
     /// Frames in a row that drawing the picture anew has waited for what is about to come to rest.
     int m_framesWaited = 0;
+    /// Frames in a row that drawing the picture anew would have saved at least `kMinLastingGain`.
+    int m_framesGaining = 0;
     /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
     std::unordered_map<uint64_t, int> m_ages;
     std::unordered_map<uint64_t, int> m_nextAges;
