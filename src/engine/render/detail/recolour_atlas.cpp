@@ -68,21 +68,36 @@ std::span<const RecolourAtlas::Bake> RecolourAtlas::TakeBakes() {
 std::optional<Vec2Int> RecolourAtlas::Room(Vec2Int size) {
     // Each bake starts on a texel of the coarsest level.
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
-    // The lowest shelf that is tall enough without wasting half of itself, else a new one on top.
-    for (Shelf& shelf : m_shelves) {
-        if (shelf.height >= size.y && shelf.height <= 2 * size.y && shelf.filled + size.x <= kSize.x) {
-            return Vec2Int(std::exchange(shelf.filled, shelf.filled + size.x), shelf.y);
+    if (m_skyline.empty()) m_skyline.push_back({0, kSize.x, 0});
+    // The lowest place on the skyline where it fits, the leftmost of those: it rests on the highest span under it.
+    std::optional<Vec2Int> best;
+    size_t bestFirst = 0, bestEnd = 0;
+    for (size_t first = 0; first < m_skyline.size() && m_skyline[first].x + size.x <= kSize.x; ++first) {
+        int bottom = 0;
+        size_t end = first;
+        for (int reached = m_skyline[first].x; reached < m_skyline[first].x + size.x; ++end) {
+            bottom = std::max(bottom, m_skyline[end].top);
+            reached = m_skyline[end].x + m_skyline[end].width;
+        }
+        if (bottom + size.y <= kSize.y && (!best || bottom < best->y)) {
+            best = Vec2Int(m_skyline[first].x, bottom);
+            bestFirst = first;
+            bestEnd = end;
         }
     }
-    const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-    if (top + size.y <= kSize.y) {
-        m_shelves.push_back({top, size.y, size.x});
-        return Vec2Int(0, top);
+    if (!best) {
+        m_full = std::ranges::any_of(m_entries, [&](const auto& entry) {
+            return entry.second.baked && m_frame - entry.second.lastSeen > kFramesUnseenBeforeForgetting;
+        });
+        return std::nullopt;
     }
-    m_full = std::ranges::any_of(m_entries, [&](const auto& entry) {
-        return entry.second.baked && m_frame - entry.second.lastSeen > kFramesUnseenBeforeForgetting;
-    });
-    return std::nullopt;
+    // The spans that it covers give way to its top; the last of them keeps what reaches past it.
+    const Span last = m_skyline[bestEnd - 1];
+    const int right = best->x + size.x;
+    m_skyline.erase(m_skyline.begin() + long(bestFirst), m_skyline.begin() + long(bestEnd));
+    const auto placed = m_skyline.insert(m_skyline.begin() + long(bestFirst), {best->x, size.x, best->y + size.y});
+    if (last.x + last.width > right) m_skyline.insert(placed + 1, {right, last.x + last.width - right, last.top});
+    return best;
 }
 
 void RecolourAtlas::Sweep() {
@@ -99,7 +114,7 @@ void RecolourAtlas::Sweep() {
 void RecolourAtlas::Reset() {
     m_full = false;
     m_entries.clear();
-    m_shelves.clear();
+    m_skyline.clear();
     m_waiting.clear();
     m_atlas = nullptr;
 }

@@ -71,8 +71,9 @@ private:
         Rect pageUv, atlasUv;
         int reduction = 1;
     };
-    struct Shelf {
-        int y, height, filled;
+    /// Of the atlas's skyline, from left to right: what its bakes fill from the bottom up to `top`, over `width`.
+    struct Span {
+        int x, width, top;
     };
 
     /// Finds room for a bake of `size`, from the atlas's bottom left; none if there is none.
@@ -87,7 +88,7 @@ private:
     uint64_t m_foundKey = 0;
     std::vector<std::pair<uint64_t, Bake>> m_waiting;
     std::vector<Bake> m_taken;
-    std::vector<Shelf> m_shelves;
+    std::vector<Span> m_skyline;
     int64_t m_frame = 0;
     /// The atlas is full, and holds drawings gone unseen: it is emptied at the start of the next frame.
     bool m_full = false;
