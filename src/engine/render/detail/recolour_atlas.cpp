@@ -95,8 +95,8 @@ std::optional<Vec2Int> RecolourAtlas::Room(Vec2Int size) {
     const Span last = m_skyline[bestEnd - 1];
     const int right = best->x + size.x;
     m_skyline.erase(m_skyline.begin() + long(bestFirst), m_skyline.begin() + long(bestEnd));
-    const auto placed = m_skyline.insert(m_skyline.begin() + long(bestFirst), {best->x, size.x, best->y + size.y});
-    if (last.x + last.width > right) m_skyline.insert(placed + 1, {right, last.x + last.width - right, last.top});
+    const auto placed = m_skyline.insert(m_skyline.begin() + long(bestFirst), Span{best->x, size.x, best->y + size.y});
+    if (last.x + last.width > right) m_skyline.insert(placed + 1, Span{right, last.x + last.width - right, last.top});
     return best;
 }
 
