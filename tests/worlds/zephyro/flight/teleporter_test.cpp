@@ -65,5 +65,52 @@ TEST_F(TeleporterTest, ASecondCallDuringACrossingOrWithoutAPlaneDoesNothing) {
     EXPECT_TRUE(b->Allowed());
 }
 
+/// A bubble below the plane whose rider runs 12 units to the right in a second.
+class BubbleTest : public TeleporterTest {
+protected:
+    void SetUp() override {
+        TeleporterTest::SetUp();
+        bubble = Spawn(R"(
+name: Bubble
+position: [0, -10]
+components:
+  ZEPHYRO.ZephyroTeleporter: {isBubble: true, canBeStopped: true, resetAfterTeleport: false, animationUnit: 0.5,
+                              followCurveTime: 1, bezierFollower: Rider}
+children:
+  - {name: Path, components: {CurvePath: {points: [[0, 0], [12, 0]]}}}
+  - {name: Rider, components: {FollowBezierCurveBasic: {bezier: ../Path, rotateAlongCurve: false}}})")
+                     ->GetComponent<ZephyroTeleporter>();
+        bubble->transformToTeleportRef = ref;
+        Step();
+    }
+
+    Vec3 Plane() const { return plane->GetTransform().Position(); }
+
+    Ref<ZephyroTeleporter> bubble;
+};
+
+TEST_F(BubbleTest, ThePlaneIsDrawnInOverTheEnteringTimeAndLetGoAtTheCurvesEnd) {
+    bubble->Teleport();
+    Wait(0.25f);  // half way in, with an in-sine ease: some 30% of the way down to the bubble
+    EXPECT_GT(Plane().y, -5);
+    EXPECT_LT(Plane().y, -1);
+    Wait(0.75f);  // half way along the curve
+    EXPECT_FLOAT_EQ(Plane().y, -10);
+    EXPECT_NEAR(Plane().x, 6, 0.5f);
+    Wait(0.6f);
+    EXPECT_FALSE(bubble->BubbleMoving());
+    EXPECT_NEAR(Plane().x, 12, 1e-3f);
+    EXPECT_NEAR(Plane().y, -10, 1e-3f);
+}
+
+TEST_F(BubbleTest, AnInterruptedRideLeavesThePlaneAtTheCurvesEndAtOnce) {
+    bubble->Teleport();
+    Wait(0.8f);
+    bubble->InterruptBubble();
+    EXPECT_FALSE(bubble->BubbleMoving());
+    EXPECT_NEAR(Plane().x, 12, 1e-3f);
+    EXPECT_NEAR(Plane().y, -10, 1e-3f);
+}
+
 }  // namespace
 }  // namespace ZEPHYRO

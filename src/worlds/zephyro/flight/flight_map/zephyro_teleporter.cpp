@@ -23,11 +23,21 @@ void Set(const AssetRef<QY::Modular::BoolVariable>& flag, bool value) {
     if (flag) flag->SetRuntimeValue(value);
 }
 
-Tween Travel(const Ref<FollowBezierCurveBasic>& rider, float to, float seconds) {
+/// A follower moves its object only on its next frame; this is where it will be.
+Vec3 PlaceOf(const FollowBezierCurveBasic& rider) {
+    return rider.bezier ? rider.bezier->PointAt(rider.position) : rider.GetTransform().Position();
+}
+
+/// Takes the rider along its curve, and with it what it carries, which is put in its place at once.
+Tween Travel(const Ref<FollowBezierCurveBasic>& rider, float to, float seconds, Ref<Transform> carried = {}) {
     FollowBezierCurveBasic* follower = rider.Get();
     return Tweens::To(
-        rider, [follower] { return follower->position; }, [follower](float t) { follower->SetPosition(t); }, to,
-        seconds);
+        rider, [follower] { return follower->position; },
+        [follower, carried](float t) {
+            follower->SetPosition(t);
+            if (carried) carried->SetPosition(PlaceOf(*follower));
+        },
+        to, seconds);
 }
 
 void Tint(const Ref<SpriteRenderer>& renderer, Color to, float seconds) {
@@ -143,16 +153,15 @@ void ZephyroTeleporter::Teleport() {
     if (isBubble) {
         if (globalBezierFollower) Tweens::Kill(globalBezierFollower);
         m_bubbleMoving = true;
-        // The plane stays where it lives between maps and is carried: it goes onto the rider, then rides with it.
+        // The plane stays where it lives between maps and is carried: it is drawn onto the rider, then rides with it.
         const Vec3 from = teleported->Position();
         Ref<FollowBezierCurveBasic> rider = bezierFollower;
         m_ride = Tweens::NewSequence(this);
         if (rider) {
             m_ride.Append(Tweens::Between(this, 0.f, 1.f, animationUnit, [teleported, rider, from](float t) {
-                              if (teleported && rider)
-                                  teleported->SetPosition(glm::mix(from, rider->GetTransform().Position(), t));
+                              if (teleported && rider) teleported->SetPosition(glm::mix(from, PlaceOf(*rider), t));
                           }).Easing(Ease::InSine));
-            m_ride.Append(Travel(rider, 1, followCurveTime).Easing(Ease::Linear));
+            m_ride.Append(Travel(rider, 1, followCurveTime, teleported).Easing(Ease::Linear));
         } else {
             m_ride.Wait(animationUnit + followCurveTime);
         }
@@ -208,8 +217,6 @@ void ZephyroTeleporter::OnTeleportFinished() {
 }
 
 void ZephyroTeleporter::OnSequenceUpdated() {
-    if (m_bubbleMoving && bezierFollower && bezierFollower->position > 0)
-        if (const auto teleported = Teleported()) teleported->SetPosition(bezierFollower->GetTransform().Position());
     if (!canBeStopped) return;
     if (const auto movement = PlayerControllerZephyro::MovementController()) movement->LookAtAngle(0, kTurnBackSpeed);
 }
@@ -224,7 +231,7 @@ void ZephyroTeleporter::OnBubbleSequenceCompleted() {
     if (!m_bubbleMoving) return;
     m_bubbleMoving = false;
     if (const auto teleported = Teleported(); teleported && bezierFollower)
-        teleported->SetPosition(bezierFollower->GetTransform().Position());
+        teleported->SetPosition(PlaceOf(*bezierFollower));
     ResetPlayerBools();
     if (resetAfterTeleport) ResetBubblePosition();
     OnTeleportFinished();
