@@ -1,5 +1,7 @@
 #include "worlds/marisel/map/menus/map_ui_menu_controller.h"
 
+#include <algorithm>
+
 #include "app_shell/ui/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -215,9 +217,9 @@ void MapUIMenuController::ShowTopMenuButtonsAt(Vec3) {
     CallAfter("first_touch", kFirstTouchDelay, [this] { ShowTopMenuButtons(); });
 }
 
-void MapUIMenuController::SetGroups(float alpha) {
+void MapUIMenuController::SetGroups(float alpha, float titleAlpha) {
     topButtonsCanvasGroup->alpha = alpha;
-    if (mainMenuButtonCanvasGroup) mainMenuButtonCanvasGroup->alpha = alpha;
+    if (mainMenuButtonCanvasGroup) mainMenuButtonCanvasGroup->alpha = titleAlpha;
 }
 
 void MapUIMenuController::ShowTopMenuButtons() {
@@ -242,12 +244,16 @@ void MapUIMenuController::HideTopMenuButtonsButtons() {
 
 Routine MapUIMenuController::FadeIn() {
     m_changingState = true;
+    // Each group rises from its own alpha: the title button is often in full view already, and must not blink out.
     float alpha = topButtonsCanvasGroup->alpha;
+    float titleAlpha = mainMenuButtonCanvasGroup ? mainMenuButtonCanvasGroup->alpha : alpha;
     while (m_showing && alpha < kShownAlpha) {
         co_await EndOfFrame{};
-        alpha += Time::Delta() * alphaSpeed;
-        if (alpha >= kSnapShown) alpha = 1;
-        SetGroups(alpha);
+        const float step = Time::Delta() * alphaSpeed;
+        alpha += step;
+        titleAlpha = std::min(titleAlpha + step, 1.f);
+        if (alpha >= kSnapShown) alpha = titleAlpha = 1;
+        SetGroups(alpha, titleAlpha);
     }
     SetInteractable(topButtonsCanvasGroup, true);
     SetInteractable(mainMenuButtonCanvasGroup, true);
@@ -265,7 +271,7 @@ Routine MapUIMenuController::FadeOut() {
             topButtonsCanvasGroup->Owner().SetActive(false);
             if (mainMenuButtonCanvasGroup) mainMenuButtonCanvasGroup->Owner().SetActive(false);
         }
-        SetGroups(alpha);
+        SetGroups(alpha, alpha);
     }
     m_changingState = false;
 }

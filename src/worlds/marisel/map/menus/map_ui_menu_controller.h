@@ -70,7 +70,7 @@ private:
     Engine::Routine ReplaceToPlayPositionAfterTimeAsync(float time);
     Engine::Routine FadeIn();
     Engine::Routine FadeOut();
-    void SetGroups(float alpha);
+    void SetGroups(float alpha, float titleAlpha);
 
     bool m_mapOpened = false;
     bool m_minigamesOpened = false;
