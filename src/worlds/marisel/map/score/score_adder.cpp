@@ -211,6 +211,7 @@ std::vector<Ref<ScoreAdder>> CoinSpawner::SpawnCoins() {
         if (count != 1) {
             const float angle = glm::radians(startAngle + static_cast<float>(step * k));
             placed.SetPosition(placed.Position() + distanceFromCenter * Vec3(std::cos(angle), std::sin(angle), 0));
+            placed.SetRotation(Quat(1, 0, 0, 0));  // upright on the ring, whatever its template's turn
         }
         QY::Tween::LaunchScale(coin, scale, kPopSeconds).Easing(Ease::InOutSine);
         spawned.push_back(coin);
