@@ -110,10 +110,11 @@ Task<> ScenesManager::LoadFirstScene(std::string sceneName, bool isAddressable, 
     const Ref<Camera> camera = Constants::Cam::Main();
     if (!camera || !camera->ActiveInHierarchy()) m_fadeCam->SetActive(true);
     AddressablesManager::UnloadDataOnSceneLoaded(sceneName);
+    // Before the load, as in a switch: the new scene registers its first tweens while it loads.
+    Tween::ClearDictionary();
 
     co_await LoadSceneAndSetActiveAsync(sceneName, isAddressable);
     m_fadeCam->SetActive(false);
-    Tween::ClearDictionary();
     OnSceneLoaded().Invoke(sceneName);
     CurrentSceneName = sceneName;
     m_isLoadingScene = false;
