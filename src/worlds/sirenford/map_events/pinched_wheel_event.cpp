@@ -73,7 +73,8 @@ void GameEventPinchedWheelSirenford::Start() {
 
 void GameEventPinchedWheelSirenford::InitEvent() {
     StartTask([](GameEventPinchedWheelSirenford* self) -> Routine {
-        co_await self->LookUpNPC(true);
+        // Not turned round: the flat tyre is the one on the truck's side as the passer-by stands.
+        co_await self->LookUpNPC(false);
         self->m_wheelsInit = self->SetUpFlatWheel();
     }(this));
 }
