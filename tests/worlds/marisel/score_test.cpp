@@ -72,7 +72,7 @@ TEST_F(ScoreTest, AStarOnAShaderThatThisDeviceCannotDrawShowsItsPlainPicture) {
     picture->material->shader->MarkUnsupported();
     Step();
     EXPECT_FALSE(picture->material->shader);
-    EXPECT_NE(TakeErrors().find("Shader not supported!"), std::string::npos);
+    ExpectErrors({"Shader not supported!"});
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(SearchTest, AnAnimalWithoutItsKindIsReportedAndNotCounted) {
     stray->GetComponent<SearchModelPKW>()->searchModel = {};
     search->Check(stray);
     EXPECT_EQ(gameOvers, 0);
-    EXPECT_NE(TakeErrors().find("without a reference"), std::string::npos);
+    ExpectErrors({"COW  -  Object with search model component but without a reference! Not Checking"});
 }
 
 }  // namespace
