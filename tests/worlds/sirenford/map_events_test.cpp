@@ -125,6 +125,29 @@ TEST_F(MapEventTest, OnlyTheEventsThatNeedItsFaceTurnThePasserByRound) {
     }
 }
 
+// A flat tyre whose passer-by never comes says so, and blows up the wheel of the passer-by that the scene has.
+TEST_F(MapEventTest, AFlatTyreWithoutItsPasserByTakesTheOneInTheScene) {
+    const Ref<SceneObject> npc = SceneObject::Create("PasserBy");
+    const Ref<SceneObject> tyre = SceneObject::Create("Tyre", npc->GetTransform());
+    npc->AddComponent<Sirenford::SirenfordEventNPCData>([&](Sirenford::SirenfordEventNPCData& data) {
+        data.fillWheel = tyre->GetTransform();
+        data.innerWheel = SceneObject::Create("Hub", tyre->GetTransform())->GetTransform();
+    });
+    const Ref<SceneObject> block = SceneObject::Create("FlatTyre");
+    block->SetActive(false);
+    const auto event = block->AddComponent<Sirenford::GameEventPinchedWheelSirenford>();
+    event->pompeParent = SceneObject::Create("Pump", block->GetTransform())->GetTransform();
+    event->pompeShadowTargetPosition = SceneObject::Create("Ghost", block->GetTransform())->GetTransform();
+    event->launcher = Add<Sirenford::GameEventLauncherSirenford>("Launcher");  // with no passer-by of its own
+    event->npcTransforms = MakeAsset<QY::Modular::TransformListVariable>();
+    block->SetActive(true);
+    Step();
+    event->InitEvent();
+    Step(1001);
+    ExpectErrors({"could not find npc", "NPC Instance not set!"});
+    EXPECT_EQ(tyre->GetTransform().LocalScale(), Vec3(0.5f));
+}
+
 }  // namespace
 
 namespace {
