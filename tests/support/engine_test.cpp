@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/scene/tree_reader.h"
@@ -9,7 +10,7 @@ using namespace Engine;
 
 EngineTest::EngineTest(RuntimeOptions givenOptions)
     : options(std::move(givenOptions)), m_capture([this](Log::Level level, std::string_view text) {
-          if (level == Log::Level::Error) m_errors.append(text).append("\n");
+          if (level == Log::Level::Error) m_errors.emplace_back(text);
       }) {
     std::string pattern = std::filesystem::temp_directory_path() / "kestrova-test-XXXXXX";
     m_temporaryFolder = mkdtemp(pattern.data());
@@ -22,7 +23,7 @@ EngineTest::EngineTest(RuntimeOptions givenOptions)
 
 EngineTest::~EngineTest() {
     runtime.reset();
-    EXPECT_EQ(m_errors, "") << "unexpected errors were logged";
+    EXPECT_EQ(TakeErrors(), "") << "unexpected errors were logged";
     std::error_code ignored;
     std::filesystem::remove_all(m_temporaryFolder, ignored);
 }
@@ -50,6 +51,25 @@ Ref<SceneObject> EngineTest::Spawn(const std::string& yaml) {
 AssetRef<Template> EngineTest::MakeTemplate(const std::string& yaml) {
     ReadContext context;
     return MakeAsset<Template>(ReadTree(Yaml(yaml), context));
+}
+
+std::string EngineTest::TakeErrors() {
+    std::string all;
+    for (const std::string& error : std::exchange(m_errors, {})) all.append(error).append("\n");
+    return all;
+}
+
+void EngineTest::ExpectErrors(std::initializer_list<std::string_view> texts) {
+    const std::vector<std::string> errors = std::exchange(m_errors, {});
+    const auto holds = [](std::string_view error, std::string_view text) { return error.find(text) != error.npos; };
+    for (const std::string& error : errors) {
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](std::string_view text) { return holds(error, text); }))
+            << "unexpected error: " << error;
+    }
+    for (const std::string_view text : texts) {
+        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& error) { return holds(error, text); }))
+            << "no error holds: " << text;
+    }
 }
 
 Value EngineTest::Yaml(const std::string& text) { return Pack::ParseYaml(text, "test"); }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -34,13 +35,16 @@ protected:
     }
 
     /// The errors logged since the last call, one a line.
-    std::string TakeErrors() { return std::exchange(m_errors, {}); }
+    std::string TakeErrors();
+    /// Takes the errors logged since the last call. The test fails on any of them that holds none of these texts, and
+    /// on a text that none of them holds: it allows only what it expects.
+    void ExpectErrors(std::initializer_list<std::string_view> texts);
 
     Engine::RuntimeOptions options;  ///< used by the next `Restart`
     std::optional<Engine::Runtime> runtime;
 
 private:
     std::filesystem::path m_temporaryFolder;
-    std::string m_errors;
+    std::vector<std::string> m_errors;
     Engine::Log::Capture m_capture;
 };

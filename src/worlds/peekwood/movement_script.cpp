@@ -197,17 +197,19 @@ Routine MovementScriptPKW::RunAway() {
         Destroy(dust, timeToTimeScaleUp);
     }
     if (wasPatroling) {
+        // The dash is a change of the leg's pace; the leg may end in the middle of it, and then so does the run.
         const Tween leg = m_currentTweener;
-        co_await Tweens::To(
-            this, [leg] { return leg.TimeScale(); }, [leg](float scale) { leg.SetTimeScale(scale); }, runAwayTimeScale,
-            timeToTimeScaleUp)
-            .Easing(Ease::Linear);
-        Loop(WalkAnimation);
-        co_await Tweens::To(
-            this, [leg] { return leg.TimeScale(); }, [leg](float scale) { leg.SetTimeScale(scale); }, 1.f,
-            timeToTimeScaleDown)
-            .Easing(Ease::Linear);
-        RaiseLocalStop();
+        const auto pace = [this, leg](float scale, float seconds) {
+            return Tweens::To(
+                       this, [leg] { return leg.TimeScale(); }, [leg](float value) { leg.SetTimeScale(value); }, scale,
+                       seconds)
+                .Easing(Ease::Linear);
+        };
+        pace(runAwayTimeScale, timeToTimeScaleUp).OnComplete(this, [this, pace] {
+            Loop(WalkAnimation);
+            pace(1.f, timeToTimeScaleDown);
+            RaiseLocalStop();
+        });
         co_await Until([leg] { return leg.IsDone(); });
         isPatroling = wasPatroling;
         if (const Ref<BoxCollider> box = boxCollider2D()) box->SetEnabled(true);

@@ -161,11 +161,9 @@ void SearchControllerPKW::Check(Ref<SceneObject> touchedObject) {
     if (searchModels.size() > 1 && successStarParticleDuration) delay = successStarParticleDuration->value();
     if (delay != 0) {
         const Ref<Collider> collider = touchedObject->GetComponent<Collider>();
-        if (successStarParticles && collider) {
-            const Vec3 centre = collider->WorldBounds().center;
-            successStarParticles->GetTransform().SetPosition(
-                {centre.x, centre.y, successStarParticles->GetTransform().Position().z});
-        }
+        // At the animal's depth too: renderers sort by layer and order before depth, so the stars still show.
+        if (successStarParticles && collider)
+            successStarParticles->GetTransform().SetPosition(collider->WorldBounds().center);
         if (playStarParticlesEvent) playStarParticlesEvent->Raise();
     }
     InstantiateOnModelFound(delay);

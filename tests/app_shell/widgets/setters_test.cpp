@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "app_shell/widgets/setters/color_setters.h"
 #include "app_shell/widgets/setters/set_stored_settings_key.h"
 #include "app_shell/widgets/setters/value_setters.h"
@@ -37,7 +35,7 @@ TEST_F(SettersTest, TheValueComesFromTheSourceOnlyIfThatIsWantedAndSet) {
         EXPECT_EQ(speed->InitialValue, initialValue) << name;
     }
     Start("NoTarget");
-    EXPECT_THAT(TakeErrors(), testing::HasSubstr("BOOLEAN COULD NOT BE INIT!"));
+    ExpectErrors({"BOOLEAN COULD NOT BE INIT!"});
 }
 
 TEST_F(SettersTest, ALaterTweenReplacesTheEarlierAndAColourComesBack) {
@@ -90,7 +88,7 @@ TEST_F(SettersTest, RelaysRaiseTheirEvents) {
 TEST_F(SettersTest, AStoredSettingTakesOnlyANumberOfItsType) {
     const auto setter = Start("Level")->GetComponent<SetStoredSettingsKey>();
     setter->SetKey(1.5f);
-    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Could not parse key level with value 1.5 to int"));
+    ExpectErrors({"Could not parse key level with value 1.5 to int"});
     EXPECT_EQ(StoredSettings::GetInt("level"), 12);
     setter->SetKeyType(SetStoredSettingsKey::KeyType::FLOAT);
     setter->SetKey();

@@ -85,8 +85,9 @@ TEST_F(AnimatorTest, DisablingFreezesAndDeactivatingStartsAfresh) {
 }
 
 TEST_F(AnimatorTest, AnAddedCueSpeaksWithItsNumberInThisAnimatorAlone) {
-    const Ref<Animator> twin =
-        Spawn("{name: Twin, components: {Animator: {controller: puppets/mill}}}")->GetComponent<Animator>();
+    const Ref<SceneObject> twinMill = Spawn("{name: Twin, components: {Animator: {}}, children: [{name: Sails}]}");
+    const Ref<Animator> twin = twinMill->GetComponent<Animator>();
+    twin->SetController(Assets::Load<AnimatorController>("puppets/mill"));
     std::vector<std::pair<std::string, int>> heard, heardByTwin;
     animator->onCue.Add(animator, [&](const std::string& name, int number) { heard.emplace_back(name, number); });
     twin->onCue.Add(twin, [&](const std::string& name, int number) { heardByTwin.emplace_back(name, number); });
@@ -95,9 +96,10 @@ TEST_F(AnimatorTest, AnAddedCueSpeaksWithItsNumberInThisAnimatorAlone) {
     Wait(5.5f);  // the sails turn once every 4 s
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"creak", 7}, {"creak", 7}}));
     EXPECT_TRUE(heardByTwin.empty()) << "the controller is shared and not changed";
+    EXPECT_NE(twinMill->FindChild("Sails")->LocalEulerAngles().z, 0) << "the twin plays it too";
 
     EXPECT_FALSE(animator->AddCue(9, 1, "creak"));
-    EXPECT_NE(TakeErrors().find("no clip 9"), std::string::npos);
+    ExpectErrors({"no clip 9"});
 }
 
 }  // namespace

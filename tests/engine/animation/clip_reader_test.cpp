@@ -53,10 +53,19 @@ TEST_F(ClipReaderTest, LikeStretchesAnEarlierClipAndReplacesOnlyWhatIsKeyedAgain
 }
 
 TEST_F(ClipReaderTest, MistakesAreReported) {
-    for (const char* yaml : {"{a: {swey: 3}}", "{a: {x: {2: 1}}}", "{a: {x: {0.5: 1, 0.2: 0}}}", "{duration: 0}",
-                             "{a: {x: [0, 1 Wobbly]}}", "{like: later}", "{a: 3}"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{a: {swey: 3}}", "unknown channel 'swey'"},
+        {"{a: {x: {2: 1}}}", "'2' is not a later time"},
+        {"{a: {x: {0.5: 1, 0.2: 0}}}", "'0.2' is not a later time"},
+        {"{duration: 0}", "expected a duration above 0"},
+        {"{a: {x: [0, 1 Wobbly]}}", "unknown enumerator 'Wobbly'"},
+        {"{like: later}", "unknown earlier animation 'later'"},
+        {"{a: 3}", "expected a map of channels"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        SCOPED_TRACE(yaml);
         Read(yaml);
-        EXPECT_NE(TakeErrors(), "") << yaml;
+        ExpectErrors({message});
     }
 }
 

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -82,7 +80,7 @@ TEST_F(Waiting, AChainEndsWhenAnAwaitedComponentIsDestroyedOrMissing) {
     EXPECT_EQ(asker->count, 0);
 
     asker->StartRoutine(asker->Ask(other, 0));
-    EXPECT_THAT(TakeErrors(), testing::HasSubstr("missing reference"));
+    ExpectErrors({"missing reference to Runner"});
 }
 
 TEST_F(Waiting, DelayedCallsFireWhileInactiveAndAreCancelledByName) {

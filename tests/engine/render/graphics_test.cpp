@@ -310,7 +310,7 @@ TEST_F(GraphicsTest, AShaderThatDoesNotBuildCanGiveWayToThePlainPicture) {
     const AssetRef<Material> authored = square->material;
     EXPECT_FALSE(square->ReplaceUnsupportedMaterial()) << "nothing is known of it before it is drawn";
     EXPECT_EQ(Seen(), "#000000");
-    EXPECT_NE(TakeErrors().find("does not compile"), std::string::npos);
+    ExpectErrors({"does not compile"});
     EXPECT_FALSE(broken->IsSupported());
     EXPECT_TRUE(square->ReplaceUnsupportedMaterial());
     EXPECT_EQ(authored->shader, broken);
@@ -855,7 +855,7 @@ TEST_F(GraphicsTest, EveryInstalledShaderCompiles) {
     square->material->shader = MakeAsset<Shader>();
     square->material->shader->pixel = "color = nonsense;";
     Graphics::DrawFrame();
-    EXPECT_NE(TakeErrors().find("nonsense"), std::string::npos);
+    ExpectErrors({"nonsense"});
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(LifeCycle, AMissingReferenceIsLoggedAndTheFrameGoesOn) {
     AddActing("update", [](Witness& self) { self.other->SetActive(false); });
     Add<Witness>("B");
     Step();
-    EXPECT_THAT(TakeErrors(), HasSubstr("A (Witness): missing reference to Witness"));
+    ExpectErrors({"A (Witness): missing reference to Witness"});
     EXPECT_THAT(TakeDiary(), HasSubstr("B:update"));
 }
 

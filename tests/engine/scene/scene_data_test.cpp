@@ -1,10 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "engine/core/record.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
-using testing::HasSubstr;
 
 namespace {
 
@@ -117,7 +114,8 @@ TEST_F(SceneData, MistakesAreReportedWithTheNearestName) {
     };
     for (const auto& [yaml, message] : cases) {
         MakeTemplate(yaml);
-        EXPECT_THAT(TakeErrors(), HasSubstr(message)) << yaml;
+        SCOPED_TRACE(yaml);
+        ExpectErrors({message});
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(Transforms, SiblingsMoveAtOnceAndACycleIsRefused) {
     EXPECT_EQ(order(), "BAC");
 
     root.SetParent(root.Child(0));
-    EXPECT_NE(TakeErrors(), "");
+    ExpectErrors({"cannot become a child of"});
     EXPECT_FALSE(root.Parent());
 }
 

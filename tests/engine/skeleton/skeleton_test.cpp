@@ -113,9 +113,7 @@ TEST_F(SkeletonTest, UnknownNamesAreReportedAndChangeNothing) {
     fox->SetSkin("tartan");
     EXPECT_FALSE(fox->SetSlotColor("horn", {}));
     EXPECT_EQ(fox->AnimationName(), "idle");
-    const std::string errors = TakeErrors();
-    EXPECT_NE(errors.find("juggle"), errors.npos);
-    EXPECT_NE(errors.find("tartan"), errors.npos);
+    ExpectErrors({"no animation 'juggle'", "no skin 'tartan'"});
 }
 
 }  // namespace

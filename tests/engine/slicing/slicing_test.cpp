@@ -97,7 +97,7 @@ TEST_F(TrailSlicerTest, AShapeWithAHoleOrOnAnotherLayerIsLeftWhole) {
     blade->Restart({-3, 0.7f});
     Swipe({-3, 0.7f}, {3, 0.7f});
     EXPECT_EQ(Pieces(), 1);
-    EXPECT_NE(TakeErrors().find("holes"), std::string::npos);
+    ExpectErrors({"an outline with holes cannot be cut"});
 
     bread->GetComponent<PolygonCollider>()->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
     bread->GetComponent<Sliceable>()->layer = 2;

@@ -23,7 +23,7 @@ TEST_F(TerrainBlockTest, ItsColliderFollowsTheCurveAtOnce) {
 
     block->points = {{3, 0}, {3, 1}};
     block->Build();
-    EXPECT_NE(TakeErrors(), "");
+    ExpectErrors({"terrain needs two points or more"});
 }
 
 // The soil and the deep ground hide what lies behind them below the lowest point of their tops, a smoothed edge's width

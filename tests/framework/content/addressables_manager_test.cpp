@@ -12,7 +12,6 @@
 
 using namespace Engine;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Content = QY::AddressablesManager;
 using Result = Content::CatalogResult;
 namespace fs = std::filesystem;
@@ -96,7 +95,7 @@ TEST_F(AddressablesManagerTest, ReportsFailuresAndRecordsNoFailedScene) {
     Content::LoadScene("Nowhere");
     Step(kEnoughFrames);
     EXPECT_EQ(failed, "No/Car");
-    EXPECT_THAT(TakeErrors(), HasSubstr("Could not load asset from bundle. Address: No/Car"));
+    ExpectErrors({"Could not load asset from bundle. Address: No/Car"});
     EXPECT_TRUE(Content::Instance()->loadedScenes.empty());
 }
 
@@ -172,7 +171,7 @@ TEST_F(AddressablesManagerTest, TellsWhyACatalogueDidNotLoad) {
     Pack::WriteFile(Cached().parent_path(), "a file where the folder belongs");
     EXPECT_EQ(LoadCatalog("far"), Result::not_found);
     EXPECT_EQ(progress.back(), 1);
-    EXPECT_THAT(TakeErrors(), HasSubstr("Something went wrong while loading catalog"));
+    ExpectErrors({"Something went wrong while loading catalog"});
 }
 
 TEST_F(AddressablesManagerTest, ATableTellsThoseWhoWaitOfFailureAndOfSuccess) {
@@ -181,7 +180,7 @@ TEST_F(AddressablesManagerTest, ATableTellsThoseWhoWaitOfFailureAndOfSuccess) {
                                         [&](AssetRef<Probe::Table>, bool ok) { outcomes.push_back(ok); });
     Probe::Table::LoadInstance("Missing", wait);
     Step(kEnoughFrames);
-    EXPECT_THAT(TakeErrors(), HasSubstr("Missing"));
+    ExpectErrors({"persistent asset not loaded! Address: Missing"});
     Probe::Table::LoadInstance("Table", wait);
     Step(kEnoughFrames);
     EXPECT_THAT(outcomes, ElementsAre(false, true));

@@ -1,7 +1,5 @@
 #include "framework/content/www_utility.h"
 
-#include <gmock/gmock.h>
-
 #include "engine/storage/files.h"
 #include "framework/content/network_monitor.h"
 #include "framework/core/constants.h"
@@ -52,7 +50,7 @@ TEST_F(Downloads, AFileIsFetchedOnceAndAgainWhenItsCopyIsDamaged) {
     WriteFileAtomically(options.dataFolder / "Data/News/my_pic.png", "cut sho");
     EXPECT_EQ(Request("my pic"), "News/my_pic.png");
     EXPECT_EQ(server.Requests().size(), 2u);
-    EXPECT_THAT(TakeErrors(), testing::StartsWith("ERROL: "));
+    ExpectErrors({"ERROL: "});
 }
 
 TEST_F(Downloads, ANameThatLeadsOutOfItsFolderIsRefused) {

@@ -17,7 +17,7 @@ TEST_F(ScreenInfoTest, RatiosExtrapolateAndFallBackWithoutACamera) {
     EXPECT_GT(GetLerpedValueDependingOnRatio(3, 5), 6);
     DestroyImmediate(camera);
     EXPECT_FLOAT_EQ(GetAspectRatio(), 16.0f / 9);
-    EXPECT_NE(TakeErrors(), "");
+    ExpectErrors({"No cam to check screen ratio"});
 }
 
 TEST_F(ScreenInfoTest, EdgesAreOutsideAndTheRectangleIsRefreshedOnlyOnRequest) {

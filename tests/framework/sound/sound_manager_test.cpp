@@ -15,7 +15,6 @@
 
 using namespace Engine;
 using QY::SoundManager;
-using testing::HasSubstr;
 
 namespace {
 
@@ -87,7 +86,7 @@ TEST_F(SoundManagerTest, LoopsThatAreOverMakeRoomButAPausedOneStays) {
     paused->SetLooped(false);
     paused->IsPlaying = false;
     Wait(1);
-    EXPECT_THAT(TakeErrors(), HasSubstr("no_such_sound"));
+    ExpectErrors({"persistent asset not loaded! Address: Test/Sounds/no_such_sound"});
     EXPECT_FALSE(stopped->IsValid || missing->IsValid || once->loopSound->IsValid);
     EXPECT_TRUE(paused->IsValid);
     paused->IsPlaying = true;
@@ -153,7 +152,8 @@ TEST_F(SoundManagerTest, MusicCrossFadesInRealTimeAndOnlyToAnotherTune) {
     }
     SoundManager::PlayMusic("no_such_tune");
     Wait(1.1f);
-    EXPECT_THAT(TakeErrors(), HasSubstr("Could not load sound: Test/Music/no_such_tune.ogg"));
+    ExpectErrors({"Could not load asset from bundle. Address: Test/Music/no_such_tune.ogg",
+                  "Could not load sound: Test/Music/no_such_tune.ogg"});
     EXPECT_EQ(SourceCount(), 1u);
     EXPECT_EQ(Audio::TimesPlayed("map"), 1);
     SoundManager::StopMusic();

@@ -24,13 +24,13 @@ TEST_F(AmbrelManagerTest, ACodeSelectsItsLastRowAndAWrongOneChangesNothing) {
     EXPECT_FALSE(GameManagerAppAmbrel::AssignSymbolByCode("a"));  // codes are exact
     EXPECT_EQ(manager->SelectedSymbolCode, "7");
     EXPECT_EQ(manager->SelectedSymbolIndex, 3);
-    EXPECT_NE(TakeErrors().find("No symbol found with this code: a"), std::string::npos);
+    ExpectErrors({"No symbol found with this code: a"});
 
     manager->AssignSymbolByIndex(1);
     EXPECT_EQ(manager->GetCurrentAmbrelSymbol().code, "B");
     for (const int outside : {-1, 4}) manager->AssignSymbolByIndex(outside);
     EXPECT_EQ(manager->SelectedSymbolIndex, 1);
-    EXPECT_NE(TakeErrors().find("Could not assign index. Out of range"), std::string::npos);
+    ExpectErrors({"Could not assign index. Out of range"});
 }
 
 TEST_F(AmbrelManagerTest, AChoiceMadeBeforeTheManagerWakesIsKeptForIt) {
@@ -52,7 +52,7 @@ TEST_F(AmbrelManagerTest, AnEmptyTableRefusesEverything) {
     manager->AssignSymbolByIndex(0);
     EXPECT_EQ(manager->SelectedSymbolCode, "A");
     EXPECT_EQ(manager->SelectedSymbolIndex, 0);
-    TakeErrors();
+    ExpectErrors({"No symbol found with this code: A", "Could not assign index. Out of range"});
 }
 
 TEST(AmbrelConstantsTest, NameTheWorldsScenesAndPictures) {

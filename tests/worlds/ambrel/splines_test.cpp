@@ -110,7 +110,7 @@ TEST_F(SplineTest, RotationsAreTurnedTheShortWayAndTooFewNodesAreRefused) {
     spline->Reset();
     spline->AddPoint({0, 0, 0}, turn, 0, {0, 1}, 0);
     EXPECT_FALSE(spline->StartInterpolation({}, 1, false, {}, eWrapMode::ONCE, {}));
-    EXPECT_NE(TakeErrors().find("Invalid number of points"), std::string::npos);
+    ExpectErrors({"Invalid number of points"});
     EXPECT_TRUE(spline->GetPositions(8).empty() || spline->Nodes().size() >= 4);
 }
 

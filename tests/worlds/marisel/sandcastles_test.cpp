@@ -163,17 +163,16 @@ TEST_F(SandcastlesTest, EachFittingPieceSnapsInAtItsOutlinesSizeAndTheLastSinksT
     EXPECT_EQ(TakeErrors(), "");
     Wait(5);
     EXPECT_FALSE(castle) << "gone once it has sunk";
-    TakeErrors();  // the next castle is loaded by address, which needs the app
+    ExpectErrors({"missing reference to QY.GameManager"});  // the next castle is loaded by address, which needs the app
 }
 
 TEST_F(SandcastlesTest, ACastleWithFewerPiecesThanOutlinesSaysSoAndPlaysThoseItHas) {
     Open("345", 1);
-    EXPECT_NE(TakeErrors().find("mismatch in silhouettes and decoration objects length"), std::string::npos);
+    ExpectErrors({"mismatch in silhouettes and decoration objects length"});
     Wait(1);
     Drag(Piece(1)->Position(), Outline("Flag")->Position());
     Wait(1.2f);
     EXPECT_FALSE(castle->HasBlockLeft()) << "one block, and it is filled";
-    TakeErrors();
 }
 
 TEST_F(SandcastlesTest, TheHandLeadsFromTheFittingPieceToItsOutlineAndWaitsWhileAPieceIsHeld) {
@@ -227,7 +226,7 @@ TEST_F(SandcastlesTest, TheClipHeightRisesOnEveryRendererOfTheCastle) {
     const auto bare = Add<SandCastleShaderController>("Bare");
     bare->yCastleAmount = 0.3f;
     Step();
-    EXPECT_NE(TakeErrors().find("No sprite renderer found for sandcastle"), std::string::npos);
+    ExpectErrors({"No sprite renderer found for sandcastle"});
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(ScoreTest, AStarOnAShaderThatThisDeviceCannotDrawShowsItsPlainPicture) {
     picture->material->shader->MarkUnsupported();
     Step();
     EXPECT_FALSE(picture->material->shader);
-    EXPECT_NE(TakeErrors().find("Shader not supported!"), std::string::npos);
+    ExpectErrors({"Shader not supported!"});
 }
 
 /// The summer map, whose coins come from a template turned a quarter.

@@ -49,6 +49,45 @@ TEST_F(BehavioursTest, AFlightAwayEndsAtHomeWithItsColliderBack) {
     EXPECT_TRUE(bird->GetComponent<BoxCollider>()->Enabled());
 }
 
+// A patroller runs away by quickening its leg for two seconds and slowing it down for two more. The stop sound goes
+// as the quickening ends, and the collider comes back as the leg ends, even when that is in the middle of it all.
+TEST_F(BehavioursTest, ARunAwayStopsItsSoundAsItSlowsAndEndsWithItsLeg) {
+    struct Case {
+        float startX;  ///< on the way from 0 to 10, which takes 20 s
+        int stopsAt1_9, stopsAt2_1;
+        bool colliderAt1_9;
+    };
+    for (const Case& c : {Case{0, 0, 1, false}, Case{9, 1, 2, true}}) {
+        SCOPED_TRACE(c.startX);
+        const auto animal = Spawn(
+            "{name: Cow, components: {BoxCollider: {}, PEEKWOOD.MovementScriptPKW: {isPatroling: true, patrolPoints: "
+            "[A, B]}}, children: [{name: A, position: [0, 0, 0]}, {name: B, position: [10, 0, 0]}]}");
+        const auto movement = animal->GetComponent<MovementScriptPKW>();
+        for (const Ref<Transform>& point : movement->patrolPoints) point->SetParent(nullptr, Keep::World);
+        animal->GetTransform().SetPosition({c.startX, 0, 0});
+        movement->localStopSoundEvent = MakeAsset<QY::Modular::GameEvent>();
+        int stops = 0;
+        const auto listener = animal->AddComponent<QY::Modular::GameEventListener>();
+        listener->Event = movement->localStopSoundEvent;
+        listener->Register();
+        listener->Response.Add(listener, [&] { ++stops; });
+        Step();
+        movement->StartRoutine(movement->RunAway());
+        const Ref<BoxCollider> collider = animal->GetComponent<BoxCollider>();
+        EXPECT_FALSE(collider->Enabled());
+        Wait(1.9f);
+        EXPECT_EQ(stops, c.stopsAt1_9);
+        EXPECT_EQ(collider->Enabled(), c.colliderAt1_9);
+        Wait(0.2f);
+        EXPECT_EQ(stops, c.stopsAt2_1);
+        Wait(2.1f);
+        EXPECT_EQ(stops, c.stopsAt2_1);
+        EXPECT_EQ(collider->Enabled(), c.colliderAt1_9);
+        Destroy(animal);
+        Step();
+    }
+}
+
 TEST_F(BehavioursTest, AFloeDriftsRoundAndABubbleRisesRound) {
     const auto floe = Spawn(
         "{name: Floe, position: [-13.9, 1, 0], components: {RigidBody: {gravityScale: 0}, PEEKWOOD.MovementScriptPKW: "

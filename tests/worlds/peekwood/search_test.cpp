@@ -98,6 +98,22 @@ TEST_F(SearchTest, TheLevelEndsOnceWhenTheLastFindComesDuringThePause) {
     EXPECT_FALSE(modelFound->value());
 }
 
+TEST_F(SearchTest, TheStarsBurstFromTheMiddleOfTheAnimalFound) {
+    const auto search = MakeSearch({Kind("COW"), Kind("PIG")}, 1);
+    search->successStarParticles = SceneObject::Create("Stars");
+    search->successStarParticles->GetTransform().SetPosition({0, 0, -3});
+    const Ref<SceneObject> animal = Animal(search->Targets()[0]);
+    animal->GetTransform().SetPosition({2, 1, 5});
+    const auto collider = animal->GetComponent<BoxCollider>();
+    collider->SetSize({2, 1});
+    collider->SetOffset({0.5f, -0.25f});
+    search->Check(animal);
+    const Vec3 stars = search->successStarParticles->GetTransform().Position();
+    EXPECT_NEAR(stars.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(stars.y, 0.75f, 1e-5f);
+    EXPECT_NEAR(stars.z, 5, 1e-5f);
+}
+
 TEST_F(SearchTest, AnAnimalWithoutItsKindIsReportedAndNotCounted) {
     const auto cow = Kind("COW");
     const auto search = MakeSearch({cow}, 0);
@@ -105,7 +121,7 @@ TEST_F(SearchTest, AnAnimalWithoutItsKindIsReportedAndNotCounted) {
     stray->GetComponent<SearchModelPKW>()->searchModel = {};
     search->Check(stray);
     EXPECT_EQ(gameOvers, 0);
-    EXPECT_NE(TakeErrors().find("without a reference"), std::string::npos);
+    ExpectErrors({"COW  -  Object with search model component but without a reference! Not Checking"});
 }
 
 }  // namespace

@@ -33,23 +33,31 @@ protected:
     Ref<SoundControllerPeekwood> controller;
 };
 
-// An object's sounds are recorded by who asked, so that its stop request stops whatever it has playing.
+// An object's sounds are recorded by who asked, so that its stop request stops whatever it has playing, and only that.
 TEST_F(PeekwoodSoundTest, AStopRequestStopsWhatThatObjectHasPlaying) {
     const Identifier cow = Identifier::New(), pig = Identifier::New();
-    controller->PlaySoundFromEvent(cow, "long_beep", false, false);
-    controller->PlaySoundFromEvent(cow, "hum", false, false);  // plays, but the first stays the one recorded
+    controller->PlaySoundFromEvent(cow, "hum", false, false);
+    controller->PlaySoundFromEvent(cow, "SFX/long_beep", false, false);  // plays, but the first stays the one recorded
     controller->PlaySoundFromEvent(pig, "hum", false, false);
     ASSERT_EQ(controller->Records().size(), 2u);
-    const SoundRef cows = controller->Records()[0].smSound;
+    const SoundRef cows = controller->Records()[0].smSound, pigs = controller->Records()[1].smSound;
+    const auto playing = [](const SoundRef& sound) {
+        return sound->IsValid && sound->Source && sound->Source->IsPlaying();
+    };
+    for (int frame = 0; frame < 10 && !(playing(cows) && playing(pigs)); ++frame) Step();  // they load one by one
+    ASSERT_TRUE(playing(cows));
+    ASSERT_TRUE(playing(pigs));
+    for (const SoundRef& sound : {cows, pigs}) sound->SetLooped(true);  // so that only a stop ends them
     controller->StopSoundFromEvent(cow, "some other name");
     ASSERT_EQ(controller->Records().size(), 1u);
     EXPECT_EQ(controller->Records()[0].guid, pig);
     Wait(1.5f);
-    EXPECT_FALSE(cows->IsValid && cows->Source && cows->Source->IsPlaying());
+    EXPECT_FALSE(playing(cows));
+    EXPECT_TRUE(playing(pigs));
 
     // The sound manager refuses a seventh of one sound at once: that is reported and not recorded.
     for (int i = 0; i < 7; ++i) controller->PlaySoundFromEvent(Identifier::New(), "short_beep", false, false);
-    EXPECT_NE(TakeErrors().find("sound short_beep not played"), std::string::npos);
+    ExpectErrors({"sound short_beep not played"});
     EXPECT_EQ(controller->Records().size(), 7u);
 }
 

@@ -44,7 +44,7 @@ TEST_F(KitchenAnimationTest, AJumpLandsOnItsTargetWithAFullTurnAndSaysSoAndOneWi
     jump->targetPosition = {};
     jump->PlayAnimation();
     EXPECT_EQ(ended, 2);
-    EXPECT_NE(TakeErrors().find("target position is null"), std::string::npos);
+    ExpectErrors({"target position is null"});
 }
 
 TEST_F(KitchenAnimationTest, ASqueezeShowsItsPictureForAMomentAndComesBackToTheBottlesOwn) {
@@ -66,7 +66,7 @@ TEST_F(KitchenAnimationTest, ASqueezeShowsItsPictureForAMomentAndComesBackToTheB
     squeeze->squeezedSprite = {};
     squeeze->PlayAnimation();
     Wait(1);
-    EXPECT_NE(TakeErrors().find("No sauce squeezed sprite"), std::string::npos);
+    ExpectErrors({"No sauce squeezed sprite"});
     EXPECT_EQ(bottle->sprite, own);
 }
 
@@ -166,7 +166,7 @@ TEST_F(KitchenAnimationTest, CutPiecesHopOneAfterAnotherAndAreToldPlacedOnceInTh
 
     const auto empty = Add<SimmerlyCuttedIngredient>("Empty", board);
     empty->FallSlices();
-    EXPECT_NE(TakeErrors().find("No rends found"), std::string::npos);
+    ExpectErrors({"No parent assigned for falling ingredients (Board/Empty)", "No rends found!! (Board/Empty)"});
 }
 
 TEST_F(KitchenAnimationTest, PastaPouredIntoAStrainerLandsInItsWideSpotAndLiesBehindItsRim) {

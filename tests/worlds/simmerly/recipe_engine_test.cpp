@@ -64,7 +64,7 @@ TEST_F(RecipeTest, AStepInsertedAtOrBeforeTheRunningOneIsRefusedAndTheRecipeGoes
     Run({steps[0], steps[1]});
     steps[1]->onStepLaunched.Add(steps[1], [this] { insert->InsertStateAt(1); });
     Wait(10);
-    EXPECT_NE(TakeErrors().find("Current Index is bigger than recipe number of steps!"), std::string::npos);
+    ExpectErrors({"Current Index is bigger than recipe number of steps!"});
     EXPECT_EQ(launched, (std::vector<std::string>{"First", "Second"}));
     EXPECT_EQ(list->Steps.size(), 2u);
 }

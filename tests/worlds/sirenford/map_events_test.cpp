@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/modular/game_event.h"
 #include "framework/modular/variables.h"
 #include "support/engine_test.h"
 #include "worlds/sirenford/map_events/animated_scenery.h"
+#include "worlds/sirenford/map_events/pinched_wheel_event.h"
 #include "worlds/sirenford/map_generation/scene_object_disabler.h"
 #include "worlds/sirenford/rescue_tools/event_targets.h"
 #include "worlds/sirenford/rescue_tools/gun_tool.h"
@@ -79,6 +82,70 @@ TEST_F(MapEventTest, ShowingChildrenAgainStopsAHideStillFading) {
     EXPECT_TRUE(picture->Owner().ActiveSelf());
     EXPECT_TRUE(plain->ActiveSelf());
     EXPECT_FLOAT_EQ(picture->color.a, 1);
+}
+
+// The passer-by is turned to face the truck only by the events that need its face; the flat tyre is not one of them.
+TEST_F(MapEventTest, OnlyTheEventsThatNeedItsFaceTurnThePasserByRound) {
+    const auto npcs = MakeAsset<QY::Modular::TransformListVariable>();
+    const auto launcher = Add<Sirenford::GameEventLauncherSirenford>("Launcher");
+    launcher->NPCIndex = 0;
+    const auto pinchedWheel = [] {
+        const Ref<SceneObject> block = SceneObject::Create("FlatTyre");
+        block->SetActive(false);
+        const auto event = block->AddComponent<Sirenford::GameEventPinchedWheelSirenford>();
+        event->pompeParent = SceneObject::Create("Pump", block->GetTransform())->GetTransform();
+        event->pompeShadowTargetPosition = SceneObject::Create("Ghost", block->GetTransform())->GetTransform();
+        block->SetActive(true);
+        return Ref<Sirenford::GameEventWithNPC>(event);
+    };
+    const auto lostItems = [this] {
+        return Ref<Sirenford::GameEventWithNPC>(Add<Sirenford::GameEventLostItemSirenford>("Lost"));
+    };
+    struct Case {
+        const char* event;
+        std::function<Ref<Sirenford::GameEventWithNPC>()> make;
+        float scaleX;
+    };
+    for (const Case& c : {Case{"flat tyre", pinchedWheel, 1}, Case{"lost items", lostItems, -1}}) {
+        SCOPED_TRACE(c.event);
+        const Ref<SceneObject> npc = SceneObject::Create("PasserBy");
+        const Ref<SceneObject> tyre = SceneObject::Create("Tyre", npc->GetTransform());
+        npc->AddComponent<Sirenford::SirenfordEventNPCData>([&](Sirenford::SirenfordEventNPCData& data) {
+            data.fillWheel = tyre->GetTransform();
+            data.innerWheel = SceneObject::Create("Hub", tyre->GetTransform())->GetTransform();
+        });
+        npcs->SetRuntimeValue({npc->GetTransform()});
+        const Ref<Sirenford::GameEventWithNPC> event = c.make();
+        event->launcher = launcher;
+        event->npcTransforms = npcs;
+        Step();
+        event->InitEvent();
+        Step(3);
+        EXPECT_EQ(npc->GetTransform().LocalScale(), Vec3(c.scaleX, 1, 1));
+    }
+}
+
+// A flat tyre whose passer-by never comes says so, and blows up the wheel of the passer-by that the scene has.
+TEST_F(MapEventTest, AFlatTyreWithoutItsPasserByTakesTheOneInTheScene) {
+    const Ref<SceneObject> npc = SceneObject::Create("PasserBy");
+    const Ref<SceneObject> tyre = SceneObject::Create("Tyre", npc->GetTransform());
+    npc->AddComponent<Sirenford::SirenfordEventNPCData>([&](Sirenford::SirenfordEventNPCData& data) {
+        data.fillWheel = tyre->GetTransform();
+        data.innerWheel = SceneObject::Create("Hub", tyre->GetTransform())->GetTransform();
+    });
+    const Ref<SceneObject> block = SceneObject::Create("FlatTyre");
+    block->SetActive(false);
+    const auto event = block->AddComponent<Sirenford::GameEventPinchedWheelSirenford>();
+    event->pompeParent = SceneObject::Create("Pump", block->GetTransform())->GetTransform();
+    event->pompeShadowTargetPosition = SceneObject::Create("Ghost", block->GetTransform())->GetTransform();
+    event->launcher = Add<Sirenford::GameEventLauncherSirenford>("Launcher");  // with no passer-by of its own
+    event->npcTransforms = MakeAsset<QY::Modular::TransformListVariable>();
+    block->SetActive(true);
+    Step();
+    event->InitEvent();
+    Step(1001);
+    ExpectErrors({"could not find npc", "NPC Instance not set!"});
+    EXPECT_EQ(tyre->GetTransform().LocalScale(), Vec3(0.5f));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(RoadPlanTest, AnOrderThatTheTruckLacksFallsBackToTheFirst) {
     EXPECT_EQ(TakeErrors(), "");
     for (const int index : {2, -1}) {
         EXPECT_EQ(Sirenford::ChooseOrder(*truck, index), first.Get());
-        EXPECT_NE(TakeErrors(), "");
+        ExpectErrors({"There is no block order " + std::to_string(index) + " for Tobrik: order 0 is used"});
     }
 }
 

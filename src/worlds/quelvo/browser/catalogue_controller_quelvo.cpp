@@ -147,7 +147,10 @@ void CatalogueControllerQuelvo::OpenEpisodesMenuAndAssignModularVideos() {
 void CatalogueControllerQuelvo::AssignPlayableChannel(const VideoChannelData& channel) {
     playableChannel->ChannelData = channel;
     std::vector<std::string> streams;
-    for (const VideoSelector& video : channel.videos) streams.push_back(video.GetLocalizedHlsIndexUrl());
+    for (VideoSelector& video : playableChannel->ChannelData->videos) {
+        video.index_in_element = static_cast<int>(streams.size());
+        streams.push_back(video.GetLocalizedHlsIndexUrl());
+    }
     if (listOfVideosToPlay) listOfVideosToPlay->SetRuntimeValue(streams);
     if (mediaPlaylistModular) mediaPlaylistModular->Playlist = std::move(streams);
 }

@@ -7,8 +7,14 @@ namespace QUELVO::QVFunctions {
 std::vector<Ref<ThumbnailForEpisode>> InitializeEpisodesCatalogue(Row& row, const VideoChannelData& channel,
                                                                   const AssetRef<Template>& thumbnailTemplate) {
     const auto tiles = FitTiles<ThumbnailForEpisode>(row, thumbnailTemplate, channel.videos.size());
-    for (size_t i = 0; i < tiles.size(); ++i)
-        tiles[i]->SetVideoData(i < channel.videos.size() ? std::optional(channel.videos[i]) : std::nullopt);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        std::optional<VideoSelector> episode;
+        if (i < channel.videos.size()) {
+            episode = channel.videos[i];
+            episode->index_in_element = static_cast<int>(i);
+        }
+        tiles[i]->SetVideoData(std::move(episode));
+    }
     row.InitScroller();
     return tiles;
 }

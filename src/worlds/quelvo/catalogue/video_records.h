@@ -54,6 +54,7 @@ struct VideoSelector : CatalogueEntry {
     std::string GetLocalizedHlsIndexUrl(Engine::Callback<> onErrorAction = {}) const;
 
     std::vector<VideoVersion_2> video_versions;
+    int index_in_element = 0;  ///< its place in its channel's list, given as the channel is opened
 };
 
 struct VideoChannelData : CatalogueEntry {

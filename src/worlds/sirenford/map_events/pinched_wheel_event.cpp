@@ -1,6 +1,7 @@
 #include "worlds/sirenford/map_events/pinched_wheel_event.h"
 
 #include "engine/tween/tweens.h"
+#include "framework/core/logger.h"
 #include "framework/input/touch_manager.h"
 #include "framework/utilities/camera_rig_utility.h"
 
@@ -73,14 +74,21 @@ void GameEventPinchedWheelSirenford::Start() {
 
 void GameEventPinchedWheelSirenford::InitEvent() {
     StartTask([](GameEventPinchedWheelSirenford* self) -> Routine {
-        co_await self->LookUpNPC(true);
+        // Not turned round: the flat tyre is the one on the truck's side as the passer-by stands.
+        co_await self->LookUpNPC(false);
         self->m_wheelsInit = self->SetUpFlatWheel();
     }(this));
 }
 
 bool GameEventPinchedWheelSirenford::SetUpFlatWheel() {
-    if (!m_pnjTobrikData && _npcInstance)
+    if (!m_pnjTobrikData && _npcInstance) {
         m_pnjTobrikData = _npcInstance->GetComponentInChildren<SirenfordEventNPCData>();
+    } else if (!m_pnjTobrikData) {
+        // Without its own passer-by the event still has a wheel to blow up: the first one in the scenes.
+        Log::Error("NPC Instance not set!");
+        QY::Trace("Debug", "manually finding npc data");
+        m_pnjTobrikData = Engine::FindComponent<SirenfordEventNPCData>();
+    }
     if (!m_pnjTobrikData) {
         Log::Error("Could not retrieve pnj data");
         return false;
