@@ -72,16 +72,6 @@ void SimmerlyStepPeelBehaviour::Describe(Type<SimmerlyStepPeelBehaviour>& type) 
 }
 ENGINE_REGISTER(SimmerlyStepPeelBehaviour);
 
-void SimmerlyStepPeelBehaviour::Listen(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
-    }
-}
-
 void SimmerlyStepPeelBehaviour::OnCreated() {
     SimmerlyStateStepBaseBehaviour::OnCreated();
     timeBeforeFinish = 2;
@@ -104,7 +94,6 @@ float SimmerlyStepPeelBehaviour::DistanceToIngredient() const {
 
 void SimmerlyStepPeelBehaviour::OnGameplayStarted() {
     Listen(true);
-    SetAllowTouch(true);
     m_startDistBetweenPeelerAndIng = std::max(DistanceToIngredient(), 0.001f);
     m_peelerEuler = peeler->LocalEulerAngles();
     m_startZPeelerRotation = m_peelerEuler.z > 180 ? m_peelerEuler.z - 360 : m_peelerEuler.z;
