@@ -18,10 +18,9 @@ void DragToTarget::OnTouchBegan(Vec3 worldPos) {
 void DragToTarget::OnTouchUpdated(Vec3 worldPos) {
     if (!isDragging) return OnStray();
     if (isOnTarget) return Log::Error("IS ON TARGET! ({})", Dragged().Path());
-    // One already on its target lands where it is; any other follows the finger first, and may land there.
-    if (!ReachesTarget(worldPos)) {
+    if (!FingerReachesTarget(worldPos)) {
         FollowFinger(worldPos);
-        if (!ReachesTarget(worldPos)) return;
+        if (!ReachesTarget()) return;
     }
     isDragging = false;
     isOnTarget = true;

@@ -5,7 +5,8 @@
 /// A thing that belongs somewhere, dragged by a finger that it follows itself as a touch listener. A touch that grabs
 /// it starts the drag, and it follows the finger smoothly on the plane z = 0; the first moment it is on its target the
 /// drag is over there, and so is the touch, so that the finger drives nothing more. Let go anywhere else, it falls
-/// back. What grabs it, where its target is, and how it lands and falls back are each kind's own.
+/// back. What grabs it, where its target is, and how it lands and falls back are each kind's own: some land as soon as
+/// the finger reaches their place, others once they themselves are in it.
 class DragToTarget : public QY::Interfaces::ITouchLong {
 public:
     void OnTouchBegan(Engine::Vec3 worldPos) override;
@@ -25,8 +26,10 @@ protected:
     virtual void OnMissed(Engine::Vec3 /*worldPos*/) {}
     /// A touch goes on that is not dragging it.
     virtual void OnStray() {}
-    /// Whether it is on its target with the finger at `worldPos`.
-    virtual bool ReachesTarget(Engine::Vec3 worldPos) const = 0;
+    /// Whether the finger at `worldPos` is on its place, which lands it from where it is. Never, unless told.
+    virtual bool FingerReachesTarget(Engine::Vec3 /*worldPos*/) const { return false; }
+    /// Whether it is in its place, having followed the finger. Never, unless told.
+    virtual bool ReachesTarget() const { return false; }
     virtual float FollowSmoothTime() const = 0;  ///< seconds
     /// On its target: it goes into its place there.
     virtual void OnLanded() = 0;

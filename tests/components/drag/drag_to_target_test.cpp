@@ -7,20 +7,23 @@ using namespace Engine;
 
 namespace {
 
-/// Grabbed within a unit of itself, on target within a unit of `target`; it says how each drag ended.
+/// Grabbed within a unit of itself, and on target within a unit of `target`, or with `byFinger` once the finger is;
+/// it says how each drag ended.
 struct Token : Behaviour, DragToTarget {
     void Wake() override {
         allowTouch = true;
         QY::TouchManager::AddTouchListener(this);
     }
     bool Grabs(Vec3 at) const override { return Distance(Vec2(at), Vec2(GetTransform().Position())) <= 1; }
-    bool ReachesTarget(Vec3) const override { return Distance(Vec2(GetTransform().Position()), target) <= 1; }
+    bool FingerReachesTarget(Vec3 at) const override { return byFinger && Distance(Vec2(at), target) <= 1; }
+    bool ReachesTarget() const override { return !byFinger && Distance(Vec2(GetTransform().Position()), target) <= 1; }
     float FollowSmoothTime() const override { return 0.05f; }
     void OnLanded() override { ended += "landed "; }
     void OnFellBack() override { ended += "fell back "; }
     void OnMissed(Vec3) override { ended += "missed "; }
 
     Vec2 target{6, 0};
+    bool byFinger = false;
     std::string ended;
 };
 
@@ -72,12 +75,25 @@ TEST_F(DragToTargetTest, LetGoElsewhereItFallsBackAndATouchAwayFromItGrabsNothin
     EXPECT_EQ(token->GetTransform().Position(), left);
 }
 
-TEST_F(DragToTargetTest, OneGrabbedOnItsTargetLandsWhereItIs) {
-    token->GetTransform().SetPosition({5.5f, 0.5f, 0});
-    Press({5.5f, 0.5f});
-    Move({2, 3});
-    EXPECT_EQ(token->ended, "landed ");
-    EXPECT_EQ(token->GetTransform().Position(), Vec3(5.5f, 0.5f, 0));
+TEST_F(DragToTargetTest, OneThatTheFingerTakesToItsPlaceLandsFromWhereItIsAndOneThatGoesItselfFollowsFirst) {
+    for (const bool byFinger : {true, false}) {
+        token->isOnTarget = false;
+        token->ended.clear();
+        token->byFinger = byFinger;
+        token->GetTransform().SetPosition({3, 0, 0});
+        Press({3, 0});
+        Move({6, 0.5f});
+        EXPECT_EQ(token->ended, byFinger ? "landed " : "") << byFinger;
+        for (int frame = 0; frame < 30; ++frame) Move({6, 0.5f});
+        EXPECT_EQ(token->ended, "landed ") << byFinger;
+        const float x = token->GetTransform().Position().x;
+        if (byFinger) {
+            EXPECT_EQ(x, 3) << "it did not move";
+        } else {
+            EXPECT_TRUE(x > 4.9f && x < 5.6f) << x << ": it landed as it came within a unit, short of the finger";
+        }
+        Release();
+    }
 }
 
 }  // namespace

@@ -108,9 +108,7 @@ bool SimmerlyDraggableObject::Grabs(Vec3 worldPos) const {
     return boundsArea.IsInsideArea(Vec3(worldPos.x, worldPos.y, 0));
 }
 
-bool SimmerlyDraggableObject::ReachesTarget(Vec3) const {
-    return dragTargetArea.IsInsideArea(GetTransform().Position());
-}
+bool SimmerlyDraggableObject::ReachesTarget() const { return dragTargetArea.IsInsideArea(GetTransform().Position()); }
 
 void SimmerlyDraggableObject::StartDrag() {
     m_dragStartPosition = GetTransform().Position();

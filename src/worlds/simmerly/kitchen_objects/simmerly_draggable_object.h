@@ -93,7 +93,7 @@ protected:
     /// Grabbed inside its area; on target once it is inside its target's.
     bool Grabs(Engine::Vec3 worldPos) const override;
     void OnGrabbed() override { StartDrag(); }
-    bool ReachesTarget(Engine::Vec3 worldPos) const override;
+    bool ReachesTarget() const override;
     float FollowSmoothTime() const override { return smoothDampTime; }
     void OnLanded() override { EndDrag(); }
     /// It flies back to where it was taken.

@@ -120,7 +120,7 @@ void DragAndDropObjectSirenford::OnMissed(Vec3 worldPos) {
     EndTouch();
 }
 
-bool DragAndDropObjectSirenford::ReachesTarget(Vec3 worldPos) const {
+bool DragAndDropObjectSirenford::FingerReachesTarget(Vec3 worldPos) const {
     const Ref<Transform> target = TargetTransform();
     return target && IsNear(*target, worldPos, m_distanceToConsiderInPosition);
 }

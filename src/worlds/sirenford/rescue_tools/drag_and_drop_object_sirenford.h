@@ -56,7 +56,7 @@ private:
     void OnGrabbed() override;
     void OnMissed(Engine::Vec3 worldPos) override;
     void OnStray() override { EndTouch(); }
-    bool ReachesTarget(Engine::Vec3 worldPos) const override;
+    bool FingerReachesTarget(Engine::Vec3 worldPos) const override;
     float FollowSmoothTime() const override { return m_dragObjectSmoothTime; }
     void OnLanded() override;
     /// It stays where it was let go, and beckons again.
