@@ -66,6 +66,21 @@ void MinigameSimmerlyController::Ingredient::Describe(Type<Ingredient>& type) {
     type.Field("dishTemplateFromResources", &Self::dishTemplateFromResources);
 }
 
+namespace {
+
+/// The chef's animations, by the names the scenes give them; the skeleton must have each.
+constexpr std::pair<const char*, std::string MinigameSimmerlyController::*> kChefAnimations[] = {
+    {"idleBaseAnim", &MinigameSimmerlyController::idleBaseAnim},
+    {"idleIngredientSelectedAnim", &MinigameSimmerlyController::idleIngredientSelectedAnim},
+    {"idleIngredientOnChefAnim", &MinigameSimmerlyController::idleIngredientOnChefAnim},
+    {"idleIngredientOnPotAnim", &MinigameSimmerlyController::idleIngredientOnPotAnim},
+    {"actionIngredientToPotAnim", &MinigameSimmerlyController::actionIngredientToPotAnim},
+    {"actionIngredientToChefAnim", &MinigameSimmerlyController::actionIngredientToChefAnim},
+    {"actionEndingAnim", &MinigameSimmerlyController::actionEndingAnim},
+};
+
+}  // namespace
+
 void MinigameSimmerlyController::Describe(Type<MinigameSimmerlyController>& type) {
     using Self = MinigameSimmerlyController;
     type.Field("simmerlyPot", &Self::simmerlyPot).Required();
@@ -79,13 +94,7 @@ void MinigameSimmerlyController::Describe(Type<MinigameSimmerlyController>& type
     type.Field("seagullAnimator", &Self::seagullAnimator);
     type.Field("soupMaterialsParent", &Self::soupMaterialsParent).Required();
     type.Field("soupMaterialsPositionsAndScalesByNumber", &Self::soupMaterialsPositionsAndScalesByNumber);
-    type.Field("idleBaseAnim", &Self::idleBaseAnim);
-    type.Field("idleIngredientSelectedAnim", &Self::idleIngredientSelectedAnim);
-    type.Field("idleIngredientOnChefAnim", &Self::idleIngredientOnChefAnim);
-    type.Field("idleIngredientOnPotAnim", &Self::idleIngredientOnPotAnim);
-    type.Field("actionIngredientToPotAnim", &Self::actionIngredientToPotAnim);
-    type.Field("actionIngredientToChefAnim", &Self::actionIngredientToChefAnim);
-    type.Field("actionEndingAnim", &Self::actionEndingAnim);
+    for (const auto& [name, animation] : kChefAnimations) type.Field(name, animation);
     type.Field("ingredientToChefAnimTime", &Self::ingredientToChefAnimTime);
     type.Field("endAnimationTimeToSetPotLayerBack", &Self::endAnimationTimeToSetPotLayerBack);
     type.Field("ingredients", &Self::ingredients).Required();
@@ -98,13 +107,8 @@ void MinigameSimmerlyController::Describe(Type<MinigameSimmerlyController>& type
         if (static_cast<int>(self.soupMaterialsPositionsAndScalesByNumber.size()) < most - fewest + 1) {
             checker.Fail("soupMaterialsPositionsAndScalesByNumber needs a layout for every count");
         }
-        if (self.skeletonAnimation) {
-            for (const std::string* name :
-                 {&self.idleBaseAnim, &self.idleIngredientSelectedAnim, &self.idleIngredientOnChefAnim,
-                  &self.idleIngredientOnPotAnim, &self.actionIngredientToPotAnim, &self.actionIngredientToChefAnim,
-                  &self.actionEndingAnim}) {
-                self.skeletonAnimation->CheckAnimation(checker, *name);
-            }
+        for (const auto& [name, animation] : kChefAnimations) {
+            if (self.skeletonAnimation) self.skeletonAnimation->CheckAnimation(checker, self.*animation);
         }
     });
 }
