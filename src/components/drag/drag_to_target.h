@@ -2,11 +2,11 @@
 
 #include "framework/input/touch_interfaces.h"
 
-/// A thing that belongs somewhere, dragged by a finger that it follows itself as a touch listener. A touch that grabs
-/// it starts the drag, and it follows the finger smoothly on the plane z = 0; the first moment it is on its target the
-/// drag is over there, and so is the touch, so that the finger drives nothing more. Let go anywhere else, it falls
-/// back. What grabs it, where its target is, and how it lands and falls back are each kind's own: some land as soon as
-/// the finger reaches their place, others once they themselves are in it.
+/// A thing that belongs somewhere (a behaviour, which adds this), dragged by a finger that it follows itself as a
+/// touch listener. A touch that grabs it starts the drag, and it follows the finger smoothly on the plane z = 0; the
+/// first moment it is on its target the drag is over there, and so is the touch, so that the finger drives nothing
+/// more. Let go anywhere else, it falls back. What grabs it, where its target is, and how it lands and falls back are
+/// each kind's own: some land as soon as the finger reaches their place, others once they themselves are in it.
 class DragToTarget : public QY::Interfaces::ITouchLong {
 public:
     void OnTouchBegan(Engine::Vec3 worldPos) override;
