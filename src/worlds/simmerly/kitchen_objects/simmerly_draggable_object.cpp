@@ -104,10 +104,11 @@ void SimmerlyDraggableObject::StopToDragFeedback() {
     Tweens::Scale(this, startScale, kPulseEndSeconds).Easing(Ease::InOutCirc).Delay(kPulseEndDelay);
 }
 
-void SimmerlyDraggableObject::OnTouchBegan(Vec3 worldPos) {
-    isDragging = boundsArea.IsInsideArea(Vec3(worldPos.x, worldPos.y, 0));
-    if (isDragging) StartDrag();
+bool SimmerlyDraggableObject::Grabs(Vec3 worldPos) const {
+    return boundsArea.IsInsideArea(Vec3(worldPos.x, worldPos.y, 0));
 }
+
+bool SimmerlyDraggableObject::ReachesTarget() const { return dragTargetArea.IsInsideArea(GetTransform().Position()); }
 
 void SimmerlyDraggableObject::StartDrag() {
     m_dragStartPosition = GetTransform().Position();
@@ -118,23 +119,6 @@ void SimmerlyDraggableObject::StartDrag() {
     if (sfxOnDragStartedParticles) sfxOnDragStartedParticles->Play();
 }
 
-void SimmerlyDraggableObject::FollowFinger(Vec3 worldPos) {
-    const Vec2 now =
-        SmoothDamp(Vec2(GetTransform().Position()), Vec2(worldPos), velocityDamp, smoothDampTime, Time::Delta());
-    GetTransform().SetPosition(Vec3(now, 0));
-}
-
-void SimmerlyDraggableObject::OnTouchUpdated(Vec3 worldPos) {
-    if (!isDragging) return;
-    if (isOnTarget) return Log::Error("IS ON TARGET! ({})", Path());
-    FollowFinger(worldPos);
-    if (!dragTargetArea.IsInsideArea(GetTransform().Position())) return;
-    isDragging = false;
-    isOnTarget = true;
-    EndDrag();
-    if (const auto touch = QY::TouchManager::Instance()) touch->ForceEndLongTouch();
-}
-
 void SimmerlyDraggableObject::EndDrag() {
     PlayDragCompletedParticles();
     SetIsNotInteractable();
@@ -142,11 +126,8 @@ void SimmerlyDraggableObject::EndDrag() {
     sfxOnDragCompletedSound.Play();
 }
 
-void SimmerlyDraggableObject::OnTouchEnded(Vec3, float, float) {
-    if (isOnTarget || !isDragging) return;
+void SimmerlyDraggableObject::OnFellBack() {
     DoOnDragFailed();
-    isDragging = false;
-    isOnTarget = false;
     sfxOnDragFailedSound.Play();
 }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "components/drag/drag_to_target.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_interfaces.h"
 #include "framework/sound/sound_string.h"
 #include "worlds/simmerly/kitchen_objects/bounds_area.h"
 #include "worlds/simmerly/kitchen_objects/simmerly_object_tween_data.h"
@@ -16,7 +16,7 @@ class SimmerlyDisappearAnimation;
 
 /// A thing of the kitchen that the child drags: grabbed inside its area, it follows the finger, and the moment it is
 /// inside its target it jumps there and reports; let go elsewhere, it flies back to where it was taken.
-class SimmerlyDraggableObject : public Engine::Behaviour, public QY::Interfaces::ITouchLong {
+class SimmerlyDraggableObject : public Engine::Behaviour, public DragToTarget {
 public:
     using ObjectEvent = Engine::Event<Engine::Ref<SimmerlyDraggableObject>>;
 
@@ -40,10 +40,6 @@ public:
     virtual Engine::Sequence DoOnDragFailed();
     /// The landing; an empty handle when something else reports its end.
     virtual Engine::Sequence DoOnDragCompletedAnimation();
-
-    void OnTouchBegan(Engine::Vec3 worldPos) override;
-    void OnTouchUpdated(Engine::Vec3 worldPos) override;
-    void OnTouchEnded(Engine::Vec3 worldPos, float velocityXScreen, float velocityYScreen) override;
 
     void AddRendererToList(const Engine::Ref<Engine::SpriteRenderer>& renderer);
     void AddRenderersToList(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& renderers);
@@ -94,13 +90,16 @@ protected:
     void Start() override;
     void OnDestroy() override { SetIsNotInteractable(); }
     Engine::Ref<SimmerlyDraggableObject> Self() { return Engine::Ref<SimmerlyDraggableObject>(this); }
-    /// Moves it towards the finger, as its smoothing says, on the plane z = 0.
-    void FollowFinger(Engine::Vec3 worldPos);
+    /// Grabbed inside its area; on target once it is inside its target's.
+    bool Grabs(Engine::Vec3 worldPos) const override;
+    void OnGrabbed() override { StartDrag(); }
+    bool ReachesTarget() const override;
+    float FollowSmoothTime() const override { return smoothDampTime; }
+    void OnLanded() override { EndDrag(); }
+    /// It flies back to where it was taken.
+    void OnFellBack() override;
 
-    bool isDragging = false;
-    bool isOnTarget = false;
     int previousOrder = 0;
-    Engine::Vec2 velocityDamp{0};
     Engine::Vec3 m_dragStartPosition{0};
     Engine::SortingLayer initialSortingLayer = Engine::SortingLayer::Default;
     int initialSortingOrder = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/input/touch_manager.h"
 #include "worlds/simmerly/kitchen_objects/simmerly_animations_activators_controller.h"
 
 using namespace Engine;
@@ -30,6 +31,19 @@ void SimmerlyStateStepBaseBehaviour::Describe(Type<SimmerlyStateStepBaseBehaviou
     type.Operation("PlayPositiveFeedback", &Self::PlayPositiveFeedback);
 }
 ENGINE_REGISTER(SimmerlyStateStepBaseBehaviour);
+
+void SimmerlyStateStepBaseBehaviour::Listen(bool listen) {
+    if (listen == m_listening) return;
+    const auto listener = dynamic_cast<QY::Interfaces::ITouchLong*>(this);
+    if (!listener) return Log::Error("{} follows no touches of its own", Path());
+    m_listening = listen;
+    if (listen) {
+        QY::TouchManager::AddTouchListener(listener);
+        listener->SetAllowTouch(true);
+    } else {
+        QY::TouchManager::RemoveTouchListener(listener);
+    }
+}
 
 void SimmerlyStateStepBaseBehaviour::OnCreated() {
     if (!cvc) cvc = GetComponentInChildren<VirtualCamera>(Inactive::Include);

@@ -58,6 +58,10 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroy() override { Listen(false); }
+    /// For a step that follows the fingers itself, as a touch listener: starts hearing every touch, and allowing it,
+    /// or stops hearing them; once either way.
+    void Listen(bool listen);
     virtual void OnStepLaunched() {}
     /// Where the child's part of the step begins.
     virtual void OnGameplayStarted() {}
@@ -70,6 +74,9 @@ protected:
     Engine::Task<> CompleteAsync(float timeBeforeNextStep);
     /// The completed event, `seconds` from now.
     Engine::Task<> ReportCompletedAfter(float seconds);
+
+private:
+    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

@@ -104,16 +104,11 @@ Task<> SimmerlyStateTransition::CompleteTransitionAsync(float timeBeforeNextStep
     co_await ReportCompletedAfter(timeBeforeNextStep);
 }
 
-void SimmerlyStateTransition::SetModeWaitClick() {
-    if (!m_listening) QY::TouchManager::AddTouchListener(this);
-    m_listening = true;
-    SetAllowTouch(true);
-}
+void SimmerlyStateTransition::SetModeWaitClick() { Listen(true); }
 
 void SimmerlyStateTransition::OnTouchEnded(Vec3, float, float) {
     SetAllowTouch(false);
-    QY::TouchManager::RemoveTouchListener(this);
-    m_listening = false;
+    Listen(false);
     CompleteStepAsync(0);
 }
 
@@ -122,10 +117,6 @@ void SimmerlyStateTransition::OnRemoved() {
     for (const auto& renderer : sortingLayerRends) {
         if (renderer) renderer->sortingLayer = SortingLayer::Default;
     }
-}
-
-void SimmerlyStateTransition::OnDestroy() {
-    if (m_listening) QY::TouchManager::RemoveTouchListener(this);
 }
 
 }  // namespace SIMMERLY

@@ -38,14 +38,12 @@ protected:
     void OnStepLaunched() override;
     void OnGameplayStarted() override;
     void OnRemoved() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> CompleteTransitionAsync(float timeBeforeNextStep);
 
     std::vector<Engine::Ref<Engine::SpriteRenderer>> sortingLayerRends;
     float bgAlpha = 0.7f;
-    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

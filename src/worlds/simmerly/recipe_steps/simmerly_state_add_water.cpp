@@ -78,9 +78,7 @@ void SimmerlyStateAddWater::Pan_OnDragCompleted() {
 
 Task<> SimmerlyStateAddWater::SetModeWaitTurnOnWater() {
     co_await CameraRigUtility::MoveToTopAndSetActiveAsync(turnOnWaterCvc);
-    if (!m_listening) QY::TouchManager::AddTouchListener(this);
-    m_listening = true;
-    SetAllowTouch(true);
+    Listen(true);
     if (clickTuto) clickTuto->StartTutorial(true, 0);
 }
 
@@ -103,10 +101,6 @@ void SimmerlyStateAddWater::Liquid_OnFilled() {
     PlayPositiveFeedback();
     m_liquidFillController->onLiquidFilled.Remove(this, &SimmerlyStateAddWater::Liquid_OnFilled);
     CompleteStepAsync(timeBeforeFinish);
-}
-
-void SimmerlyStateAddWater::OnDestroy() {
-    if (m_listening) QY::TouchManager::RemoveTouchListener(this);
 }
 
 }  // namespace SIMMERLY

@@ -35,7 +35,6 @@ public:
 protected:
     void OnCreated() override;
     void OnGameplayStarted() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> SetModeWaitTurnOnWater();
@@ -44,7 +43,6 @@ private:
 
     Engine::Ref<SimmerlyFillLiquid> m_liquidFillController;
     Engine::Ref<SimmerlyDraggableObject> m_draggablePan;
-    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

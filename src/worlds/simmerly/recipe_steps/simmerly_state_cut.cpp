@@ -71,22 +71,11 @@ Task<> SimmerlyStateCut::StartGameplayAfterTutoFinishedAsync() {
     }
     if (m_sliceTuto) co_await Seconds(m_sliceTuto->PlayAnimation());
     Listen(true);
-    SetAllowTouch(true);
     // Registered after the step, the knife hears each touch first.
     QY::TouchManager::AddTouchListener(slicerController);
     if (m_tutoCut) {
         m_tutoCut->SetActive(true);
         m_tutoCut->StartTutorial(false, 0);
-    }
-}
-
-void SimmerlyStateCut::Listen(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
     }
 }
 

@@ -44,14 +44,12 @@ protected:
 private:
     Engine::Task<> StartGameplayAfterTutoFinishedAsync();
     Engine::Task<> OnSlicedFinishedAsync();
-    void Listen(bool listen);
 
     int m_countSlice = 0;
     bool m_finishedSlicing = false;
     bool m_sliceFinishedAnimCompleted = false;
     bool m_finishing = false;
     int m_touchTick = 0;
-    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

@@ -103,16 +103,6 @@ void SimmerlyStateEatBase::SetEatRendsVisibleOutsideMask() {
     for (const auto& renderer : maskableRenderers) renderer->maskInteraction = MaskInteraction::VisibleOutsideMask;
 }
 
-void SimmerlyStateEatBase::ListenToTouches(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
-    }
-}
-
 bool SimmerlyStateEatBase::HeroContains(Vec3 point) const {
     return hero && hero->EatingCollider() && hero->EatingCollider()->Contains(Vec2(point));
 }
@@ -162,7 +152,7 @@ void SimmerlyStateEatBase::CheckEnd() {
     hero->PlayEndingAnimation();
     CompleteStepAsync(timeBeforeFinish);
     SetAllowTouch(false);
-    ListenToTouches(false);
+    Listen(false);
 }
 
 void SimmerlyStateEatBase::CompleteStepAsync(float timeBeforeNextStep) {
@@ -175,7 +165,5 @@ void SimmerlyStateEatBase::CompleteStepAsync(float timeBeforeNextStep) {
     if (activatorController) activatorController->PlayDisappearAnimations();
     StartTask(ReportCompletedAfter(timeBeforeNextStep));
 }
-
-void SimmerlyStateEatBase::OnDestroy() { ListenToTouches(false); }
 
 }  // namespace SIMMERLY

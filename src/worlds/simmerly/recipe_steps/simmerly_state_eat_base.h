@@ -38,7 +38,6 @@ public:
 
 protected:
     void OnStepLaunched() override;
-    void OnDestroy() override;
     /// Both the hero and the dish are there: the variants start from here, not from the appearing.
     virtual void OnHeroReady() {}
     void OnGameplayStarted() override {
@@ -49,7 +48,6 @@ protected:
     virtual void Bite();
     virtual void CheckEnd();
     void SetEatRendsVisibleOutsideMask();
-    void ListenToTouches(bool listen);
     bool HeroContains(Engine::Vec3 point) const;
 
     Engine::Ref<SimmerlyHero> hero;
@@ -67,7 +65,6 @@ private:
     void TryStartEating();
     bool PlaceDish();
 
-    bool m_listening = false;
     bool m_gameplayStarted = false;
     bool m_dishPlaced = false;
     bool m_started = false;

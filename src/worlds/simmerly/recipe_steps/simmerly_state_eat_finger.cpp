@@ -40,8 +40,7 @@ ENGINE_REGISTER(SimmerlyStateEatFinger);
 
 void SimmerlyStateEatFinger::OnHeroReady() {
     SetEatRendsVisibleOutsideMask();
-    ListenToTouches(true);
-    SetAllowTouch(true);
+    Listen(true);
     if (tutoDrag) tutoDrag->StartTutorial(true, 0);
     dishTransform = eatableDishResult.Transform();
     eatableDishTablePosition = dishTransform->Position();

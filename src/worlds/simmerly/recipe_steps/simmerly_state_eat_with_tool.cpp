@@ -52,8 +52,7 @@ void SimmerlyStateEatWithTool::AimHint(const Ref<TutorialControllerBase>& hint, 
 }
 
 void SimmerlyStateEatWithTool::OnHeroReady() {
-    ListenToTouches(true);
-    SetAllowTouch(true);
+    Listen(true);
     SetState(EatForkState::waitEmptyHands);
     AimHint(tutoToolToDish, DishPosition(), true);
 }
@@ -175,7 +174,7 @@ void SimmerlyStateEatWithTool::CheckEnd() {
     hero->PlayEndingAnimation();
     CompleteStepAsync(timeBeforeFinish);
     SetAllowTouch(false);
-    ListenToTouches(false);
+    Listen(false);
 }
 
 }  // namespace SIMMERLY

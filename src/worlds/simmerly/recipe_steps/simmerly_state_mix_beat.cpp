@@ -74,16 +74,6 @@ Task<> SimmerlyStateMixBeat::AppearBowlAsync() {
     OnGameplayStarted();
 }
 
-void SimmerlyStateMixBeat::Listen(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
-    }
-}
-
 void SimmerlyStateMixBeat::OnGameplayStarted() {
     if (!beater || !mixingBowl) return;
     beater->InitBeater();
@@ -91,7 +81,6 @@ void SimmerlyStateMixBeat::OnGameplayStarted() {
     beater->onDragFailed.Add(this, &SimmerlyStateMixBeat::Beater_OnDragFailed);
     beater->onDragCompletedEvent.Add(this, &SimmerlyStateMixBeat::Beater_OnDragCompleted);
     beater->onDragCompletedAnimationComplete.Add(this, &SimmerlyStateMixBeat::Beater_OnDragCompletedAnimComplete);
-    SetAllowTouch(true);
     Listen(true);
     if (beaterToBowlTuto) beaterToBowlTuto->StartTutorial(true, 0);
 }
@@ -183,7 +172,5 @@ Task<> SimmerlyStateMixBeat::OnMixingFinised() {
     if (mixingBowl) mixingBowl->EnableAnimator(false);
     CompleteStepAsync(timeBeforeFinish);
 }
-
-void SimmerlyStateMixBeat::OnDestroy() { Listen(false); }
 
 }  // namespace SIMMERLY

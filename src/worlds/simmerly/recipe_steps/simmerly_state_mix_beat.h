@@ -42,7 +42,6 @@ protected:
     void OnStart() override { TryAssignComponents(); }
     void OnStepLaunched() override;
     void OnGameplayStarted() override;
-    void OnDestroy() override;
 
 private:
     void TryAssignComponents();
@@ -55,7 +54,6 @@ private:
     void OnBeatingUpdate();
     Engine::Task<> OnMixingFinised();
     Engine::Task<> SetMixingCameraActiveAsync(float waitTime);
-    void Listen(bool listen);
 
     bool isTouchingScreen = false;
     bool isOnBeatingState = false;
@@ -65,7 +63,6 @@ private:
     Engine::Vec3 m_touchPos{0};
     Engine::Vec3 m_lastTouchPos{0};
     float startCamOrthoSize = 5;
-    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

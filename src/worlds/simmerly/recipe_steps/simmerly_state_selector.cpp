@@ -26,19 +26,8 @@ void SimmerlyStateSelector::Describe(Type<SimmerlyStateSelector>& type) {
 }
 ENGINE_REGISTER(SimmerlyStateSelector);
 
-void SimmerlyStateSelector::Listen(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
-    }
-}
-
 void SimmerlyStateSelector::OnGameplayStarted() {
     Listen(true);
-    SetAllowTouch(true);
     if (int(stepsScriptable->Steps.size()) < stepsCurrentIndex->value() + 1) {
         Log::Error("END ({})", Path());
         return CompleteStepAsync(timeBeforeFinish);
@@ -131,7 +120,5 @@ void SimmerlyStateSelector::OnRemoved() {
         if (desactivateIngredientsOnceFinished) Destroy(Ref<SceneObject>(&icon->Owner()));
     }
 }
-
-void SimmerlyStateSelector::OnDestroy() { Listen(false); }
 
 }  // namespace SIMMERLY

@@ -30,17 +30,14 @@ protected:
     void OnGameplayStarted() override;
     void OnStepGameplayCompleted() override;
     void OnRemoved() override;
-    void OnDestroy() override;
 
 private:
-    void Listen(bool listen);
     void InsertIngredientStepsToRecipe(const SimmerlyIngredientSelector& icon);
     void InsertThisStepToRecipe();
 
     bool m_allFinished = false;
     Engine::Ref<SimmerlyIngredientSelector> m_selectedIngredient;
     Engine::Sequence m_sequence;
-    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

@@ -122,11 +122,7 @@ void SimmerlyStateToaster::OnIngredientPlaced(ToasterIngredient& record) {
 
 void SimmerlyStateToaster::SetModeSwitchOnButton() {
     if (cvcMoveSlider) CameraRigUtility::MoveToTopAndSetActive(cvcMoveSlider);
-    if (!m_listening) {
-        QY::TouchManager::AddTouchListener(this);
-        m_listening = true;
-    }
-    SetAllowTouch(true);
+    Listen(true);
     if (toastButtonTuto) toastButtonTuto->StartTutorial(true, 0);
 }
 
@@ -204,10 +200,6 @@ void SimmerlyStateToaster::Timer_OnFinished() {
         slice->DOJumpReturnToDish(kPopDelayStep * step, kReturnSeconds, kReturnDelayStep * step);
     }
     CompleteStepAsync(timeBeforeFinish);
-}
-
-void SimmerlyStateToaster::OnDestroy() {
-    if (m_listening) QY::TouchManager::RemoveTouchListener(this);
 }
 
 }  // namespace SIMMERLY

@@ -65,7 +65,6 @@ public:
 protected:
     void OnGameplayStarted() override;
     void OnStepUpdate() override;
-    void OnDestroy() override;
 
 private:
     void AddToastIngredientListeners(const Engine::Ref<SimmerlyToastIngredient>& slice);
@@ -80,7 +79,6 @@ private:
     void PlaceLever();
 
     Engine::Vec3 m_touchPosition{0};
-    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

@@ -34,16 +34,6 @@ void SimmerlyStepGrateBehaviour::Describe(Type<SimmerlyStepGrateBehaviour>& type
 }
 ENGINE_REGISTER(SimmerlyStepGrateBehaviour);
 
-void SimmerlyStepGrateBehaviour::Listen(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
-    }
-}
-
 Transform& SimmerlyStepGrateBehaviour::Moved() const {
     return isGrateToMove && grateMask->Parent() ? *grateMask->Parent() : *objectToGrate;
 }
@@ -53,7 +43,6 @@ void SimmerlyStepGrateBehaviour::OnGameplayStarted() {
     startYPosition = Moved().Position().y;
     currentPositionGrateMaskStartingPoint = grateMask->Position();
     Listen(true);
-    SetAllowTouch(true);
 }
 
 Vec3 SimmerlyStepGrateBehaviour::PointInSprite(float xShare, float yShare) const {
@@ -111,7 +100,5 @@ void SimmerlyStepGrateBehaviour::ThrowRest() {
     Listen(false);
     CompleteStepAsync(timeBeforeFinish);
 }
-
-void SimmerlyStepGrateBehaviour::OnDestroy() { Listen(false); }
 
 }  // namespace SIMMERLY

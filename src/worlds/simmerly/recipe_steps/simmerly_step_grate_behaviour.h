@@ -29,10 +29,8 @@ public:
 
 protected:
     void OnGameplayStarted() override;
-    void OnDestroy() override;
 
 private:
-    void Listen(bool listen);
     Engine::Vec3 PointInSprite(float xShare, float yShare) const;
     Engine::Transform& Moved() const;
     void ThrowRest();
@@ -43,7 +41,6 @@ private:
     Engine::Vec3 currentPositionGrateMaskStartingPoint{0};
     Engine::Vec3 previousInputPosition{0};
     Engine::Vec3 currentInputPosition{0};
-    bool m_listening = false;
 };
 
 }  // namespace SIMMERLY

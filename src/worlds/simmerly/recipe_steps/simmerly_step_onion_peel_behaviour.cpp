@@ -36,19 +36,8 @@ void SimmerlyStepOnionPeelBehaviour::Describe(Type<SimmerlyStepOnionPeelBehaviou
 }
 ENGINE_REGISTER(SimmerlyStepOnionPeelBehaviour);
 
-void SimmerlyStepOnionPeelBehaviour::Listen(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
-    }
-}
-
 void SimmerlyStepOnionPeelBehaviour::OnGameplayStarted() {
     if (tutorial) tutorial->StartTutorial(true, 0);
-    SetAllowTouch(true);
     Listen(true);
     m_timer = 0;
     m_currentIndex = 0;

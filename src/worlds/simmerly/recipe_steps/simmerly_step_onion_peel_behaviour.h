@@ -32,13 +32,10 @@ protected:
     void OnStepUpdate() override;
     void OnStepGameplayCompleted() override { Listen(false); }
     void OnRemoved() override;
-    void OnDestroy() override { Listen(false); }
 
 private:
-    void Listen(bool listen);
     void ThrowOff(const Engine::Ref<Engine::Transform>& layer);
 
     float m_timer = 0;
     int m_currentIndex = 0;
-    bool m_listening = false;
 };

@@ -20,11 +20,21 @@ constexpr Vec3 kFastStartOffset{30, 30, 0};  ///< moves the aim away, so that pe
 constexpr float kSpeedRampPerSecond = 2;
 constexpr float kStripSeconds = 1;
 constexpr float kStripFallY = -15;
-constexpr Vec2 kStripTurn{300, 370};  ///< degrees
-constexpr float kOvershoot = 1.07f;
+constexpr Vec2 kStripTurn{300, 370};      ///< degrees
+constexpr Vec2 kIngredientShake{15, 25};  ///< degrees about z, chosen between the two
+constexpr float kIngredientShakeSeconds = 0.25f;
+constexpr Tweens::Shake kIngredientShaking{.vibrato = 10, .randomness = 90, .fadeOut = true};
+constexpr float kOvershoot = 1.07f;  ///< of the finished path, out and back
+constexpr float kOvershootSeconds = 0.15f;
+constexpr float kToNextPathSeconds = 0.5f, kToNextPathDelay = 0.5f;
+constexpr float kStripBackAfter = kStripSeconds + 0.01f;  ///< once it has fallen
+constexpr float kStripShownAfter = 0.1f;                  ///< seconds after it is back under its follower
+constexpr float kCompleteAfterLast = 0.5f, kHideFollowerAfter = 0.5f;
 constexpr Vec2 kPeelSoundGap{0.3f, 0.6f};  ///< seconds
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.33f;
+constexpr float kPulseEndSeconds = 0.5f, kPulseEndDelay = 0.01f;
+constexpr float kLeastStartDistance = 0.001f;  ///< world units, so that the share of the way left stays finite
 
 Vec3 Flat(Vec3 point) { return {point.x, point.y, 0}; }
 
@@ -72,16 +82,6 @@ void SimmerlyStepPeelBehaviour::Describe(Type<SimmerlyStepPeelBehaviour>& type) 
 }
 ENGINE_REGISTER(SimmerlyStepPeelBehaviour);
 
-void SimmerlyStepPeelBehaviour::Listen(bool listen) {
-    if (listen == m_listening) return;
-    m_listening = listen;
-    if (listen) {
-        QY::TouchManager::AddTouchListener(this);
-    } else {
-        QY::TouchManager::RemoveTouchListener(this);
-    }
-}
-
 void SimmerlyStepPeelBehaviour::OnCreated() {
     SimmerlyStateStepBaseBehaviour::OnCreated();
     timeBeforeFinish = 2;
@@ -104,8 +104,7 @@ float SimmerlyStepPeelBehaviour::DistanceToIngredient() const {
 
 void SimmerlyStepPeelBehaviour::OnGameplayStarted() {
     Listen(true);
-    SetAllowTouch(true);
-    m_startDistBetweenPeelerAndIng = std::max(DistanceToIngredient(), 0.001f);
+    m_startDistBetweenPeelerAndIng = std::max(DistanceToIngredient(), kLeastStartDistance);
     m_peelerEuler = peeler->LocalEulerAngles();
     m_startZPeelerRotation = m_peelerEuler.z > 180 ? m_peelerEuler.z - 360 : m_peelerEuler.z;
     m_currentTouchPos = Flat(peeler->Position());
@@ -213,7 +212,8 @@ Task<> SimmerlyStepPeelBehaviour::StripComesOff() {
     }
     if (fxPeelingParticles) fxPeelingParticles->Stop();
 
-    Tweens::ShakeRotation(ingredientToPeel, Vec3(0, 0, Random::Range(15.f, 25.f)), 0.25f, {10, 90, true});
+    Tweens::ShakeRotation(ingredientToPeel, Vec3(0, 0, Random::Range(kIngredientShake)), kIngredientShakeSeconds,
+                          kIngredientShaking);
     fxEndingSound.Play();
 
     const Ref<Transform> parent = follower.Parent();
@@ -226,15 +226,17 @@ Task<> SimmerlyStepPeelBehaviour::StripComesOff() {
 
     // The peeler runs a little past the end of the path and back.
     const Ref<CurvePath> finished = peelOrder[peelCount - 1].curveToFollow;
-    Tweens::Between(this, 1.f, kOvershoot, 0.15f,
+    Tweens::Between(this, 1.f, kOvershoot, kOvershootSeconds,
                     [this, finished](float at) { peeler->SetPosition(Flat(finished->PointAt(at))); })
         .Easing(Ease::InCirc)
         .Loops(2, Loop::Yoyo);
 
     if (HasMorePeelToDo()) {
         const PeelData& next = peelOrder[peelCount];
-        Tweens::Move(peeler, Flat(next.curveToFollow->PointAt(0)), 0.5f).Delay(0.5f).Easing(Ease::InOutCirc);
-        co_await Seconds(kStripSeconds + 0.01f);
+        Tweens::Move(peeler, Flat(next.curveToFollow->PointAt(0)), kToNextPathSeconds)
+            .Delay(kToNextPathDelay)
+            .Easing(Ease::InOutCirc);
+        co_await Seconds(kStripBackAfter);
         PlayRandomPeelingSound();
         follower.SetParent(parent);
         peelSpriteRend->maskInteraction = mask;
@@ -245,13 +247,13 @@ Task<> SimmerlyStepPeelBehaviour::StripComesOff() {
         peelFollower->SetEnabled(true);
         m_currentState = SimmerlyPeelState::wait_for_peel_cut;
         if (m_tutoPeel) m_tutoPeel->StartTutorial();
-        co_await Seconds(0.1f);
+        co_await Seconds(kStripShownAfter);
         peelSpriteRend->SetColor(Color(1, 1, 1, 1));
         co_return;
     }
-    co_await Seconds(0.5f);
+    co_await Seconds(kCompleteAfterLast);
     CompleteStepAsync(timeBeforeFinish);
-    co_await Seconds(0.5f);
+    co_await Seconds(kHideFollowerAfter);
     follower.SetActive(false);
 }
 
@@ -343,5 +345,5 @@ void SimmerlyStepPeelBehaviour::StartPulse() {
 void SimmerlyStepPeelBehaviour::StopPulse() {
     m_peelerFeedbackTweener.Kill();
     m_peelerFeedbackTweener = Tween();
-    Tweens::Scale(peeler, m_peelerStartScale, 0.5f).Delay(0.01f).Easing(Ease::InOutCirc);
+    Tweens::Scale(peeler, m_peelerStartScale, kPulseEndSeconds).Delay(kPulseEndDelay).Easing(Ease::InOutCirc);
 }

@@ -82,11 +82,9 @@ protected:
     void OnStepUpdate() override;
     void OnStepGameplayCompleted() override;
     void OnRemoved() override;
-    void OnDestroy() override { Listen(false); }
     void CompleteStepAsync(float timeBeforeNextStep) override;
 
 private:
-    void Listen(bool listen);
     void FollowFinger();
     void Peel();
     void UpdatePeelingSounds();
@@ -108,5 +106,4 @@ private:
     Engine::Tween m_peelerFeedbackTweener;
     bool m_peelingSoundsPlaying = false;
     float m_countPeelSounds = 0;
-    bool m_listening = false;
 };

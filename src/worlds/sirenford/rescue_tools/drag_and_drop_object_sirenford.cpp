@@ -70,10 +70,6 @@ void DragAndDropObjectSirenford::RemoveTouchListener() {
     m_added = false;
 }
 
-void DragAndDropObjectSirenford::EndLongTouch() const {
-    if (QY::TouchManager::Instance()) QY::TouchManager::Instance()->ForceEndLongTouch();
-}
-
 bool DragAndDropObjectSirenford::IsNear(const Transform& transform, Vec3 point, float threshold) {
     return glm::distance(Vec2(transform.Position()), Vec2(point)) <= threshold;
 }
@@ -104,42 +100,41 @@ void DragAndDropObjectSirenford::TweenScale() {
                          .Loops(kForever, Loop::Yoyo);
 }
 
-void DragAndDropObjectSirenford::OnTouchBegan(Vec3 worldPos) {
-    if (!IsNear(GetTransform(), worldPos, m_distanceToConsiderStartDragging)) return EndLongTouch();
-    if (m_finishedInteractions) {
-        HideShadow();
-        RemoveTouchListener();
-        return EndLongTouch();
-    }
+bool DragAndDropObjectSirenford::Grabs(Vec3 worldPos) const {
+    return !isOnTarget && IsNear(GetTransform(), worldPos, m_distanceToConsiderStartDragging);
+}
+
+void DragAndDropObjectSirenford::OnGrabbed() {
     StopTweenScale();
     ShowShadow();
-    m_dragging = true;
-    m_smoothDampVelocity = Vec3(0);
+    velocityDamp = Vec2(0);
     objectTakenSound.Play();
 }
 
-void DragAndDropObjectSirenford::OnTouchUpdated(Vec3 worldPos) {
-    if (!m_dragging) return EndLongTouch();
-    const Ref<Transform> target = TargetTransform();
-    if (target && IsNear(*target, worldPos, m_distanceToConsiderInPosition)) {
-        SetAllowTouch(false);
-        m_finishedInteractions = true;
-        m_dragging = false;
-        PlaceToTarget(kPlaceSeconds);
+void DragAndDropObjectSirenford::OnMissed(Vec3 worldPos) {
+    // Touched again once in its place, it stops listening.
+    if (isOnTarget && IsNear(GetTransform(), worldPos, m_distanceToConsiderStartDragging)) {
+        HideShadow();
         RemoveTouchListener();
-        return EndLongTouch();
     }
-    const Vec3 at = GetTransform().Position();
-    GetTransform().SetPosition(
-        SmoothDamp(at, Vec3(worldPos.x, worldPos.y, 0), m_smoothDampVelocity, m_dragObjectSmoothTime, Time::Delta()));
+    EndTouch();
 }
 
-void DragAndDropObjectSirenford::OnTouchEnded(Vec3, float, float) {
-    if (!m_dragging) return;
-    m_dragging = false;
-    m_smoothDampVelocity = Vec3(0);
+bool DragAndDropObjectSirenford::FingerReachesTarget(Vec3 worldPos) const {
+    const Ref<Transform> target = TargetTransform();
+    return target && IsNear(*target, worldPos, m_distanceToConsiderInPosition);
+}
+
+void DragAndDropObjectSirenford::OnLanded() {
+    SetAllowTouch(false);
+    PlaceToTarget(kPlaceSeconds);
+    RemoveTouchListener();
+}
+
+void DragAndDropObjectSirenford::OnFellBack() {
+    velocityDamp = Vec2(0);
     HideShadow();
-    if (!m_finishedInteractions && AllowTouch()) TweenScale();
+    if (AllowTouch()) TweenScale();
 }
 
 void DragAndDropObjectSirenford::PlaceToTarget(float duration) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "components/drag/drag_to_target.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_interfaces.h"
 #include "framework/modular/variables.h"
 #include "framework/sound/sound_string.h"
 
@@ -12,13 +12,9 @@ namespace Sirenford {
 
 /// A thing that pops up, pulses, is dragged by the finger, and jumps into its place once the finger comes close
 /// enough to that place. Once placed it takes no more touches.
-class DragAndDropObjectSirenford : public Engine::Behaviour, public QY::Interfaces::ITouchLong {
+class DragAndDropObjectSirenford : public Engine::Behaviour, public DragToTarget {
 public:
     static void Describe(Engine::Type<DragAndDropObjectSirenford>& type);
-
-    void OnTouchBegan(Engine::Vec3 worldPos) override;
-    void OnTouchUpdated(Engine::Vec3 worldPos) override;
-    void OnTouchEnded(Engine::Vec3 worldPos, float velocityXScreen, float velocityYScreen) override;
 
     bool IsPlaced() const { return m_placed; }
     Engine::Ref<Engine::Transform> TargetTransform() const;
@@ -55,13 +51,19 @@ private:
 
     void Start() override;
     void OnDestroy() override { RemoveTouchListener(); }
-    void EndLongTouch() const;
+    /// Picked up by a finger near it, and in its place once the finger is near the place.
+    bool Grabs(Engine::Vec3 worldPos) const override;
+    void OnGrabbed() override;
+    void OnMissed(Engine::Vec3 worldPos) override;
+    void OnStray() override { EndTouch(); }
+    bool FingerReachesTarget(Engine::Vec3 worldPos) const override;
+    float FollowSmoothTime() const override { return m_dragObjectSmoothTime; }
+    void OnLanded() override;
+    /// It stays where it was let go, and beckons again.
+    void OnFellBack() override;
 
     Engine::Vec3 m_startLocalScale{1};
-    bool m_dragging = false;
-    bool m_finishedInteractions = false;
     bool m_placed = false;
-    Engine::Vec3 m_smoothDampVelocity{0};
     Engine::Tween m_scaleTweener, m_shadowTweener;
     bool m_added = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "worlds/marisel/minigames/looks/scale_object_depending_on_ratio.h"
 
 using namespace Engine;
 
@@ -17,6 +18,28 @@ void Run(const std::function<void()>& callback) {
 }
 
 }  // namespace
+
+void Ready(Behaviour& dish, Transform& served, Vec3 localPosition, Vec3 localScale,
+           const Ref<ScaleObjectDependingOnRatio>& ratio, const Ref<Transform>& decoration,
+           const Ref<SpriteRenderer>& shade) {
+    served.Owner().SetActive(false);
+    served.SetLocalScale(localScale);
+    if (ratio) ratio->SetScale();
+    served.SetLocalPosition(localPosition);
+    if (decoration) decoration->Owner().SetActive(false);
+    if (shade) {
+        shade->color.a = 0;
+        shade->Owner().SetActive(true);
+    }
+    dish.Owner().SetActive(true);
+    dish.GetTransform().SetPosition(Vec3(0));
+}
+
+Routine ShowAfter(float seconds, Ref<Transform> served, Ref<Transform> decoration) {
+    co_await Seconds(seconds);
+    if (served) served->Owner().SetActive(true);
+    if (decoration) decoration->Owner().SetActive(true);
+}
 
 void Eat(Behaviour& owner, const Ref<Transform>& served, const Ref<SpriteRenderer>& shade, const Ref<Transform>& mouth,
          std::function<void()> onEnd) {

@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "components/curves/curve_followers.h"
-#include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/pool/pools.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_renderer.h"
@@ -20,9 +17,7 @@
 #include "framework/modular/variables.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/explosion.h"
-#include "framework/utilities/tween_registry.h"
 #include "worlds/marisel/minigames/kitchen/experiments_minigame_ingredient_data.h"
-#include "worlds/marisel/minigames/kitchen/ingredient_moves.h"
 #include "worlds/marisel/minigames/kitchen/minigame_experiments_result.h"
 #include "worlds/marisel/minigames/kitchen/minigame_simmerly_analytics.h"
 #include "worlds/marisel/minigames/looks/set_material_offset.h"
@@ -33,21 +28,11 @@ namespace WX {
 namespace {
 
 using Analytics = QY::EngineAnalyticsManager;
-using Placed = MinigameSimmerlyAnalytics::IngredientPlaced;
+using Placed = Kitchen::Placed;
 
-constexpr char kDefaultLevelName[] = "simmerly";
-constexpr float kIconPulse = 1.15f, kIconPulseSeconds = 0.5f;
-constexpr float kNumberRock = 15, kNumberRockSeconds = 3, kNumberRockDelay = 0.1f;  // degrees either way
 constexpr float kFirstNumberDelay = 1.66f, kHideNumberDelay = 0.5f;
-constexpr float kPickRadius = 1, kFarestPick = 100;
-constexpr float kTakeSeconds = 0.5f, kIconBackSeconds = 1, kIconBackDelay = 0.7f;
-constexpr float kPotPulse = 1.15f, kPotPulseSeconds = 0.5f;
-constexpr float kQuickTapSeconds = 0.25f;
-constexpr float kToMiddleSeconds = 0.4f, kAboveThePotPause = 0.25f, kIntoPotSeconds = 0.4f;
-constexpr float kSpinDegrees = 600, kSpinSeconds = 1.1f, kSplashDelay = 0.33f;
-constexpr float kPotShakeSeconds = 0.15f, kPotShake = 0.7f;
-constexpr int kPotShakeVibrato = 5;
-constexpr float kReleaseAfterPot = 0.2f, kReleaseAfterFall = 3, kReleaseAfterBounce = 1;
+constexpr float kQuickTapSeconds = 0.25f;  // a touch shorter than this pours the ingredient straight in
+constexpr float kReleaseAfterBounce = 1;
 constexpr float kCharacterSpinDegrees = -720, kCharacterSpinSeconds = 1.5f, kCrabEatingDelay = 0.75f;
 constexpr float kBounceScale = 0.5f, kBounceSeconds = 1, kBounceHeight = 3;
 constexpr int kFlaskEndingOrder = 75;
@@ -65,64 +50,32 @@ void ExperimentsItem::Describe(Type<ExperimentsItem>& type) {
     type.Field("result", &ExperimentsItem::result);
 }
 
-void IngredientsCountAndName::Describe(Type<IngredientsCountAndName>& type) {
-    type.Field("name", &IngredientsCountAndName::name);
-    type.Field("number", &IngredientsCountAndName::number);
-}
-
 void MinigameExperimentsController::Describe(Type<MinigameExperimentsController>& type) {
     using Self = MinigameExperimentsController;
     type.Field("experimentContainer", &Self::experimentContainer).Required();
     type.Field("experimentContainerRenderer", &Self::experimentContainerRenderer);
     type.Field("experimentContainerEndTransform", &Self::experimentContainerEndTransform).Required();
-    type.Field("ingredientsFinalPosition", &Self::ingredientsFinalPosition).Required();
+    KitchenFields::DescribeShared(type);
     type.Field("middlePointPositions", &Self::middlePointPositions);
     type.Field("chef", &Self::chef).Required();
     type.Field("chefOutPosition", &Self::chefOutPosition).Required();
     type.Field("ingredientToChefPosition", &Self::ingredientToChefPosition).Required();
     type.Field("ingredientOutPosition", &Self::ingredientOutPosition).Required();
-    type.Field("thinkingBubblesParent", &Self::thinkingBubblesParent).Required();
-    type.Field("chefNumberSprite", &Self::chefNumberSprite).Required();
-    type.Field("numberResources", &Self::numberResources);
-    type.Field("particles_IngredientEntered", &Self::particles_IngredientEntered);
-    type.Field("particlesFinalSmy", &Self::particlesFinalSmy);
     type.Field("particlesCharacterTransformation", &Self::particlesCharacterTransformation);
-    type.Field("resetButton", &Self::resetButton);
-    type.Field("finger", &Self::finger);
-    type.Field("bezierFollower", &Self::bezierFollower);
     type.Field("soupMaterialsPositionsAndScalesByNumber", &Self::soupMaterialsPositionsAndScalesByNumber).Required();
-    type.Field("soupLateralNumbersParent", &Self::soupLateralNumbersParent);
-    type.Field("startSoupOffsetYValue", &Self::startSoupOffsetYValue);
-    type.Field("targetSoupOffsetYValue", &Self::targetSoupOffsetYValue);
-    type.Field("insideIngredientUpTweenTime", &Self::insideIngredientUpTweenTime);
-    type.Field("minMaxNumberOfIngredients", &Self::minMaxNumberOfIngredients);
-    type.Field("currentNumberOfIngredients", &Self::currentNumberOfIngredients);
-    type.Field("currentTargetNumberOfIngredients", &Self::currentTargetNumberOfIngredients);
-    type.Field("showTutorialTime", &Self::showTutorialTime);
     type.Field("drinkToTransformationDelay", &Self::drinkToTransformationDelay);
     type.Field("ingredientDatas", &Self::ingredientDatas).Required();
-    type.Field("soundCauldronRattle", &Self::soundCauldronRattle);
-    type.Field("soundCauldronRattleEnd", &Self::soundCauldronRattleEnd);
-    type.Field("soundIngredientFalling", &Self::soundIngredientFalling);
-    type.Field("soundsSplash", &Self::soundsSplash);
-    type.Field("soundIngredientPlacingToPot", &Self::soundIngredientPlacingToPot);
-    type.Field("soundsBubbles", &Self::soundsBubbles);
-    type.Field("soundCrabEating", &Self::soundCrabEating);
-    type.Field("soundThinkingBubbles", &Self::soundThinkingBubbles);
     type.Field("soundResultAppearing", &Self::soundResultAppearing);
     type.Field("lastIngredientOnPotSound", &Self::lastIngredientOnPotSound);
     type.Field("extraSoundsOnFinished", &Self::extraSoundsOnFinished);
     type.Field("extraSoundOnFinishedDelays", &Self::extraSoundOnFinishedDelays);
-    type.Field("OnNewGameStarted", &Self::OnNewGameStarted);
     type.Field("OnAddIngredient", &Self::OnAddIngredient);
     type.Field("OnChefTouched", &Self::OnChefTouched);
     type.Field("OnIngredientToCharacter", &Self::OnIngredientToCharacter);
     type.Field("OnIngredientsFinished", &Self::OnIngredientsFinished);
     type.Field("OnSkinChanged", &Self::OnSkinChanged);
     type.Field("OnTransformationStarted", &Self::OnTransformationStarted);
-    type.Field("OnGameFinished", &Self::OnGameFinished);
     type.Field("OnResultDestroyed", &Self::OnResultDestroyed);
-    type.Field("levelIdAnalytic", &Self::levelIdAnalytic);
     type.Check([](const Self& self, Checker& checker) {
         if (self.extraSoundOnFinishedDelays.size() != self.extraSoundsOnFinished.size()) {
             checker.Fail("extraSoundOnFinishedDelays needs a delay for every extra sound");
@@ -131,17 +84,11 @@ void MinigameExperimentsController::Describe(Type<MinigameExperimentsController>
 }
 ENGINE_REGISTER(MinigameExperimentsController);
 
-int MinigameExperimentsController::Fewest() const {
-    return static_cast<int>(std::nearbyint(minMaxNumberOfIngredients.x));
-}
+int MinigameExperimentsController::Fewest() const { return Kitchen::Nearest(minMaxNumberOfIngredients.x); }
 
-int MinigameExperimentsController::Most() const {
-    return static_cast<int>(std::nearbyint(minMaxNumberOfIngredients.y));
-}
+int MinigameExperimentsController::Most() const { return Kitchen::Nearest(minMaxNumberOfIngredients.y); }
 
-std::string MinigameExperimentsController::LevelName() const {
-    return levelIdAnalytic && !levelIdAnalytic->text().empty() ? levelIdAnalytic->text() : kDefaultLevelName;
-}
+std::string MinigameExperimentsController::LevelName() const { return Kitchen::LevelName(levelIdAnalytic); }
 
 std::string MinigameExperimentsController::NameOf(const ExperimentsItem& item) const {
     return item.data ? item.data->Name() : std::string();
@@ -172,19 +119,13 @@ Routine MinigameExperimentsController::SetUpAsync() {
                 if (const auto icon = item.transform->GetComponent<SpriteRenderer>()) item.data->sprite = icon->sprite;
             }
         }
-        QY::Tween::Launch(Tweens::Scale(item.transform, item.transform->LocalScale() * kIconPulse, kIconPulseSeconds)
-                              .Easing(Ease::InOutSine)
-                              .PingPong());
+        Kitchen::PulseIcon(*item.transform);
         m_ingredientsInSoup.push_back({NameOf(item), 0});
     }
     m_simmerlyPotStartPosition = experimentContainer->Position();
     if (experimentContainerRenderer) m_simmerlyPotStartOrderInLayer = experimentContainerRenderer->order;
     m_receiptNumber = Fewest();
-    chefNumberSprite->GetTransform().SetLocalEulerAngles({0, 0, -kNumberRock});
-    QY::Tween::Launch(Tweens::RotateLocal(chefNumberSprite, Vec3(0, 0, kNumberRock), kNumberRockSeconds)
-                          .Delay(kNumberRockDelay)
-                          .PingPong()
-                          .Easing(Ease::InOutSine));
+    Kitchen::RockNumber(*chefNumberSprite);
     for (const ExperimentsItem& item : ingredientDatas) {
         if (item.data && item.data->ingredientTemplate) Pools::Prefill(item.data->ingredientTemplate, 1);
         if (item.result) item.result->Owner().SetActive(false);
@@ -194,7 +135,7 @@ Routine MinigameExperimentsController::SetUpAsync() {
 
 void MinigameExperimentsController::OnDestroy() {
     QY::TouchManager::RemoveTouchListener(this);
-    Analytics::SendEvent_LevelRoundsPlayed(LevelName(), m_numberOfRounds, std::nearbyint(m_sceneTime * 100) / 100);
+    Kitchen::ReportRounds(LevelName(), m_numberOfRounds, m_sceneTime);
 }
 
 void MinigameExperimentsController::RestartGame() {
@@ -214,12 +155,10 @@ void MinigameExperimentsController::StartNewGame(bool animate, float time) {
     m_inEnding = false;
     currentTargetNumberOfIngredients = m_receiptNumber;
     m_thought.Show(*this, numberResources, currentTargetNumberOfIngredients, kFirstNumberDelay, soundThinkingBubbles);
-    Analytics::SendEvent_LevelStart(LevelName() + "_x" + std::to_string(currentTargetNumberOfIngredients));
-    Analytics::StartActionWithTime("place_item_1");
+    Kitchen::StartCounting(LevelName(), currentTargetNumberOfIngredients, currentNumberOfIngredients,
+                           m_ingredientsInSoup);
     m_selectedIngredient = nullptr;
-    currentNumberOfIngredients = 0;
-    for (auto& count : m_ingredientsInSoup) count.number = 0;
-    if (++m_receiptNumber > Most()) m_receiptNumber = Fewest();
+    m_receiptNumber = Kitchen::NextAsked(m_receiptNumber, minMaxNumberOfIngredients);
     if (resetButton) resetButton->Owner().SetActive(false);
 }
 
@@ -255,22 +194,8 @@ void MinigameExperimentsController::OnTouchBegan(Vec3 worldPos) {
         return;
     }
     m_ingredientSpawnedTimer = 0;
-    const auto hits = Physics::CircleCastAll(Vec2(worldPos), kPickRadius, Vec2(0), 0);
-    m_selectedIngredient = nullptr;
-    float best = kFarestPick;
-    for (const PhysicsHit& hit : hits) {
-        if (!hit) continue;
-        const Transform& hitTransform = hit.collider->GetTransform();
-        const float distance = Length(Vec3(hit.point, 0) - hitTransform.Position());
-        if (distance >= best) continue;
-        best = distance;
-        const auto chosen = std::ranges::find_if(
-            ingredientDatas, [&hitTransform](const ExperimentsItem& item) { return item.transform == &hitTransform; });
-        if (chosen != ingredientDatas.end()) {
-            m_selectedIngredient = &*chosen;
-            break;
-        }
-    }
+    const auto hits = Kitchen::TouchedAt(worldPos);
+    m_selectedIngredient = Kitchen::PickFromShelf(hits, ingredientDatas);
     if (m_selectedIngredient) return InstantiateIngredientSpawner(*m_selectedIngredient);
     const bool onCharacter = std::ranges::any_of(
         hits, [this](const PhysicsHit& hit) { return hit && &hit.collider->GetTransform() == chef.Get(); });
@@ -283,32 +208,16 @@ void MinigameExperimentsController::OnTouchBegan(Vec3 worldPos) {
 
 void MinigameExperimentsController::InstantiateIngredientSpawner(ExperimentsItem& item) {
     if (m_firstClick) {
-        for (const ExperimentsItem& icon : ingredientDatas) {
-            Tweens::Kill(*icon.transform);
-            icon.transform->SetLocalScale(Vec3(1));
-        }
+        Kitchen::StopIconPulses(ingredientDatas);
         m_firstClick = false;
     }
     if (finger) finger->Owner().SetActive(false);
     m_tutorialTimer = 0;
     if (!item.data) return;
     QY::SoundManager::PlaySound(item.data->pickSound);
-    Transform& icon = *item.transform;
-    m_spawnedIngredientGO = Pools::Take(item.data->ingredientTemplate, {.position = icon.Position()});
-    if (!m_spawnedIngredientGO) return;
-    Transform& instance = m_spawnedIngredientGO->GetTransform();
-    instance.SetRotation(icon.Rotation());
-    const Vec3 templateScale = instance.LocalScale();
-    if (const auto sprite = m_spawnedIngredientGO->GetComponent<SpriteRenderer>()) {
-        sprite->sortingLayer = SortingLayer::Foreground;
-    }
-    if (const auto body = m_spawnedIngredientGO->GetComponent<RigidBody>()) body->SetBodyType(BodyType::Kinematic);
-    Tweens::Scale(&instance, templateScale * item.data->scaleMultiplier, kTakeSeconds).Easing(Ease::InOutSine);
-    icon.SetLocalScale(Vec3(0));
-    Tweens::Scale(&icon, templateScale, kIconBackSeconds).Delay(kIconBackDelay).Easing(Ease::InOutSine);
-    Tweens::Scale(experimentContainer, m_startingPotScale * kPotPulse, kPotPulseSeconds)
-        .Easing(Ease::InOutSine)
-        .PingPong();
+    m_spawnedIngredientGO =
+        Kitchen::TakeFromShelf(item.data->ingredientTemplate, *item.transform, item.data->scaleMultiplier);
+    if (m_spawnedIngredientGO) Kitchen::PulsePot(*experimentContainer, m_startingPotScale);
 }
 
 void MinigameExperimentsController::OnTouchUpdated(Vec3 worldPos) {
@@ -320,22 +229,14 @@ void MinigameExperimentsController::OnTouchUpdated(Vec3 worldPos) {
 
 void MinigameExperimentsController::OnTouchEnded(Vec3 /*worldPos*/, float velocityXScreen, float velocityYScreen) {
     if (!m_spawnedIngredientGO || !m_selectedIngredient) return;
-    Tweens::Kill(*experimentContainer);
-    experimentContainer->SetLocalScale(m_startingPotScale);
+    Kitchen::StillPot(*experimentContainer, m_startingPotScale);
     const std::string name = NameOf(*m_selectedIngredient);
     if (m_ingredientSpawnedTimer < kQuickTapSeconds) {
         MinigameSimmerlyAnalytics::SendEvent_IngredientSelected(name, false, Placed::on_pot);
         MoveIngredientToSimmerlyPot();
     } else {
-        const Vec3 at = m_spawnedIngredientGO->GetTransform().Position();
-        Placed placed = Placed::outside;
-        for (const PhysicsHit& hit : Physics::CircleCastAll(Vec2(at), kPickRadius, Vec2(0), 0)) {
-            if (!hit) continue;
-            const Transform& hitTransform = hit.collider->GetTransform();
-            if (&hitTransform == experimentContainer.Get()) placed = Placed::on_pot;
-            if (&hitTransform == chef.Get()) placed = Placed::on_chef;
-            if (placed != Placed::outside) break;
-        }
+        const Placed placed = Kitchen::DropTarget(m_spawnedIngredientGO->GetTransform().Position(),
+                                                  experimentContainer.Get(), chef.Get());
         MinigameSimmerlyAnalytics::SendEvent_IngredientSelected(name, true, placed);
         if (placed == Placed::on_pot) {
             MoveIngredientToSimmerlyPot();
@@ -349,11 +250,8 @@ void MinigameExperimentsController::OnTouchEnded(Vec3 /*worldPos*/, float veloci
 }
 
 void MinigameExperimentsController::MoveIngredientToSimmerlyPot() {
-    const Vec3 middle = middlePointPositions.empty() ? ingredientsFinalPosition->Position()
-                                                     : Random::Pick(middlePointPositions)->Position();
-    Analytics::SendEvent_ActionCompleteCurrentWithTime();
-    ++currentNumberOfIngredients;
-    Analytics::StartActionWithTime("place_item_" + std::to_string(currentNumberOfIngredients + 1));
+    const Vec3 above = Kitchen::AboveThePot(middlePointPositions, *ingredientsFinalPosition);
+    Kitchen::CountPlacing(currentNumberOfIngredients);
     ExperimentsItem& item = *m_selectedIngredient;
     const int counted = item.data ? item.data->index : 0;
     if (counted >= 0 && counted < static_cast<int>(m_ingredientsInSoup.size())) ++m_ingredientsInSoup[counted].number;
@@ -361,44 +259,19 @@ void MinigameExperimentsController::MoveIngredientToSimmerlyPot() {
     QY::Trace("Debug", "Add character reaction here");
     OnAddIngredient.Invoke();
 
-    Transform& instance = m_spawnedIngredientGO->GetTransform();
-    const Vec3 end(ingredientsFinalPosition->Position().x, ingredientsFinalPosition->Position().y,
-                   instance.Position().z);
-    Tweens::NewSequence(this)
-        .Append(Tweens::Move(&instance, Vec3(middle.x, middle.y, instance.Position().z), kToMiddleSeconds)
-                    .Easing(Ease::InOutQuart))
-        .Wait(kAboveThePotPause)
-        .Append(Tweens::Move(&instance, end, kIntoPotSeconds).Easing(Ease::InOutSine))
-        .Insert(0, Tweens::RotateBy(&instance, Vec3(0, 0, kSpinDegrees), kSpinSeconds))
-        .Call(this, [this, &item] {
-            QY::SoundManager::PlayRandomSound(soundsBubbles);
-            QY::SoundManager::PlayRandomSoundWithDelay(soundsSplash, kSplashDelay, true);
-            QY::SoundManager::PlaySound(soundCauldronRattle);
-            SetInsideIngredient(item);
-            if (particles_IngredientEntered) particles_IngredientEntered->Play();
-            Tweens::ShakeScale(experimentContainer, kPotShake, kPotShakeSeconds, {.vibrato = kPotShakeVibrato});
-            if (m_spawnedIngredientGO) {
-                if (const auto sprite = m_spawnedIngredientGO->GetComponent<SpriteRenderer>()) {
-                    sprite->sortingLayer = SortingLayer::Default;
-                }
-                StartRoutine(ReleaseSpawnedIngredientAfterTime(m_spawnedIngredientGO, kReleaseAfterPot));
-            }
-            if (currentNumberOfIngredients >= currentTargetNumberOfIngredients) ComputeSoup();
-        });
+    Kitchen::FlyIntoPot(*this, m_spawnedIngredientGO->GetTransform(), above, *ingredientsFinalPosition, [this, &item] {
+        Kitchen::Splash(soundsBubbles, soundsSplash, soundCauldronRattle);
+        SetInsideIngredient(item);
+        Kitchen::ShakePot(*experimentContainer, particles_IngredientEntered);
+        Kitchen::Consume(*this, m_spawnedIngredientGO);
+        if (currentNumberOfIngredients >= currentTargetNumberOfIngredients) ComputeSoup();
+    });
 }
 
 void MinigameExperimentsController::SetInsideIngredient(const ExperimentsItem& item) {
-    if (!soupMaterialsParent) return;
-    const int slot = std::clamp(currentNumberOfIngredients - 1, 0, Most());
-    if (slot >= soupMaterialsParent->ChildCount()) return;
-    Transform& layer = *soupMaterialsParent->Child(slot);
-    if (const auto renderer = layer.GetComponent<Renderer>(); renderer && item.data && item.data->material) {
-        renderer->material = item.data->material;
-    }
-    if (const auto offset = layer.GetComponent<SetMaterialOffset>()) {
-        offset->TweenYOffset(startSoupOffsetYValue, targetSoupOffsetYValue, insideIngredientUpTweenTime, 0);
-    }
-    layer.Owner().SetActive(true);
+    Kitchen::FillLayer(soupMaterialsParent, std::clamp(currentNumberOfIngredients - 1, 0, Most()),
+                       item.data ? item.data->material : AssetRef<Material>{}, startSoupOffsetYValue,
+                       targetSoupOffsetYValue, insideIngredientUpTweenTime);
 }
 
 void MinigameExperimentsController::MoveIngredientToChef() {
@@ -419,46 +292,21 @@ void MinigameExperimentsController::IngredientBounceOut(Ref<SceneObject> instanc
     Tweens::Scale(&bounced, Vec3(0), kBounceSeconds).Easing(Ease::InSine);
     Tweens::RotateBy(&bounced, Vec3(0, 0, 360), kBounceSeconds);
     Tweens::Jump(&bounced, ingredientOutPosition->Position(), kBounceHeight, 1, kBounceSeconds).Easing(Ease::OutSine);
-    StartRoutine(ReleaseSpawnedIngredientAfterTime(instance, kReleaseAfterBounce));
+    StartRoutine(Kitchen::ReturnToPool(instance, kReleaseAfterBounce, m_spawnedIngredientGO));
 }
 
 void MinigameExperimentsController::ReleaseSpawnedObjectWithoutTouchingAnything(float velocityXScreen,
                                                                                 float velocityYScreen) {
-    QY::SoundManager::PlaySound(soundIngredientFalling);
-    IngredientMoves::Throw(*m_spawnedIngredientGO, velocityXScreen, velocityYScreen);
-    const auto falling = m_spawnedIngredientGO;
-    m_spawnedIngredientGO = nullptr;
-    StartRoutine(ReleaseSpawnedIngredientAfterTime(falling, kReleaseAfterFall));
-}
-
-Routine MinigameExperimentsController::ReleaseSpawnedIngredientAfterTime(Ref<SceneObject> instance, float seconds) {
-    co_await Seconds(seconds);
-    if (!instance) co_return;
-    IngredientMoves::Still(*instance);
-    Pools::Release(instance);
-    if (m_spawnedIngredientGO == instance) m_spawnedIngredientGO = nullptr;
+    Kitchen::Fall(*this, m_spawnedIngredientGO, soundIngredientFalling, velocityXScreen, velocityYScreen);
 }
 
 void MinigameExperimentsController::ComputeSoup() {
     m_inEnding = true;
-    const int count = static_cast<int>(m_ingredientsInSoup.size());
-    if (count == 0) return;
-    const auto most = [this, count](int skip) {
-        int found = -1;
-        for (int i = count - 1; i >= 0; --i) {
-            if (i == skip) continue;
-            if (found < 0 || m_ingredientsInSoup[i].number > m_ingredientsInSoup[found].number) found = i;
-        }
-        return found;
-    };
-    const int first = most(-1);
-    m_patternIngredients.clear();
-    for (int i = count - 1; i >= 0; --i) {
-        if (i != first && m_ingredientsInSoup[i].number > 0) m_patternIngredients.push_back(&ingredientDatas[i]);
-    }
-    if (m_patternIngredients.empty()) m_patternIngredients = {&ingredientDatas[first], &ingredientDatas[first]};
+    const Kitchen::Judging judged = Kitchen::Judge(m_ingredientsInSoup);
+    if (judged.first < 0) return;
+    m_patternIngredients = Kitchen::ItemsAt(judged.pattern, ingredientDatas);
 
-    const ExperimentsItem& main = ingredientDatas[first];
+    const ExperimentsItem& main = ingredientDatas[judged.first];
     if (!main.result) {
         Log::Error("Experiment result is null which is bad ({})", Path());
         return;
@@ -607,16 +455,12 @@ void MinigameExperimentsController::SetSimmerlyPotOrderInLayer(int order, Sortin
     }
 }
 
-void MinigameExperimentsController::ShowTutorial() {
-    bezierFollower->ResetFastAnimation();
-    finger->Owner().SetActive(true);
-}
+void MinigameExperimentsController::ShowTutorial() { Kitchen::ShowHand(*bezierFollower, *finger); }
 
 void MinigameExperimentsController::Update() {
     m_sceneTime += Time::Delta();
-    if (!finger || finger->Owner().ActiveSelf() || m_spawnedIngredientGO || m_inEnding) return;
-    m_tutorialTimer += Time::Delta();
-    if (m_tutorialTimer > showTutorialTime && bezierFollower) ShowTutorial();
+    const bool busy = m_spawnedIngredientGO || m_inEnding;
+    if (Kitchen::HandIsDue(finger, busy, m_tutorialTimer, showTutorialTime) && bezierFollower) ShowTutorial();
 }
 
 }  // namespace WX

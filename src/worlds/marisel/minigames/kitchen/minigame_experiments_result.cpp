@@ -84,25 +84,12 @@ void MinigameExperimentsResult::SetPatternSprites() {
 }
 
 void MinigameExperimentsResult::ResetToFirstPosition() {
-    tweenParent->Owner().SetActive(false);
-    tweenParent->SetLocalScale(m_resultStartLocalScale);
-    if (ratioScaler) ratioScaler->SetScale();
-    tweenParent->SetLocalPosition(m_resultStartLocalPos);
-    if (detailsParent) detailsParent->Owner().SetActive(false);
-    if (background) {
-        background->color.a = 0;
-        background->Owner().SetActive(true);
-    }
-    Owner().SetActive(true);
-    GetTransform().SetPosition(Vec3(0));
+    DishMoves::Ready(*this, *tweenParent, m_resultStartLocalPos, m_resultStartLocalScale, ratioScaler, detailsParent,
+                     background);
 }
 
-void MinigameExperimentsResult::ShowFinalDishAfterTime(float seconds) { StartRoutine(ShowAfterTime(seconds)); }
-
-Routine MinigameExperimentsResult::ShowAfterTime(float seconds) {
-    co_await Seconds(seconds);
-    tweenParent->Owner().SetActive(true);
-    if (detailsParent) detailsParent->Owner().SetActive(true);
+void MinigameExperimentsResult::ShowFinalDishAfterTime(float seconds) {
+    StartRoutine(DishMoves::ShowAfter(seconds, tweenParent, detailsParent));
 }
 
 void MinigameExperimentsResult::PlayEatDishAnimation(const Ref<Transform>& chefEatPosition,

@@ -41,7 +41,6 @@ public:
 
 private:
     void Wake() override;
-    Engine::Routine ShowAfterTime(float seconds);
 
     std::vector<std::vector<Engine::Ref<Engine::SpriteRenderer>>> colorRenderers;
     Engine::Vec3 m_resultStartLocalPos{0};

@@ -5,10 +5,7 @@
 #include "components/curves/curve_followers.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/pool/pools.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_renderer.h"
 #include "engine/skeleton/skeleton.h"
@@ -23,7 +20,6 @@
 #include "framework/utilities/explosion.h"
 #include "framework/utilities/tween_registry.h"
 #include "worlds/marisel/minigames/common/hide_submarine.h"
-#include "worlds/marisel/minigames/kitchen/ingredient_moves.h"
 #include "worlds/marisel/minigames/kitchen/minigame_simmerly_result.h"
 #include "worlds/marisel/minigames/kitchen/seagull_simmerly_animator.h"
 #include "worlds/marisel/minigames/looks/set_material_offset.h"
@@ -35,22 +31,12 @@ namespace {
 
 using Analytics = QY::EngineAnalyticsManager;
 
-constexpr char kDefaultLevelName[] = "simmerly";
 constexpr char kResetButtonPath[] = "MainCanvas/ResetButton";
-constexpr float kIconPulse = 1.15f, kIconPulseSeconds = 0.5f;
-constexpr float kNumberRock = 15, kNumberRockSeconds = 3, kNumberRockDelay = 0.1f;  // degrees either way
 constexpr float kFirstNumberDelay = 1.66f;
-constexpr float kPickRadius = 1, kFarestPick = 100;
-constexpr float kTakeSeconds = 0.5f, kIconBackSeconds = 1, kIconBackDelay = 0.7f;
-constexpr float kPotPulse = 1.15f, kPotPulseSeconds = 0.5f;
 constexpr float kWatchDistance = 5;        // world units from the pot or the chef
 constexpr float kQuickTapSeconds = 0.25f;  // a touch shorter than this drops the ingredient straight in
-constexpr float kToMiddleSeconds = 0.4f, kAboveThePotPause = 0.25f, kIntoPotSeconds = 0.4f;
-constexpr float kSpinDegrees = 600, kSpinSeconds = 1.1f;
-constexpr float kSplashDelay = 0.33f;
-constexpr float kPotShakeSeconds = 0.15f, kPotShake = 0.7f, kEndShake = 0.5f;
-constexpr int kPotShakeVibrato = 5, kEndShakeVibrato = 4;
-constexpr float kReleaseAfterPot = 0.2f, kReleaseAfterFall = 3;
+constexpr float kEndShakeSeconds = 0.15f, kEndShake = 0.5f;
+constexpr int kEndShakeVibrato = 4;
 constexpr float kChefSpinDegrees = -720, kChefSpinSeconds = 1.5f, kCrabEatingDelay = 0.75f;
 constexpr float kChefSwingXMin = 4, kChefSwingXMax = 8, kChefSwingYMin = -4, kChefSwingYMax = 6;
 constexpr float kBackgroundAlpha = 0.66f, kBackgroundFadeSeconds = 1, kBackgroundFadeDelay = 1.25f;
@@ -80,89 +66,59 @@ void MinigameSimmerlyController::Ingredient::Describe(Type<Ingredient>& type) {
     type.Field("dishTemplateFromResources", &Self::dishTemplateFromResources);
 }
 
-void MinigameSimmerlyController::IngredientsCountAndName::Describe(Type<IngredientsCountAndName>& type) {
-    type.Field("name", &IngredientsCountAndName::name);
-    type.Field("number", &IngredientsCountAndName::number);
-}
+namespace {
+
+/// The chef's animations, by the names the scenes give them; the skeleton must have each.
+constexpr std::pair<const char*, std::string MinigameSimmerlyController::*> kChefAnimations[] = {
+    {"idleBaseAnim", &MinigameSimmerlyController::idleBaseAnim},
+    {"idleIngredientSelectedAnim", &MinigameSimmerlyController::idleIngredientSelectedAnim},
+    {"idleIngredientOnChefAnim", &MinigameSimmerlyController::idleIngredientOnChefAnim},
+    {"idleIngredientOnPotAnim", &MinigameSimmerlyController::idleIngredientOnPotAnim},
+    {"actionIngredientToPotAnim", &MinigameSimmerlyController::actionIngredientToPotAnim},
+    {"actionIngredientToChefAnim", &MinigameSimmerlyController::actionIngredientToChefAnim},
+    {"actionEndingAnim", &MinigameSimmerlyController::actionEndingAnim},
+};
+
+}  // namespace
 
 void MinigameSimmerlyController::Describe(Type<MinigameSimmerlyController>& type) {
     using Self = MinigameSimmerlyController;
     type.Field("simmerlyPot", &Self::simmerlyPot).Required();
     type.Field("simmerlyPotBack", &Self::simmerlyPotBack);
-    type.Field("ingredientsFinalPosition", &Self::ingredientsFinalPosition).Required();
+    KitchenFields::DescribeShared(type);
     type.Field("middlePointPositions", &Self::middlePointPositions).Required();
     type.Field("chef", &Self::chef);
     type.Field("chefEatPosition", &Self::chefEatPosition).Required();
     type.Field("skeletonAnimation", &Self::skeletonAnimation);
     type.Field("skeletonAnimationCenterTransform", &Self::skeletonAnimationCenterTransform);
     type.Field("seagullAnimator", &Self::seagullAnimator);
-    type.Field("thinkingBubblesParent", &Self::thinkingBubblesParent).Required();
-    type.Field("chefNumberSprite", &Self::chefNumberSprite).Required();
-    type.Field("numberResources", &Self::numberResources);
-    type.Field("particles_IngredientEntered", &Self::particles_IngredientEntered);
-    type.Field("particlesFinalSmy", &Self::particlesFinalSmy);
-    type.Field("resetButton", &Self::resetButton);
-    type.Field("finger", &Self::finger);
-    type.Field("bezierFollower", &Self::bezierFollower);
     type.Field("soupMaterialsParent", &Self::soupMaterialsParent).Required();
     type.Field("soupMaterialsPositionsAndScalesByNumber", &Self::soupMaterialsPositionsAndScalesByNumber);
-    type.Field("soupLateralNumbersParent", &Self::soupLateralNumbersParent);
-    type.Field("startSoupOffsetYValue", &Self::startSoupOffsetYValue);
-    type.Field("targetSoupOffsetYValue", &Self::targetSoupOffsetYValue);
-    type.Field("insideIngredientUpTweenTime", &Self::insideIngredientUpTweenTime);
-    type.Field("minMaxNumberOfIngredients", &Self::minMaxNumberOfIngredients);
-    type.Field("currentNumberOfIngredients", &Self::currentNumberOfIngredients);
-    type.Field("currentTargetNumberOfIngredients", &Self::currentTargetNumberOfIngredients);
-    type.Field("idleBaseAnim", &Self::idleBaseAnim);
-    type.Field("idleIngredientSelectedAnim", &Self::idleIngredientSelectedAnim);
-    type.Field("idleIngredientOnChefAnim", &Self::idleIngredientOnChefAnim);
-    type.Field("idleIngredientOnPotAnim", &Self::idleIngredientOnPotAnim);
-    type.Field("actionIngredientToPotAnim", &Self::actionIngredientToPotAnim);
-    type.Field("actionIngredientToChefAnim", &Self::actionIngredientToChefAnim);
-    type.Field("actionEndingAnim", &Self::actionEndingAnim);
+    for (const auto& [name, animation] : kChefAnimations) type.Field(name, animation);
     type.Field("ingredientToChefAnimTime", &Self::ingredientToChefAnimTime);
     type.Field("endAnimationTimeToSetPotLayerBack", &Self::endAnimationTimeToSetPotLayerBack);
-    type.Field("showTutorialTime", &Self::showTutorialTime);
     type.Field("ingredients", &Self::ingredients).Required();
     type.Field("specialReceipts", &Self::specialReceipts);
-    type.Field("soundCauldronRattle", &Self::soundCauldronRattle);
-    type.Field("soundCauldronRattleEnd", &Self::soundCauldronRattleEnd);
-    type.Field("soundIngredientFalling", &Self::soundIngredientFalling);
-    type.Field("soundsSplash", &Self::soundsSplash);
-    type.Field("soundIngredientPlacingToPot", &Self::soundIngredientPlacingToPot);
-    type.Field("soundsBubbles", &Self::soundsBubbles);
     type.Field("soundDishAppereance", &Self::soundDishAppereance);
-    type.Field("soundCrabEating", &Self::soundCrabEating);
-    type.Field("soundThinkingBubbles", &Self::soundThinkingBubbles);
-    type.Field("OnNewGameStarted", &Self::OnNewGameStarted);
-    type.Field("OnGameFinished", &Self::OnGameFinished);
-    type.Field("levelIdAnalytic", &Self::levelIdAnalytic);
     type.Check([](const Self& self, Checker& checker) {
-        const int fewest = static_cast<int>(std::nearbyint(self.minMaxNumberOfIngredients.x));
-        const int most = static_cast<int>(std::nearbyint(self.minMaxNumberOfIngredients.y));
+        const int fewest = Kitchen::Nearest(self.minMaxNumberOfIngredients.x);
+        const int most = Kitchen::Nearest(self.minMaxNumberOfIngredients.y);
         if (static_cast<int>(self.numberResources.size()) <= most) checker.Fail("numberResources needs every count");
         if (static_cast<int>(self.soupMaterialsPositionsAndScalesByNumber.size()) < most - fewest + 1) {
             checker.Fail("soupMaterialsPositionsAndScalesByNumber needs a layout for every count");
         }
-        if (self.skeletonAnimation) {
-            for (const std::string* name :
-                 {&self.idleBaseAnim, &self.idleIngredientSelectedAnim, &self.idleIngredientOnChefAnim,
-                  &self.idleIngredientOnPotAnim, &self.actionIngredientToPotAnim, &self.actionIngredientToChefAnim,
-                  &self.actionEndingAnim}) {
-                self.skeletonAnimation->CheckAnimation(checker, *name);
-            }
+        for (const auto& [name, animation] : kChefAnimations) {
+            if (self.skeletonAnimation) self.skeletonAnimation->CheckAnimation(checker, self.*animation);
         }
     });
 }
 ENGINE_REGISTER(MinigameSimmerlyController);
 
-int MinigameSimmerlyController::Fewest() const { return static_cast<int>(std::nearbyint(minMaxNumberOfIngredients.x)); }
+int MinigameSimmerlyController::Fewest() const { return Kitchen::Nearest(minMaxNumberOfIngredients.x); }
 
-int MinigameSimmerlyController::Most() const { return static_cast<int>(std::nearbyint(minMaxNumberOfIngredients.y)); }
+int MinigameSimmerlyController::Most() const { return Kitchen::Nearest(minMaxNumberOfIngredients.y); }
 
-std::string MinigameSimmerlyController::LevelName() const {
-    return levelIdAnalytic && !levelIdAnalytic->text().empty() ? levelIdAnalytic->text() : kDefaultLevelName;
-}
+std::string MinigameSimmerlyController::LevelName() const { return Kitchen::LevelName(levelIdAnalytic); }
 
 void MinigameSimmerlyController::Start() {
     allowTouch = true;
@@ -192,10 +148,7 @@ Routine MinigameSimmerlyController::SetUpAsync() {
                 ingredient.sprite = icon->sprite;
         }
         if (!ingredient.dishPatternSprite) ingredient.dishPatternSprite = ingredient.sprite;
-        QY::Tween::Launch(
-            Tweens::Scale(ingredient.transform, ingredient.transform->LocalScale() * kIconPulse, kIconPulseSeconds)
-                .Easing(Ease::InOutSine)
-                .PingPong());
+        Kitchen::PulseIcon(*ingredient.transform);
     }
     m_ingredientsInSoup.clear();
     for (const Ingredient& ingredient : ingredients) m_ingredientsInSoup.push_back({ingredient.name, 0});
@@ -203,11 +156,7 @@ Routine MinigameSimmerlyController::SetUpAsync() {
     if (const auto pot = simmerlyPot->GetComponent<VectorRenderer>()) m_simmerlyPotStartOrderInLayer = pot->order;
     m_simmerlyPotStartSortingLayer = SortingLayer::Default;
     m_receiptNumber = Fewest();
-    chefNumberSprite->GetTransform().SetLocalEulerAngles({0, 0, -kNumberRock});
-    QY::Tween::Launch(Tweens::RotateLocal(chefNumberSprite, Vec3(0, 0, kNumberRock), kNumberRockSeconds)
-                          .Delay(kNumberRockDelay)
-                          .PingPong()
-                          .Easing(Ease::InOutSine));
+    Kitchen::RockNumber(*chefNumberSprite);
     for (const Ingredient& ingredient : ingredients) {
         Pools::Prefill(ingredient.ingredientTemplate, 1);
         if (ingredient.simmerlyResult) ingredient.simmerlyResult->Owner().SetActive(false);
@@ -218,13 +167,10 @@ Routine MinigameSimmerlyController::SetUpAsync() {
 
 void MinigameSimmerlyController::OnDestroy() {
     QY::TouchManager::RemoveTouchListener(this);
-    Analytics::SendEvent_LevelRoundsPlayed(LevelName(), m_numberOfRounds, std::nearbyint(m_sceneTime * 100) / 100);
+    Kitchen::ReportRounds(LevelName(), m_numberOfRounds, m_sceneTime);
 }
 
-void MinigameSimmerlyController::ShowTutorial() {
-    bezierFollower->ResetFastAnimation();
-    finger->Owner().SetActive(true);
-}
+void MinigameSimmerlyController::ShowTutorial() { Kitchen::ShowHand(*bezierFollower, *finger); }
 
 void MinigameSimmerlyController::RestartGame() {
     Analytics::SendEvent_LevelComplete();
@@ -243,12 +189,10 @@ void MinigameSimmerlyController::StartNewGame(bool animate, float time) {
     currentTargetNumberOfIngredients = m_receiptNumber;
     SetChefNumberSprite(currentTargetNumberOfIngredients, kFirstNumberDelay);
     ResetInsideIngredients();
-    Analytics::SendEvent_LevelStart(LevelName() + "_x" + std::to_string(currentTargetNumberOfIngredients));
-    Analytics::StartActionWithTime("place_item_1");
+    Kitchen::StartCounting(LevelName(), currentTargetNumberOfIngredients, currentNumberOfIngredients,
+                           m_ingredientsInSoup);
     m_selectedIngredient = nullptr;
-    currentNumberOfIngredients = 0;
-    for (auto& count : m_ingredientsInSoup) count.number = 0;
-    if (++m_receiptNumber > Most()) m_receiptNumber = Fewest();
+    m_receiptNumber = Kitchen::NextAsked(m_receiptNumber, minMaxNumberOfIngredients);
     if (!seagullAnimator) PlayChefBaseIdleAnimation();
     if (!resetButton) {
         const auto found = SceneObject::Find(kResetButtonPath);
@@ -343,23 +287,7 @@ void MinigameSimmerlyController::OnTouchBegan(Vec3 worldPos) {
         return;
     }
     m_ingredientSpawnedTimer = 0;
-    const auto hits = Physics::CircleCastAll(Vec2(worldPos), kPickRadius, Vec2(0), 0);
-    m_selectedIngredient = nullptr;
-    float best = kFarestPick;
-    for (const PhysicsHit& hit : hits) {
-        if (!hit) continue;
-        const Transform& hitTransform = hit.collider->GetTransform();
-        const float distance = Length(Vec3(hit.point, 0) - hitTransform.Position());
-        if (distance >= best) continue;
-        best = distance;
-        const auto chosen = std::ranges::find_if(ingredients, [&hitTransform](const Ingredient& ingredient) {
-            return ingredient.transform == &hitTransform;
-        });
-        if (chosen != ingredients.end()) {
-            m_selectedIngredient = &*chosen;
-            break;
-        }
-    }
+    m_selectedIngredient = Kitchen::PickFromShelf(Kitchen::TouchedAt(worldPos), ingredients);
     if (m_selectedIngredient) {
         InstantiateIngredientSpawner(*m_selectedIngredient);
     } else if (touches) {
@@ -369,32 +297,16 @@ void MinigameSimmerlyController::OnTouchBegan(Vec3 worldPos) {
 
 void MinigameSimmerlyController::InstantiateIngredientSpawner(Ingredient& ingredient) {
     if (m_firstClick) {
-        for (const Ingredient& icon : ingredients) {
-            Tweens::Kill(*icon.transform);
-            icon.transform->SetLocalScale(Vec3(1));
-        }
+        Kitchen::StopIconPulses(ingredients);
         m_firstClick = false;
     }
     if (finger) finger->Owner().SetActive(false);
     m_tutorialTimer = 0;
     PlayChefIngredientSelectedIdleAnimation();
     QY::SoundManager::PlaySound(ingredient.pickSound);
-
-    Transform& icon = *ingredient.transform;
-    m_spawnedIngredientGO = Pools::Take(ingredient.ingredientTemplate, {.position = icon.Position()});
-    if (!m_spawnedIngredientGO) return;
-    Transform& instance = m_spawnedIngredientGO->GetTransform();
-    instance.SetRotation(icon.Rotation());
-    const Vec3 templateScale = instance.LocalScale();
-    if (const auto sprite = m_spawnedIngredientGO->GetComponent<SpriteRenderer>()) {
-        sprite->sortingLayer = SortingLayer::Foreground;
-    }
-    if (const auto body = m_spawnedIngredientGO->GetComponent<RigidBody>()) body->SetBodyType(BodyType::Kinematic);
-    Tweens::Scale(&instance, templateScale * ingredient.scaleMultiplier, kTakeSeconds).Easing(Ease::InOutSine);
-
-    icon.SetLocalScale(Vec3(0));
-    Tweens::Scale(&icon, templateScale, kIconBackSeconds).Delay(kIconBackDelay).Easing(Ease::InOutSine);
-    Tweens::Scale(simmerlyPot, m_startingPotScale * kPotPulse, kPotPulseSeconds).Easing(Ease::InOutSine).PingPong();
+    m_spawnedIngredientGO =
+        Kitchen::TakeFromShelf(ingredient.ingredientTemplate, *ingredient.transform, ingredient.scaleMultiplier);
+    if (m_spawnedIngredientGO) Kitchen::PulsePot(*simmerlyPot, m_startingPotScale);
 }
 
 void MinigameSimmerlyController::OnTouchUpdated(Vec3 worldPos) {
@@ -415,91 +327,51 @@ void MinigameSimmerlyController::OnTouchUpdated(Vec3 worldPos) {
 
 void MinigameSimmerlyController::OnTouchEnded(Vec3 /*worldPos*/, float velocityXScreen, float velocityYScreen) {
     if (!m_spawnedIngredientGO || !m_selectedIngredient) return;
-    Tweens::Kill(*simmerlyPot);
-    simmerlyPot->SetLocalScale(m_startingPotScale);
-    if (m_ingredientSpawnedTimer < kQuickTapSeconds) {
+    Kitchen::StillPot(*simmerlyPot, m_startingPotScale);
+    const Kitchen::Placed placed =
+        m_ingredientSpawnedTimer < kQuickTapSeconds
+            ? Kitchen::Placed::on_pot
+            : Kitchen::DropTarget(m_spawnedIngredientGO->GetTransform().Position(), simmerlyPot.Get(), chef.Get());
+    if (placed == Kitchen::Placed::on_pot) {
         MoveIngredientToSimmerlyPot();
+    } else if (placed == Kitchen::Placed::on_chef) {
+        MoveIngredientToChef();
     } else {
-        const Vec3 at = m_spawnedIngredientGO->GetTransform().Position();
-        bool done = false;
-        for (const PhysicsHit& hit : Physics::CircleCastAll(Vec2(at), kPickRadius, Vec2(0), 0)) {
-            if (!hit) continue;
-            const Transform& hitTransform = hit.collider->GetTransform();
-            if (&hitTransform == simmerlyPot.Get()) {
-                MoveIngredientToSimmerlyPot();
-                done = true;
-                break;
-            }
-            if (chef && &hitTransform == chef.Get()) {
-                MoveIngredientToChef();
-                done = true;
-                break;
-            }
-        }
-        if (!done) {
-            PlayChefBaseIdleAnimation();
-            ReleaseSpawnedObjectWithoutTouchingAnything(velocityXScreen, velocityYScreen);
-        }
+        PlayChefBaseIdleAnimation();
+        ReleaseSpawnedObjectWithoutTouchingAnything(velocityXScreen, velocityYScreen);
     }
     m_ingredientSpawnedTimer = 0;
 }
 
 void MinigameSimmerlyController::MoveIngredientToSimmerlyPot() {
-    const Vec3 middle = middlePointPositions.empty() ? ingredientsFinalPosition->Position()
-                                                     : Random::Pick(middlePointPositions)->Position();
-    Analytics::SendEvent_ActionCompleteCurrentWithTime();
-    ++currentNumberOfIngredients;
-    Analytics::StartActionWithTime("place_item_" + std::to_string(currentNumberOfIngredients + 1));
+    const Vec3 above = Kitchen::AboveThePot(middlePointPositions, *ingredientsFinalPosition);
+    Kitchen::CountPlacing(currentNumberOfIngredients);
     Ingredient& ingredient = *m_selectedIngredient;
     ++m_ingredientsInSoup[ingredient.index].number;
     QY::SoundManager::PlaySound(soundIngredientPlacingToPot);
     if (seagullAnimator) seagullAnimator->AddTasteValue(ingredient.seagullReaction);
     PlayChefIngredientToPotActionAnimation();
 
-    Transform& instance = m_spawnedIngredientGO->GetTransform();
-    const Vec3 end(ingredientsFinalPosition->Position().x, ingredientsFinalPosition->Position().y,
-                   instance.Position().z);
-    Tweens::NewSequence(this)
-        .Append(Tweens::Move(&instance, Vec3(middle.x, middle.y, instance.Position().z), kToMiddleSeconds)
-                    .Easing(Ease::InOutQuart))
-        .Wait(kAboveThePotPause)
-        .Append(Tweens::Move(&instance, end, kIntoPotSeconds).Easing(Ease::InOutSine))
-        .Insert(0, Tweens::RotateBy(&instance, Vec3(0, 0, kSpinDegrees), kSpinSeconds))
-        .Call(this, [this, &ingredient] { OnPotConsumesIngredient(ingredient); });
+    Kitchen::FlyIntoPot(*this, m_spawnedIngredientGO->GetTransform(), above, *ingredientsFinalPosition,
+                        [this, &ingredient] { OnPotConsumesIngredient(ingredient); });
 }
 
 void MinigameSimmerlyController::OnPotConsumesIngredient(Ingredient& ingredient) {
-    QY::SoundManager::PlayRandomSound(soundsBubbles);
-    QY::SoundManager::PlayRandomSoundWithDelay(soundsSplash, kSplashDelay, true);
-    QY::SoundManager::PlaySound(soundCauldronRattle);
+    Kitchen::Splash(soundsBubbles, soundsSplash, soundCauldronRattle);
     SetInsideIngredient(ingredient);
     ConsumeInstance(true);
     if (currentNumberOfIngredients >= currentTargetNumberOfIngredients) ComputeSoup();
 }
 
 void MinigameSimmerlyController::SetInsideIngredient(const Ingredient& ingredient) {
-    const int slot = std::clamp(currentNumberOfIngredients - 1, 0, Most());
-    if (slot >= soupMaterialsParent->ChildCount()) return;
-    Transform& layer = *soupMaterialsParent->Child(slot);
-    if (const auto renderer = layer.GetComponent<Renderer>(); renderer && ingredient.material) {
-        renderer->material = ingredient.material;
-    }
-    if (const auto offset = layer.GetComponent<SetMaterialOffset>()) {
-        offset->TweenYOffset(startSoupOffsetYValue, targetSoupOffsetYValue, insideIngredientUpTweenTime, 0);
-    }
-    layer.Owner().SetActive(true);
+    Kitchen::FillLayer(soupMaterialsParent, std::clamp(currentNumberOfIngredients - 1, 0, Most()), ingredient.material,
+                       startSoupOffsetYValue, targetSoupOffsetYValue, insideIngredientUpTweenTime);
 }
 
 void MinigameSimmerlyController::ConsumeInstance(bool inPot) {
     if (!m_spawnedIngredientGO) return;
-    if (inPot) {
-        if (particles_IngredientEntered) particles_IngredientEntered->Play();
-        Tweens::ShakeScale(simmerlyPot, kPotShake, kPotShakeSeconds, {.vibrato = kPotShakeVibrato});
-    }
-    if (const auto sprite = m_spawnedIngredientGO->GetComponent<SpriteRenderer>()) {
-        sprite->sortingLayer = SortingLayer::Default;
-    }
-    StartRoutine(ReleaseSpawnedIngredientAfterTime(m_spawnedIngredientGO, kReleaseAfterPot));
+    if (inPot) Kitchen::ShakePot(*simmerlyPot, particles_IngredientEntered);
+    Kitchen::Consume(*this, m_spawnedIngredientGO);
 }
 
 void MinigameSimmerlyController::MoveIngredientToChef() {
@@ -530,42 +402,15 @@ void MinigameSimmerlyController::ChefEatsIngredient() {
 
 void MinigameSimmerlyController::ReleaseSpawnedObjectWithoutTouchingAnything(float velocityXScreen,
                                                                              float velocityYScreen) {
-    QY::SoundManager::PlaySound(soundIngredientFalling);
-    IngredientMoves::Throw(*m_spawnedIngredientGO, velocityXScreen, velocityYScreen);
-    const auto falling = m_spawnedIngredientGO;
-    m_spawnedIngredientGO = nullptr;
-    StartRoutine(ReleaseSpawnedIngredientAfterTime(falling, kReleaseAfterFall));
-}
-
-Routine MinigameSimmerlyController::ReleaseSpawnedIngredientAfterTime(Ref<SceneObject> instance, float seconds) {
-    co_await Seconds(seconds);
-    if (!instance) co_return;
-    IngredientMoves::Still(*instance);
-    Pools::Release(instance);
-    if (m_spawnedIngredientGO == instance) m_spawnedIngredientGO = nullptr;
+    Kitchen::Fall(*this, m_spawnedIngredientGO, soundIngredientFalling, velocityXScreen, velocityYScreen);
 }
 
 void MinigameSimmerlyController::ComputeSoup() {
     m_inEnding = true;
-    const int count = static_cast<int>(m_ingredientsInSoup.size());
-    if (count == 0) return;
-    const auto most = [this, count](int skip) {
-        int found = -1;
-        for (int i = count - 1; i >= 0; --i) {
-            if (i == skip) continue;
-            if (found < 0 || m_ingredientsInSoup[i].number > m_ingredientsInSoup[found].number) found = i;
-        }
-        return found;
-    };
-    const int first = most(-1);
-    int second = most(first);
-    if (second < 0 || m_ingredientsInSoup[second].number <= 0) second = first;
-    m_patternIngredients.clear();
-    for (int i = count - 1; i >= 0; --i) {
-        if (i != first && m_ingredientsInSoup[i].number > 0) m_patternIngredients.push_back(&ingredients[i]);
-    }
-    if (m_patternIngredients.empty()) m_patternIngredients = {&ingredients[first], &ingredients[first]};
-    AssignResultAndPlayEnding(ingredients[first], ingredients[second]);
+    const Kitchen::Judging judged = Kitchen::Judge(m_ingredientsInSoup);
+    if (judged.first < 0) return;
+    m_patternIngredients = Kitchen::ItemsAt(judged.pattern, ingredients);
+    AssignResultAndPlayEnding(ingredients[judged.first], ingredients[judged.second]);
 }
 
 void MinigameSimmerlyController::AssignResultAndPlayEnding(const Ingredient& first, const Ingredient& second) {
@@ -620,7 +465,7 @@ void MinigameSimmerlyController::LaunchEndingAnimation() {
             .Delay(kBackgroundFadeDelay)
             .Easing(Ease::InOutSine);
     }
-    Tweens::ShakeScale(simmerlyPot, kEndShake, kPotShakeSeconds, {.vibrato = kEndShakeVibrato})
+    Tweens::ShakeScale(simmerlyPot, kEndShake, kEndShakeSeconds, {.vibrato = kEndShakeVibrato})
         .Delay(kRattleDelay)
         .OnStart(this, &MinigameSimmerlyController::PlayCauldronRattleEnd)
         .OnComplete(this, &MinigameSimmerlyController::ShowFinalDish);
@@ -711,9 +556,8 @@ void MinigameSimmerlyController::SetChefOrderInLayer(int order, SortingLayer lay
 
 void MinigameSimmerlyController::Update() {
     m_sceneTime += Time::Delta();
-    if (!finger || finger->Owner().ActiveSelf() || m_spawnedIngredientGO || m_inEnding) return;
-    m_tutorialTimer += Time::Delta();
-    if (m_tutorialTimer > showTutorialTime && bezierFollower) ShowTutorial();
+    const bool busy = m_spawnedIngredientGO || m_inEnding;
+    if (Kitchen::HandIsDue(finger, busy, m_tutorialTimer, showTutorialTime) && bezierFollower) ShowTutorial();
 }
 
 }  // namespace WX

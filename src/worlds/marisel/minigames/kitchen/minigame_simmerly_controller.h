@@ -1,33 +1,18 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/render/material.h"
-#include "engine/render/sorting_layer.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/template.h"
 #include "framework/input/touch_interfaces.h"
 #include "worlds/marisel/minigames/common/hide_submarine.h"
-#include "worlds/marisel/minigames/kitchen/thought_number.h"
+#include "worlds/marisel/minigames/kitchen/kitchen_pot.h"
 
 namespace Engine {
-class Button;
-class ParticleSystem;
 class Renderer;
 class Skeleton;
-class SpriteRenderer;
-class VectorRenderer;
 }  // namespace Engine
 
-namespace FX {
-class Explosion;
-}
-namespace QY::Modular {
-class StringVariable;
-}
 namespace ZEPHYRO {
 class SeagullSimmerlyAnimator;
 }
-class FollowBezierCurveDefault;
 
 namespace WX {
 
@@ -37,7 +22,7 @@ class MinigameSimmerlyResult;
 /// pot, each filling a layer of soup; one fed to the chef or dropped elsewhere does not count. The full pot rattles
 /// and serves a dish chosen by the most frequent ingredient, coloured by the second and decorated with the others.
 /// The reset button clears it for a game that asks for one more, from the fewest to the most and round again.
-class MinigameSimmerlyController : public Engine::Behaviour, public QY::Interfaces::ITouchLong {
+class MinigameSimmerlyController : public Engine::Behaviour, public QY::Interfaces::ITouchLong, public KitchenFields {
 public:
     enum class ChefIdle { basic = 0, ingredientSelected = 1, onChef = 2, onPot = 3 };
     /// How an ingredient tastes to a guest.
@@ -53,7 +38,7 @@ public:
         Engine::Ref<Engine::Transform> transform;  ///< its icon, whose collider a finger finds
         Engine::AssetRef<Engine::Sprite> sprite;
         Engine::AssetRef<Engine::Material> material;  ///< of its layer of soup
-        std::string pickSound = "minigames/simmerly/minigame_simmerly";
+        std::string pickSound = KitchenFields::kSound;
         Engine::AssetRef<Engine::Template> ingredientTemplate;
         Engine::Ref<MinigameSimmerlyResult> simmerlyResult;  ///< the dish when it is the most frequent
         Engine::AssetRef<Engine::Material> specialMaterialForPatternIngredient;
@@ -65,12 +50,7 @@ public:
         std::string dishTemplateFromResources = kSimmerlyDefaultPatern;
     };
 
-    struct IngredientsCountAndName {
-        static void Describe(Engine::Type<IngredientsCountAndName>& type);
-
-        std::string name;
-        int number = 0;
-    };
+    using IngredientsCountAndName = WX::IngredientsCountAndName;
 
     /// A named recipe, as conditions on what is in the pot.
     class SpecialReceipt {
@@ -132,39 +112,16 @@ public:
     void OnTouchUpdated(Engine::Vec3 worldPos) override;
     void OnTouchEnded(Engine::Vec3 worldPos, float velocityXScreen, float velocityYScreen) override;
 
-    const std::vector<IngredientsCountAndName>& IngredientsInSoup() const { return m_ingredientsInSoup; }
     const std::vector<const Ingredient*>& PatternIngredients() const { return m_patternIngredients; }
     Engine::Ref<MinigameSimmerlyResult> CurrentResult() const { return m_currentResult; }
-    bool InEnding() const { return m_inEnding; }
-    bool IsDragging() const { return m_spawnedIngredientGO != nullptr; }
     ChefIdle CurrentChefIdle() const { return currentChefIdle; }
 
     Engine::Ref<Engine::Transform> simmerlyPot;
     Engine::Ref<Engine::VectorRenderer> simmerlyPotBack;
-    Engine::Ref<Engine::Transform> ingredientsFinalPosition;
-    std::vector<Engine::Ref<Engine::Transform>> middlePointPositions;
-    Engine::Ref<Engine::Transform> chef;
     Engine::Ref<Engine::Transform> chefEatPosition;
     Engine::Ref<Engine::Skeleton> skeletonAnimation;
     Engine::Ref<Engine::Transform> skeletonAnimationCenterTransform;
     Engine::Ref<ZEPHYRO::SeagullSimmerlyAnimator> seagullAnimator;
-    Engine::Ref<Engine::Transform> thinkingBubblesParent;
-    Engine::Ref<Engine::VectorRenderer> chefNumberSprite;
-    std::vector<std::string> numberResources;  ///< by the number itself
-    Engine::Ref<Engine::ParticleSystem> particles_IngredientEntered;
-    Engine::Ref<FX::Explosion> particlesFinalSmy;
-    Engine::Ref<Engine::Button> resetButton;
-    Engine::Ref<Engine::SpriteRenderer> finger;
-    Engine::Ref<FollowBezierCurveDefault> bezierFollower;
-    Engine::Ref<Engine::Transform> soupMaterialsParent;
-    std::vector<Engine::Ref<Engine::Transform>> soupMaterialsPositionsAndScalesByNumber;
-    Engine::Ref<Engine::Transform> soupLateralNumbersParent;
-    float startSoupOffsetYValue = 1;
-    float targetSoupOffsetYValue = -10;
-    float insideIngredientUpTweenTime = 1;  ///< seconds
-    Engine::Vec2 minMaxNumberOfIngredients{3, 7};
-    int currentNumberOfIngredients = 0;
-    int currentTargetNumberOfIngredients = 3;
     std::string idleBaseAnim;
     std::string idleIngredientSelectedAnim;
     std::string idleIngredientOnChefAnim;
@@ -174,21 +131,9 @@ public:
     std::string actionEndingAnim;
     float ingredientToChefAnimTime = 1;               ///< seconds
     float endAnimationTimeToSetPotLayerBack = 0.15f;  ///< seconds
-    float showTutorialTime = 3;                       ///< idle seconds
     std::vector<Ingredient> ingredients;
     std::vector<SpecialReceipt> specialReceipts;
-    std::string soundCauldronRattle = "minigames/simmerly/minigame_simmerly";
-    std::string soundCauldronRattleEnd = "minigames/simmerly/minigame_simmerly";
-    std::string soundIngredientFalling = "minigames/simmerly/minigame_simmerly";
-    std::vector<std::string> soundsSplash{"minigames/simmerly/minigame_simmerly"};
-    std::string soundIngredientPlacingToPot = "minigames/simmerly/minigame_simmerly";
-    std::vector<std::string> soundsBubbles{"minigames/simmerly/minigame_simmerly"};
-    std::string soundDishAppereance = "minigames/simmerly/minigame_simmerly";
-    std::string soundCrabEating = "minigames/simmerly/minigame_simmerly";
-    std::vector<std::string> soundThinkingBubbles{3, "minigames/simmerly/minigame_simmerly"};
-    Engine::Event<> OnNewGameStarted;
-    Engine::Event<> OnGameFinished;
-    Engine::AssetRef<QY::Modular::StringVariable> levelIdAnalytic;
+    std::string soundDishAppereance = kSound;
 
 private:
     void Start() override;
@@ -211,7 +156,6 @@ private:
     void MoveIngredientToChef();
     void ChefEatsIngredient();
     void ReleaseSpawnedObjectWithoutTouchingAnything(float velocityXScreen, float velocityYScreen);
-    Engine::Routine ReleaseSpawnedIngredientAfterTime(Engine::Ref<Engine::SceneObject> instance, float seconds);
     void AssignResultAndPlayEnding(const Ingredient& first, const Ingredient& second);
     void OnDishTemplateLoaded(Engine::AssetRef<Engine::Template> dish);
     void LaunchEndingAnimation();
@@ -224,23 +168,9 @@ private:
     void ShowTutorial();
 
     ChefIdle currentChefIdle = ChefIdle::basic;
-    bool m_inEnding = false;
-    int m_receiptNumber = 3;
-    Engine::Ref<Engine::SceneObject> m_spawnedIngredientGO;
     Ingredient* m_selectedIngredient = nullptr;
-    std::vector<IngredientsCountAndName> m_ingredientsInSoup;
     std::vector<const Ingredient*> m_patternIngredients;
     const Ingredient* m_secondIngredient = nullptr;
-    bool m_firstClick = true;
-    float m_ingredientSpawnedTimer = 0;
-    float m_tutorialTimer = 0;
-    Engine::Vec3 m_simmerlyPotStartPosition{0};
-    Engine::Vec3 m_startingPotScale{1};
-    int m_simmerlyPotStartOrderInLayer = 0;
-    Engine::SortingLayer m_simmerlyPotStartSortingLayer = Engine::SortingLayer::Default;
-    ThoughtNumber m_thought;
-    int m_numberOfRounds = 0;
-    float m_sceneTime = 0;
     Engine::Ref<MinigameSimmerlyResult> m_currentResult;
     Engine::Ref<Engine::Renderer> m_chefRend;
 };

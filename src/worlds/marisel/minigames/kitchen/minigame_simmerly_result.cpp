@@ -83,26 +83,13 @@ void MinigameSimmerlyResult::SetPatternSprites() {
 }
 
 void MinigameSimmerlyResult::ResetToFirstPosition() {
-    tweenParent->Owner().SetActive(false);
-    // An eaten dish was shrunk; it comes back whole, and the screen's shape then has its say.
-    tweenParent->SetLocalScale(m_resultStartLocalScale);
-    if (ratioScaler) ratioScaler->SetScale();
-    tweenParent->SetLocalPosition(m_resultStartLocalPos);
-    if (patternParent) patternParent->Owner().SetActive(false);
-    if (background) {
-        background->color.a = 0;
-        background->Owner().SetActive(true);
-    }
-    Owner().SetActive(true);
-    GetTransform().SetPosition(Vec3(0));
+    // An eaten dish was shrunk; it comes back whole.
+    DishMoves::Ready(*this, *tweenParent, m_resultStartLocalPos, m_resultStartLocalScale, ratioScaler, patternParent,
+                     background);
 }
 
-void MinigameSimmerlyResult::ShowFinalDishAfterTime(float seconds) { StartRoutine(ShowDishAfterTimeCR(seconds)); }
-
-Routine MinigameSimmerlyResult::ShowDishAfterTimeCR(float seconds) {
-    co_await Seconds(seconds);
-    tweenParent->Owner().SetActive(true);
-    if (patternParent) patternParent->Owner().SetActive(true);
+void MinigameSimmerlyResult::ShowFinalDishAfterTime(float seconds) {
+    StartRoutine(DishMoves::ShowAfter(seconds, tweenParent, patternParent));
 }
 
 void MinigameSimmerlyResult::PlayEatDishAnimation(const Ref<Transform>& chefEatPosition, std::function<void()> onEnd) {

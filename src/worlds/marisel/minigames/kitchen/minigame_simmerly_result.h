@@ -40,7 +40,6 @@ public:
 
 private:
     void Wake() override;
-    Engine::Routine ShowDishAfterTimeCR(float seconds);
 
     Engine::Vec3 m_resultStartLocalPos{0};
     Engine::Vec3 m_resultStartLocalScale{1};
