@@ -97,12 +97,14 @@ TEST_F(DamagedData, WhatIsNotAFileCostsOnlyThatFile) {
     };
     for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);
-        for (const fs::path& file :
-             {bundle, folder.Path() / "analytics.jsonl", folder.Path() / "stored_settings.json"}) {
-            fs::remove_all(file);
-        }
-        damage();
-        EXPECT_TRUE(Play("restart\n include open/hub.play\n" + std::string(kOpenTanzor)));
+        // The run before is ended first: its settings are saved in the background and could land over the damage.
+        EXPECT_TRUE(Again("include open/hub.play\n" + std::string(kOpenTanzor), [&] {
+            for (const fs::path& file :
+                 {bundle, folder.Path() / "analytics.jsonl", folder.Path() / "stored_settings.json"}) {
+                fs::remove_all(file);
+            }
+            damage();
+        }));
     }
 }
 
