@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/render/sorting_layer.h"
+#include "framework/core/app_codes.h"
 
 namespace VBAMBREL {
 
@@ -29,7 +30,7 @@ namespace SceneNames {
 inline constexpr char SelectionMenu[] = "Ambrel_Selection_Menu";
 inline constexpr char Game[] = "Ambrel_Game";
 /// The hub, where the world's way home leads.
-inline const char* GetTitleMenuString() { return "VE_Dizi_Dirararoz"; }
+inline const char* GetTitleMenuString() { return QuilloryData::App::MainMenuSceneName; }
 }  // namespace SceneNames
 
 namespace Resources {
