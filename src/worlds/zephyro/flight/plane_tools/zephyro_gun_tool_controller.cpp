@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/input/touch_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "worlds/zephyro/flight/plane_tools/outline_flash.h"
 #include "worlds/zephyro/flight/player/player_zephyro_modular_data.h"
 
 using namespace Engine;
@@ -13,10 +14,6 @@ using namespace Engine;
 namespace ZEPHYRO {
 namespace {
 
-constexpr float kOutlineFade = 0.2f;
-constexpr float kOutlineHold = 0.8f;
-constexpr float kOutlineTurn = 45;
-constexpr float kOutlineTurnSeconds = 1.5f;
 constexpr float kSwingOutSeconds = 1;
 constexpr float kSwingInSeconds = 0.5f;
 constexpr float kShrinkSeconds = 1;
@@ -69,18 +66,9 @@ void ZephyroGunToolController::OnDisable() { QY::TouchManager::RemoveTouchListen
 
 Tween ZephyroGunToolController::DOEnableToolAnimation() {
     if (outlineRenderer) {
-        const auto outline = outlineRenderer;
-        outline->color.a = 0;
-        outline->Owner().SetActive(true);
-        Tweens::NewSequence(this)
-            .Call(this, [this] { Raise(PlayWinkAnimationEvent); })
-            .Append(Tweens::Fade(outline, m_outlinerStartAlpha, kOutlineFade).Easing(Ease::InSine))
-            .Wait(kOutlineHold)
-            .Append(Tweens::Fade(outline, 0, kOutlineFade).Easing(Ease::OutSine))
-            .Insert(0, Tweens::RotateBy(outline, kOutlineTurn, kOutlineTurnSeconds))
-            .OnComplete(this, [outline] {
-                if (outline) outline->Owner().SetActive(false);
-            });
+        FlashOutline(*this, outlineRenderer, ToolOutlineFlash(m_outlinerStartAlpha)).CallAt(0, this, [this] {
+            Raise(PlayWinkAnimationEvent);
+        });
     }
     gunPivot->SetLocalScale(0);
     gunPivot->SetLocalPosition(Vec3(0));
