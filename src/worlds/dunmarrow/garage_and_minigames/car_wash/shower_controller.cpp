@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/sound/sm_loop_sound.h"
 #include "framework/utilities/tween_registry.h"
+#include "worlds/common/car_wash.h"
 #include "worlds/common/rain_maker.h"
 #include "worlds/dunmarrow/garage_and_minigames/car_wash/rollcleaner.h"
 #include "worlds/dunmarrow/garage_and_minigames/car_wash/shower_bubble_spawned.h"
@@ -116,12 +117,12 @@ void Shower::MoveCarriage(float towardsX) {
 }
 
 void Shower::MoveHead(Vec2 finger) {
-    const Vec2 carriage = basePoint->Position();
-    const Vec2 aim = finger - carriage;
-    const Vec2 target = glm::length(aim) <= maxDistance ? finger : carriage + glm::normalize(aim) * maxDistance;
+    using Common::CarWash::ShowerHead;
+    const ShowerHead steering{.reach = maxDistance, .speed = showerMoveSpeed};
+    const Vec3 carriage = basePoint->Position();
     const Vec3 head = showerMover->Position();
-    HeadRigidbody()->MovePosition(head + StepTowards(head, target, showerMoveSpeed));
-    HeadRigidbody()->MoveRotation(std::atan2(aim.y, aim.x) * kRadiansToDegrees + 90);
+    HeadRigidbody()->MovePosition(head + steering.Step(head, steering.Target(carriage, finger)));
+    HeadRigidbody()->MoveRotation(ShowerHead::Turn(Vec2(carriage), finger));
 }
 
 void Shower::MoveTo(Vec2 destination, float time) {
