@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/scene/transform.h"
+#include "framework/sound/sm_loop_sound.h"
 
 using namespace Engine;
 
@@ -12,6 +13,8 @@ namespace {
 constexpr float kSmallestScale = 0.001f;
 constexpr float kHeadDepth = -0.2f;  ///< a little in front of the scene, so that the head slows down at the end
 constexpr float kHangingTurn = 90;   ///< degrees from the arm's direction to the head's
+constexpr float kRainingPitch = 1.1f;
+constexpr float kSoundGlideSeconds = 0.5f;
 
 }  // namespace
 
@@ -51,6 +54,10 @@ Vec3 ShowerHead::Step(Vec3 head, Vec3 target) const {
 float ShowerHead::Turn(Vec2 anchor, Vec2 finger) {
     const Vec2 aim = finger - anchor;
     return std::atan2(aim.y, aim.x) * kRadiansToDegrees + kHangingTurn;
+}
+
+void TuneShowerSound(const LoopSoundRef& loop, bool raining) {
+    if (loop) loop->SetTargetValues(raining ? 1 : 0, raining ? kRainingPitch : 1, kSoundGlideSeconds);
 }
 
 }  // namespace Common::CarWash

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/math/vector.h"
+#include "framework/sound/sound_handle.h"
 
 namespace Engine {
 class Transform;
@@ -34,5 +35,8 @@ struct ShowerHead {
     /// The head's turn about z, in degrees: it hangs down, and points from the anchor to the finger.
     static float Turn(Engine::Vec2 anchor, Engine::Vec2 finger);
 };
+
+/// The shower's loop glides to its sound while water falls, a little higher, and to silence when it stops.
+void TuneShowerSound(const LoopSoundRef& loop, bool raining);
 
 }  // namespace Common::CarWash

@@ -20,7 +20,6 @@ namespace {
 
 using Shower = ShowerController;
 
-constexpr float kRunningPitch = 1.1f;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 
@@ -58,7 +57,7 @@ void Shower::Wake() {
 
 void Shower::Start() {
     showerClip = Wash().showerSound.PlayAsLoopSound(0, 1, kGlideSeconds);
-    showerClip->SetTargetValues(0, 1, kGlideSeconds);
+    Common::CarWash::TuneShowerSound(showerClip, false);
     headStartingScale = headSprite->GetTransform().LocalScale();
 }
 
@@ -88,7 +87,7 @@ void Shower::OnTouchBegan() {
     if (!allowInteraction) return;
     StopFirstPulse();
     SetRunning(true);
-    showerClip->SetTargetValues(1, kRunningPitch, kGlideSeconds);
+    Common::CarWash::TuneShowerSound(showerClip, true);
 }
 
 void Shower::OnTouchFixedUpdate() {
@@ -103,7 +102,7 @@ void Shower::OnTouchFixedUpdate() {
 void Shower::OnTouchEnded() {
     if (!ZevivoduvSceneController::IsOpen()) return;
     SetRunning(false);
-    showerClip->SetTargetValues(0, 1, kGlideSeconds);
+    Common::CarWash::TuneShowerSound(showerClip, false);
     const Rollcleaner::Bubbles& left = Wash().rollCleaner->visibleBubbles;
     if (std::ssize(left) > autoCleanMaxParticles) return;
     for (const Ref<ShowerBubbleSpawned>& bubble : left) bubble->AutoClean();
