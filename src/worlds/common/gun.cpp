@@ -83,7 +83,7 @@ void GunBullet::Update() {
 }
 
 void GunBullet::Retire(bool shrink) {
-    if (std::exchange(m_retiring, true)) return;
+    if (std::exchange(m_destroying, true)) return;
     if (!shrink) return Destroy(Owner());
     Tweens::Scale(GetTransform(), 0.f, kShrinkSeconds);
     Destroy(Owner(), kRemoveAfter);

@@ -56,7 +56,7 @@ private:
     Engine::Vec3 m_startScale{1};
     Engine::Ref<Engine::Collider> m_collider;
     float m_timer = -2;  ///< a new bullet is first looked for on the screen after 3 s
-    bool m_retiring = false;
+    bool m_destroying = false;
 };
 
 /// The aim, in degrees about z, of a gun at `pivot` turned towards `finger`, held within `minMaxAngle`.
