@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"

@@ -45,7 +45,7 @@ public:
     bool isMovingTool = false;
 
 private:
-    static constexpr float kBarrelTurn = 90;  ///< degrees from the pivot's right axis to its barrel
+    static constexpr float kBarrelTurn = 90;  ///< degrees added to the aim: the barrel is the pivot's down axis
 
     float cooldownTimer = 0;
     Engine::Vec3 touchPosition{0};
