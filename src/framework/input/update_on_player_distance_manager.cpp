@@ -35,6 +35,19 @@ void Manager::Describe(Type<Manager>& type) {
 }
 ENGINE_REGISTER(QY::UpdateOnPlayerDistanceManager);
 
+Ref<Manager> Manager::InitForWorld(Ref<Transform> parent, float distanceToUpdate, float extraSize) {
+    Init(parent);
+    if (Instance()) Instance()->SetWorldSettings(distanceToUpdate, extraSize);
+    return Instance();
+}
+
+void Manager::SetWorldSettings(float distanceToUpdate, float extraSize) {
+    m_distanceToUpdate = distanceToUpdate;
+    boundsExtraSize = extraSize;
+    useOcclusion = true;
+    updateOnlyActiveInHierarchySceneObjects = true;
+}
+
 void Manager::AddListener(Updater listener) {
     if (Instance()) return Instance()->AddListenerInternal(listener);
     State<WaitingUpdaters>().addedBeforeInitializing.push_back(listener);

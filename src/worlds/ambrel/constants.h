@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "engine/render/sorting_layer.h"
+#include "framework/core/app_codes.h"
+#include "framework/utilities/layer_mask_utility.h"
 
 namespace VBAMBREL {
 
@@ -29,7 +31,7 @@ namespace SceneNames {
 inline constexpr char SelectionMenu[] = "Ambrel_Selection_Menu";
 inline constexpr char Game[] = "Ambrel_Game";
 /// The hub, where the world's way home leads.
-inline const char* GetTitleMenuString() { return "VE_Dizi_Dirararoz"; }
+inline const char* GetTitleMenuString() { return QuilloryData::App::MainMenuSceneName; }
 }  // namespace SceneNames
 
 namespace Resources {
@@ -45,11 +47,8 @@ namespace Layers {
 inline constexpr int Default = 0, TransparentFX = 1, Ignore_Raycast = 2, Water = 4, UI = 5;
 inline constexpr int DefaultMask = 1, TransparentFXMask = 2, Ignore_RaycastMask = 4, WaterMask = 16, UIMask = 32;
 /// What each layer's 2D bodies meet: everything.
-inline constexpr std::array<int32_t, 32> LayerCollisionMasks = [] {
-    std::array<int32_t, 32> masks{};
-    masks.fill(-1);
-    return masks;
-}();
+inline constexpr std::array<int32_t, 32> LayerCollisionMasks =
+    QY::Functions::LayerMaskUtility::CollisionMatrix::AllMeet().Words();
 /// Writes the masks of layers 0 to 30 into the 2D physics.
 void SetCollisionMatrixFromConstants();
 }  // namespace Layers

@@ -1,8 +1,7 @@
 #include "worlds/ambrel/game_manager_app_ambrel.h"
 
 #include "engine/core/log.h"
-#include "framework/analytics/engine_analytics_manager.h"
-#include "framework/core/game_manager.h"
+#include "framework/analytics/world_analytics.h"
 #include "worlds/ambrel/constants.h"
 
 using namespace Engine;
@@ -31,23 +30,16 @@ ENGINE_REGISTER(GameManagerAppAmbrel);
 
 void GameManagerAppAmbrel::InitializeGame() {
     Init();
-    QY::GameManager::SetLocalApp(CurrentAppName::Ambrel);
-    QY::EngineAnalyticsManager::SendEvent_AppStart(CurrentAppName::Ambrel);
+    QY::WorldAnalytics::Opened(CurrentAppName::Ambrel);
 }
 
-void GameManagerAppAmbrel::UnloadGame() {
-    QY::EngineAnalyticsManager::SendEvent_AppQuit(CurrentAppName::Ambrel, QY::AppState::none);
-}
+void GameManagerAppAmbrel::UnloadGame() { QY::WorldAnalytics::Left(CurrentAppName::Ambrel); }
 
 std::string GameManagerAppAmbrel::GetMainMenuSceneName() const { return Constants::SceneNames::GetTitleMenuString(); }
 
-void GameManagerAppAmbrel::OnPause(bool paused) {
-    if (paused) QY::EngineAnalyticsManager::SendEvent_AppQuit(CurrentAppName::Ambrel, QY::AppState::pause);
-}
+void GameManagerAppAmbrel::OnPause(bool paused) { QY::WorldAnalytics::Paused(CurrentAppName::Ambrel, paused); }
 
-void GameManagerAppAmbrel::OnQuit() {
-    QY::EngineAnalyticsManager::SendEvent_AppQuit(CurrentAppName::Ambrel, QY::AppState::kill);
-}
+void GameManagerAppAmbrel::OnQuit() { QY::WorldAnalytics::Killed(CurrentAppName::Ambrel); }
 
 bool GameManagerAppAmbrel::AssignSymbolByCode(const std::string& code) {
     if (!Instance()) {

@@ -1,7 +1,7 @@
 #include "worlds/cognara/game_manager_cognara.h"
 
 #include "framework/analytics/engine_analytics_manager.h"
-#include "framework/core/game_manager.h"
+#include "framework/analytics/world_analytics.h"
 #include "worlds/cognara/cognara_constants.h"
 
 using namespace Engine;
@@ -22,8 +22,7 @@ ENGINE_REGISTER(GameManager_Cognara);
 void GameManager_Cognara::InitializeGame() {
     // The engine always steps at sixty frames a second, which is what the levels are tuned for.
     Init();
-    QY::GameManager::SetLocalApp(kApp);
-    EngineAnalyticsManager::SendEvent_AppStart(kApp);
+    QY::WorldAnalytics::Opened(kApp);
     LoadNextLevelOnComplete = true;
 }
 
@@ -31,10 +30,8 @@ void GameManager_Cognara::UnloadGame() { EngineAnalyticsManager::SendEvent_Level
 
 std::string GameManager_Cognara::GetMainMenuSceneName() const { return Constants::ScenesName::MainMenu; }
 
-void GameManager_Cognara::OnPause(bool paused) {
-    if (paused) EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::pause);
-}
+void GameManager_Cognara::OnPause(bool paused) { QY::WorldAnalytics::Paused(kApp, paused); }
 
-void GameManager_Cognara::OnQuit() { EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::kill); }
+void GameManager_Cognara::OnQuit() { QY::WorldAnalytics::Killed(kApp); }
 
 }  // namespace Cognara

@@ -1,6 +1,6 @@
 #include "worlds/peekwood/game_manager_peekwood.h"
 
-#include "framework/analytics/engine_analytics_manager.h"
+#include "framework/analytics/world_analytics.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/logger.h"
@@ -62,15 +62,11 @@ void GameManagerPeekwood::UnloadGame() {
     else
         QY::TouchManager::Init();
     if (SoundController) Destroy(SoundController->Owner());
-    QY::EngineAnalyticsManager::SendEvent_AppQuit(CurrentAppName::Peekwood, QY::AppState::none);
+    QY::WorldAnalytics::Left(CurrentAppName::Peekwood);
 }
 
-void GameManagerPeekwood::OnPause(bool paused) {
-    if (paused) QY::EngineAnalyticsManager::SendEvent_AppQuit(CurrentAppName::Peekwood, QY::AppState::pause);
-}
+void GameManagerPeekwood::OnPause(bool paused) { QY::WorldAnalytics::Paused(CurrentAppName::Peekwood, paused); }
 
-void GameManagerPeekwood::OnQuit() {
-    QY::EngineAnalyticsManager::SendEvent_AppQuit(CurrentAppName::Peekwood, QY::AppState::kill);
-}
+void GameManagerPeekwood::OnQuit() { QY::WorldAnalytics::Killed(CurrentAppName::Peekwood); }
 
 }  // namespace PEEKWOOD

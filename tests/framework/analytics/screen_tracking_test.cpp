@@ -3,6 +3,8 @@
 #include "engine/storage/files.h"
 #include "framework/analytics/engine_analytics_manager.h"
 #include "framework/analytics/ga_manager.h"
+#include "framework/analytics/world_analytics.h"
+#include "framework/core/game_manager.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -63,6 +65,28 @@ TEST_F(Reports, AWorldReportsItsEndOnlyAfterTheFirstSeconds) {
     Manager::SendEvent_AppQuit("Tanzor", AppState::none);
     EXPECT_THAT(written(), AllOf(HasSubstr("local_app_quit"), HasSubstr("return_game_selection"),
                                  HasSubstr(R"("level_name":"tanzor")"), Not(HasSubstr(R"("app_quit")"))));
+}
+
+TEST_F(Reports, AWorldsVisitIsToldOnceForEachWayItEnds) {
+    using Constants::Apps::CurrentAppName;
+    const auto written = [&] {
+        Restart();
+        return ReadFile(options.dataFolder / "analytics.jsonl").value_or("");
+    };
+    WorldAnalytics::Opened(CurrentAppName::Sirenford);
+    EXPECT_EQ(GameManager::LocalAppCode(), Constants::Apps::Sirenford);
+    Wait(3);
+    WorldAnalytics::Paused(CurrentAppName::Sirenford, false);  // back from the background
+    EXPECT_THAT(written(), AllOf(HasSubstr("local_app_start"), Not(HasSubstr("quit"))));
+
+    WorldAnalytics::Opened(CurrentAppName::Sirenford);
+    Wait(3);
+    WorldAnalytics::Paused(CurrentAppName::Sirenford, true);
+    WorldAnalytics::Killed(CurrentAppName::Sirenford);
+    WorldAnalytics::Left(CurrentAppName::Sirenford);
+    const std::string told = written();
+    EXPECT_THAT(told, AllOf(HasSubstr(R"("app_state":"pause")"), HasSubstr(R"("app_state":"kill")"),
+                            HasSubstr("return_game_selection"), HasSubstr(R"("app_name":"sirenford")")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/utilities/camera_rig_utility.h"
 #include "framework/utilities/file_utility.h"
 #include "framework/utilities/io_utility.h"
+#include "framework/utilities/layer_mask_utility.h"
 #include "framework/utilities/list_utility.h"
 #include "framework/utilities/math.h"
 #include "framework/utilities/occlusion_markers.h"
@@ -37,6 +38,21 @@ TEST(MathUtility, ClampsAnglesThroughZero) {
     EXPECT_EQ(Math::ClampAngle(350, 330, 30), 350);
     EXPECT_EQ(Math::ClampAngle(300, 330, 30), 330);
     EXPECT_EQ(Math::ClampAngle(100, 0, 90), 90);
+}
+
+// A pair told from one side holds from both, whichever way the table starts.
+TEST(CollisionMatrix, APairToldFromOneSideHoldsFromBoth) {
+    using LayerMaskUtility::CollisionMatrix;
+    constexpr auto apart = CollisionMatrix::AllMeet().KeepApart(3, LayerMask::Of(7) | LayerMask::Of(3)).Masks();
+    static_assert(!apart[3].Contains(7) && !apart[7].Contains(3) && !apart[3].Contains(3));
+    EXPECT_TRUE(apart[7].Contains(7));
+    EXPECT_EQ(apart[0], LayerMask::All());
+
+    const auto met = CollisionMatrix::NoneMeet().Meet(2, LayerMask::Of(9)).Meet(31, LayerMask::All());
+    EXPECT_EQ(met.Masks()[9], LayerMask::Of(2) | LayerMask::Of(31));
+    EXPECT_EQ(met.Masks()[2], LayerMask::Of(9) | LayerMask::Of(31));
+    EXPECT_EQ(met.Masks()[31], LayerMask::All());
+    EXPECT_EQ(met.Words()[31], -1);
 }
 
 TEST(StrokePath, SplitsEveryCurveOnceAndMoreWhereItBends) {

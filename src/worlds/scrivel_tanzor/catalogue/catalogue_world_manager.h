@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/analytics/engine_analytics_manager.h"
-#include "framework/core/game_manager.h"
+#include "framework/analytics/world_analytics.h"
+#include "framework/core/game_manager_app.h"
+#include "framework/core/singleton.h"
 
 namespace Catalogues {
 
@@ -25,7 +26,7 @@ public:
     void UnloadGame() override {
         Data::Release();
         Data::SetInstance(nullptr);
-        Report(QY::AppState::none);
+        QY::WorldAnalytics::Left(App);
     }
 
     void AddOnGameInitializedActionListener(Engine::Callback<> action) {
@@ -33,18 +34,11 @@ public:
     }
 
 protected:
-    void BeginWorld() {
-        QY::GameManager::SetLocalApp(App);
-        QY::EngineAnalyticsManager::SendEvent_AppStart(App);
-    }
+    void BeginWorld() { QY::WorldAnalytics::Opened(App); }
 
 private:
-    void OnPause(bool paused) override {
-        if (paused) Report(QY::AppState::pause);
-    }
-    void OnQuit() override { Report(QY::AppState::kill); }
-
-    static void Report(QY::AppState state) { QY::EngineAnalyticsManager::SendEvent_AppQuit(App, state); }
+    void OnPause(bool paused) override { QY::WorldAnalytics::Paused(App, paused); }
+    void OnQuit() override { QY::WorldAnalytics::Killed(App); }
 };
 
 }  // namespace Catalogues

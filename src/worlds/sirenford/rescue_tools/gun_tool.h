@@ -1,46 +1,25 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/skeleton/skeleton_animation.h"
+#include "worlds/common/gun.h"
 #include "worlds/sirenford/rescue_tools/tool_controllers.h"
 
 namespace Sirenford {
 
-/// A bullet of the water gun: launched with a push along its direction, and put away once it leaves the screen.
-class SirenfordGunToolBullet : public Engine::Behaviour {
+/// A bullet of the water gun. Its scatter is drawn from the game's shared random numbers.
+class SirenfordGunToolBullet : public Common::GunBullet {
 public:
     static void Describe(Engine::Type<SirenfordGunToolBullet>& type);
 
-    void InitAndAddForce(Engine::Vec3 position, Engine::Vec3 direction);
-    void InitWithForceAndNoRB(Engine::Vec3 position, Engine::Vec3 direction, float launchSpeed);
-    void InitWithoutShooting(Engine::Vec3 position, Engine::Vec3 direction);
-    void AddRBForce();
-    Engine::Vec3 AddNoiseOnAngle(Engine::Vec3 direction) const;
-    /// Once: it shrinks first when asked to.
-    void RemoveObject();
+    SirenfordGunToolBullet() : GunBullet(false) {}
 
-    float speed = 1;
-    float force = 5;
-    bool inheritRotation = false;
-    bool addRandomAngleDirection = false;
-    float randomAngleForce = 1;  ///< degrees either way
-    bool tweenAtStart = false;
+    /// Once: it shrinks first when asked to.
+    void RemoveObject() { Retire(shrinkBeforeRemoval); }
+
     bool shrinkBeforeRemoval = true;
 
 private:
-    static constexpr float kScreenTestPeriod = 1;  ///< seconds
-
-    void Wake() override;
-    void Update() override;
-    void Place(Engine::Vec3 position, Engine::Vec3 direction);
-
-    Engine::Vec3 right{1, 0, 0};
-    Engine::Ref<Engine::RigidBody> rb2D;
-    Engine::Vec3 m_startScale{1};
-    Engine::Ref<Engine::Collider> m_collider;
-    float m_timer = -2;
-    bool m_removing = false;
+    float DrawScatter(float most) const override;
 };
 
 /// The water gun: it turns to the finger and fires bullets from its muzzle while the finger stays down.
@@ -55,7 +34,7 @@ public:
     void OnTouchEnded(Engine::Vec3 worldPos, float velocityXScreen, float velocityYScreen) override;
     void Shoot();
     void ClearBullets();
-    int BulletCount() const { return static_cast<int>(m_bulletInstances.size()); }
+    int BulletCount() const { return m_bulletInstances.Count(); }
 
     Engine::Vec2 minMaxAngle{-180, 180};
     Engine::Ref<Engine::SkeletonAnimation> skeleton;
@@ -66,9 +45,12 @@ public:
     bool isMovingTool = false;
 
 private:
+    static constexpr float kBarrelTurn = 90;  ///< degrees added to the aim: the barrel is the pivot's down axis
+
     float cooldownTimer = 0;
     Engine::Vec3 touchPosition{0};
-    std::vector<Engine::Ref<SirenfordGunToolBullet>> m_bulletInstances;
+    Common::BulletPool<SirenfordGunToolBullet> m_bulletInstances{
+        {.idleInHierarchy = false, .dropsEveryGoneBullet = true}};
 };
 
 }  // namespace Sirenford

@@ -27,15 +27,11 @@ const Apart kApart[] = {
 };
 
 std::array<LayerMask, Engine::Layers::kCount> BuildMatrix() {
-    std::array<LayerMask, Engine::Layers::kCount> masks;
-    masks.fill(LayerMask::All());
+    auto matrix = QY::Functions::LayerMaskUtility::CollisionMatrix::AllMeet();
     for (const Apart& apart : kApart) {
-        for (const int other : apart.others) {
-            masks[apart.layer] = masks[apart.layer] & ~LayerMask::Of(other);
-            masks[other] = masks[other] & ~LayerMask::Of(apart.layer);
-        }
+        for (const int other : apart.others) matrix.KeepApart(apart.layer, LayerMask::Of(other));
     }
-    return masks;
+    return matrix.Masks();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "worlds/sirenford/world_manager/game_manager_sirenford.h"
 
-#include "framework/analytics/engine_analytics_manager.h"
+#include "framework/analytics/world_analytics.h"
 #include "framework/core/game_manager.h"
 #include "framework/input/update_on_player_distance_manager.h"
 #include "worlds/sirenford/world_manager/constants.h"
@@ -25,14 +25,13 @@ void GameManagerSirenford::Describe(Type<GameManagerSirenford>& type) {
 ENGINE_REGISTER(GameManagerSirenford);
 
 void GameManagerSirenford::InitializeGame() {
-    QY::GameManager::SetLocalApp(kApp);
-    QY::EngineAnalyticsManager::SendEvent_AppStart(kApp);
+    QY::WorldAnalytics::Opened(kApp);
     Constants::Layers::SetCollisionMatrixFromConstants();
     TakeDistanceManager();
 }
 
 void GameManagerSirenford::UnloadGame() {
-    QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::none);
+    QY::WorldAnalytics::Left(kApp);
     GiveBackDistanceManager();
 }
 
@@ -53,10 +52,7 @@ void GameManagerSirenford::TakeDistanceManager() {
                              manager->useOcclusion,       manager->updateOnlyActiveInHierarchySceneObjects,
                              manager->showGizmos,         manager->editorKeepObjectsActiveTrue};
     }
-    manager->m_distanceToUpdate = kDistanceToUpdate;
-    manager->boundsExtraSize = kBoundsExtraSize;
-    manager->useOcclusion = true;
-    manager->updateOnlyActiveInHierarchySceneObjects = true;
+    manager->SetWorldSettings(kDistanceToUpdate, kBoundsExtraSize);
     manager->showGizmos = true;
     manager->editorKeepObjectsActiveTrue = false;
 }

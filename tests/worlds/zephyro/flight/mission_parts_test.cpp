@@ -1,16 +1,52 @@
 #include "components/looks/fill_texture_shader_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "support/engine_test.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_ending_basic_animation.h"
 #include "worlds/zephyro/flight/missions/starvane_hit_interactable_event.h"
 #include "worlds/zephyro/flight/missions/zephyro_fill_event_controller.h"
+#include "worlds/zephyro/flight/plane_tools/outline_flash.h"
 
 using namespace Engine;
 
 namespace {
 
 class MissionPartsTest : public EngineTest {};
+
+// A tool's outline lights up for a second as it swings out; an event's lights up at its own size for as long as asked.
+TEST_F(MissionPartsTest, AnOutlineLightsUpGoesOutTurningAndIsPutAwayAtItsSize) {
+    struct Case {
+        ZEPHYRO::OutlineFlash flash;
+        float litAlpha;
+        Vec3 scaleAfter;
+    };
+    ZEPHYRO::OutlineFlash event{.alpha = 0.66f,
+                                .fadeInSeconds = 0.3f,
+                                .fadeOutAt = 2,
+                                .fadeOutSeconds = 0.5f,
+                                .turnDegrees = 24,
+                                .turnSeconds = 1.5f,
+                                .localScale = Vec3(2)};
+    for (const Case& test : {Case{ZEPHYRO::ToolOutlineFlash(0.8f), 0.8f, Vec3(1)}, Case{event, 0.66f, Vec3(2)}}) {
+        const auto outline = Spawn("{name: Outline, active: false, components: {SpriteRenderer: {}}}");
+        const auto picture = outline->GetComponent<SpriteRenderer>();
+        const float turnAt = outline->GetTransform().EulerAngles().z;
+        int winks = 0;
+        ZEPHYRO::FlashOutline(*picture, picture, test.flash).CallAt(0, picture, [&] { ++winks; });
+        EXPECT_TRUE(outline->ActiveSelf());
+        EXPECT_FLOAT_EQ(picture->color.a, 0);
+        Wait(test.flash.fadeInSeconds + 0.1f);
+        EXPECT_EQ(winks, 1);
+        EXPECT_NEAR(picture->color.a, test.litAlpha, 1e-4f);
+        Wait(test.flash.fadeOutAt + test.flash.fadeOutSeconds + 0.2f);
+        EXPECT_FALSE(outline->ActiveSelf());
+        EXPECT_NEAR(picture->color.a, 0, 1e-4f);
+        EXPECT_NEAR(outline->GetTransform().EulerAngles().z - turnAt, test.flash.turnDegrees, 1e-3f);
+        EXPECT_EQ(outline->GetTransform().LocalScale(), test.scaleAfter);
+        Destroy(outline);
+    }
+}
 
 TEST_F(MissionPartsTest, AGaugeGlidesFromWhereItIsToEachNewLevelAndStaysWithinItsRange) {
     const auto gauge = Spawn(R"(

@@ -3,8 +3,7 @@
 #include "app_shell/parents/for_parents_multimenu.h"
 #include "app_shell/ui/popups/popup_panel.h"
 #include "app_shell/ui/ui_manager.h"
-#include "framework/analytics/engine_analytics_manager.h"
-#include "framework/core/game_manager.h"
+#include "framework/analytics/world_analytics.h"
 #include "worlds/dunmarrow/driving/input/blocking_canvas_dunmarrow_manager.h"
 #include "worlds/dunmarrow/driving/input/touch_manager_dm.h"
 #include "worlds/dunmarrow/driving/world/constants.h"
@@ -28,8 +27,7 @@ void RegisterShellPanels() {
 ENGINE_REGISTER(GameManagerDM);
 
 void GameManagerDM::InitializeGame() {
-    QY::GameManager::SetLocalApp(kApp);
-    QY::EngineAnalyticsManager::SendEvent_AppStart(kApp);
+    QY::WorldAnalytics::Opened(kApp);
     Constants::Layers::SetCollisionMatrixFromConstants();
     Managers::GaManagerDunmarrow::Init(GetTransform());
     Managers::TouchManagerDM::Init(GetTransform());
@@ -40,15 +38,13 @@ void GameManagerDM::InitializeGame() {
 
 void GameManagerDM::UnloadGame() {
     Managers::BlockingCanvasDunmarrowManager::RemoveAllPanels();
-    QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::none);
+    QY::WorldAnalytics::Left(kApp);
 }
 
 std::string GameManagerDM::GetMainMenuSceneName() const { return Constants::Scenes::Garage; }
 
-void GameManagerDM::OnPause(bool paused) {
-    if (paused) QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::pause);
-}
+void GameManagerDM::OnPause(bool paused) { QY::WorldAnalytics::Paused(kApp, paused); }
 
-void GameManagerDM::OnQuit() { QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::kill); }
+void GameManagerDM::OnQuit() { QY::WorldAnalytics::Killed(kApp); }
 
 }  // namespace DM

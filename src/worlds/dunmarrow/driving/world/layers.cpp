@@ -73,16 +73,10 @@ constexpr Meeting kMeetings[] = {
 constexpr int kUnnamed[] = {3, 6, 7, 29, 30, 31};
 
 constexpr auto BuildMatrix() {
-    std::array<LayerMask, Engine::Layers::kCount> masks{};
-    const auto meet = [&](int layer, LayerMask others) {
-        masks[layer] = masks[layer] | others;
-        for (int other = 0; other < Engine::Layers::kCount; ++other) {
-            if (others.Contains(other)) masks[other] = masks[other] | LayerMask::Of(layer);
-        }
-    };
-    for (const Meeting& meeting : kMeetings) meet(meeting.layer, meeting.others);
-    for (const int layer : kUnnamed) meet(layer, LayerMask::All());
-    return masks;
+    auto matrix = QY::Functions::LayerMaskUtility::CollisionMatrix::NoneMeet();
+    for (const Meeting& meeting : kMeetings) matrix.Meet(meeting.layer, meeting.others);
+    for (const int layer : kUnnamed) matrix.Meet(layer, LayerMask::All());
+    return matrix.Masks();
 }
 
 }  // namespace

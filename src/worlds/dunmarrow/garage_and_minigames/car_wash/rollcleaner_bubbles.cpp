@@ -1,7 +1,7 @@
-#include "engine/math/random.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics.h"
 #include "framework/input/screen_info.h"
+#include "worlds/common/car_wash.h"
 #include "worlds/dunmarrow/driving/world/layers.h"
 #include "worlds/dunmarrow/garage_and_minigames/car_wash/rollcleaner.h"
 #include "worlds/dunmarrow/garage_and_minigames/car_wash/shower_bubble_spawned.h"
@@ -39,14 +39,12 @@ bool Rollcleaner::IsOnCar(Vec2 point) const {
 
 void Rollcleaner::SweepCar(int wanted, const std::function<bool(Vec3)>& visit) const {
     int taken = 0;
-    for (int pass = 0; pass < kMostPasses && taken < wanted; ++pass) {
-        for (float x = m_carBox.Left(); x < m_carBox.Right(); x += Random::Range(stepXToSpawnBubblesRange)) {
-            for (float y = m_carBox.Bottom(); y < m_carBox.Top(); y += Random::Range(stepYToSpawnBubblesRange)) {
-                if (!IsOnCar({x, y})) continue;
-                if (!visit({x + Random::Range(-kScatter, kScatter), y, 0})) return;
-                ++taken;
-            }
-        }
+    bool refused = false;
+    const auto take = [&](Vec3 place) { return !(refused = !visit(place)); };
+    const auto onCar = [this](Vec2 point) { return IsOnCar(point); };
+    for (int pass = 0; pass < kMostPasses && taken < wanted && !refused; ++pass) {
+        taken += Common::CarWash::SweepBubbles(m_carBox.Min(), m_carBox.Max(), stepXToSpawnBubblesRange,
+                                               stepYToSpawnBubblesRange, kScatter, onCar, take);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "worlds/common/car_wash.h"
 #include "worlds/dunmarrow/garage_and_minigames/car_wash/rollcleaner.h"
 
 using namespace Engine;
@@ -12,8 +13,6 @@ namespace DM {
 namespace {
 
 using Bubble = ShowerBubbleSpawned;
-
-constexpr float kSmallestScale = 0.001f;
 
 }  // namespace
 
@@ -52,10 +51,7 @@ bool Bubble::TouchesWater() const {
 }
 
 void Bubble::Melt(float seconds) {
-    Transform& transform = GetTransform();
-    const Vec2 scale = glm::max(Vec2(transform.LocalScale()) - reduceBubbleSpeed * seconds, kSmallestScale);
-    transform.SetLocalScale({scale, transform.LocalScale().z});
-    transform.Move({0, -goDownDeltaVel * seconds, 0});
+    Common::CarWash::MeltBubble(GetTransform(), reduceBubbleSpeed, goDownDeltaVel, seconds);
 }
 
 void Bubble::ResetToInitialState() {

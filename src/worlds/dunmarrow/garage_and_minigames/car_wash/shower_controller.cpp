@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/sound/sm_loop_sound.h"
 #include "framework/utilities/tween_registry.h"
+#include "worlds/common/car_wash.h"
 #include "worlds/common/rain_maker.h"
 #include "worlds/dunmarrow/garage_and_minigames/car_wash/rollcleaner.h"
 #include "worlds/dunmarrow/garage_and_minigames/car_wash/shower_bubble_spawned.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Shower = ShowerController;
 
-constexpr float kRunningPitch = 1.1f;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.5f;
 
@@ -57,7 +57,7 @@ void Shower::Wake() {
 
 void Shower::Start() {
     showerClip = Wash().showerSound.PlayAsLoopSound(0, 1, kGlideSeconds);
-    showerClip->SetTargetValues(0, 1, kGlideSeconds);
+    Common::CarWash::TuneShowerSound(showerClip, false);
     headStartingScale = headSprite->GetTransform().LocalScale();
 }
 
@@ -87,7 +87,7 @@ void Shower::OnTouchBegan() {
     if (!allowInteraction) return;
     StopFirstPulse();
     SetRunning(true);
-    showerClip->SetTargetValues(1, kRunningPitch, kGlideSeconds);
+    Common::CarWash::TuneShowerSound(showerClip, true);
 }
 
 void Shower::OnTouchFixedUpdate() {
@@ -102,7 +102,7 @@ void Shower::OnTouchFixedUpdate() {
 void Shower::OnTouchEnded() {
     if (!ZevivoduvSceneController::IsOpen()) return;
     SetRunning(false);
-    showerClip->SetTargetValues(0, 1, kGlideSeconds);
+    Common::CarWash::TuneShowerSound(showerClip, false);
     const Rollcleaner::Bubbles& left = Wash().rollCleaner->visibleBubbles;
     if (std::ssize(left) > autoCleanMaxParticles) return;
     for (const Ref<ShowerBubbleSpawned>& bubble : left) bubble->AutoClean();
@@ -116,12 +116,12 @@ void Shower::MoveCarriage(float towardsX) {
 }
 
 void Shower::MoveHead(Vec2 finger) {
-    const Vec2 carriage = basePoint->Position();
-    const Vec2 aim = finger - carriage;
-    const Vec2 target = glm::length(aim) <= maxDistance ? finger : carriage + glm::normalize(aim) * maxDistance;
+    using Common::CarWash::ShowerHead;
+    const ShowerHead steering{.reach = maxDistance, .speed = showerMoveSpeed};
+    const Vec3 carriage = basePoint->Position();
     const Vec3 head = showerMover->Position();
-    HeadRigidbody()->MovePosition(head + StepTowards(head, target, showerMoveSpeed));
-    HeadRigidbody()->MoveRotation(std::atan2(aim.y, aim.x) * kRadiansToDegrees + 90);
+    HeadRigidbody()->MovePosition(head + steering.Step(head, steering.Target(carriage, finger)));
+    HeadRigidbody()->MoveRotation(ShowerHead::Turn(Vec2(carriage), finger));
 }
 
 void Shower::MoveTo(Vec2 destination, float time) {

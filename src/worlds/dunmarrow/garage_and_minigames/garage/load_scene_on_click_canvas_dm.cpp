@@ -1,17 +1,13 @@
 #include "worlds/dunmarrow/garage_and_minigames/garage/load_scene_on_click_canvas_dm.h"
 
 #include "engine/ui/button.h"
+#include "framework/core/app_codes.h"
 #include "framework/scenes/scenes_manager.h"
 #include "worlds/dunmarrow/driving/world/ga_manager_dunmarrow.h"
 
 using namespace Engine;
 
 namespace DM {
-namespace {
-
-constexpr char kHubScene[] = "VE_Dizi_Dirararoz";
-
-}  // namespace
 
 void LoadSceneOnClickCanvasDM::Describe(Type<LoadSceneOnClickCanvasDM>& type) {
     using Self = LoadSceneOnClickCanvasDM;
@@ -37,7 +33,7 @@ void LoadSceneOnClickCanvasDM::LoadScene() {
     Report();
     const auto scenes = QY::ScenesManager::Instance();
     if (sceneName == ScenesNames::TitleScreen) {
-        return scenes->FadeAndLoadScene(kHubScene, false, /*unloadAllAddressables*/ true);
+        return scenes->FadeAndLoadScene(QuilloryData::App::MainMenuSceneName, false, /*unloadAllAddressables*/ true);
     }
     // The road takes the loading screen down itself.
     const bool fadeOut = sceneName != ScenesNames::Road;

@@ -1,7 +1,7 @@
 #include "worlds/marisel/map/world/game_manager_marisel.h"
 
-#include "framework/analytics/engine_analytics_manager.h"
 #include "framework/analytics/ga_manager.h"
+#include "framework/analytics/world_analytics.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/app_codes.h"
 #include "framework/core/game_manager.h"
@@ -39,19 +39,12 @@ Ref<PlayerCustomizationData> GameManagerMarisel::PlayerCustomization() { return 
 
 void GameManagerMarisel::InitializeGame() {
     Constants::Layers::SetCollisionMatrixFromConstants();
-    QY::GameManager::SetLocalApp(kApp);
-    QY::EngineAnalyticsManager::SendEvent_AppStart(kApp);
+    QY::WorldAnalytics::Opened(kApp);
     ScoreManager::Init(GetTransform());
     SceneInfoSubmarine::Init(GetTransform());
     StartRoutine(LoadAddressableResources());
 
-    QY::UpdateOnPlayerDistanceManager::Init(GetTransform());
-    if (const auto distance = QY::UpdateOnPlayerDistanceManager::Instance()) {
-        distance->m_distanceToUpdate = kDistanceToUpdate;
-        distance->boundsExtraSize = kBoundsExtraSize;
-        distance->useOcclusion = true;
-        distance->updateOnlyActiveInHierarchySceneObjects = true;
-    }
+    QY::UpdateOnPlayerDistanceManager::InitForWorld(GetTransform(), kDistanceToUpdate, kBoundsExtraSize);
 }
 
 Routine GameManagerMarisel::LoadAddressableResources() {
@@ -90,19 +83,17 @@ void GameManagerMarisel::UnloadGame() {
         QY::AddressablesManager::ReleaseAsset(player);
         Destroy(&player->Owner());
     }
-    QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::none);
+    QY::WorldAnalytics::Left(kApp);
 }
 
 std::string GameManagerMarisel::GetMainMenuSceneName() const { return Constants::SceneNames::MainMenu; }
 
 void GameManagerMarisel::OnPause(bool paused) {
-    if (paused && Instance().GetHandle() == GetHandle()) {
-        QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::pause);
-    }
+    if (Instance().GetHandle() == GetHandle()) QY::WorldAnalytics::Paused(kApp, paused);
 }
 
 void GameManagerMarisel::OnQuit() {
-    if (Instance().GetHandle() == GetHandle()) QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::kill);
+    if (Instance().GetHandle() == GetHandle()) QY::WorldAnalytics::Killed(kApp);
 }
 
 }  // namespace WX::Manager

@@ -1,7 +1,5 @@
 #include "worlds/marisel/map/world/layers.h"
 
-#include <vector>
-
 #include "framework/utilities/layer_mask_utility.h"
 
 namespace WX::Constants::Layers {
@@ -15,25 +13,25 @@ const Engine::Layers::Names kNames{
     {active_animation_reset, "active_animation_reset"},
 };
 
-constexpr int32_t Except(std::initializer_list<int> layers) {
-    uint32_t bits = ~0u;
-    for (const int layer : layers) bits &= ~(1u << layer);
-    return static_cast<int32_t>(bits);
+constexpr Engine::LayerMask Of(std::initializer_list<int> layers) {
+    Engine::LayerMask mask;
+    for (const int layer : layers) mask = mask | Engine::LayerMask::Of(layer);
+    return mask;
 }
 
+/// Every layer meets every other but for these; each pair is told from both sides.
 constexpr std::array<int32_t, Engine::Layers::kCount> BuildMasks() {
-    std::array<int32_t, Engine::Layers::kCount> masks{};
-    for (int32_t& mask : masks) mask = -1;
-    masks[TransparentFX] = Except({1, 2, 4, 5, 8, 9, 10, 12});
-    masks[Ignore_Raycast] = Except({1});
-    masks[Water] = Except({1});
-    masks[UI] = Except({1, 8, 9, 10, 12});
-    masks[player] = Except({1, 5});
-    masks[pasive_animation] = Except({1, 5, 10, 12});
-    masks[active_animation] = Except({1, 5, 9, 12});
-    masks[unselectable] = Except({12});
-    masks[active_animation_reset] = Except({1, 5, 9, 10, 11});
-    return masks;
+    return QY::Functions::LayerMaskUtility::CollisionMatrix::AllMeet()
+        .KeepApart(TransparentFX, Of({1, 2, 4, 5, 8, 9, 10, 12}))
+        .KeepApart(Ignore_Raycast, Of({1}))
+        .KeepApart(Water, Of({1}))
+        .KeepApart(UI, Of({1, 8, 9, 10, 12}))
+        .KeepApart(player, Of({1, 5}))
+        .KeepApart(pasive_animation, Of({1, 5, 10, 12}))
+        .KeepApart(active_animation, Of({1, 5, 9, 12}))
+        .KeepApart(unselectable, Of({12}))
+        .KeepApart(active_animation_reset, Of({1, 5, 9, 10, 11}))
+        .Words();
 }
 
 struct NamedLayer {
@@ -56,9 +54,7 @@ constexpr NamedLayer kSortingLayers[] = {
 const std::array<int32_t, Engine::Layers::kCount> LayerCollisionMasks = BuildMasks();
 
 void SetCollisionMatrixFromConstants() {
-    std::vector<Engine::LayerMask> masks;
-    for (const int32_t mask : LayerCollisionMasks) masks.push_back({static_cast<uint32_t>(mask)});
-    QY::Functions::LayerMaskUtility::SetCollisionMatrixFromConstants(masks);
+    QY::Functions::LayerMaskUtility::SetCollisionMatrixFromConstants(LayerCollisionMasks);
 }
 
 SortingLayer GetSortingLayerFromID(uint32_t id) {

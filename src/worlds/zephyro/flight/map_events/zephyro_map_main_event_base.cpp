@@ -15,6 +15,7 @@
 #include "worlds/zephyro/flight/map_events/car_character_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_animation.h"
 #include "worlds/zephyro/flight/map_events/zephyro_map_event_launcher.h"
+#include "worlds/zephyro/flight/plane_tools/outline_flash.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_kinematic_tool_controller.h"
 #include "worlds/zephyro/flight/plane_tools/zephyro_rope_tool_controller.h"
@@ -309,20 +310,15 @@ void ZephyroMapMainEventBase::OnRemoved() {
 
 void ZephyroMapMainEventBase::PlayOutlineAnimation(Vec3 position, float time, float fadeInTime, float fadeOutTime) {
     if (!outlinerRenderer) return;
-    const auto outline = outlinerRenderer;
-    outline->GetTransform().SetPosition(position);
-    outline->color.a = 0;
-    outline->Owner().SetActive(true);
-    outline->GetTransform().SetLocalScale(m_startOutlinerScale);
-    Tweens::NewSequence(this)
-        .Append(Tweens::Fade(outline, kOutlineAlpha, fadeInTime).Easing(Ease::InOutSine))
-        .Insert(0, Tweens::RotateBy(outline, kOutlineTurn, kOutlineTurnSeconds))
-        .Insert(time - fadeOutTime, Tweens::Fade(outline, 0, fadeOutTime).Easing(Ease::InOutSine))
-        .OnComplete(this, [this, outline] {
-            if (!outline) return;
-            outline->Owner().SetActive(false);
-            outline->GetTransform().SetLocalScale(m_startOutlinerScale);
-        });
+    outlinerRenderer->GetTransform().SetPosition(position);
+    FlashOutline(*this, outlinerRenderer,
+                 {.alpha = kOutlineAlpha,
+                  .fadeInSeconds = fadeInTime,
+                  .fadeOutAt = time - fadeOutTime,
+                  .fadeOutSeconds = fadeOutTime,
+                  .turnDegrees = kOutlineTurn,
+                  .turnSeconds = kOutlineTurnSeconds,
+                  .localScale = m_startOutlinerScale});
 }
 
 void ZephyroMapMainEventBase::SetTutorialMovePositions(Vec3 fromPos, Vec3 toPos) {

@@ -1,14 +1,12 @@
 #include "worlds/zephyro/flight/plane_tools/zephyro_gun_tool_controller.h"
 
 #include "engine/math/random.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tweens.h"
-#include "framework/input/screen_info.h"
 #include "framework/input/touch_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "worlds/zephyro/flight/plane_tools/outline_flash.h"
 #include "worlds/zephyro/flight/player/player_zephyro_modular_data.h"
 
 using namespace Engine;
@@ -16,97 +14,20 @@ using namespace Engine;
 namespace ZEPHYRO {
 namespace {
 
-constexpr float kOutlineFade = 0.2f;
-constexpr float kOutlineHold = 0.8f;
-constexpr float kOutlineTurn = 45;
-constexpr float kOutlineTurnSeconds = 1.5f;
 constexpr float kSwingOutSeconds = 1;
 constexpr float kSwingInSeconds = 0.5f;
 constexpr float kShrinkSeconds = 1;
 constexpr float kSoundFade = 0.2f;
-constexpr float kGrowSeconds = 0.15f;
-constexpr float kVanishSeconds = 0.1f;
-constexpr float kScreenCheckEvery = 1;  ///< seconds
+constexpr float kLeastAim = 1e-5f;  // world units from the pivot to the finger that still give a direction
 
 }  // namespace
 
-// A bullet ----------------------------------------------------------------------------------------------------------
-
 void ZephyroGunToolBullet::Describe(Type<ZephyroGunToolBullet>& type) {
-    using Self = ZephyroGunToolBullet;
-    type.Field("speed", &Self::speed);
-    type.Field("force", &Self::force);
-    type.Field("inheritRotation", &Self::inheritRotation);
-    type.Field("addRandomAngleDirection", &Self::addRandomAngleDirection);
-    type.Field("randomAngleForce", &Self::randomAngleForce);
-    type.Field("tweenAtStart", &Self::tweenAtStart);
-    type.Field("destroyOnContact", &Self::destroyOnContact);
-    type.Field("scaleBeforeDestroy", &Self::scaleBeforeDestroy);
+    type.Base<GunBullet>();
+    type.Field("destroyOnContact", &ZephyroGunToolBullet::destroyOnContact);
+    type.Field("scaleBeforeDestroy", &ZephyroGunToolBullet::scaleBeforeDestroy);
 }
 ENGINE_REGISTER(ZephyroGunToolBullet);
-
-void ZephyroGunToolBullet::Wake() {
-    m_startScale = GetTransform().LocalScale();
-    m_collider = GetComponent<Collider>();
-    m_timer = -2;
-}
-
-void ZephyroGunToolBullet::InitAndAddForce(Vec3 pos, Vec3 direction) {
-    if (tweenAtStart) {
-        GetTransform().SetLocalScale(0);
-        Tweens::Scale(GetTransform(), m_startScale, kGrowSeconds).Easing(Ease::InSine);
-    }
-    GetTransform().SetPosition(pos);
-    right = direction;
-    rb2D = GetComponent<RigidBody>();
-    if (rb2D) return AddRBForce();
-    InitWithForceAndNoRB(pos, direction, speed);
-}
-
-void ZephyroGunToolBullet::AddRBForce() {
-    Vec3 direction = addRandomAngleDirection ? AddNoiseOnAngle(right) : right;
-    if (inheritRotation) GetTransform().SetRight(direction);
-    // A bullet fired again starts from rest, or its old flight would add to the new one.
-    rb2D->SetVelocity(Vec2(0));
-    rb2D->SetAngularVelocity(0);
-    rb2D->AddImpulse(Vec2(direction) * force);
-}
-
-void ZephyroGunToolBullet::InitWithForceAndNoRB(Vec3 pos, Vec3 direction, float bulletSpeed) {
-    GetTransform().SetPosition(pos);
-    right = direction;
-    speed = bulletSpeed;
-    if (inheritRotation) GetTransform().SetRight(direction);
-}
-
-void ZephyroGunToolBullet::InitWithoutShooting(Vec3 pos, Vec3 direction) {
-    GetTransform().SetPosition(pos);
-    right = direction;
-}
-
-Vec3 ZephyroGunToolBullet::AddNoiseOnAngle(Vec3 vector) const {
-    const float angle = glm::radians(Random::Range(-randomAngleForce, randomAngleForce));
-    const Vec2 turned(vector.x * std::cos(angle) - vector.y * std::sin(angle),
-                      vector.x * std::sin(angle) + vector.y * std::cos(angle));
-    return Vec3(Length(turned) > 0 ? turned / Length(turned) : turned, 0);
-}
-
-void ZephyroGunToolBullet::Update() {
-    m_timer += Time::Delta();
-    if (m_timer <= kScreenCheckEvery) return;
-    m_timer = 0;
-    // The collider's bounds are already where it is in the world.
-    if (m_collider && !QY::Functions::ScreenInfo::IsInsideScreen(*m_collider, true)) Owner().SetActive(false);
-}
-
-void ZephyroGunToolBullet::DestroyObject() {
-    if (std::exchange(m_destroying, true)) return;
-    if (!scaleBeforeDestroy) return Destroy(Owner());
-    Tweens::Scale(GetTransform(), 0, kVanishSeconds);
-    CallAfter(kVanishSeconds + 0.001f, [this] { Destroy(Owner()); });
-}
-
-// The gun -----------------------------------------------------------------------------------------------------------
 
 void ZephyroGunToolController::Describe(Type<ZephyroGunToolController>& type) {
     using Self = ZephyroGunToolController;
@@ -145,18 +66,9 @@ void ZephyroGunToolController::OnDisable() { QY::TouchManager::RemoveTouchListen
 
 Tween ZephyroGunToolController::DOEnableToolAnimation() {
     if (outlineRenderer) {
-        const auto outline = outlineRenderer;
-        outline->color.a = 0;
-        outline->Owner().SetActive(true);
-        Tweens::NewSequence(this)
-            .Call(this, [this] { Raise(PlayWinkAnimationEvent); })
-            .Append(Tweens::Fade(outline, m_outlinerStartAlpha, kOutlineFade).Easing(Ease::InSine))
-            .Wait(kOutlineHold)
-            .Append(Tweens::Fade(outline, 0, kOutlineFade).Easing(Ease::OutSine))
-            .Insert(0, Tweens::RotateBy(outline, kOutlineTurn, kOutlineTurnSeconds))
-            .OnComplete(this, [outline] {
-                if (outline) outline->Owner().SetActive(false);
-            });
+        FlashOutline(*this, outlineRenderer, ToolOutlineFlash(m_outlinerStartAlpha)).CallAt(0, this, [this] {
+            Raise(PlayWinkAnimationEvent);
+        });
     }
     gunPivot->SetLocalScale(0);
     gunPivot->SetLocalPosition(Vec3(0));
@@ -228,10 +140,9 @@ void ZephyroGunToolController::OnTouchEnded(Vec3 worldPos, float, float) {
 
 void ZephyroGunToolController::Update() {
     if (!m_isMovingTool || m_disabling) return;
-    const Vec2 toFinger = Vec2(m_targetPosition) - Vec2(gunPivot->Position());
-    if (Length(toFinger) > 1e-5f) {
-        const float angle = std::clamp(glm::degrees(std::atan2(toFinger.y, toFinger.x)), minMaxAngle.x, minMaxAngle.y);
-        gunPivot->SetRotation(FromEuler({0, 0, angle}));
+    const Vec2 pivot = gunPivot->Position();
+    if (Length(Vec2(m_targetPosition) - pivot) > kLeastAim) {
+        gunPivot->SetRotation(FromEuler({0, 0, Common::AimDegrees(pivot, Vec2(m_targetPosition), minMaxAngle)}));
     }
     m_falldownTimer -= Time::Delta();
     if (m_falldownTimer > 0) return;
@@ -241,36 +152,12 @@ void ZephyroGunToolController::Update() {
 
 void ZephyroGunToolController::Shoot(Vec3 direction) {
     if (!m_isUsingTool || !m_bulletTemplate) return;
-    Ref<ZephyroGunToolBullet> bullet;
-    for (size_t i = m_bulletInstances.size(); i-- > 0;) {
-        if (!m_bulletInstances[i]) {
-            m_bulletInstances.erase(m_bulletInstances.begin() + long(i));
-            continue;
-        }
-        if (!m_bulletInstances[i]->Owner().ActiveInHierarchy()) {
-            bullet = m_bulletInstances[i];
-            break;
-        }
-    }
-    if (!bullet) {
-        bullet = Instantiate(m_bulletTemplate)->GetComponent<ZephyroGunToolBullet>();
-        if (!bullet) return Log::Error("A bullet needs its ZephyroGunToolBullet");
-        m_bulletInstances.push_back(bullet);
-    }
-    bullet->SetEnabled(true);
-    bullet->Owner().SetActive(true);
-    bullet->InitAndAddForce(bulletsOrigin->Position(), direction);
-    if (skeleton && !bulletAnimation.empty()) {
-        skeleton->timeScale = bulletAnimTime;
-        skeleton->SetAnimation(0, bulletAnimation, false);
-    }
+    if (!m_bulletInstances.Fire(m_bulletTemplate, bulletsOrigin->Position(), direction))
+        return Log::Error("A bullet needs its ZephyroGunToolBullet");
+    Common::PlayShotAnimation(skeleton, bulletAnimation, bulletAnimTime);
     if (!m_useLoopSound && !onShootSounds.empty()) Random::Pick(onShootSounds).Play();
 }
 
-void ZephyroGunToolController::ClearBullets() {
-    for (auto bullet = m_bulletInstances.rbegin(); bullet != m_bulletInstances.rend(); ++bullet)
-        if (*bullet) Destroy((*bullet)->Owner());
-    m_bulletInstances.clear();
-}
+void ZephyroGunToolController::ClearBullets() { m_bulletInstances.Clear(); }
 
 }  // namespace ZEPHYRO

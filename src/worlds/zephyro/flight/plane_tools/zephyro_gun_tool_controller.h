@@ -2,17 +2,15 @@
 
 #include <vector>
 
-#include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
 #include "framework/input/touch_interfaces.h"
 #include "framework/modular/game_event.h"
 #include "framework/modular/variables.h"
 #include "framework/sound/sound_handle.h"
 #include "framework/sound/sound_string.h"
+#include "worlds/common/gun.h"
 
 namespace Engine {
-class Collider;
-class RigidBody;
 class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace Engine
@@ -20,37 +18,18 @@ class SpriteRenderer;
 namespace ZEPHYRO {
 
 /// What the plane's gun fires: it flies by its body, and puts itself away when it has been off the screen for a
-/// while, to be fired again.
-class ZephyroGunToolBullet : public Engine::Behaviour {
+/// while, to be fired again. A bullet fired again starts from rest.
+class ZephyroGunToolBullet : public Common::GunBullet {
 public:
     static void Describe(Engine::Type<ZephyroGunToolBullet>& type);
 
-    void InitAndAddForce(Engine::Vec3 pos, Engine::Vec3 direction);
-    void AddRBForce();
-    void InitWithForceAndNoRB(Engine::Vec3 pos, Engine::Vec3 direction, float bulletSpeed);
-    void InitWithoutShooting(Engine::Vec3 pos, Engine::Vec3 direction);
-    Engine::Vec3 AddNoiseOnAngle(Engine::Vec3 vector) const;
-    void DestroyObject();
+    ZephyroGunToolBullet() : GunBullet(true) {}
 
-    Engine::Ref<Engine::RigidBody> rb2D;
-    Engine::Vec3 right{1, 0, 0};
-    float speed = 1;
-    float force = 5;
-    bool inheritRotation = false;
-    bool addRandomAngleDirection = false;
-    float randomAngleForce = 1;  ///< degrees either way
-    bool tweenAtStart = false;
-    bool destroyOnContact = true;
+    /// Once: it shrinks first when `scaleBeforeDestroy` is set.
+    void DestroyObject() { Retire(scaleBeforeDestroy); }
+
+    bool destroyOnContact = true;  ///< read by the mission that fires it
     bool scaleBeforeDestroy = true;
-
-private:
-    void Wake() override;
-    void Update() override;
-
-    Engine::Vec3 m_startScale{1};
-    bool m_destroying = false;
-    Engine::Ref<Engine::Collider> m_collider;
-    float m_timer = -2;  ///< a new bullet is first looked for on the screen after 3 s
 };
 
 /// The plane's gun, which a mission arms: it swings out, turns to the finger and fires while a finger is down, once a
@@ -72,7 +51,7 @@ public:
 
     bool IsUsingTool() const { return m_isUsingTool; }
     bool IsMovingTool() const { return m_isMovingTool; }
-    int PooledBullets() const { return int(m_bulletInstances.size()); }
+    int PooledBullets() const { return m_bulletInstances.Count(); }
 
     Engine::Vec2 minMaxAngle{-180, 180};
     Engine::AssetRef<QY::Modular::BoolVariable> isUsingToolVariable;
@@ -104,7 +83,8 @@ private:
     float m_falldownTimer = 0;
     Engine::Vec3 m_targetPosition{0};
     bool m_disabling = false;
-    std::vector<Engine::Ref<ZephyroGunToolBullet>> m_bulletInstances;
+    Common::BulletPool<ZephyroGunToolBullet> m_bulletInstances{
+        {.idleInHierarchy = true, .dropsEveryGoneBullet = false}};
     LoopSoundRef m_waterBulletsLoopSound;
     bool m_useLoopSound = false;
     float m_outlinerStartAlpha = 1;

@@ -13,6 +13,7 @@
 #include "framework/core/constants.h"
 #include "framework/input/touch_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "worlds/zephyro/flight/plane_tools/outline_flash.h"
 #include "worlds/zephyro/flight/player/player_zephyro_modular_data.h"
 
 using namespace Engine;
@@ -23,10 +24,6 @@ namespace {
 constexpr float kHeadDepth = -0.01f;
 constexpr float kScaleInSeconds = 1.5f;
 constexpr float kScaleOutSeconds = 1.25f;
-constexpr float kOutlineIn = 0.2f;
-constexpr float kOutlineHold = 0.8f;
-constexpr float kOutlineTurn = 45;
-constexpr float kOutlineTurnSeconds = 1.5f;
 constexpr float kPunchColliderBackSeconds = 2;
 constexpr float kDrillRayLongest = 9;
 constexpr float kFalldownEarly = 0.1f;
@@ -145,18 +142,9 @@ Tween ZephyroKinematicToolController::DOEnableToolAnimation(ToolType type) {
     equipSound.Play();
     EnableToolWithType();
     if (outlinerRenderer) {
-        const auto outline = outlinerRenderer;
-        outline->color.a = 0;
-        outline->Owner().SetActive(true);
-        Tweens::NewSequence(this)
-            .Call(this, [this] { Raise(PlayWinkAnimationEvent); })
-            .Append(Tweens::Fade(outline, m_outlinerStartAlpha, kOutlineIn).Easing(Ease::InSine))
-            .Wait(kOutlineHold)
-            .Append(Tweens::Fade(outline, 0, kOutlineIn).Easing(Ease::OutSine))
-            .Insert(0, Tweens::RotateBy(outline, kOutlineTurn, kOutlineTurnSeconds))
-            .OnComplete(this, [outline] {
-                if (outline) outline->Owner().SetActive(false);
-            });
+        FlashOutline(*this, outlinerRenderer, ToolOutlineFlash(m_outlinerStartAlpha)).CallAt(0, this, [this] {
+            Raise(PlayWinkAnimationEvent);
+        });
     }
     scalingTweenParent->SetLocalScale(0);
     return Tweens::Scale(scalingTweenParent, 1, kScaleInSeconds)

@@ -11,6 +11,7 @@
 #include "framework/input/touch_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/transform_utility.h"
+#include "worlds/zephyro/flight/plane_tools/outline_flash.h"
 #include "worlds/zephyro/flight/player/player_zephyro_modular_data.h"
 
 using namespace Engine;
@@ -19,10 +20,6 @@ namespace ZEPHYRO {
 namespace {
 
 constexpr float kLetDownSeconds = 0.75f;
-constexpr float kOutlineFade = 0.2f;
-constexpr float kOutlineHold = 0.8f;
-constexpr float kOutlineTurn = 45;
-constexpr float kOutlineTurnSeconds = 1.5f;
 constexpr float kNozzleGlide = 0.2f;
 constexpr float kSoundFadeOut = 0.2f;
 constexpr float kHoldingSoundFadeOut = 0.5f;
@@ -137,19 +134,10 @@ Tween ZephyroRopeToolController::DOEnableToolAnimation(bool vacuum) {
     equipSound.Play();
 
     if (outlineRenderer) {
-        const auto outline = outlineRenderer;
-        outline->color.a = 0;
-        outline->Owner().SetActive(true);
-        Tweens::NewSequence(this)
-            .Call(this, [this] { Raise(PlayWinkAnimationEvent); })
-            .Append(Tweens::Fade(outline, m_outlinerStartAlpha, kOutlineFade).Easing(Ease::InSine))
-            .Call(this, [this] { Raise(PlayWinkAnimationEvent); })
-            .Wait(kOutlineHold)
-            .Append(Tweens::Fade(outline, 0, kOutlineFade).Easing(Ease::OutSine))
-            .Insert(0, Tweens::RotateBy(outline, kOutlineTurn, kOutlineTurnSeconds))
-            .OnComplete(this, [outline] {
-                if (outline) outline->Owner().SetActive(false);
-            });
+        // The rope's wink comes twice: as the outline starts, and once it is lit.
+        const OutlineFlash flash = ToolOutlineFlash(m_outlinerStartAlpha);
+        const auto wink = [this] { Raise(PlayWinkAnimationEvent); };
+        FlashOutline(*this, outlineRenderer, flash).CallAt(0, this, wink).CallAt(flash.fadeInSeconds, this, wink);
     }
 
     return Tweens::MoveLocal(ropeTarget, m_chainTargetLocalStartPos, kLetDownSeconds)

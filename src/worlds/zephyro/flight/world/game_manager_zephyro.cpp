@@ -1,7 +1,7 @@
 #include "worlds/zephyro/flight/world/game_manager_zephyro.h"
 
 #include "engine/core/log.h"
-#include "framework/analytics/engine_analytics_manager.h"
+#include "framework/analytics/world_analytics.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/game_manager.h"
 #include "framework/input/update_on_player_distance_manager.h"
@@ -41,23 +41,14 @@ ENGINE_REGISTER(GameManagerZephyro);
 
 void GameManagerZephyro::InitializeGame() {
     if (State) State->Init();
-    if (const auto edition = EditionOf(m_app)) {
-        QY::GameManager::SetLocalApp(*edition);
-        QY::EngineAnalyticsManager::SendEvent_AppStart(*edition);
-    }
+    if (const auto edition = EditionOf(m_app)) QY::WorldAnalytics::Opened(*edition);
     if (FirstPlanePicked) FirstPlanePicked->SetFalse();
-    QY::UpdateOnPlayerDistanceManager::Init(GetTransform());
-    if (const auto distance = QY::UpdateOnPlayerDistanceManager::Instance()) {
-        distance->m_distanceToUpdate = kDistanceToUpdate;
-        distance->boundsExtraSize = kBoundsExtraSize;
-        distance->useOcclusion = true;
-        distance->updateOnlyActiveInHierarchySceneObjects = true;
-    }
+    QY::UpdateOnPlayerDistanceManager::InitForWorld(GetTransform(), kDistanceToUpdate, kBoundsExtraSize);
 }
 
 void GameManagerZephyro::UnloadGame() {
     m_isUnloadingGame = true;
-    SendAppQuit(QY::AppState::none);
+    if (const auto edition = EditionOf(m_app)) QY::WorldAnalytics::Left(*edition);
     if (m_playerGO) Destroy(m_playerGO);
     if (State && State->CurrentPlane) QY::AddressablesManager::ReleaseAsset(State->CurrentPlane);
     State = {};
@@ -68,13 +59,11 @@ std::string GameManagerZephyro::GetMainMenuSceneName() const {
 }
 
 void GameManagerZephyro::OnPause(bool paused) {
-    if (paused) SendAppQuit(QY::AppState::pause);
+    if (const auto edition = EditionOf(m_app)) QY::WorldAnalytics::Paused(*edition, paused);
 }
 
-void GameManagerZephyro::OnQuit() { SendAppQuit(QY::AppState::kill); }
-
-void GameManagerZephyro::SendAppQuit(QY::AppState state) const {
-    if (const auto edition = EditionOf(m_app)) QY::EngineAnalyticsManager::SendEvent_AppQuit(*edition, state);
+void GameManagerZephyro::OnQuit() {
+    if (const auto edition = EditionOf(m_app)) QY::WorldAnalytics::Killed(*edition);
 }
 
 AssetRef<PlayerZephyroModularData> GameManagerZephyro::PlayerModules() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/analytics/engine_analytics_manager.h"
 #include "framework/core/game_manager_app.h"
 #include "framework/core/singleton.h"
 #include "worlds/zephyro/flight/world/game_zephyro_state.h"
@@ -45,7 +44,6 @@ public:
 private:
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void SendAppQuit(QY::AppState state) const;
 
     Engine::Ref<Engine::SceneObject> m_playerGO;
     bool m_isUnloadingGame = false;

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "worlds/common/car_wash.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_rollcleaner_v2.h"
 
 using namespace Engine;
@@ -11,16 +12,12 @@ namespace {
 
 using Bubble = ZevivoduvBubbleSpawnedV2;
 
-constexpr float kSmallestScale = 0.001f;
 constexpr Vec3 kParked{-1000, 0, 0};
 
 }  // namespace
 
 void Bubble::BubbleMovementJob::Execute(Transform& bubble) const {
-    const Vec3 scale = bubble.LocalScale();
-    bubble.SetLocalScale({std::max(scale.x - reduceBubbleSpeed * deltaTime, kSmallestScale),
-                          std::max(scale.y - reduceBubbleSpeed * deltaTime, kSmallestScale), scale.z});
-    bubble.Move({0, -goDownDeltaVel * deltaTime, 0});
+    Common::CarWash::MeltBubble(bubble, reduceBubbleSpeed, goDownDeltaVel, deltaTime);
 }
 
 void Bubble::Describe(Type<Bubble>& type) {

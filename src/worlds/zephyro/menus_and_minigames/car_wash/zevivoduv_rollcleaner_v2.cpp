@@ -14,6 +14,7 @@
 #include "framework/sound/sm_loop_sound.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utilities/component_utility.h"
+#include "worlds/common/car_wash.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_minigame_controller_v2.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_object_to_clean_v2.h"
 
@@ -182,19 +183,19 @@ void Roller::PlaceBubblesOnCollider(const Collider& collider) {
     m_objectToCleanEnd = {bounds.center.x + bounds.extents.x * scale.x, bounds.center.y + bounds.extents.y * scale.y};
 
     size_t next = 0;
-    for (float x = m_objectToCleanStart.x; x < m_objectToCleanEnd.x; x += Random::Range(stepXToSpawnBubblesRange)) {
-        for (float y = m_objectToCleanStart.y; y < m_objectToCleanEnd.y; y += Random::Range(stepYToSpawnBubblesRange)) {
-            if (Physics::OverlapPoint({x, y}, carLayer).Get() != &collider) continue;
-            if (next >= allBubbles.size()) {
-                Log::Error("Bubble out of range");
-                continue;
-            }
-            ZevivoduvBubbleSpawnedV2& bubble = *allBubbles[next++];
-            bubble.SetActive(true);
-            bubble.SetShown(false);
-            bubble.GetTransform().SetPosition({x + Random::Range(-kScatter, kScatter), y, 0});
-        }
-    }
+    const auto onBody = [&](Vec2 point) { return Physics::OverlapPoint(point, carLayer).Get() == &collider; };
+    Common::CarWash::SweepBubbles(m_objectToCleanStart, m_objectToCleanEnd, stepXToSpawnBubblesRange,
+                                  stepYToSpawnBubblesRange, kScatter, onBody, [&](Vec3 place) {
+                                      if (next >= allBubbles.size()) {
+                                          Log::Error("Bubble out of range");
+                                          return true;
+                                      }
+                                      ZevivoduvBubbleSpawnedV2& bubble = *allBubbles[next++];
+                                      bubble.SetActive(true);
+                                      bubble.SetShown(false);
+                                      bubble.GetTransform().SetPosition(place);
+                                      return true;
+                                  });
     m_bubblesPlaced = true;
 }
 

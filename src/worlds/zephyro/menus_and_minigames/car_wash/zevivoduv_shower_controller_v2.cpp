@@ -8,6 +8,7 @@
 #include "framework/scenes/scenes_manager.h"
 #include "framework/sound/sm_loop_sound.h"
 #include "framework/sound/sound_manager.h"
+#include "worlds/common/car_wash.h"
 #include "worlds/common/rain_maker.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_minigame_controller_v2.h"
 #include "worlds/zephyro/menus_and_minigames/car_wash/zevivoduv_object_to_clean_v2.h"
@@ -22,8 +23,6 @@ using Shower = ZevivoduvShowerControllerV2;
 constexpr float kComeDownSeconds = 0.75f;
 constexpr float kGoUpSeconds = 1.5f;
 constexpr float kSoundGlideSeconds = 0.5f;
-constexpr float kRunningPitch = 1.1f;
-constexpr float kHeadZ = -0.2f;
 constexpr int kStepsBetweenRinses = 3;
 constexpr float kFirstReactionAtMost = 0.7f;  // seconds already counted at the touch
 constexpr float kReactionSeconds = 0.5f;
@@ -69,7 +68,7 @@ void Shower::Start() {
     controller = GetTransform().Root().GetComponent<ZevivoduvMinigameControllerV2>();
     if (controller && !controller->showerSound.empty()) {
         m_showerClip = QY::SoundManager::PlayLoopSound(controller->showerSound, 0, 1, kSoundGlideSeconds, true);
-        m_showerClip->SetTargetValues(0, 1, kSoundGlideSeconds);
+        Common::CarWash::TuneShowerSound(m_showerClip, false);
     }
 }
 
@@ -82,7 +81,7 @@ void Shower::ResetToInitialState() {
     m_isFirstTouch = true;
     showerMover->SetRotation(Quat(1, 0, 0, 0));
     showerMover->SetLocalPositionX(0);
-    if (m_showerClip) m_showerClip->SetTargetValues(0, 1, kSoundGlideSeconds);
+    Common::CarWash::TuneShowerSound(m_showerClip, false);
 }
 
 void Shower::TweenToStartPosition() {
@@ -134,7 +133,7 @@ void Shower::OnTouchBegan(Vec3 /*worldPos*/) {
         headSprite->GetTransform().SetLocalScale(m_headStartingScale);
     }
     SetRaining(true);
-    if (m_showerClip) m_showerClip->SetTargetValues(1, kRunningPitch, kSoundGlideSeconds);
+    Common::CarWash::TuneShowerSound(m_showerClip, true);
 }
 
 void Shower::OnTouchUpdated(Vec3 worldPos) {
@@ -142,7 +141,7 @@ void Shower::OnTouchUpdated(Vec3 worldPos) {
     if (!canUseTool) {
         // A finger that came down while the shower slid in turned its sound on: it must not run on without water.
         SetRaining(false);
-        if (m_showerClip) m_showerClip->SetTargetValues(0, 1, kSoundGlideSeconds);
+        Common::CarWash::TuneShowerSound(m_showerClip, false);
         if (const auto touches = QY::TouchManager::Instance()) touches->ForceEndLongTouch();
         return;
     }
@@ -158,7 +157,7 @@ void Shower::OnTouchUpdated(Vec3 worldPos) {
 void Shower::OnTouchEnded(Vec3 /*worldPos*/, float /*velocityXScreen*/, float /*velocityYScreen*/) {
     if (Ignores()) return;
     SetRaining(false);
-    if (m_showerClip) m_showerClip->SetTargetValues(0, 1, kSoundGlideSeconds);
+    Common::CarWash::TuneShowerSound(m_showerClip, false);
     if (!controller || !controller->rollCleanerController) return;
     ZevivoduvRollcleanerV2& roller = *controller->rollCleanerController;
     if (roller.GetVisibleBubblesCount() > autoCleanMaxParticles) return;
@@ -198,19 +197,11 @@ void Shower::RinseBubbles() {
 }
 
 void Shower::MoveHead() {
+    using Common::CarWash::ShowerHead;
+    const ShowerHead steering{.reach = maxDistance, .speed = showerMoveSpeed, .reachIn3D = true};
     const Vec3 anchor = startPoint->Position();
-    const Vec3 touch{m_touchPos.x, m_touchPos.y, kHeadZ};
-    Vec3 target = touch;
-    if (Distance(touch, anchor) > maxDistance) {
-        const Vec2 direction = glm::normalize(Vec2(touch) - Vec2(anchor));
-        target = {Vec2(anchor) + direction * maxDistance, kHeadZ};
-    }
     const Vec3 head = showerMover->Position();
-    const Vec3 towards = target - head;
-    const float length = glm::length(towards);
-    if (length > 0) {
-        const Vec3 step = towards / length * showerMoveSpeed * Time::Delta();
-        m_rb2D->MovePosition(Vec2(head) + Vec2(step));
-    }
-    m_rb2D->MoveRotation(std::atan2(touch.y - anchor.y, touch.x - anchor.x) * kRadiansToDegrees + kHeadTurn);
+    const Vec3 step = steering.Step(head, steering.Target(anchor, Vec2(m_touchPos)));
+    if (step != Vec3(0)) m_rb2D->MovePosition(Vec2(head) + Vec2(step));
+    m_rb2D->MoveRotation(ShowerHead::Turn(Vec2(anchor), Vec2(m_touchPos)));
 }

@@ -34,6 +34,52 @@ constexpr Vec3 kFarPoint{1000, 0, 0};
 // The framework's strong orange, which the path's dots flash in.
 constexpr Color kStrongOrange{244 / 255.f, 111 / 255.f, 20 / 255.f, 1};
 
+constexpr int kTrailShownFrames = 3;  // the plane's trail is drawn once where it was placed, then hidden
+constexpr int kRabbitRounds = 10;     // of its two actions before the last one loops
+
+constexpr float kNoSwitchPanelDrop = 1.2f;  // of the panel's height, below its place before it rises
+constexpr float kPanelDelay = 0.1f;         // seconds
+constexpr float kPlaneEntrySeconds = 1;
+constexpr float kPlaneEntryDelay = 0.12f;
+
+// The arrow that points at the button under the plane sways beside it.
+constexpr const char* kSelectArrowTween = "select_arrow";
+constexpr float kArrowFadeInSeconds = 0.75f, kArrowFadeInDelay = 1;
+constexpr float kArrowSwayX = -0.25f;  // local units
+constexpr float kArrowSwaySeconds = 0.5f;
+constexpr float kArrowFadeOutSeconds = 0.5f;
+
+// The planes to choose from pop in one after the other once the panel is nearly up, and shrink away together.
+constexpr float kSelectorPopSeconds = 0.4f, kSelectorPopOvershoot = 2;
+constexpr float kSelectorsAfterPanel = 0.8f;  // of the panel's move
+constexpr float kSelectorStagger = 0.14f;     // seconds
+constexpr float kSelectorShrinkSeconds = 0.33f;
+constexpr float kSelectorFadeSeconds = 0.2f;
+constexpr float kPlaneSettleSeconds = 0.25f;
+constexpr float kTutorialAfterClosing = 0.7f;  // seconds
+
+// The flash round the chosen plane as the first flight begins.
+constexpr float kHighlightFadeSeconds = 0.25f, kHighlightLitSeconds = 0.5f;
+constexpr float kHighlightTurn = 45;  // degrees
+constexpr float kHighlightTurnSeconds = 1;
+constexpr float kHighlightSwell = 1.2f, kHighlightSwellSeconds = 0.5f;
+
+// The hand that shows the child to hold a finger down.
+constexpr float kHintFadeSeconds = 0.5f, kHintDelay = 1;
+constexpr float kHintPulse = 0.75f, kHintPulseSeconds = 0.5f;
+constexpr float kHintFadeOutSeconds = 1;
+
+// The dots of the path light up one after the other, each swelling just before.
+constexpr float kDotStagger = 0.15f, kDotSwellLead = 0.1f;  // seconds
+constexpr float kDotSwell = 1.4f, kDotSwellSeconds = 0.33f;
+constexpr float kDotFlashSeconds = 0.15f;
+
+// The plane's first take-off: quick to speed up and slow to turn, each easing back to the plane's own.
+constexpr float kTakeOffAcceleration = 4, kTakeOffAccelerationSeconds = 1.5f;
+constexpr float kTakeOffTurnSpeed = 0.1f, kTakeOffTurnSeconds = 2.25f;
+constexpr float kIdleSpeedSeconds = 1.5f;  // to the plane's own speed without a finger, once it is in the air
+constexpr float kTutorialOver = -100000;   // a clock that will not reach the tutorial's end again
+
 // What the hangar reports of its own workings goes to the "Paintshop" trace, which is off unless asked for.
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -288,7 +334,7 @@ Routine PaintshopControllerZephyro::Begin() {
 
     if (rabbitAnimation) {
         rabbitAnimation->SetAnimation(0, rabbitIdleAnim, false);
-        for (int round = 0; round < 10; ++round) {
+        for (int round = 0; round < kRabbitRounds; ++round) {
             rabbitAnimation->AddAnimation(0, rabbitAction2Anim, false);
             rabbitAnimation->AddAnimation(0, rabbitAction1Anim, false);
             rabbitAnimation->AddAnimation(0, rabbitIdleAnim, false);
@@ -307,7 +353,7 @@ Routine PaintshopControllerZephyro::Begin() {
 }
 
 Routine PaintshopControllerZephyro::HideTrailSoon() {
-    for (int frame = 0; frame < 3; ++frame) co_await NextFrame();
+    for (int frame = 0; frame < kTrailShownFrames; ++frame) co_await NextFrame();
     SetFlag(showPlayerTrail, false);
 }
 
@@ -409,7 +455,8 @@ void PaintshopControllerZephyro::CloseMap(std::function<void()> onComplete) {
 void PaintshopControllerZephyro::SelectSceneToLoadName(const std::string& sceneName, const std::string& /*sceneId*/) {
     m_sceneToLoadName = sceneName;
     if (!useVehicleSelectionMultiple && zephyroNoSwitchRectTransformForTween && zephyroNoSwitchCanvasRT) {
-        const float below = 1.2f * zephyroNoSwitchCanvasRT->Size().y * zephyroNoSwitchCanvasRT->LocalScale().y;
+        const float below =
+            kNoSwitchPanelDrop * zephyroNoSwitchCanvasRT->Size().y * zephyroNoSwitchCanvasRT->LocalScale().y;
         const Vec2 at = zephyroNoSwitchRectTransformForTween->AnchoredPosition();
         zephyroNoSwitchRectTransformForTween->SetAnchoredPosition3D({at.x, at.y - below, 0});
         if (zephyroNoSwitchBackgroundCanvasGroup) {
@@ -477,9 +524,9 @@ void PaintshopControllerZephyro::StartVehicleSelection() {
 void PaintshopControllerZephyro::PlacePlayerToStartPosition() {
     if (tweenPlayerToStartPositionFromLeft && m_playerGO) {
         ShowButton(selectThisPlaneButton, false);
-        Tweens::Move(m_playerGO->GetTransform(), StartPoint(), 1)
+        Tweens::Move(m_playerGO->GetTransform(), StartPoint(), kPlaneEntrySeconds)
             .Easing(Ease::OutCirc)
-            .Delay(0.12f)
+            .Delay(kPlaneEntryDelay)
             .OnComplete(this, [this] {
                 ShowButton(selectThisPlaneButton, useVehicleSelectionMultiple && !m_selectionComplete);
             });
@@ -489,37 +536,39 @@ void PaintshopControllerZephyro::PlacePlayerToStartPosition() {
     if (selectPlaneArrowRend) {
         SetAlpha(selectPlaneArrowRend, 0);
         selectPlaneArrowRend->Owner().SetActive(true);
-        Tweens::Fade(selectPlaneArrowRend, 1, 0.75f).Easing(Ease::InOutSine).Delay(1);
-        Tweens::MoveLocalX(selectPlaneArrowRend->GetTransform(), -0.25f, 0.5f)
+        Tweens::Fade(selectPlaneArrowRend, 1, kArrowFadeInSeconds).Easing(Ease::InOutSine).Delay(kArrowFadeInDelay);
+        Tweens::MoveLocalX(selectPlaneArrowRend->GetTransform(), kArrowSwayX, kArrowSwaySeconds)
             .Easing(Ease::InOutSine)
             .PingPong()
-            .WithId("select_arrow");
+            .WithId(kSelectArrowTween);
     }
 }
 
 void PaintshopControllerZephyro::OpenVehicleSelectionCanvasNoSwitch() {
     if (zephyroNoSwitchRectTransformForTween)
-        Tweens::MoveAnchoredY(zephyroNoSwitchRectTransformForTween, 0, mapTweenTime).Easing(Ease::OutBack).Delay(0.1f);
+        Tweens::MoveAnchoredY(zephyroNoSwitchRectTransformForTween, 0, mapTweenTime)
+            .Easing(Ease::OutBack)
+            .Delay(kPanelDelay);
     for (size_t i = 0; i < m_vehicleSelectors.size(); ++i) {
         const auto& selector = m_vehicleSelectors[i];
         selector->Owner().SetActive(true);
-        Tweens::Scale(selector->GetTransform(), 1, 0.4f)
-            .Easing(Ease::OutBack, 2)
-            .Delay(mapTweenTime * 0.8f + 0.14f * float(i));
+        Tweens::Scale(selector->GetTransform(), 1, kSelectorPopSeconds)
+            .Easing(Ease::OutBack, kSelectorPopOvershoot)
+            .Delay(mapTweenTime * kSelectorsAfterPanel + kSelectorStagger * float(i));
     }
 }
 
 void PaintshopControllerZephyro::CloseVehicleSelectionCanvas() {
     ShowButton(selectThisPlaneButton, false);
     for (const auto& selector : m_vehicleSelectors) {
-        if (selector) Tweens::Scale(selector->GetTransform(), 0, 0.33f).Easing(Ease::InSine);
+        if (selector) Tweens::Scale(selector->GetTransform(), 0, kSelectorShrinkSeconds).Easing(Ease::InSine);
     }
     if (zephyroNoSwitchBackgroundCanvasGroup)
         Tweens::Fade(zephyroNoSwitchBackgroundCanvasGroup, 0, mapTweenTime).Easing(Ease::InSine);
     if (zephyroNoSwitchRectTransformForTween) {
         Tweens::MoveAnchoredY(zephyroNoSwitchRectTransformForTween, kPanelHiddenY, mapTweenTime)
             .Easing(Ease::InBack)
-            .Delay(0.1f)
+            .Delay(kPanelDelay)
             .OnComplete(this, [this] {
                 if (zephyroNoSwitchCanvasRT) zephyroNoSwitchCanvasRT->Owner().SetActive(false);
             });
@@ -558,7 +607,8 @@ void PaintshopControllerZephyro::OnGameSelectionComplete() {
     Analytics::SendEvent_GameSelectionComplete();
     m_planeBumpTween.Kill();
     if (const auto movement = PlayerControllerZephyro::MovementController()) {
-        if (movement->spritesParent) Tweens::Scale(movement->spritesParent, 1, 0.25f).Easing(Ease::OutSine);
+        if (movement->spritesParent)
+            Tweens::Scale(movement->spritesParent, 1, kPlaneSettleSeconds).Easing(Ease::OutSine);
     }
     if (m_waveSineMovement) Destroy(m_waveSineMovement);
     m_waveSineMovement = {};
@@ -566,19 +616,21 @@ void PaintshopControllerZephyro::OnGameSelectionComplete() {
     if (!useVehicleSelectionMultiple) {
         if (!playTutorial) return LoadSelectedScene();
         CloseVehicleSelectionCanvas();
-        return LaunchTutorialAfterTimeAsync(0.7f);
+        return LaunchTutorialAfterTimeAsync(kTutorialAfterClosing);
     }
     Tweens::Kill(std::to_string(kSelectorsTweenId));
     for (const auto& selector : m_vehicleSelectors) {
         if (!selector) continue;
         if (selector->collider2d) selector->collider2d->SetEnabled(false);
         if (selector->planeIconRenderer) {
-            Tweens::Fade(selector->planeIconRenderer, 0, 0.2f).Easing(Ease::InSine).OnComplete(this, [selector] {
-                if (selector) Destroy(selector->Owner());
-            });
+            Tweens::Fade(selector->planeIconRenderer, 0, kSelectorFadeSeconds)
+                .Easing(Ease::InSine)
+                .OnComplete(this, [selector] {
+                    if (selector) Destroy(selector->Owner());
+                });
         }
         for (const auto& renderer : selector->fadeoutRenderers) {
-            if (renderer) Tweens::Fade(renderer, 0, 0.2f).Easing(Ease::InSine);
+            if (renderer) Tweens::Fade(renderer, 0, kSelectorFadeSeconds).Easing(Ease::InSine);
         }
     }
     if (playTutorial) return LaunchTutorial();
@@ -654,41 +706,43 @@ void PaintshopControllerZephyro::LaunchTutorial() {
         highlightOnVehicleSelected->Owner().SetActive(true);
         Transform& flash = highlightOnVehicleSelected->GetTransform();
         Tweens::NewSequence(this)
-            .Append(Tweens::Fade(highlightOnVehicleSelected, sceneAlpha, 0.25f).Easing(Ease::InSine))
-            .Wait(0.5f)
-            .Append(Tweens::Fade(highlightOnVehicleSelected, 0, 0.25f).Easing(Ease::OutSine))
-            .Insert(0, Tweens::Rotate(flash, 45, 1))
-            .Insert(0, Tweens::Scale(flash, flash.LocalScale() * 1.2f, 0.5f).Easing(Ease::InOutCirc).PingPong(1));
+            .Append(Tweens::Fade(highlightOnVehicleSelected, sceneAlpha, kHighlightFadeSeconds).Easing(Ease::InSine))
+            .Wait(kHighlightLitSeconds)
+            .Append(Tweens::Fade(highlightOnVehicleSelected, 0, kHighlightFadeSeconds).Easing(Ease::OutSine))
+            .Insert(0, Tweens::Rotate(flash, kHighlightTurn, kHighlightTurnSeconds))
+            .Insert(0, Tweens::Scale(flash, flash.LocalScale() * kHighlightSwell, kHighlightSwellSeconds)
+                           .Easing(Ease::InOutCirc)
+                           .PingPong(1));
     }
 
     if (tutorialArrowGroup) {
         tutorialArrowGroup->alpha = 0;
         tutorialArrowGroup->Owner().SetActive(true);
-        Tweens::Fade(tutorialArrowGroup, 1, 0.5f).Delay(1).OnComplete(this, [this] {
+        Tweens::Fade(tutorialArrowGroup, 1, kHintFadeSeconds).Delay(kHintDelay).OnComplete(this, [this] {
             if (m_listeningToTouch) return;
             m_listeningToTouch = true;
             QY::TouchManager::AddTouchListener(this);
         });
         for (const auto& picture : tutorialArrowGroup->Owner().GetComponentsInChildren<Image>()) {
             picture->color.a = 0;
-            Tweens::Fade(picture, 1, 0.5f).Easing(Ease::InOutSine).Delay(1);
+            Tweens::Fade(picture, 1, kHintFadeSeconds).Easing(Ease::InOutSine).Delay(kHintDelay);
         }
         Transform& group = tutorialArrowGroup->GetTransform();
-        Tweens::Scale(group, group.LocalScale() * 0.75f, 0.5f).Easing(Ease::InOutSine).PingPong();
+        Tweens::Scale(group, group.LocalScale() * kHintPulse, kHintPulseSeconds).Easing(Ease::InOutSine).PingPong();
     }
 
     if (selectPlaneArrowRend) {
         const auto arrow = selectPlaneArrowRend;
         if (arrow->GetTransform().ChildCount() > 0) {
             if (const auto first = arrow->GetTransform().Child(0)->Owner().GetComponent<SpriteRenderer>())
-                Tweens::Fade(first, 0, 0.5f).Easing(Ease::InSine);
+                Tweens::Fade(first, 0, kArrowFadeOutSeconds).Easing(Ease::InSine);
         }
-        Tweens::Fade(arrow, 0, 0.5f).Easing(Ease::InSine).OnComplete(this, [arrow] {
+        Tweens::Fade(arrow, 0, kArrowFadeOutSeconds).Easing(Ease::InSine).OnComplete(this, [arrow] {
             if (!arrow) return;
             const auto parent = arrow->GetTransform().Parent();
             const bool placed = parent && parent->Owner().GetComponent<ScaleAndPlaceInScreenSpace>();
             (placed ? parent->Owner() : arrow->Owner()).SetActive(false);
-            Tweens::Kill("select_arrow");
+            Tweens::Kill(kSelectArrowTween);
         });
     }
 
@@ -697,11 +751,12 @@ void PaintshopControllerZephyro::LaunchTutorial() {
         for (size_t i = 0; i < m_lineSpriteRends.size(); ++i) {
             const auto& dot = m_lineSpriteRends[i];
             dot->color = m_linesStartColor;
-            const float at = 0.15f * float(i);
+            const float at = kDotStagger * float(i);
             path = path.Insert(
-                std::max(0.f, at - 0.1f),
-                Tweens::Scale(dot->GetTransform(), dot->GetTransform().LocalScale() * 1.4f, 0.33f).PingPong(1));
-            path = path.Insert(at, Tweens::Tint(dot, kStrongOrange, 0.15f).Easing(Ease::Linear).PingPong(1));
+                std::max(0.f, at - kDotSwellLead),
+                Tweens::Scale(dot->GetTransform(), dot->GetTransform().LocalScale() * kDotSwell, kDotSwellSeconds)
+                    .PingPong(1));
+            path = path.Insert(at, Tweens::Tint(dot, kStrongOrange, kDotFlashSeconds).Easing(Ease::Linear).PingPong(1));
         }
         path.Loops(kForever);
     }
@@ -711,7 +766,7 @@ void PaintshopControllerZephyro::OnTouchBegan(Vec3) {
     m_touchTime = 0;
     if (!tutorialArrowGroup) return;
     Tweens::Kill(*tutorialArrowGroup);
-    Tweens::Fade(tutorialArrowGroup, 0, 1).Easing(Ease::InSine).Delay(minTimeToStartMovingPlayer);
+    Tweens::Fade(tutorialArrowGroup, 0, kHintFadeOutSeconds).Easing(Ease::InSine).Delay(minTimeToStartMovingPlayer);
 }
 
 void PaintshopControllerZephyro::OnTouchUpdated(Vec3 worldPos) {
@@ -733,7 +788,7 @@ void PaintshopControllerZephyro::OnTouchEnded(Vec3, float, float) { FadeTutorial
 void PaintshopControllerZephyro::FadeTutorialHintIn() {
     if (!tutorialArrowGroup) return;
     Tweens::Kill(*tutorialArrowGroup);
-    Tweens::Fade(tutorialArrowGroup, 1, 0.5f).Easing(Ease::OutSine);
+    Tweens::Fade(tutorialArrowGroup, 1, kHintFadeSeconds).Easing(Ease::OutSine);
 }
 
 void PaintshopControllerZephyro::MovePlayerTutorial() {
@@ -741,11 +796,13 @@ void PaintshopControllerZephyro::MovePlayerTutorial() {
     m_playerMoved = true;
     if (m_tutorialMovement) {
         PlayerMovementData& data = *m_tutorialMovement;
-        data.accelerationTimeMultiplier = 4;
-        Tweens::Field(this, data.accelerationTimeMultiplier, m_savedAccelerationTimeMultiplier, 1.5f)
+        data.accelerationTimeMultiplier = kTakeOffAcceleration;
+        Tweens::Field(this, data.accelerationTimeMultiplier, m_savedAccelerationTimeMultiplier,
+                      kTakeOffAccelerationSeconds)
             .Easing(Ease::InSine);
-        data.targetRotationSpeed = 0.1f;
-        Tweens::Field(this, data.targetRotationSpeed, m_savedTargetRotationSpeed, 2.25f).Easing(Ease::InSine);
+        data.targetRotationSpeed = kTakeOffTurnSpeed;
+        Tweens::Field(this, data.targetRotationSpeed, m_savedTargetRotationSpeed, kTakeOffTurnSeconds)
+            .Easing(Ease::InSine);
         data.constantSpeedWhenNoTouchRelative = 0;
     }
     if (CameraModules) {
@@ -767,13 +824,14 @@ void PaintshopControllerZephyro::Update() {
     m_tutorialTime += Time::Delta();
     if (m_tutorialTime >= maxTimeAllowedInTutorial) {
         LoadSelectedScene();
-        m_tutorialTime = -100000;
+        m_tutorialTime = kTutorialOver;
     }
     if (!m_tweenedIdleSpeed && m_playerGO && m_tutorialMovement &&
         m_playerGO->GetTransform().Position().y > m_startY + yThresholdToBeOnAir) {
         m_tweenedIdleSpeed = true;
         m_tutorialMovement->constantSpeedWhenNoTouchRelative = 0;
-        Tweens::Field(this, m_tutorialMovement->constantSpeedWhenNoTouchRelative, m_targetIdleMoveSpeed, 1.5f)
+        Tweens::Field(this, m_tutorialMovement->constantSpeedWhenNoTouchRelative, m_targetIdleMoveSpeed,
+                      kIdleSpeedSeconds)
             .Easing(Ease::InSine);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
+#include "framework/core/app_codes.h"
 #include "framework/modular/variables.h"
 
 namespace ZEPHYRO {
@@ -52,7 +53,7 @@ public:
 
 private:
     static constexpr const char* kDefaultLevelId = "zephyro_tangram";
-    static constexpr const char* kHubScene = "VE_Dizi_Dirararoz";
+    static constexpr const char* kHubScene = QuilloryData::App::MainMenuSceneName;
     static constexpr const char* kTemplateEnding = ".prefab";
     static constexpr float kFirstGameDelay = 0.2f, kRetryDelay = 0.2f;
     static constexpr float kFlipBookStep = 0.025f;  ///< seconds a frame
