@@ -1,6 +1,6 @@
 #include "worlds/simmerly/recipe_engine/game_manager_simmerly.h"
 
-#include "framework/analytics/engine_analytics_manager.h"
+#include "framework/analytics/world_analytics.h"
 
 using namespace Engine;
 
@@ -14,10 +14,8 @@ constexpr auto kApp = QY::Constants::Apps::CurrentAppName::Simmerly;
 void GameManagerSimmerly::Describe(Type<GameManagerSimmerly>&) {}
 ENGINE_REGISTER(GameManagerSimmerly);
 
-void GameManagerSimmerly::OnPause(bool paused) {
-    if (paused) QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::pause);
-}
+void GameManagerSimmerly::OnPause(bool paused) { QY::WorldAnalytics::Paused(kApp, paused); }
 
-void GameManagerSimmerly::OnQuit() { QY::EngineAnalyticsManager::SendEvent_AppQuit(kApp, QY::AppState::kill); }
+void GameManagerSimmerly::OnQuit() { QY::WorldAnalytics::Killed(kApp); }
 
 }  // namespace SIMMERLY
