@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A parent's settings file, damaged in each way seen: the real program still starts and reaches the carousel, with a
+# A parent's settings file, damaged in each way seen: the real program still starts and reaches the carousel, with one
 # warning. A file named on the command line that cannot be read is still refused.
 # Usage: tests/app/damaged_settings_test.sh build/bin/kestrova
 set -euo pipefail
@@ -19,10 +19,11 @@ damage() {
         pipe) mkfifo "$file" ;;
         device) ln -s /dev/zero "$file" ;;
         huge) truncate --size 4G "$file" ;;
+        unknown_scene) printf 'audio=off\nfirst_scene=NoSuchScene\n' >"$file" ;;
     esac
 }
 
-for kind in no_sign nul_bytes folder pipe device huge; do
+for kind in no_sign nul_bytes folder pipe device huge unknown_scene; do
     damage $kind
     data=$folder/data_$kind
     "$app" --data "$data" --set audio=off >"$folder/log" 2>&1 &
@@ -41,7 +42,9 @@ for kind in no_sign nul_bytes folder pipe device huge; do
     wait $pid || true
     grep -q '"scene_name":"VE_Dizi_Dirararoz"' "$data/stored_settings.json" ||
         { echo "with a settings file that is $kind, the carousel never came"; exit 1; }
-    grep -q "^kestrova: .*settings" "$folder/log" || { echo "no warning for a settings file that is $kind"; exit 1; }
+    warning="^kestrova: .*settings"
+    [[ $kind == unknown_scene ]] && warning="^warning: .*first_scene.*NoSuchScene"
+    [[ $(grep -c "$warning" "$folder/log") == 1 ]] || { echo "not one warning for a settings file that is $kind"; exit 1; }
 done
 
 if "$app" --settings "$folder/none" >/dev/null 2>&1; then
