@@ -167,7 +167,8 @@ public:
     /// serve whatever the new one gets wrong. This is that moment. Nothing when the catalogue is not new.
     void KeepCatalogue(const std::string& catalogName);
     /// Gives up the catalogue new from the server that could not bring its world, and makes the copy on the device
-    /// known again, with an error. False when the catalogue is not new, or there is no copy that loads.
+    /// known again, with an error. False when the catalogue is not new, or there is no copy that loads; without a
+    /// copy the new one is kept.
     Engine::Task<bool> GoBackToCachedCatalogue(std::string catalogName);
     /// Reports `startProgressValue` + the request's progress / `progressDivider` in every frame until it is done.
     void GetProgressBarAsync(Engine::HttpRequest request, Progress progress, float startProgressValue,

@@ -163,20 +163,20 @@ void AddressablesManager::KeepCatalogue(const std::string& catalogName) {
 }
 
 Task<bool> AddressablesManager::GoBackToCachedCatalogue(std::string catalogName) {
-    if (!m_catalogsOnTrial.erase(catalogName)) co_return false;
-    std::error_code error;
-    fs::remove(CatalogueOnTrial(catalogName), error);
+    if (!m_catalogsOnTrial.contains(catalogName)) co_return false;
     const fs::path cached = CachedCatalogue(catalogName);
-    const bool serves = fs::is_regular_file(cached, error) && co_await LoadCatalogueFile(cached, {}, 0, 1);
-    if (serves) {
-        // The world plays as it was, so this is all that tells of the server's fault.
-        Log::Error("The catalogue {} from the server cannot bring its world: the copy on the device serves",
-                   catalogName);
-    } else {
-        // The failed download is reported; the next attempt asks the server again, which may have mended it.
-        m_loadedExtraCatalogs.erase(catalogName);
+    std::error_code error;
+    // Without a copy there is no world that the new one could cost, and it is kept as it would have been.
+    if (!fs::is_regular_file(cached, error)) {
+        KeepCatalogue(catalogName);
+        co_return false;
     }
-    co_return serves;
+    m_catalogsOnTrial.erase(catalogName);
+    fs::remove(CatalogueOnTrial(catalogName), error);
+    if (!co_await LoadCatalogueFile(cached, {}, 0, 1)) co_return false;
+    // The world plays as it was, so this is all that tells of the server's fault.
+    Log::Error("The catalogue {} from the server cannot bring its world: the copy on the device serves", catalogName);
+    co_return true;
 }
 
 std::string AddressablesManager::kUri() { return Constants::RemoteUrls::kBundlesCdnPath(); }
