@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A parent's settings file, damaged in each way seen: the real program still starts and reaches the carousel, with one
-# warning. A file named on the command line that cannot be read is still refused.
+# A parent's settings file, damaged in each way seen, or naming a first scene that is not there: the real program still
+# starts and reaches the carousel, with one warning. A file named on the command line that cannot be read is still
+# refused.
 # Usage: tests/app/damaged_settings_test.sh build/bin/kestrova
 set -euo pipefail
 app=$1
