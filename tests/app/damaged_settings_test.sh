@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A parent's settings file, damaged in each way seen: the real program still starts and reaches the carousel, with a
-# warning. A file named on the command line that cannot be read is still refused.
+# A parent's settings file, damaged in each way seen, or naming a first scene that is not there: the real program still
+# starts and reaches the carousel, with one warning. A file named on the command line that cannot be read is still
+# refused.
 # Usage: tests/app/damaged_settings_test.sh build/bin/kestrova
 set -euo pipefail
 app=$1
@@ -19,10 +20,11 @@ damage() {
         pipe) mkfifo "$file" ;;
         device) ln -s /dev/zero "$file" ;;
         huge) truncate --size 4G "$file" ;;
+        unknown_scene) printf 'audio=off\nfirst_scene=NoSuchScene\n' >"$file" ;;
     esac
 }
 
-for kind in no_sign nul_bytes folder pipe device huge; do
+for kind in no_sign nul_bytes folder pipe device huge unknown_scene; do
     damage $kind
     data=$folder/data_$kind
     "$app" --data "$data" --set audio=off >"$folder/log" 2>&1 &
@@ -41,7 +43,9 @@ for kind in no_sign nul_bytes folder pipe device huge; do
     wait $pid || true
     grep -q '"scene_name":"VE_Dizi_Dirararoz"' "$data/stored_settings.json" ||
         { echo "with a settings file that is $kind, the carousel never came"; exit 1; }
-    grep -q "^kestrova: .*settings" "$folder/log" || { echo "no warning for a settings file that is $kind"; exit 1; }
+    warning="^kestrova: .*settings"
+    [[ $kind == unknown_scene ]] && warning="^warning: .*first_scene.*NoSuchScene"
+    [[ $(grep -c "$warning" "$folder/log") == 1 ]] || { echo "not one warning for a settings file that is $kind"; exit 1; }
 done
 
 if "$app" --settings "$folder/none" >/dev/null 2>&1; then

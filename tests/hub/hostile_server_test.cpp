@@ -6,7 +6,11 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "app_shell/screens/load_scene_on_esc_prompt.h"
+#include "app_shell/ui/popups/popup_panel_tools.h"
+#include "app_shell/ui/ui_manager.h"
 #include "engine/storage/files.h"
+#include "engine/storage/sha256.h"
 #include "hub/loading/game_loader_kv.h"
 #include "support/app_test.h"
 #include "support/test_server.h"
@@ -14,6 +18,8 @@
 using Testing::Gzipped;
 using Testing::Reply;
 using Json = nlohmann::json;
+using namespace Engine;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,6 +78,11 @@ TEST_F(HostileServer, ACatalogueThatCannotWorkLeavesTheCachedWorldPlaying) {
         [](Json& c) { c["bundles"][0]["pack"] = "global"; },
         [](Json& c) { c["bundles"][0]["sha256"] = std::string(64, 'z'); },
         [](Json& c) { c["bundles"][0]["needs"].push_back("nowhere"); },
+        // Each of these reads well, and would have the cached bundle replaced by a download that cannot succeed.
+        [](Json& c) { c["bundles"][0]["size"] = 0; },
+        [](Json& c) { c["bundles"][0]["size"] = 1 << 30; },
+        [](Json& c) { c["bundles"][0]["size"] = c["bundles"][0]["size"].get<std::uint64_t>() + 1; },
+        [](Json& c) { c["bundles"][0]["sha256"] = std::string(64, 'a'); },
     };
     ASSERT_TRUE(Open("\n allow refused\n allow catalog\n allow SHA-256"));
     ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
@@ -85,6 +96,44 @@ TEST_F(HostileServer, ACatalogueThatCannotWorkLeavesTheCachedWorldPlaying) {
     server.Stop();
     EXPECT_TRUE(Play(std::string("restart\n allow \"\"\n include open/hub.play\n") + kOpenTanzor +
                      "until scene Tanzor_Selection_Menu"));
+}
+
+// A bundle damaged before its catalogue was made passes every check of its download. Its menu, whose home button has
+// lost its components, is refused as the bundle would be; and a world's scene that has lost its way back still has
+// the back key.
+TEST_F(HostileServer, AWorldWhoseSceneCameDamagedNeverTrapsTheChild) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
+    for (const Ref<LoadSceneOnEscPrompt>& way : FindComponents<LoadSceneOnEscPrompt>()) DestroyImmediate(way);
+    ASSERT_TRUE(Play("until gone LoadingCanvas\n key escape\n until scene VE_Dizi_Dirararoz 5"));
+
+    Json catalogue = ServedCatalogue();
+    Json& info = catalogue["bundles"][0];
+    const std::string file = info["serverFolder"].get<std::string>() + info["file"].get<std::string>();
+    std::string bundle = *Engine::ReadFile(ServerFolder() / file);
+    // The menu's home button, and the key of its components.
+    const std::string home = "MenuInKVApp\x01\x01\x04name\x04\x04Home"s;
+    ASSERT_EQ(bundle.find(home), bundle.rfind(home));
+    const size_t components = bundle.rfind("\ncomponents", bundle.find(home));
+    ASSERT_NE(components, bundle.npos);
+    bundle[components + 5] = 'n';
+    info["sha256"] = Engine::Sha256(bundle);
+    server.Serve("/" + file, {bundle});
+    ServeCatalogue(catalogue);
+
+    // Its errors are logged as they come, and then its refusal.
+    const std::string allowed = "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"";
+    ASSERT_TRUE(Play("restart\n " + allowed + "\n include open/hub.play\n" + kOpenTanzor +
+                     "wait 8\n shot damaged_scene\n expect scene VE_Dizi_Dirararoz"));
+    EXPECT_TRUE(QY::UIManager::PopupTools()->HasPopupOnScreen());
+    EXPECT_FALSE(QY::UIManager::PopupTools()->IsNoInternetPanelOpen());
+}
+
+// What a server sends is logged with its control bytes escaped: a list of planets with NUL bytes and a line of its own.
+TEST_F(HostileServer, WhatAServerSendsIsLoggedEscaped) {
+    server.Serve(std::string(kFolder) + "planets.txt", {"Prefabs/Planets/Nowhere\0\0\nerror: forged"s});
+    ASSERT_TRUE(Open("\n allow Nowhere"));
+    EXPECT_TRUE(Play("expect log \"Nowhere\\x00\\x00\\x0aerror: forged\""));
 }
 
 // A server that sends a byte now and then never stalls, but must not hold the launch, nor a world in the cache.

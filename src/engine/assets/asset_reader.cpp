@@ -33,7 +33,7 @@ AssetReader* AssetReader::Current() { return State<Readers>().current; }
 
 void AssetReader::SetFactory(Factory factory) { State<Readers>().factory = std::move(factory); }
 
-void AssetReader::Read(const SharedEntry& entry, std::optional<PackedAsset> unpacked,
+bool AssetReader::Read(const SharedEntry& entry, std::optional<PackedAsset> unpacked,
                        const std::function<void(PackedAsset&, AssetReader&)>& read) {
     auto& readers = State<Readers>();
     const std::unique_ptr<AssetReader> reader = readers.factory(entry);
@@ -46,6 +46,15 @@ void AssetReader::Read(const SharedEntry& entry, std::optional<PackedAsset> unpa
         reader->Fail({}, error.what());
     }
     readers.current = outer;
+    return !reader->Refuses();
+}
+
+bool AssetReader::Refuses() const {
+    if (!m_failed) return false;
+    const KnownPack* pack = ContentIndex::Get().FindPack(PackName());
+    if (!pack || !pack->info.IsRemote()) return false;
+    Log::Error("The {} {} is damaged, and refused", m_entry->id.kind, m_entry->id.key);
+    return true;
 }
 
 AssetRef<Asset> AssetReader::FindLoaded(const AssetId& id) { return AssetCache::Find(CacheKeyOf(id)); }
@@ -56,7 +65,7 @@ AssetRef<Asset> AssetReader::Load(const SharedEntry& entry, std::optional<Packed
         loaded->AfterFoundLoaded();
         return loaded;
     }
-    Read(entry, std::move(unpacked), [&](PackedAsset& packed, AssetReader& reader) {
+    const bool usable = Read(entry, std::move(unpacked), [&](PackedAsset& packed, AssetReader& reader) {
         const AssetLoader* loader = FindLoader(entry->id.kind);
         if (!loader) return reader.Fail({}, fmt::format("nothing loads assets of the kind '{}'", entry->id.kind));
         const AssetRef<Asset> asset = loader->make(packed, reader);
@@ -67,15 +76,16 @@ AssetRef<Asset> AssetReader::Load(const SharedEntry& entry, std::optional<Packed
         asset->AfterLoad();
         loaded = asset;
     });
+    if (!usable) loaded = nullptr;
     if (!loaded) AssetCache::Forget(CacheKeyOf(entry->id));
     return loaded;
 }
 
 std::unique_ptr<SceneObject> AssetReader::ReadScene(const SharedEntry& entry, std::optional<PackedAsset> unpacked) {
     std::unique_ptr<SceneObject> tree;
-    Read(entry, std::move(unpacked),
-         [&](PackedAsset& packed, AssetReader& reader) { tree = ReadTree(packed.data, reader); });
-    return tree;
+    const bool usable = Read(entry, std::move(unpacked),
+                             [&](PackedAsset& packed, AssetReader& reader) { tree = ReadTree(packed.data, reader); });
+    return usable ? std::move(tree) : nullptr;
 }
 
 Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(SharedEntry entry, PackedAsset unpacked,
@@ -100,6 +110,7 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(SharedEntry 
         State<Readers>().current = outer;
         if (!whole) co_await NextFrame{};
     }
+    if (reader->Refuses()) tree.reset();
     // A large scene's data takes a while to free.
     const auto data = std::make_shared<Value>(std::move(unpacked.data));
     Workers::Run([data] { *data = {}; });
@@ -155,6 +166,7 @@ AssetRef<Asset> AssetReader::ResolveAsset(const Value& name, const TypeInfo& typ
 }
 
 void AssetReader::Fail(const Value&, std::string message) {
+    m_failed = true;
     Log::Error("Loading the {} {}: {}", m_entry->id.kind, m_entry->id.key, message);
 }
 

@@ -61,10 +61,16 @@ protected:
     virtual void Finish(PackedAsset&) {}
 
 private:
-    static void Read(const SharedEntry& entry, std::optional<PackedAsset> unpacked,
+    /// False when what it read is refused.
+    static bool Read(const SharedEntry& entry, std::optional<PackedAsset> unpacked,
                      const std::function<void(PackedAsset&, AssetReader&)>& read);
+    /// Whether it has met a mistake in an entry that came from a server. The packer checked every entry that it made,
+    /// so such an entry was damaged on the way, and what was read of it is not used: a scene whose home button lost
+    /// its button would trap a child.
+    bool Refuses() const;
 
     SharedEntry m_entry;
+    bool m_failed = false;
 };
 
 }  // namespace Engine

@@ -51,6 +51,8 @@ BundleInfo ReadBundle(const Json& json) {
                       .sha256 = PlainName(json.at("sha256"))};
     Require(json.at("size").is_number_unsigned(), "a bundle size that is no count");
     bundle.size = json.at("size").get<std::uint64_t>();
+    // Even an empty bundle has its header.
+    Require(bundle.size > 0, "an empty bundle");
     Require(bundle.size <= kMaxBundleBytes, "a bundle that is too large");
     Require(bundle.sha256.size() == kSha256Digits && std::ranges::all_of(bundle.sha256,
                                                                          [](char digit) {

@@ -72,6 +72,7 @@ Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared ope
         }
         operation->scene = Open(*entry, std::move(tree), mode);
     }
+    if (!operation->scene && entry) throw std::runtime_error(fmt::format("the scene '{}' cannot be read", name));
     if (!operation->scene) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -21,9 +22,29 @@ const char* Prefix(Level level) {
     }
 }
 
+bool IsControlByte(char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f; }
+
+/// Much of what is logged comes from outside: a server's answer, a file of the data folder, a setting. Its control
+/// bytes would end a line early, forge another or cut it short for a reader that stops at a NUL, so each is written
+/// as \xNN. Text with none of them, as nearly all is, is not copied.
+std::string_view Escaped(std::string_view text, std::string& storage) {
+    if (std::ranges::none_of(text, IsControlByte)) return text;
+    storage.reserve(text.size() + 16);
+    for (const char byte : text) {
+        if (IsControlByte(byte)) {
+            storage += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        } else {
+            storage += byte;
+        }
+    }
+    return storage;
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view text) {
+    std::string storage;
+    text = Escaped(text, storage);
     const std::lock_guard lock(g_mutex);
     if (!g_sinks.empty()) return (*g_sinks.back())(level, text);
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());

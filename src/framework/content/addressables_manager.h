@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -161,6 +162,14 @@ public:
     /// Makes a world's addresses known. A remote catalogue is downloaded only when its hash on the server has changed,
     /// and the copy of an earlier run serves while the server cannot be reached. `progress` runs from 0 to 1.
     Engine::Task<CatalogResult> LoadContentCatalogAsync(std::string catalogName, bool isLocal, Progress progress = {});
+    /// A catalogue new from the server takes the place of the copy on the device, and its hash that of the stored one,
+    /// only once what its world needs has come whole and checked: until then the copy, and the world that it brought,
+    /// serve whatever the new one gets wrong. This is that moment. Nothing when the catalogue is not new.
+    void KeepCatalogue(const std::string& catalogName);
+    /// Gives up the catalogue new from the server that could not bring its world, and makes the copy on the device
+    /// known again, with an error. False when the catalogue is not new, or there is no copy that loads; without a
+    /// copy the new one is kept.
+    Engine::Task<bool> GoBackToCachedCatalogue(std::string catalogName);
     /// Reports `startProgressValue` + the request's progress / `progressDivider` in every frame until it is done.
     void GetProgressBarAsync(Engine::HttpRequest request, Progress progress, float startProgressValue,
                              float progressDivider);
@@ -224,6 +233,8 @@ private:
     void OnAtlasRequested(std::string tag, Engine::Callback<Engine::AssetRef<Engine::SpriteAtlas>> callback);
 
     std::set<std::string> m_loadedExtraCatalogs;
+    /// The catalogues loaded from a download that are not yet kept, with the server's hash for each.
+    std::map<std::string, std::optional<std::string>> m_catalogsOnTrial;
 };
 
 }  // namespace QY

@@ -24,6 +24,25 @@ constexpr char kFilter[] = "Addressables";
 /// A catalogue is a record of a few thousand lines at most.
 constexpr float kCatalogueSeconds = 15;
 
+std::string HashKey(const std::string& name) { return name + "_hash"; }
+
+fs::path CachedCatalogue(const std::string& name) {
+    return Constants::LocalUrls::PersistentDataPath() + AddressablesManager::kLocalCataloguesFolder + name + ".json";
+}
+
+/// A downloaded catalogue waits beside the cached one until it has brought its world.
+fs::path CatalogueOnTrial(const std::string& name) { return CachedCatalogue(name) += ".new"; }
+
+Task<bool> LoadCatalogueFile(fs::path file, AddressablesManager::Progress progress, float start, float divider) {
+    const LoadHandle load = Addresses::LoadCatalogue(file);
+    while (!load.IsDone()) {
+        progress(start + load.Fraction() / divider);
+        co_await NextFrame{};
+    }
+    Trace(kFilter, "Catalogue Loaded. Status: {}", StatusName(load.Status()));
+    co_return load.Succeeded();
+}
+
 Task<> FollowRequest(HttpRequest request, AddressablesManager::Progress progress, float start, float divider) {
     while (!request.IsDone()) {
         progress(start + request.Progress() / divider);
@@ -42,7 +61,8 @@ public:
     Task<CatalogResult> Local() {
         const fs::path file = Addresses::RuntimeFolder() / (m_name.ends_with(".json") ? m_name : m_name + ".json");
         Trace(kFilter, "Searching for catalog in: {}", file.string());
-        co_return co_await LoadFile(file, 0, 1) ? CatalogResult::local_or_cached_succeeded : CatalogResult::not_found;
+        co_return co_await LoadCatalogueFile(file, m_progress, 0, 1) ? CatalogResult::local_or_cached_succeeded
+                                                                     : CatalogResult::not_found;
     }
 
     Task<CatalogResult> Remote() {
@@ -55,8 +75,8 @@ public:
             co_return CatalogResult::local_or_cached_succeeded;
         }
         const std::optional<std::string> remoteHash = hash.Succeeded() ? HashOfAnswer(hash.Body()) : std::nullopt;
-        bool getFromLocalCache =
-            remoteHash && StoredSettings::Has(HashKey()) && StoredSettings::GetString(HashKey()) == *remoteHash;
+        bool getFromLocalCache = remoteHash && StoredSettings::Has(HashKey(m_name)) &&
+                                 StoredSettings::GetString(HashKey(m_name)) == *remoteHash;
         Trace(kFilter, "local path set to: {}", CachedFile().string());
 
         for (const bool isRetry : {false, true}) {
@@ -66,17 +86,14 @@ public:
                                             : CatalogResult::remote_succeeded;
             }
             getFromLocalCache = false;
-            if (!isRetry) StoredSettings::Delete(HashKey());
+            if (!isRetry) StoredSettings::Delete(HashKey(m_name));
         }
         co_return hash.Succeeded() ? CatalogResult::not_found : CatalogResult::no_internet_available;
     }
 
 private:
-    std::string HashKey() const { return m_name + "_hash"; }
     std::string RemoteBase() const { return kUri() + "Android/" + (IsWebUrl(kUri()) ? EscapeUrl(m_name) : m_name); }
-    fs::path CachedFile() const {
-        return Constants::LocalUrls::PersistentDataPath() + kLocalCataloguesFolder + m_name + ".json";
-    }
+    fs::path CachedFile() const { return CachedCatalogue(m_name); }
 
     Task<HttpRequest> Get(const char* ending, float bandStart, float deadlineSeconds) {
         const HttpRequest request =
@@ -88,62 +105,79 @@ private:
         co_return request;
     }
 
-    /// The cached copy is what the app plays from offline, so only a catalogue that has loaded may replace it. When
-    /// the new one cannot be stored, as on a full or read-only disk, the cached one serves.
+    /// The cached copy is what the app plays from offline, so only a catalogue that has loaded, and then brought its
+    /// world, may replace it (`KeepCatalogue`). When the new one cannot be stored, as on a full or read-only disk, the
+    /// cached one serves.
     Task<bool> Download(std::optional<std::string> remoteHash) {
         Trace(kFilter, "Not in cache! Downloading file");
         Trace(kFilter, "Sending web request to retrieve json file");
         const HttpRequest request = co_await Get("json", kDownloadBandStart, kCatalogueSeconds);
         if (!request.Succeeded()) co_return false;
 
-        const fs::path candidate = CachedFile() += ".new";
+        const fs::path candidate = CatalogueOnTrial(m_name);
         try {
             WriteFileAtomically(candidate, request.Body());
         } catch (const std::system_error& error) {
             Log::Warning("The catalogue {} cannot be stored: {}", m_name, error.what());
             co_return false;
         }
-        std::error_code error;
         if (!co_await LoadInLastBand(candidate)) {
+            std::error_code error;
             fs::remove(candidate, error);
             co_return false;
         }
-        // An overlapping load of the same catalogue may have moved the file already.
-        if (fs::exists(candidate, error)) fs::rename(candidate, CachedFile(), error);
-        if (error) {
-            // It plays now; the next run downloads it again.
-            Log::Warning("The catalogue {} cannot be stored: {}", m_name, error.message());
-            co_return true;
-        }
-        Trace(kFilter, "Saved json file in: {}", CachedFile().string());
-        // Without a hash, the next run cannot know that this copy is current, and downloads again.
-        if (remoteHash) {
-            StoredSettings::SetString(HashKey(), *remoteHash);
-        } else {
-            StoredSettings::Delete(HashKey());
-        }
+        m_manager.m_catalogsOnTrial[m_name] = remoteHash;
         co_return true;
     }
 
     Task<bool> LoadInLastBand(fs::path file) {
         Trace(kFilter, "starting to load catalog from path: {}", file.string());
-        return LoadFile(std::move(file), kLoadBandStart, kBandCount);
-    }
-
-    Task<bool> LoadFile(fs::path file, float start, float divider) {
-        const LoadHandle load = Addresses::LoadCatalogue(file);
-        while (!load.IsDone()) {
-            m_progress(start + load.Fraction() / divider);
-            co_await NextFrame{};
-        }
-        Trace(kFilter, "Catalogue Loaded. Status: {}", StatusName(load.Status()));
-        co_return load.Succeeded();
+        return LoadCatalogueFile(std::move(file), m_progress, kLoadBandStart, kBandCount);
     }
 
     AddressablesManager& m_manager;
     std::string m_name;
     Progress m_progress;
 };
+
+void AddressablesManager::KeepCatalogue(const std::string& catalogName) {
+    const auto onTrial = m_catalogsOnTrial.find(catalogName);
+    if (onTrial == m_catalogsOnTrial.end()) return;
+    const std::optional<std::string> hash = onTrial->second;
+    m_catalogsOnTrial.erase(onTrial);
+
+    std::error_code error;
+    fs::rename(CatalogueOnTrial(catalogName), CachedCatalogue(catalogName), error);
+    if (error) {
+        // It plays now; the next run downloads it again.
+        Log::Warning("The catalogue {} cannot be stored: {}", catalogName, error.message());
+        return;
+    }
+    Trace(kFilter, "Saved json file in: {}", CachedCatalogue(catalogName).string());
+    // Without a hash, the next run cannot know that this copy is current, and downloads again.
+    if (hash) {
+        StoredSettings::SetString(HashKey(catalogName), *hash);
+    } else {
+        StoredSettings::Delete(HashKey(catalogName));
+    }
+}
+
+Task<bool> AddressablesManager::GoBackToCachedCatalogue(std::string catalogName) {
+    if (!m_catalogsOnTrial.contains(catalogName)) co_return false;
+    const fs::path cached = CachedCatalogue(catalogName);
+    std::error_code error;
+    // Without a copy there is no world that the new one could cost, and it is kept as it would have been.
+    if (!fs::is_regular_file(cached, error)) {
+        KeepCatalogue(catalogName);
+        co_return false;
+    }
+    m_catalogsOnTrial.erase(catalogName);
+    fs::remove(CatalogueOnTrial(catalogName), error);
+    if (!co_await LoadCatalogueFile(cached, {}, 0, 1)) co_return false;
+    // The world plays as it was, so this is all that tells of the server's fault.
+    Log::Error("The catalogue {} from the server cannot bring its world: the copy on the device serves", catalogName);
+    co_return true;
+}
 
 std::string AddressablesManager::kUri() { return Constants::RemoteUrls::kBundlesCdnPath(); }
 

@@ -17,6 +17,8 @@ public:
     virtual void InitNewsManager(Engine::Ref<Engine::Transform> parent) = 0;
 
     virtual void OpenNoInternetPanel(Engine::Callback<> onPanelClose) = 0;
+    /// The popup that says that something went wrong.
+    virtual void OpenErrorPanel() = 0;
 
 protected:
     ~IAppShell() = default;

@@ -24,6 +24,12 @@ struct LocalApp {
     std::string m_localAp;
 };
 
+/// A developer's way straight to one scene. It comes from the user's own settings file, which may name anything: a
+/// scene that is not there leaves the hub in its place.
+bool OpensSceneOfSetting() {
+    return Settings::Has("first_scene") && SceneLoading::IsInstalled(Settings::Get("first_scene"));
+}
+
 }  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) { type.Order(-1000); }
@@ -99,7 +105,7 @@ void GameManager::LoadFirstScene() {
     const Ref<ScenesManager> scenes = ScenesManager::Instance();
     // The splash keeps its time; the first scene's art loads behind it rather than after it.
     const std::string firstScene = MainGameManager->GetMainMenuSceneName();
-    if (!Settings::Has("first_scene") && SceneLoading::IsInstalled(firstScene)) {
+    if (!OpensSceneOfSetting() && SceneLoading::IsInstalled(firstScene)) {
         m_firstScenePreload = SceneLoading::Preload(firstScene);
         ScenesManager::OnSceneLoaded().Add(this, [this](const std::string&) { m_firstScenePreload = {}; });
     }
@@ -114,8 +120,12 @@ void GameManager::OnSplashScreenFinished() {
     GAManager::SetCurrentScreen(ScreenType::main_menu_screen);
     Trace("Player", "DEBUG - On Splash Screen Finished");
     Trace("Player", "DEBUG - Loading scene");
-    if (Settings::Has("first_scene")) {  // a developer's way straight to one scene
+    if (OpensSceneOfSetting()) {
         return ScenesManager::Instance()->LoadSceneAdditive(Settings::Get("first_scene"), false, true);
+    }
+    if (Settings::Has("first_scene")) {
+        Log::Warning("The setting first_scene names no scene that can be opened, '{}': the hub opens in its place",
+                     Settings::Get("first_scene"));
     }
     ScenesManager::Instance()->LoadSceneAdditive(MainGameManager->GetMainMenuSceneName(),
                                                  MainGameManager->FirstSceneIsAddressable(),

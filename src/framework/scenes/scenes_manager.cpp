@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "framework/content/addressables_manager.h"
+#include "framework/core/app_shell_link.h"
 #include "framework/core/constants.h"
 #include "framework/utilities/tween_registry.h"
 
@@ -142,10 +143,11 @@ Task<> ScenesManager::RunSwitch(Switch request) {
     if (request.unloadAllAddressables) AddressablesManager::UnloadAllAddressableScenes();
 
     if (!co_await LoadWithInstalledRetry(request.sceneName, request.isAddressable)) {
-        // The old scene is gone, so the child is taken home.
+        // The old scene is gone, so the child is taken home, and told that the other did not come.
         request.sceneName = QuilloryData::App::MainMenuSceneName;
         request.fadeOut = true;
         co_await LoadWithInstalledRetry(request.sceneName, false);
+        if (const auto shell = Interfaces::IAppShell::Find()) shell->OpenErrorPanel();
     }
     m_fadeCam->SetActive(false);
     CurrentSceneName = request.sceneName;

@@ -176,14 +176,31 @@ Task<Result> GameLoaderKV::RequireCacheOrNetwork(SharedFetch fetch) {
 }
 
 Task<Result> GameLoaderKV::DownloadBundles(SharedFetch fetch) {
+    LocalGameDataKV& world = *fetch->world;
+    fetch->stage = Stage::Bundles;
+    AddressablesManager& content = *AddressablesManager::Instance();
+    bool succeeded = co_await DownloadDependencies(fetch);
+    // A catalogue new from the server that cannot bring its world, whatever it gets wrong, gives way to the copy
+    // that brought it before, and the world plays as it was.
+    if (!succeeded && !fetch->cancelled && co_await content.GoBackToCachedCatalogue(world.AddressableCatalogue) &&
+        !fetch->cancelled) {
+        succeeded = co_await DownloadDependencies(fetch);
+    }
+    if (fetch->cancelled) co_return Result::cancelled;
+    if (succeeded) content.KeepCatalogue(world.AddressableCatalogue);
+    world.StoreIsCached(succeeded);
+    if (!succeeded) ReportFailedDownload(world);
+    co_return succeeded ? Result::succeed : Result::failed;
+}
+
+Task<bool> GameLoaderKV::DownloadDependencies(SharedFetch fetch) {
     const LocalGameDataKV& world = *fetch->world;
     QY::Trace("Network", "Downloading dependencies for scene: {}", world.SceneToLoadAddress);
-    fetch->stage = Stage::Bundles;
     fetch->download = AddressablesManager::DownloadDependenciesAsync(world.SceneToLoadAddress);
     while (!fetch->download.IsDone()) {
         fetch->bundleProgress = Hastened(fetch->download.Fraction());
         co_await NextFrame{};
-        if (fetch->cancelled) co_return Result::cancelled;
+        if (fetch->cancelled) co_return false;
     }
 
     const LoadHandle download = std::exchange(fetch->download, {});
@@ -192,9 +209,7 @@ Task<Result> GameLoaderKV::DownloadBundles(SharedFetch fetch) {
               StatusName(download.Status()), download.Error());
     QY::Trace("Network", "Releasing dependencies operation");
     AddressablesManager::ReleaseOperation(download);
-    world.StoreIsCached(succeeded);
-    if (!succeeded) ReportFailedDownload(world);
-    co_return succeeded ? Result::succeed : Result::failed;
+    co_return succeeded;
 }
 
 void GameLoaderKV::ReportFailedDownload(const LocalGameDataKV& world) {

@@ -79,6 +79,8 @@ private:
     Engine::Task<GameLoadingResult> LoadCatalogue(SharedFetch fetch);
     Engine::Task<GameLoadingResult> RequireCacheOrNetwork(SharedFetch fetch);
     Engine::Task<GameLoadingResult> DownloadBundles(SharedFetch fetch);
+    /// Whether what the world's scene needs is on the device now. False also when the fetch was cancelled meanwhile.
+    Engine::Task<bool> DownloadDependencies(SharedFetch fetch);
     void ReportFailedDownload(const LocalGameDataKV& world);
 
     void LoadWorldManager(const SharedFetch& fetch);

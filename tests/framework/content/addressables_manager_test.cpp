@@ -1,5 +1,7 @@
 #include "framework/content/addressables_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/vector_renderer.h"
 #include "engine/storage/stored_settings.h"
@@ -107,12 +109,14 @@ TEST_F(AddressablesManagerTest, CachesACatalogueAndAWorldAndPlaysThemOffline) {
     EXPECT_TRUE(progress.empty());
     EXPECT_FALSE(Finish(Content::IsCached("Far_Beach")));
     Await(Content::DownloadDependenciesAsync("Far_Beach"));
+    Content::Instance()->KeepCatalogue("far");
 
     NewRun();
     EXPECT_EQ(LoadCatalog("far"), Result::local_or_cached_succeeded);
     NewRun();
     fs::remove(Cached());
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    Content::Instance()->KeepCatalogue("far");
 
     fs::remove_all(ServerCatalogues());
     NewRun();
@@ -127,6 +131,7 @@ TEST_F(AddressablesManagerTest, CachesACatalogueAndAWorldAndPlaysThemOffline) {
 
 TEST_F(AddressablesManagerTest, ABadAnswerLeavesTheCachedCatalogueAndItsHash) {
     LoadCatalog("far");
+    Content::Instance()->KeepCatalogue("far");
     const std::string cached = Pack::ReadFile(Cached());
     const std::string hash = StoredSettings::GetString("far_hash");
     Pack::WriteFile(ServerCatalogues() / "far.hash", "new");
@@ -140,6 +145,7 @@ TEST_F(AddressablesManagerTest, ABadAnswerLeavesTheCachedCatalogueAndItsHash) {
 TEST_F(AddressablesManagerTest, ANewCatalogueThatCannotBeStoredLeavesTheCachedOne) {
     LoadCatalog("far");
     Await(Content::DownloadDependenciesAsync("Far_Beach"));
+    Content::Instance()->KeepCatalogue("far");
     const std::string hash = StoredSettings::GetString("far_hash");
     Pack::WriteFile(ServerCatalogues() / "far.hash", "new");
     fs::create_directories(Cached() += ".new/full");  // where the new one would be written
@@ -149,14 +155,40 @@ TEST_F(AddressablesManagerTest, ANewCatalogueThatCannotBeStoredLeavesTheCachedOn
     EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
 }
 
+// One that reads well may still name a bundle that no download brings: until one has come, the cached catalogue,
+// its hash and its world stay.
+TEST_F(AddressablesManagerTest, ANewCatalogueTakesTheCachedOnesPlaceOnlyOnceItsWorldHasCome) {
+    LoadCatalog("far");
+    Await(Content::DownloadDependenciesAsync("Far_Beach"));
+    Content::Instance()->KeepCatalogue("far");
+    const std::string cached = Pack::ReadFile(Cached());
+    const std::string hash = StoredSettings::GetString("far_hash");
+    nlohmann::json wrong = nlohmann::json::parse(Pack::ReadFile(ServerCatalogues() / "far.json"));
+    wrong["bundles"][0]["size"] = wrong["bundles"][0]["size"].get<std::uint64_t>() + 1;
+    Pack::WriteFile(ServerCatalogues() / "far.json", wrong.dump());
+    Pack::WriteFile(ServerCatalogues() / "far.hash", "wrong");
+
+    NewRun();
+    EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    EXPECT_FALSE(Await(Content::DownloadDependenciesAsync("Far_Beach")).Succeeded());
+    EXPECT_TRUE(Finish(Content::Instance()->GoBackToCachedCatalogue("far")));
+    EXPECT_THAT(TakeErrors(), HasSubstr("the copy on the device serves"));
+    EXPECT_TRUE(Await(Content::DownloadDependenciesAsync("Far_Beach")).Succeeded());
+    Content::Instance()->KeepCatalogue("far");
+    EXPECT_EQ(Pack::ReadFile(Cached()), cached);
+    EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
+}
+
 TEST_F(AddressablesManagerTest, OnlyAPlainHashIsKeptAndItsSpacesAreNot) {
     Pack::WriteFile(ServerCatalogues() / "far.hash", "4f2a\xb8");
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    Content::Instance()->KeepCatalogue("far");
     EXPECT_FALSE(StoredSettings::Has("far_hash")) << "stray bytes would be stored otherwise, and never match again";
 
     Pack::WriteFile(ServerCatalogues() / "far.hash", " 4f2a\r\n");
     NewRun();
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    Content::Instance()->KeepCatalogue("far");
     EXPECT_EQ(StoredSettings::GetString("far_hash"), "4f2a");
     NewRun();
     EXPECT_EQ(LoadCatalog("far"), Result::local_or_cached_succeeded);

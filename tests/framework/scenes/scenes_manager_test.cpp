@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app_shell/ui/popups/popup_panel_tools.h"
+#include "app_shell/ui/ui_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -52,12 +54,13 @@ TEST_F(SceneSwitches, WithoutFadeOutTheNewSceneEndsTheLoading) {
     EXPECT_TRUE(manager->LoadSceneIsAllowed());
 }
 
-TEST_F(SceneSwitches, ASceneThatCannotBeLoadedLeadsHome) {
+TEST_F(SceneSwitches, ASceneThatCannotBeLoadedLeadsHomeAndSaysSo) {
     ScenesManager::Instance()->FadeAndLoadScene("Nowhere", true, false, true, false);
     ASSERT_TRUE(Play("allow \"Could not load\"\n allow \"could not be loaded\"\n wait 8"));
     EXPECT_EQ(ScenesManager::Instance()->CurrentSceneName, "VE_Dizi_Dirararoz");
     EXPECT_TRUE(ScenesManager::Instance()->LoadSceneIsAllowed());
     EXPECT_TRUE(Scenes::Find("ScenesManager"));
+    EXPECT_TRUE(QY::UIManager::PopupTools()->HasPopupOnScreen());
 }
 
 }  // namespace
