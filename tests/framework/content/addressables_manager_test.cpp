@@ -172,7 +172,7 @@ TEST_F(AddressablesManagerTest, ANewCatalogueTakesTheCachedOnesPlaceOnlyOnceItsW
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
     EXPECT_FALSE(Await(Content::DownloadDependenciesAsync("Far_Beach")).Succeeded());
     EXPECT_TRUE(Finish(Content::Instance()->GoBackToCachedCatalogue("far")));
-    EXPECT_THAT(TakeErrors(), HasSubstr("the copy on the device serves"));
+    ExpectErrors({"the copy on the device serves"});
     EXPECT_TRUE(Await(Content::DownloadDependenciesAsync("Far_Beach")).Succeeded());
     Content::Instance()->KeepCatalogue("far");
     EXPECT_EQ(Pack::ReadFile(Cached()), cached);
