@@ -82,6 +82,21 @@ std::vector<Texture*>& AfterFirstPicture() {
     return textures;
 }
 
+/// What the main thread has spent making pixels for the card since it was last asked. Only it touches it.
+double& MillisecondsMakingPixels() {
+    static double milliseconds = 0;
+    return milliseconds;
+}
+
+/// Counts what making pixels takes the main thread as a picture goes to the card.
+template <class Making>
+auto Timed(Making making) {
+    const double start = Time::ThreadProcessorMilliseconds();
+    auto pixels = making();
+    MillisecondsMakingPixels() += Time::ThreadProcessorMilliseconds() - start;
+    return pixels;
+}
+
 }  // namespace
 
 struct Texture::Growth {
@@ -277,7 +292,7 @@ GpuTexture& Texture::UploadNow() {
     m_letGoUndrawn = false;
     if (!m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
         m_heldReduction % m_pixelsReduction == 0 && m_pixels.data.size() <= kPixelsReducedInMemory) {
-        m_pixels = m_pixels.Reduced(m_heldReduction / m_pixelsReduction);
+        m_pixels = Timed([this] { return m_pixels.Reduced(m_heldReduction / m_pixelsReduction); });
         m_pixelsReduction = m_heldReduction;
     }
     // Pixels decoded ahead for a larger size than it is first drawn at are reduced on the card, not decoded again.
@@ -310,8 +325,8 @@ GpuTexture& Texture::UploadNow() {
     } else if (m_needsUpload) {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
         Pixels pixels = !m_pixels.data.empty() ? std::exchange(m_pixels, {})
-                        : m_source             ? m_source(m_heldReduction)
-                                               : Smaller(ReadPixels(), m_heldReduction);
+                        : m_source             ? Timed([this] { return m_source(m_heldReduction); })
+                                               : Timed([this] { return Smaller(ReadPixels(), m_heldReduction); });
         Waiting().erase(this);
         m_growth.reset();
         m_cardReduction = reduceOnCard || showSmallerFirst ? m_pixelsReduction : m_heldReduction;
@@ -404,6 +419,8 @@ void Texture::LetGoOfUndrawnPixels() {
         return true;
     });
 }
+
+double Texture::TakeMillisecondsMakingPixels() { return std::exchange(MillisecondsMakingPixels(), 0); }
 
 void Texture::LetGoOfUnshownAfterNextFrame() { LazyOnCard().sweepAfter = LazyOnCard().drawings; }
 

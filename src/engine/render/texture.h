@@ -107,6 +107,9 @@ public:
     static void LetGoOfUnshownAfterNextFrame();
     /// For `Graphics`, once it has drawn a whole frame.
     static void AfterDrawing();
+    /// What the main thread has spent since the last call making pixels for the card, which a frame that draws a
+    /// lazy picture before a worker has decoded it waits for: decoding or expanding its source, or making it smaller.
+    static double TakeMillisecondsMakingPixels();
 
     /// Changes whenever the picture may have: no two textures, nor one before and after a change, share a version.
     uint64_t Version() const { return m_version; }
