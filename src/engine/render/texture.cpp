@@ -119,17 +119,26 @@ AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
     return texture;
 }
 
-AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options) {
-    std::optional<Pixels> pixels = Pixels::Decode(file);
-    if (!pixels) return nullptr;
+AssetRef<Texture> Texture::Create(Decoded decoded, TextureOptions options) {
     // A picture file is a small share of its pixels, and decoding it again is safe on any thread.
     AssetRef<Texture> texture = MakeAsset<Texture>();
-    const auto bytes = std::make_shared<const std::string>(file);
+    const Vec2Int size{decoded.pixels.width, decoded.pixels.height};
     texture->SetSource(
-        {pixels->width, pixels->height}, [bytes] { return Pixels::Decode(*bytes).value_or(Pixels{}); }, options);
+        size, [file = std::move(decoded.file)] { return Pixels::Decode(*file).value_or(Pixels{}); }, options);
     // The first upload takes these, as it takes prefetched ones.
-    texture->HoldDecoded(std::move(*pixels), 1);
+    texture->HoldDecoded(std::move(decoded.pixels), 1);
     return texture;
+}
+
+AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options) {
+    std::optional<Decoded> decoded = DecodeFile(std::string(file));
+    return decoded ? Create(std::move(*decoded), options) : nullptr;
+}
+
+std::optional<Texture::Decoded> Texture::DecodeFile(std::string file) {
+    std::optional<Pixels> pixels = Pixels::Decode(file);
+    if (!pixels) return std::nullopt;
+    return Decoded{std::make_shared<const std::string>(std::move(file)), std::move(*pixels)};
 }
 
 AssetRef<Texture> Texture::CreateRenderTarget(int width, int height, bool likeWindow) {
