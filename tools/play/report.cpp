@@ -69,6 +69,7 @@ std::string Report::ToJson() const {
         mainThread[i] += picturesMilliseconds[i];
     report.Set("main_ms_max", Largest(mainThread));
     report.Set("cpu_ms_each_frame", RoundedList(cpuMilliseconds));
+    report.Set("pictures_ms_each_frame", RoundedList(picturesMilliseconds));
     report.Set("draw_calls_max", drawCallsMax);
     report.Set("rss_mib_peak", PeakResidentMebibytes());
     report.Set("rss_mib_each_frame", RoundedList(residentMebibytes));
