@@ -97,6 +97,7 @@ void AppRun::MeasureFrame(double stepMilliseconds) {
     if (!m_options.draw) Graphics::MeasureFrame();
     const DrawStats stats = Graphics::Stats();
     m_report.cpuMilliseconds.push_back(float(stepMilliseconds + stats.cpuMilliseconds));
+    m_report.picturesMilliseconds.push_back(float(stats.picturesMilliseconds));
     m_report.drawCallsMax = std::max(m_report.drawCallsMax, stats.drawCalls);
     m_report.residentMebibytes.push_back(float(ResidentMebibytes()));
 }

@@ -23,6 +23,10 @@ double Percentile(const Report::EachFrame& figures, size_t percent) {
     return *place;
 }
 
+double Largest(const Report::EachFrame& figures) {
+    return figures.empty() ? 0 : std::round(double(std::ranges::max(figures)) * 100) / 100;
+}
+
 double PeakResidentMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -58,7 +62,14 @@ std::string Report::ToJson() const {
     report.Set("errors", errors);
     report.Set("cpu_ms_p50", Percentile(cpuMilliseconds, 50));
     report.Set("cpu_ms_p99", Percentile(cpuMilliseconds, 99));
+    report.Set("cpu_ms_max", Largest(cpuMilliseconds));
+    report.Set("pictures_ms_max", Largest(picturesMilliseconds));
+    EachFrame mainThread = cpuMilliseconds;
+    for (size_t i = 0; i < std::min(mainThread.size(), picturesMilliseconds.size()); ++i)
+        mainThread[i] += picturesMilliseconds[i];
+    report.Set("main_ms_max", Largest(mainThread));
     report.Set("cpu_ms_each_frame", RoundedList(cpuMilliseconds));
+    report.Set("pictures_ms_each_frame", RoundedList(picturesMilliseconds));
     report.Set("draw_calls_max", drawCallsMax);
     report.Set("rss_mib_peak", PeakResidentMebibytes());
     report.Set("rss_mib_each_frame", RoundedList(residentMebibytes));

@@ -17,7 +17,9 @@ struct Report {
 
     int64_t frames = 0;
     int errors = 0;
-    EachFrame cpuMilliseconds;  ///< of each frame, without the rasteriser
+    EachFrame cpuMilliseconds;  ///< of each frame, without the rasteriser: the step and composing the frame
+    /// Of each frame, what the main thread spent making pixels for the card as it drew the frame.
+    EachFrame picturesMilliseconds;
     int drawCallsMax = 0;
     EachFrame residentMebibytes;  ///< at the end of each frame
     /// A picture taken, at the end of the frame `frame`: what the app held as it was taken can be read from

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/time.h"
 
 namespace Engine::Workers {
 namespace {
@@ -23,18 +24,20 @@ public:
 
     void Add(std::function<void()> work, Callback<> done) {
         const std::lock_guard lock(m_mutex);
-        m_waiting.push_back(&m_jobs.emplace_back(std::move(work), std::move(done)));
+        m_waiting.push_back(&m_jobs.emplace_back(std::move(work), std::move(done), Time::Frame()));
         m_changed.notify_all();
     }
 
-    /// Hands over the finished jobs, in the order in which they were given.
+    /// Hands over the finished jobs, in the order in which they were given. One given earlier in this frame, as the
+    /// answer to a request is, waits for the next however soon it ends, so that the same run takes the same frames.
     void Step(Phase) override {
         std::list<Job> finished;
         {
             const std::lock_guard lock(m_mutex);
             for (auto job = m_jobs.begin(); job != m_jobs.end();) {
                 const auto current = job++;
-                if (current->finished) finished.splice(finished.end(), m_jobs, current);
+                if (current->finished && current->frame < Time::Frame())
+                    finished.splice(finished.end(), m_jobs, current);
             }
         }
         for (const Job& job : finished) Guarded(job.done.Owner().GetHandle(), job.done);
@@ -49,6 +52,7 @@ private:
     struct Job {
         std::function<void()> work;
         Callback<> done;
+        int64_t frame = 0;  ///< when it was given
         bool finished = false;
     };
 

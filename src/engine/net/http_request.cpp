@@ -5,22 +5,26 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/workers.h"
 #include "engine/net/detail/network_thread.h"
 
 namespace Engine {
 
 /// The main thread's view of a request.
-struct HttpExchange {
+struct HttpExchange : std::enable_shared_from_this<HttpExchange> {
     ~HttpExchange() { transfer->cancelled = true; }
 
     /// Takes over what the network thread has done since the last frame.
     void CatchUp();
     void End(HttpAnswer outcome);
+    /// Has a worker decode a good answer, which ends the request in a later frame.
+    void Decode(HttpAnswer outcome);
     bool IsDone() const { return answer.result != HttpResult::InProgress; }
 
     std::shared_ptr<Transfer> transfer = std::make_shared<Transfer>();
     std::function<bool(const std::string&)> decode;
     bool sent = false;
+    bool decoding = false;
     float progress = 0;
     std::uint64_t downloadedBytes = 0;
     HttpAnswer answer;
@@ -60,8 +64,11 @@ private:
 }  // namespace
 
 void HttpExchange::CatchUp() {
-    if (IsDone()) return;
-    if (transfer->finished) return End(std::move(transfer->answer));
+    if (IsDone() || decoding) return;
+    if (transfer->finished) {
+        HttpAnswer outcome = std::move(transfer->answer);
+        return outcome.result == HttpResult::Success && decode ? Decode(std::move(outcome)) : End(std::move(outcome));
+    }
 
     downloadedBytes = transfer->receivedBytes;
     if (const std::uint64_t expected = transfer->expectedBytes; expected > 0) {
@@ -69,12 +76,28 @@ void HttpExchange::CatchUp() {
     }
 }
 
-void HttpExchange::End(HttpAnswer outcome) {
-    if (outcome.result == HttpResult::Success && decode) {
+void HttpExchange::Decode(HttpAnswer outcome) {
+    decoding = true;
+    struct Decoding {
+        HttpAnswer outcome;
         bool decoded = false;
-        Guarded(Handle{}, [&] { decoded = decode(outcome.body); });
-        if (!decoded) outcome = {HttpResult::DataError, outcome.status, "The answer cannot be decoded"};
-    }
+    };
+    const auto decoded = std::make_shared<Decoding>(std::move(outcome));
+    // What it throws is logged, and counts as an answer that cannot be decoded.
+    Workers::Run([decoded, decode = decode] { decoded->decoded = decode(decoded->outcome.body); },
+                 {Lifetime::OfRuntime(), [decoded, exchange = weak_from_this()] {
+                      const auto self = exchange.lock();
+                      // Aborted meanwhile, it has ended already.
+                      if (!self || self->IsDone()) return;
+                      HttpAnswer& outcome = decoded->outcome;
+                      if (!decoded->decoded)
+                          outcome = {HttpResult::DataError, outcome.status, "The answer cannot be decoded"};
+                      self->End(std::move(outcome));
+                  }});
+}
+
+void HttpExchange::End(HttpAnswer outcome) {
+    decoding = false;
     answer = std::move(outcome);
     downloadedBytes = answer.body.size();
     progress = 1;

@@ -34,7 +34,9 @@ struct HttpOptions {
     std::optional<std::uint64_t> expectedSize;
     std::string sha256;
 
-    /// Runs on the main thread when a good answer has arrived. Giving false makes the result a `DataError`.
+    /// Runs on a worker when a good answer has arrived, so that it touches nothing of the main thread's (see
+    /// `Workers::Run`), and the request ends in a later frame: decoding a picture can take longer than a frame. Giving
+    /// false, or throwing, makes the result a `DataError`. It is destroyed on the main thread.
     std::function<bool(const std::string& body)> decode;
 
     /// A budget for a file of this size: the patience for a small file, and a slow link's time for the bytes.

@@ -107,7 +107,10 @@ FrameBatches& Compose(Vec2 size, bool keepStill) {
         frame.batches, [](const Batch& batch) { return batch.indexCount > 0 && batch.state.program.weightMasks > 0; });
     const int drawn = DrawPicturesApart(frame, int(drawCalls), graphics.mostDrawCalls, graphics.apart);
     const double took = Time::ThreadProcessorMilliseconds() - start;
-    graphics.stats = {drawn, int(frame.indexCount / 3), took, int(recolouring)};
+    graphics.stats = {.drawCalls = drawn,
+                      .triangles = int(frame.indexCount / 3),
+                      .cpuMilliseconds = took,
+                      .recolouringDrawCalls = int(recolouring)};
     return frame;
 }
 
@@ -120,6 +123,7 @@ void SubmitWhole(FrameBatches& frame, const DrawSurface& surface) {
     Submit(frame, surface);
     Texture::AfterDrawing();
     auto& graphics = State<GraphicsState>();
+    graphics.stats.picturesMilliseconds = Texture::TakeMillisecondsMakingPixels();
     graphics.use.AfterFrame(frame, graphics.stillLayer);
 }
 

@@ -18,6 +18,8 @@ struct DrawStats {
     int triangles = 0;
     /// The processor time of sorting and batching, without the time spent inside OpenGL.
     double cpuMilliseconds = 0;
+    /// The main thread's processor time making pixels for the card as the frame was drawn (see `Texture`).
+    double picturesMilliseconds = 0;
     /// Of the draw calls, those that recolour through weight masks.
     int recolouringDrawCalls = 0;
 };

@@ -82,6 +82,21 @@ std::vector<Texture*>& AfterFirstPicture() {
     return textures;
 }
 
+/// What the main thread has spent making pixels for the card since it was last asked. Only it touches it.
+double& MillisecondsMakingPixels() {
+    static double milliseconds = 0;
+    return milliseconds;
+}
+
+/// Counts what making pixels takes the main thread as a picture goes to the card.
+template <class Making>
+auto Timed(Making making) {
+    const double start = Time::ThreadProcessorMilliseconds();
+    auto pixels = making();
+    MillisecondsMakingPixels() += Time::ThreadProcessorMilliseconds() - start;
+    return pixels;
+}
+
 }  // namespace
 
 struct Texture::Growth {
@@ -104,17 +119,26 @@ AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
     return texture;
 }
 
-AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options) {
-    std::optional<Pixels> pixels = Pixels::Decode(file);
-    if (!pixels) return nullptr;
+AssetRef<Texture> Texture::Create(Decoded decoded, TextureOptions options) {
     // A picture file is a small share of its pixels, and decoding it again is safe on any thread.
     AssetRef<Texture> texture = MakeAsset<Texture>();
-    const auto bytes = std::make_shared<const std::string>(file);
+    const Vec2Int size{decoded.pixels.width, decoded.pixels.height};
     texture->SetSource(
-        {pixels->width, pixels->height}, [bytes] { return Pixels::Decode(*bytes).value_or(Pixels{}); }, options);
+        size, [file = std::move(decoded.file)] { return Pixels::Decode(*file).value_or(Pixels{}); }, options);
     // The first upload takes these, as it takes prefetched ones.
-    texture->HoldDecoded(std::move(*pixels), 1);
+    texture->HoldDecoded(std::move(decoded.pixels), 1);
     return texture;
+}
+
+AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options) {
+    std::optional<Decoded> decoded = DecodeFile(std::string(file));
+    return decoded ? Create(std::move(*decoded), options) : nullptr;
+}
+
+std::optional<Texture::Decoded> Texture::DecodeFile(std::string file) {
+    std::optional<Pixels> pixels = Pixels::Decode(file);
+    if (!pixels) return std::nullopt;
+    return Decoded{std::make_shared<const std::string>(std::move(file)), std::move(*pixels)};
 }
 
 AssetRef<Texture> Texture::CreateRenderTarget(int width, int height, bool likeWindow) {
@@ -277,7 +301,7 @@ GpuTexture& Texture::UploadNow() {
     m_letGoUndrawn = false;
     if (!m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
         m_heldReduction % m_pixelsReduction == 0 && m_pixels.data.size() <= kPixelsReducedInMemory) {
-        m_pixels = m_pixels.Reduced(m_heldReduction / m_pixelsReduction);
+        m_pixels = Timed([this] { return m_pixels.Reduced(m_heldReduction / m_pixelsReduction); });
         m_pixelsReduction = m_heldReduction;
     }
     // Pixels decoded ahead for a larger size than it is first drawn at are reduced on the card, not decoded again.
@@ -310,8 +334,8 @@ GpuTexture& Texture::UploadNow() {
     } else if (m_needsUpload) {
         // Held pixels move to the card: prefetched ones, or those of a texture that is not lazy.
         Pixels pixels = !m_pixels.data.empty() ? std::exchange(m_pixels, {})
-                        : m_source             ? m_source(m_heldReduction)
-                                               : Smaller(ReadPixels(), m_heldReduction);
+                        : m_source             ? Timed([this] { return m_source(m_heldReduction); })
+                                               : Timed([this] { return Smaller(ReadPixels(), m_heldReduction); });
         Waiting().erase(this);
         m_growth.reset();
         m_cardReduction = reduceOnCard || showSmallerFirst ? m_pixelsReduction : m_heldReduction;
@@ -404,6 +428,8 @@ void Texture::LetGoOfUndrawnPixels() {
         return true;
     });
 }
+
+double Texture::TakeMillisecondsMakingPixels() { return std::exchange(MillisecondsMakingPixels(), 0); }
 
 void Texture::LetGoOfUnshownAfterNextFrame() { LazyOnCard().sweepAfter = LazyOnCard().drawings; }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/type.h"
 #include "engine/math/vector.h"
@@ -38,9 +40,20 @@ public:
     /// The same picture a band of rows at a time, at its size over `reduction`.
     using BandSource = std::function<std::unique_ptr<PixelBands>(int reduction)>;
 
+    /// A PNG or JPEG file and its pixels, decoded on any thread for `Create` to make a texture of on the main one.
+    struct Decoded {
+        std::shared_ptr<const std::string> file;
+        Pixels pixels;
+    };
+
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
-    /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy: it keeps the file, not its pixels.
+    /// Lazy: it keeps the file, not its pixels, once they have gone to the card.
+    static AssetRef<Texture> Create(Decoded decoded, TextureOptions options = {});
+    /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy, as above. Decoding a picture of some size
+    /// takes a frame's time or more: the main thread has `DecodeInBackground` do it.
     static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
+    /// Decodes on the calling thread, which may be any.
+    static std::optional<Decoded> DecodeFile(std::string file);
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
     static AssetRef<Texture> CreateRenderTarget(int width, int height, bool likeWindow = false);
     /// The same, with mipmaps never and these of the other options.
@@ -107,6 +120,9 @@ public:
     static void LetGoOfUnshownAfterNextFrame();
     /// For `Graphics`, once it has drawn a whole frame.
     static void AfterDrawing();
+    /// What the main thread has spent since the last call making pixels for the card, which a frame that draws a
+    /// lazy picture before a worker has decoded it waits for: decoding or expanding its source, or making it smaller.
+    static double TakeMillisecondsMakingPixels();
 
     /// Changes whenever the picture may have: no two textures, nor one before and after a change, share a version.
     uint64_t Version() const { return m_version; }

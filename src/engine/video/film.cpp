@@ -1,9 +1,15 @@
 #include "engine/video/film.h"
 
 #include "engine/core/runtime.h"
+#include "engine/render/texture_decoding.h"
 #include "engine/storage/files.h"
 
 namespace Engine {
+namespace {
+
+Task<AssetRef<Texture>> Nothing() { co_return nullptr; }
+
+}  // namespace
 
 void Film::Describe(Type<Film>& type) {
     type.Field("seconds", &Film::seconds);
@@ -11,12 +17,11 @@ void Film::Describe(Type<Film>& type) {
 }
 ENGINE_REGISTER(Film);
 
-AssetRef<Texture> Film::LoadStill(std::string_view path) {
+Task<AssetRef<Texture>> Film::LoadStill(std::string_view path) {
     const size_t slash = path.find('/');
     if (slash == path.npos || !IsPlainFileName(path.substr(0, slash)) || !IsPlainFileName(path.substr(slash + 1)))
-        return nullptr;
-    const std::optional<std::string> file = ReadFile(Runtime::Options().contentFolder / "videos" / path);
-    return file ? Texture::Decode(*file) : nullptr;
+        return Nothing();
+    return ReadInBackground(Runtime::Options().contentFolder / "videos" / path);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -10,9 +11,9 @@ class Film : public Component {
 public:
     static void Describe(Type<Film>& type);
 
-    /// A still by its path below the packed "videos/" folder, such as "rainy_day/still_1.jpg". Empty if there is none;
-    /// no path leads out of that folder.
-    static AssetRef<Texture> LoadStill(std::string_view path);
+    /// A still by its path below the packed "videos/" folder, such as "rainy_day/still_1.jpg", read and decoded on a
+    /// worker. Empty if there is none; no path leads out of that folder.
+    static Task<AssetRef<Texture>> LoadStill(std::string_view path);
 
     float seconds = 12;
     std::vector<float> stills;  ///< the moments, in seconds, that are also kept as small pictures, numbered from 1

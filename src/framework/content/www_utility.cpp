@@ -57,13 +57,15 @@ Task<bool> ServeLocalCopy(CachedFile file, std::string path) {
     co_return false;
 }
 
-/// Writes the answer to `path`. Encoding a picture and writing it take milliseconds, which a worker spends rather
-/// than a frame.
+/// Writes the answer to `path`. Decoding a picture, encoding it and writing it take milliseconds, which a worker
+/// spends rather than a frame.
 std::function<void()> Storing(const CachedFile& file, const std::string& path, const FileRequest& request) {
-    if (!IsImage(file.extension))
-        return [path, body = std::string(request.Body())] { WriteFileAtomically(path, body); };
-    return [path, png = Contains(file.extension, "png"), pixels = request.Picture()->ReadPixels()] {
-        WriteFileAtomically(path, png ? pixels.EncodePng() : pixels.EncodeJpeg());
+    auto body = std::make_shared<const std::string>(request.Body());
+    if (!IsImage(file.extension)) return [path, body] { WriteFileAtomically(path, *body); };
+    return [path, png = Contains(file.extension, "png"), body] {
+        const std::optional<Pixels> pixels = Pixels::Decode(*body);
+        if (!pixels) throw std::runtime_error("the picture cannot be decoded");
+        WriteFileAtomically(path, png ? pixels->EncodePng() : pixels->EncodeJpeg());
     };
 }
 
@@ -101,18 +103,24 @@ Routine Download(CachedFile file, std::string path) {
     stored ? file.onSucceed(path, request) : file.onError();
 }
 
-HttpOptions Decoding(std::shared_ptr<AssetRef<Texture>> picture) {
-    return {
-        .decode = [picture](const std::string& body) { return static_cast<bool>(*picture = Texture::Decode(body)); }};
-}
-
 }  // namespace
 
 FileRequest::FileRequest(std::string url, bool asPicture)
-    : FileRequest(std::move(url), asPicture, std::make_shared<AssetRef<Texture>>()) {}
+    : FileRequest(std::move(url), asPicture, std::make_shared<Decoded>()) {}
 
 FileRequest::FileRequest(std::string url, bool asPicture, PictureSlot picture)
-    : HttpRequest(std::move(url), asPicture ? Decoding(picture) : HttpOptions{}), m_picture(std::move(picture)) {}
+    : HttpRequest(std::move(url), asPicture ? HttpOptions{.decode =
+                                                              [picture](const std::string& body) {
+                                                                  picture->pixels = Texture::DecodeFile(body);
+                                                                  return picture->pixels.has_value();
+                                                              }}
+                                            : HttpOptions{}),
+      m_picture(std::move(picture)) {}
+
+AssetRef<Texture> FileRequest::Picture() const {
+    if (m_picture->pixels && IsDone()) m_picture->picture = Texture::Create(*std::exchange(m_picture->pixels, {}));
+    return m_picture->picture;
+}
 
 std::string BuildUrl(std::string_view path, std::string_view fileName) {
     return CreateOrGetLocalDataPath(fmt::format("{}/{}", Runtime::Options().dataFolder.string(), path))

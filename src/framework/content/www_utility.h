@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,15 @@ public:
     /// It is not sent yet. As a picture, an answer that is no PNG or JPEG fails the request.
     FileRequest(std::string url, bool asPicture);
 
-    Engine::AssetRef<Engine::Texture> Picture() const { return *m_picture; }
+    /// Made on the main thread as it is first asked for, from what a worker decoded.
+    Engine::AssetRef<Engine::Texture> Picture() const;
 
 private:
-    using PictureSlot = std::shared_ptr<Engine::AssetRef<Engine::Texture>>;
+    struct Decoded {
+        std::optional<Engine::Texture::Decoded> pixels;
+        Engine::AssetRef<Engine::Texture> picture;
+    };
+    using PictureSlot = std::shared_ptr<Decoded>;
 
     FileRequest(std::string url, bool asPicture, PictureSlot picture);
 

@@ -1,5 +1,6 @@
 #include "engine/net/http_request.h"
 
+#include <atomic>
 #include <thread>
 
 #include "engine/core/first_picture.h"
@@ -21,10 +22,12 @@ namespace {
 class HttpTest : public EngineTest {
 protected:
     HttpRequest Fetch(const std::string& url, HttpOptions limits = {}) {
+        const bool decoded = static_cast<bool>(limits.decode);
         const HttpRequest request = HttpRequest::Get(url, std::move(limits));
         runtime->Settle();
         EXPECT_FALSE(request.IsDone()) << "it changes only between frames";
-        Step();
+        // An answer to decode ends a frame later, when a worker has decoded it.
+        Step(decoded ? 2 : 1);
         return request;
     }
 
@@ -123,6 +126,34 @@ TEST_F(HttpTest, ASavedBodyReplacesTheFileOnlyWhenItIsTheOneAskedFor) {
     EXPECT_EQ(fetch(server.Url("/cut.bundle"), wanted), std::pair(ConnectionError, std::string("the old one")));
     // Nothing half-written is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+// Decoding an answer, such as a picture, can take longer than a frame: a worker does it, and the request ends in the
+// next frame, whenever the worker finishes, unless it was aborted meanwhile.
+TEST_F(HttpTest, AnAnswerIsDecodedOnAWorkerAndEndsInTheNextFrame) {
+    server.Serve("/picture", {"pixels"});
+    std::atomic<std::thread::id> decodedOn;
+    const auto decode = [&decodedOn](const std::string& body) {
+        decodedOn = std::this_thread::get_id();
+        return body == "pixels";
+    };
+    HttpRequest request = HttpRequest::Get(server.Url("/picture"), {.decode = decode});
+    runtime->Settle();
+    Step();
+    runtime->Settle();
+    EXPECT_FALSE(request.IsDone()) << "decoded, it waits for the next frame";
+    EXPECT_NE(decodedOn.load(), std::this_thread::get_id());
+    Step();
+    EXPECT_EQ(request.Result(), Success);
+    EXPECT_EQ(request.Body(), "pixels");
+
+    HttpRequest aborted = HttpRequest::Get(server.Url("/picture"), {.decode = decode});
+    runtime->Settle();
+    Step();
+    aborted.Abort();
+    Step(2);
+    EXPECT_EQ(aborted.Result(), ConnectionError);
+    EXPECT_TRUE(aborted.Body().empty());
 }
 
 TEST_F(HttpTest, GivesAConnectionErrorWithoutAUsableServer) {

@@ -4,10 +4,14 @@
 #include <sys/resource.h>
 
 #include <limits>
+#include <span>
 
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet_format.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_decoding.h"
+#include "engine/storage/files.h"
+#include "engine/video/film.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -139,6 +143,41 @@ TEST_F(SpriteTexture, OfASliverIsAsLargeAsATextureMayBe) {
     const AssetRef<Sprite> sprite = MakeAsset<Sprite>();
     sprite->Assign(page, {.pixels = {0, 0, 4, 2}, .frame = {-2, -1, 4, 2}, .trimmed = {-2, -1, 1e-30f, 2}});
     EXPECT_EQ(sprite->AsTexture()->Width(), Pixels::kMaxSide);
+}
+
+using PictureFile = EngineTest;
+
+// A picture file is decoded on a worker, and its texture given in a later frame; what is no picture, or cannot be
+// read, gives none.
+TEST_F(PictureFile, IsDecodedOnAWorkerForALaterFrame) {
+    Pixels pixels = Pixels::Filled(6, 4, Colors::kRed);
+    pixels.At(5, 3) = {0, 0, 255, 255};
+    const auto file = options.dataFolder / "tile.png";
+    WriteFileAtomically(file, pixels.EncodePng());
+    struct Case {
+        Task<AssetRef<Texture>> task;
+        AssetRef<Texture> texture;
+        bool done = false;
+    } cases[] = {{DecodeInBackground(pixels.EncodePng())},
+                 {ReadInBackground(file)},
+                 {DecodeInBackground("<html>")},
+                 {ReadInBackground(options.dataFolder / "missing.png")},
+                 {Film::LoadStill("../tile.png")}};
+    for (Case& each : cases) {
+        StartTask(Lifetime::OfRuntime(), [](Task<AssetRef<Texture>> task, Case* into) -> Task<> {
+            into->texture = co_await std::move(task);
+            into->done = true;
+        }(std::move(each.task), &each));
+    }
+    runtime->Settle();
+    EXPECT_FALSE(cases[0].done || cases[1].done) << "not in the frame that asked";
+    Step(2);
+    for (const Case& each : cases) EXPECT_TRUE(each.done);
+    for (const Case& each : std::span(cases).first(2)) {
+        ASSERT_TRUE(each.texture);
+        EXPECT_EQ(each.texture->ReadPixels().data, pixels.data);
+    }
+    for (const Case& each : std::span(cases).subspan(2)) EXPECT_FALSE(each.texture);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/background.h"
 #include "engine/core/runtime.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture_decoding.h"
 #include "engine/storage/files.h"
 #include "framework/content/www_utility.h"
 
@@ -48,15 +49,14 @@ void ScreenshotController::TakeSnapshotAndSaveToPath(const std::string& pathName
 }
 
 void ScreenshotController::LoadScreenshotFromLocal(const std::string& pathName, Callback<TextureRef> onTextureLoaded) {
-    namespace WWW = QY::Functions::WWWUtility;
     if (!IsPlainFileName(pathName)) return;
-    const auto onRead = [this, onTextureLoaded](const std::string&, const WWW::FileRequest& file) {
-        const TextureRef texture = Texture::Decode(file.Body());
-        if (!texture) return;
-        lastLoadedTexture = texture;
-        onTextureLoaded(texture);
-    };
-    StartRoutine(WWW::RequestLocalFile(Constants::Data::ScreenshotDataPath() / pathName, false, {this, onRead}));
+    // The routine ends with this component.
+    StartRoutine([](ScreenshotController* self, std::filesystem::path path, Callback<TextureRef> loaded) -> Routine {
+        const TextureRef texture = co_await ReadInBackground(std::move(path));
+        if (!texture) co_return;
+        self->lastLoadedTexture = texture;
+        loaded(texture);
+    }(this, Constants::Data::ScreenshotDataPath() / pathName, std::move(onTextureLoaded)));
 }
 
 void ScreenshotController::ResizeTexture(int width, int height) {

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/net/http_request.h"
 #include "engine/net/url.h"
+#include "engine/render/texture_decoding.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/video/film.h"
@@ -36,9 +37,9 @@ Task<std::string> FetchFromService(std::string path) {
     co_return request.Succeeded() ? request.TakeBody() : "";
 }
 
-AssetRef<Texture> FindInstalledPicture(const std::string& name) {
-    const AssetRef<Texture> still = Film::LoadStill(name);
-    return still ? still : Assets::FindResource<Texture>(name);
+Task<AssetRef<Texture>> FindInstalledPicture(std::string name) {
+    const AssetRef<Texture> still = co_await Film::LoadStill(name);
+    co_return still ? still : Assets::FindResource<Texture>(name);
 }
 
 /// Runs on a worker. Gives the reason for a failure.
@@ -86,20 +87,21 @@ Task<std::string> FetchRemoteCatalogueAsyncAsString(int catalogueId) {
 Task<AssetRef<Texture>> GetTexture2DAsync(std::string thumbnailUrl, std::string folderToCacheTexture,
                                           bool loadFromResources) {
     if (loadFromResources) {
-        if (const auto installed = FindInstalledPicture(thumbnailUrl)) co_return installed;
+        if (const auto installed = co_await FindInstalledPicture(thumbnailUrl)) co_return installed;
     }
     if (!IsWebUrl(thumbnailUrl)) co_return nullptr;
 
     const std::string name = thumbnailUrl.substr(thumbnailUrl.rfind('/') + 1);
     const bool cacheable = IsPlainFileName(name);
     const fs::path file = fs::path(QY::Constants::LocalUrls::PersistentDataPath()) / folderToCacheTexture / name;
-    if (const auto bytes = cacheable ? ReadFile(file) : std::nullopt) {
-        if (const auto cached = Texture::Decode(*bytes)) co_return cached;
+    if (cacheable) {
+        if (const auto cached = co_await ReadInBackground(file)) co_return cached;
     }
 
     auto request = HttpRequest::Get(thumbnailUrl);
     co_await request;
-    const AssetRef<Texture> picture = request.Succeeded() ? Texture::Decode(request.Body()) : nullptr;
+    const AssetRef<Texture> picture =
+        request.Succeeded() ? co_await DecodeInBackground(std::string(request.Body())) : nullptr;
     if (picture && cacheable) co_await CachePicture(file, request.TakeBody());
     co_return picture;
 }

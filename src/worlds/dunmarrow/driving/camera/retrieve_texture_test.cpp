@@ -2,6 +2,7 @@
 
 #include "engine/net/http_request.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_decoding.h"
 #include "engine/ui/image.h"
 
 using namespace Engine;
@@ -28,7 +29,7 @@ Routine RetrieveTextureTest::Download() {
     const HttpRequest request = HttpRequest::Get(wwwTexture);
     co_await request;
     if (!request.Succeeded()) co_return Log::Warning("{}", request.Error());
-    const AssetRef<Texture> texture = Texture::Decode(request.Body());
+    const AssetRef<Texture> texture = co_await DecodeInBackground(std::string(request.Body()));
     if (!texture) co_return Log::Warning("The download is no picture");
 
     Log::Info("retrieved texture");
