@@ -4,6 +4,7 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/content_index.h"
 #include "engine/core/runtime.h"
+#include "engine/core/service.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 /// How much of an asset's load its download stands for.
 constexpr float kDownloadShare = 0.8f;
+
+struct Loads {
+    Event<AssetId> loaded;
+};
 
 Task<> ReadInstalledCatalogue() {
     ContentIndex::Get();
@@ -42,11 +47,14 @@ Task<> LoadAsset(std::string address, const TypeInfo* type, bool (*accepts)(cons
     if (!asset || !accepts(*asset))
         throw std::runtime_error(fmt::format("there is no {} at '{}'", type->name, address));
     operation->asset = std::move(asset);
+    State<Loads>().loaded.Invoke(entry->id);
 }
 
 Task<> IgnoringResult(Task<std::vector<AssetId>> task) { co_await std::move(task); }
 
 }  // namespace
+
+Event<AssetId>& OnLoaded() { return State<Loads>().loaded; }
 
 LoadHandle Initialize() { return LoadOperation::Start(std::make_shared<LoadOperation>(), ReadInstalledCatalogue()); }
 

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset_id.h"
 #include "engine/assets/asset_reference.h"
 #include "engine/assets/load_handle.h"
+#include "engine/core/event.h"
 #include "engine/core/type.h"
 
 /// Content by address. An address is looked up in the installed catalogue and in those loaded since, and the bundles
@@ -45,6 +47,10 @@ template <class T>
 AssetHandle<T> Load(const AssetReference& reference) {
     return Load<T>(reference.RuntimeKey());
 }
+
+/// The asset of each load by address that succeeds, as it ends: what code fetches by name as it runs, beside what the
+/// open scenes hold.
+Event<AssetId>& OnLoaded();
 
 /// Brings every bundle that the address needs into the cache.
 LoadHandle DownloadDependencies(std::string_view address);

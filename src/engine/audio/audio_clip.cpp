@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/load_operation.h"
 #include "engine/audio/detail/sample_reader.h"
 
 namespace Engine {
@@ -9,6 +10,23 @@ namespace {
 
 constexpr float kLongestDecodedSeconds = 3;  ///< decoding this much takes a few milliseconds
 constexpr std::size_t kDecodeChunk = 8192;
+
+using DecodedSamples = std::shared_ptr<const AudioClip::Decoded>;
+
+/// Null when the bytes are damaged, which is logged.
+DecodedSamples DecodeWhole(const PackedBytes& encoded, std::string_view name) {
+    const std::unique_ptr<SampleReader> reader = SampleReader::OfEncoded(encoded, name);
+    if (!reader) return nullptr;
+
+    AudioClip::Decoded decoded{.channels = reader->Channels(), .rate = reader->Rate()};
+    const auto most = static_cast<std::size_t>(kLongestDecodedSeconds * decoded.rate * decoded.channels);
+    std::array<std::int16_t, kDecodeChunk> chunk;
+    for (std::size_t count = 1; count > 0 && decoded.samples.size() < most;) {
+        count = reader->Read(chunk);
+        decoded.samples.insert(decoded.samples.end(), chunk.begin(), chunk.begin() + count);
+    }
+    return std::make_shared<const AudioClip::Decoded>(std::move(decoded));
+}
 
 const LoaderRegistration<AudioClip> kLoader(std::string(AudioClip::kKind), AudioClip::Fill);
 
@@ -42,18 +60,14 @@ void AudioClip::Fill(AudioClip& clip, PackedAsset& packed, ReadContext&) {
 bool AudioClip::IsStreamed() const { return m_length > kLongestDecodedSeconds && !m_encoded.view.empty(); }
 
 void AudioClip::LoadData() {
-    if (m_decoded || m_open || IsStreamed()) return;
-    const std::unique_ptr<SampleReader> reader = SampleReader::OfEncoded(m_encoded, Name());
-    if (!reader) return;
+    if (!m_decoded && !m_open && !IsStreamed()) m_decoded = DecodeWhole(m_encoded, Name());
+}
 
-    Decoded decoded{.channels = reader->Channels(), .rate = reader->Rate()};
-    const auto most = static_cast<std::size_t>(kLongestDecodedSeconds * decoded.rate * decoded.channels);
-    std::array<std::int16_t, kDecodeChunk> chunk;
-    for (std::size_t count = 1; count > 0 && decoded.samples.size() < most;) {
-        count = reader->Read(chunk);
-        decoded.samples.insert(decoded.samples.end(), chunk.begin(), chunk.begin() + count);
-    }
-    m_decoded = std::make_shared<Decoded>(std::move(decoded));
+Task<> AudioClip::LoadDataAhead(AssetRef<AudioClip> clip) {
+    if (!clip || clip->m_decoded || clip->m_open || clip->IsStreamed()) co_return;
+    DecodedSamples decoded = co_await InBackground<DecodedSamples>(
+        [encoded = clip->m_encoded, name = clip->Name()] { return DecodeWhole(encoded, name); });
+    if (!clip->m_decoded) clip->m_decoded = std::move(decoded);
 }
 
 void AudioClip::UnloadData() {

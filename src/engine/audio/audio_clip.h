@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset_loader.h"
+#include "engine/core/routine.h"
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ public:
 
     /// Decodes a short clip ahead of its first play, which would otherwise do so.
     void LoadData();
+    /// The same on a worker, for a clip read ahead of its use: its first play then costs its frame nothing.
+    static Task<> LoadDataAhead(AssetRef<AudioClip> clip);
     /// Frees that memory once the sources playing it have ended. The clip can still be played.
     void UnloadData();
     bool IsDataLoaded() const { return m_decoded != nullptr; }

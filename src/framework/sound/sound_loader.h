@@ -1,6 +1,6 @@
 #pragma once
 
-/// A scene object that owns sounds. The sound manager loads each sound when it is first played, and so never asks.
+/// A scene object that owns sounds. The sound manager reads ahead what each scene can play, and so never asks.
 class ISoundLoader {
 public:
     virtual void LoadSounds() {}

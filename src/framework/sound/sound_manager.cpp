@@ -53,6 +53,9 @@ void SoundManager::InitializeSettings() {
         if (clip) preloadedClips[clip->Name()] = {clip};
     }
     m_settings->Initialize();
+    m_sceneClips.Follow(*this);
+    // The shell's own sounds answer taps everywhere, and are few and short.
+    for (const std::string& name : m_settings->SoundNames()) m_sceneClips.Want(name, SceneClips::kAlways);
 }
 
 void SoundManager::Start() { ScenesManager::OnBeforeSceneUnloaded().Add(this, &SoundManager::StopLoopSounds); }

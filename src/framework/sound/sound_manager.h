@@ -7,6 +7,7 @@
 #include "engine/assets/load_handle.h"
 #include "framework/core/singleton.h"
 #include "framework/sound/music_channel.h"
+#include "framework/sound/scene_clips.h"
 #include "framework/sound/sound_manager_settings.h"
 #include "framework/sound/sound_string.h"
 
@@ -81,7 +82,8 @@ public:
     static void Pause();
     static void UnPause();
 
-    // A loaded sound starts in the frame that asks for it.
+    // A loaded sound starts in the frame that asks for it. So does one that an open scene's data names, or that
+    // `GetReady` was given, once it has been read in the background.
     static void LoadSound(const std::string& name);
     static void LoadSounds(const std::vector<std::string>& names);
     static void UnloadSound(const std::string& name, bool force = false);
@@ -90,9 +92,14 @@ public:
     void UnloadSoundsAndLoopSounds();
     void UnloadSceneSounds(const std::vector<std::string>& /*sceneNames*/) { UnloadSoundsAndLoopSounds(); }
     Engine::Routine LoadAllSoundsAfterTime();
-    /// Sounds load when first played, so a screen's loaders have nothing to do.
+    /// What a scene can play is read ahead as it opens, so a screen's loaders have nothing to do.
     void AssignSoundLoadersFromScreen() {}
     Engine::AssetHandle<Engine::AudioClip> LoadClipAsyncfromGlobals(const std::string& name);
+    /// For sounds that only code names: reads them in the background, to be let go with the user's scene.
+    static void GetReady(const std::vector<std::string>& names, const Engine::Component& user,
+                         bool fromGlobals = false);
+    /// The clips that the open scenes have ready, or are reading.
+    static std::size_t ReadyCount();
 
     /// False once the manager has been destroyed.
     static bool IsValid();
@@ -137,7 +144,9 @@ private:
     Engine::Ref<Engine::AudioSource> CreateSource(const std::string& objectName);
     void GiveSource(const SoundRef& sound, const std::string& objectName, bool pausable);
     void PlayOrLoad(const SoundRef& sound, const SoundRequest& request);
-    Engine::Routine PlaySoundInternalAfterLoad(SoundRef smSound, SoundRequest request);
+    Engine::Routine PlaySoundInternalAfterLoad(SoundRef smSound, SoundRequest request,
+                                               Engine::AssetHandle<Engine::AudioClip> reading);
+    void PlayLoaded(const SoundRef& sound, const Engine::AssetRef<Engine::AudioClip>& clip, const std::string& name);
     void EndLoading(const SoundRef& sound);
 
     void StopSoundInternal(const SoundRef& sound, bool fadeOut, float fadeTime);
@@ -166,6 +175,7 @@ private:
     std::vector<LoopSoundRef> loopSounds;
     std::unordered_map<std::string, PreloadedClip> preloadedClips;
     std::vector<std::string> loadedSounds;  ///< those of `preloadedClips` that `LoadSound` brought
+    SceneClips m_sceneClips;
     MusicChannel music;
     MusicChannel ambiance;
     float m_musicLevel = 1;          ///< a share of the stored music volume, never stored itself

@@ -37,6 +37,12 @@ std::string Refusal(const std::vector<Handle>& active, const std::string& name, 
     return active.size() >= most ? "Too much sounds" : "";
 }
 
+/// Where a play looks for its clip. A file ending makes no difference to an address.
+std::string ClipAddress(const auto& request) {
+    const std::string file = request.replaceToOgg && !request.fromGlobals ? AsOgg(request.name) : request.name;
+    return request.fromGlobals ? file : AppClipAddress(kSoundsFolder, file);
+}
+
 }  // namespace
 
 SoundRef SoundManager::PlaySound(const std::string& name, bool fromGlobals, bool replaceToOgg) {
@@ -162,30 +168,40 @@ void SoundManager::PlayOrLoad(const SoundRef& sound, const SoundRequest& request
     if (const auto preloaded = preloadedClips.find(sound->Name); preloaded != preloadedClips.end()) {
         sound->Source->clip = preloaded->second.clip;
         sound->Source->Play();
-    } else {
-        sound->LoadingRoutine = StartRoutine(PlaySoundInternalAfterLoad(sound, request));
+        return;
     }
+    const AssetHandle<AudioClip> reading = m_sceneClips.Find(ClipAddress(request));
+    if (reading.IsValid() && reading.IsDone() && reading.Result())
+        return PlayLoaded(sound, reading.Result(), request.name);
+    sound->LoadingRoutine = StartRoutine(PlaySoundInternalAfterLoad(sound, request, reading));
 }
 
-Routine SoundManager::PlaySoundInternalAfterLoad(SoundRef smSound, SoundRequest request) {
+/// A clip that an open scene is reading ahead is waited for as it is, outside the turns of the others.
+Routine SoundManager::PlaySoundInternalAfterLoad(SoundRef smSound, SoundRequest request,
+                                                 AssetHandle<AudioClip> reading) {
     smSound->IsLoading = true;
-    while (loadingInProgress) co_await NextFrame{};
-    loadingInProgress = smSound->IsPossessedLoading = true;
-
-    const std::string file = request.replaceToOgg && !request.fromGlobals ? AsOgg(request.name) : request.name;
     AssetRef<AudioClip> clip;
-    co_await AddressablesManager::LoadAssetPersistentAsyncCR<AudioClip>(
-        request.fromGlobals ? file : AppClipAddress(kSoundsFolder, file),
-        {this, [&clip](AssetRef<AudioClip> loaded) { clip = std::move(loaded); }}, {}, false);
+    if (reading.IsValid() && !reading.IsDone()) {
+        co_await reading;
+        clip = reading.Result();
+    } else {
+        while (loadingInProgress) co_await NextFrame{};
+        loadingInProgress = smSound->IsPossessedLoading = true;
+        co_await AddressablesManager::LoadAssetPersistentAsyncCR<AudioClip>(
+            ClipAddress(request), {this, [&clip](AssetRef<AudioClip> loaded) { clip = std::move(loaded); }}, {}, false);
+    }
     EndLoading(smSound);
 
     if (!clip) Trace("Sounds", "Sound not loaded: {}", request.name);
-    if (!clip || !smSound->Source) co_return;
-    if (const Ref<Camera> camera = Camera::Main()) smSound->SetPosition(camera->GetTransform().Position());
-    m_lastSource = smSound->Source;
+    if (clip && smSound->Source) PlayLoaded(smSound, clip, request.name);
+}
+
+void SoundManager::PlayLoaded(const SoundRef& sound, const AssetRef<AudioClip>& clip, const std::string& name) {
+    if (const Ref<Camera> camera = Camera::Main()) sound->SetPosition(camera->GetTransform().Position());
+    m_lastSource = sound->Source;
     m_lastSource->clip = clip;
     m_lastSource->Play();
-    Trace("Sounds", "Playing {}", request.name);
+    Trace("Sounds", "Playing {}", name);
 }
 
 void SoundManager::EndLoading(const SoundRef& sound) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/addresses.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/sound/sound_address.h"
 #include "framework/sound/sound_manager.h"
@@ -48,6 +49,15 @@ Routine SoundManager::LoadAllSoundsAfterTime() {
     co_await Seconds(kAlwaysLoadedDelaySeconds);
     LoadSounds(soundsAlwaysLoaded);
 }
+
+void SoundManager::GetReady(const std::vector<std::string>& names, const Component& user, bool fromGlobals) {
+    const Ref<Scene> scene = user.Owner().GetScene();
+    if (!Instance() || !scene) return;
+    for (const std::string& name : names)
+        Instance()->m_sceneClips.Want(fromGlobals ? name : AppClipAddress(kSoundsFolder, name), scene->Name());
+}
+
+std::size_t SoundManager::ReadyCount() { return Instance() ? Instance()->m_sceneClips.Count() : 0; }
 
 AssetHandle<AudioClip> SoundManager::LoadClipAsyncfromGlobals(const std::string& name) {
     return Addresses::Load<AudioClip>("SoundManager/" + name);

@@ -133,6 +133,16 @@ SoundRef SoundManagerSettings::PlayCloseMenuButtonSound() const {
     return Time::SinceSceneLoad() > kQuietSecondsAfterSceneLoad ? Play(m_closeMenuButtonSound) : nullptr;
 }
 
+std::vector<std::string> SoundManagerSettings::SoundNames() const {
+    std::vector<std::string> names = m_calculatorErrorSounds;
+    names.insert(names.end(),
+                 {m_quilloryVoice, m_openMenuButtonSound, m_openPositivePopupSound, m_openNegativePopupSound,
+                  m_closeMenuButtonSound, m_goBackButtonSound, m_globalErrorSound, m_calculatorNumberClickedSound,
+                  m_calculatorOnGoodAnswerSound, m_calculatorUndoSound});
+    std::erase(names, "");
+    return names;
+}
+
 SoundRef SoundManagerSettings::PlayCalculatorErrorSound() const {
     return SoundManager::PlayRandomSound(m_calculatorErrorSounds, true, true);
 }

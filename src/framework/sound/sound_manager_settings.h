@@ -50,6 +50,8 @@ public:
     SoundRef PlayCalculatorOnGoodAnswerSound() const { return Play(m_calculatorOnGoodAnswerSound); }
     SoundRef PlayCalculatorErrorSound() const;
     SoundRef PlayCalculatorUndoSound() const { return Play(m_calculatorUndoSound); }
+    /// Every sound that these play.
+    std::vector<std::string> SoundNames() const;
 
     bool AutoPause = true;  ///< pausable sounds stop with game time
     float MusicVolumeCorrection = 1;

@@ -97,7 +97,12 @@ TEST_F(AudioSourceTest, TheMostImportantAreHeardWhenVoicesRunOut) {
     EXPECT_GT(Listen().Level(), 0.02f);
 }
 
-TEST_F(AudioSourceTest, ATuneIsStreamedAndLastsExactlyItsBars) {
+TEST_F(AudioSourceTest, AShortClipIsDecodedAheadOnAWorkerAndATuneIsStreamedForExactlyItsBars) {
+    const auto beep = Assets::Load<AudioClip>("sounds/tones#short_beep");
+    const auto tune = Assets::Load<AudioClip>("sounds/map");
+    for (const auto& clip : {beep, tune}) StartTask(Lifetime::OfRuntime(), AudioClip::LoadDataAhead(clip));
+    for (int frame = 0; frame < 30 && !beep->IsDataLoaded(); ++frame) Step();
+    EXPECT_TRUE(beep->IsDataLoaded());
     Audio::StartRecording();
     const auto source = Play("sounds/map", true);
     EXPECT_EQ(source->clip->Length(), 32);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/addresses.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/scene_loading.h"
+#include "engine/input/input_feed.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/game_manager.h"
@@ -184,6 +187,31 @@ TEST_F(SoundManagerTest, ALoadedSoundStartsAtOnceUntilItIsUnloaded) {
     SoundManager::Instance()->UnloadSoundsAndLoopSounds();
     EXPECT_EQ(TakeErrors(), "LOADING SOUND\nUNLOADING SOUND: long_beep\n");
     EXPECT_TRUE(SoundManager::PlaySound("SFX/long_beep")->IsLoading);
+}
+
+TEST_F(SoundManagerTest, AFreshScenesFirstAnswersSoundInTheFrameOfTheTouch) {
+    const std::size_t shells = SoundManager::ReadyCount();
+    const SceneHandle scene = SceneLoading::Load("answers");
+    Wait(0.5f);
+    ASSERT_TRUE(scene.Succeeded());
+    const AssetHandle<Template> card = Addresses::Load<Template>("Test/Templates/card");
+    Wait(0.5f);
+    Instantiate(card.Result(), {.parent = SceneObject::Find("Canvas")->GetTransform()});
+    Step();
+    for (const auto& [button, x] : {std::pair{"Beep", 190}, {"Pop", 490}, {"Short", 790}, {"Card", 1090}}) {
+        InputFeed::Press(0, {x, 360});
+        Step();
+        Audio::TakeRecording();
+        InputFeed::Release(0);
+        int frames = 0;
+        for (Step(); Testing::Heard().Level() < kSilence && frames < 30; Step()) ++frames;
+        EXPECT_EQ(frames, 0) << button;
+        Wait(1.2f);
+    }
+    EXPECT_THAT(Audio::PlayedNames(), testing::ElementsAre("ding", "long_beep", "pop", "short_beep"));
+    SceneLoading::Unload(scene.Result());
+    Step(2);
+    EXPECT_EQ(SoundManager::ReadyCount(), shells);
 }
 
 TEST_F(SoundManagerTest, WithoutAManagerEveryCallIsHarmless) {

@@ -43,6 +43,7 @@ ENGINE_REGISTER(AmbrelGameController);
 
 void AmbrelGameController::Start() {
     Init();
+    AmbrelShape::GetSoundsReady(*this);
     if (static_cast<int>(currentEnvironment) == m_lastEnvironment) {
         m_lastEnvironment = std::clamp(m_lastEnvironment + 1, 0, Constants::Environments::Length - 1);
     }

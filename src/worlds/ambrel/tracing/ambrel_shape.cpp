@@ -60,6 +60,11 @@ std::vector<Vec3>& AmbrelShape::SplinePoints() {
     return Engine::State<Shared>().splinePoints;
 }
 
+void AmbrelShape::GetSoundsReady(const Component& user) {
+    SoundManager::GetReady({kOnClickSound, kOnConnectedSound, kOnOutsideLineSound, kOnTouchReleased, kVictorySound},
+                           user);
+}
+
 void AmbrelShape::Initialize(AmbrelEnvironmentSettings& settings) {
     if (const auto manager = GameManagerAppAmbrel::Instance()) manager->SelectedSymbolIndex = index;
     shapeFinished = false;

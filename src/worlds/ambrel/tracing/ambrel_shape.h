@@ -29,6 +29,8 @@ public:
     AmbrelShape() { allowTouch = true; }
     static void Describe(Engine::Type<AmbrelShape>& type);
 
+    /// Its sounds are named here alone; a letter's first touch is answered at once when they are read ahead.
+    static void GetSoundsReady(const Engine::Component& user);
     /// Dresses the letter for a picture and starts listening to the finger.
     void Initialize(AmbrelEnvironmentSettings& settings);
 
