@@ -1,5 +1,7 @@
 #include "engine/core/workers.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -75,6 +77,9 @@ private:
             job.finished = true;
             m_changed.notify_all();
         }
+        // A picture that cannot be decoded leaves its message in what SDL keeps for this thread, which it frees by
+        // itself only for threads that it made.
+        SDL_TLSCleanup();
     }
 
     std::mutex m_mutex;
