@@ -152,7 +152,11 @@ void DropPrevious(std::string_view catalogue) {
 Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared operation) {
     std::vector<AssetId> ids = ContentIndex::Get().Resolve(address);
     if (ids.empty()) throw std::runtime_error(fmt::format("no catalogue has the address '{}'", address));
-    for (KnownPack* pack : MissingPacks(ids)) co_await MountCached(pack);
+    for (KnownPack* pack : MissingPacks(ids)) {
+        // A version found damaged is neither mounted nor fetched again: its catalogue is to be loaded anew.
+        if (pack->takenBack) throw std::runtime_error(fmt::format("the pack '{}' was given up", pack->info.pack));
+        co_await MountCached(pack);
+    }
     for (const KnownPack* pack : MissingPacks(ids)) operation->downloadSize += pack->info.size;
     co_return ids;
 }

@@ -140,6 +140,7 @@ TEST_F(AddressesTest, AnUpdateKeepsTheBundleThatItReplacesAside) {
     EXPECT_EQ(text(), "jello");
     EXPECT_TRUE(fs::exists(previous));
     BundleCache::PutBackPrevious("Far");
+    EXPECT_EQ(text(), "not loaded") << "before its catalogue is loaded again";
     loadEdition(first);
     EXPECT_EQ(text(), "hello");
     EXPECT_FALSE(fs::exists(previous));
