@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app_shell/screens/load_scene_on_esc_prompt.h"
@@ -11,6 +12,7 @@
 #include "app_shell/ui/ui_manager.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sha256.h"
+#include "engine/storage/stored_settings.h"
 #include "hub/loading/game_loader_kv.h"
 #include "support/app_test.h"
 #include "support/test_server.h"
@@ -43,6 +45,26 @@ protected:
     void ServeCatalogue(const Json& catalogue, const std::string& hash = "another") {
         server.Serve(kCatalogue, {catalogue.dump()});
         server.Serve(kHash, {hash});
+    }
+
+    /// Tanzor's bundle with a key misspelt in the last entry before `where`, under a catalogue that matches it:
+    /// damage done before the catalogue was made, which every check of the download passes.
+    void ServeDamagedBundle(const std::string& where, const std::string& key, const std::string& hash = "another") {
+        Json catalogue = ServedCatalogue();
+        Json& info = catalogue["bundles"][0];
+        const std::string file = info["serverFolder"].get<std::string>() + info["file"].get<std::string>();
+        std::string bundle = *Engine::ReadFile(ServerFolder() / file);
+        ASSERT_EQ(bundle.find(where), bundle.rfind(where));
+        const size_t at = bundle.rfind(key, bundle.find(where));
+        ASSERT_NE(at, bundle.npos);
+        bundle[at + 5] = 'n';
+        info["sha256"] = Engine::Sha256(bundle);
+        server.Serve("/" + file, {bundle});
+        ServeCatalogue(catalogue, hash);
+    }
+    /// "compnnents" for the components of the menu's home button.
+    void ServeDamagedMenu(const std::string& hash = "another") {
+        ServeDamagedBundle("MenuInKVApp\x01\x01\x04name\x04\x04Home"s, "\ncomponents", hash);
     }
 
     static double SecondsOf(const std::function<void()>& run) {
@@ -107,26 +129,63 @@ TEST_F(HostileServer, AWorldWhoseSceneCameDamagedNeverTrapsTheChild) {
     for (const Ref<LoadSceneOnEscPrompt>& way : FindComponents<LoadSceneOnEscPrompt>()) DestroyImmediate(way);
     ASSERT_TRUE(Play("until gone LoadingCanvas\n key escape\n until scene VE_Dizi_Dirararoz 5"));
 
-    Json catalogue = ServedCatalogue();
-    Json& info = catalogue["bundles"][0];
-    const std::string file = info["serverFolder"].get<std::string>() + info["file"].get<std::string>();
-    std::string bundle = *Engine::ReadFile(ServerFolder() / file);
-    // The menu's home button, and the key of its components.
-    const std::string home = "MenuInKVApp\x01\x01\x04name\x04\x04Home"s;
-    ASSERT_EQ(bundle.find(home), bundle.rfind(home));
-    const size_t components = bundle.rfind("\ncomponents", bundle.find(home));
-    ASSERT_NE(components, bundle.npos);
-    bundle[components + 5] = 'n';
-    info["sha256"] = Engine::Sha256(bundle);
-    server.Serve("/" + file, {bundle});
-    ServeCatalogue(catalogue);
+    ServeDamagedMenu();
 
-    // Its errors are logged as they come, and then its refusal.
-    const std::string allowed = "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"";
+    // Its errors are logged as they come, then its refusal, and that the cached world serves again.
+    const std::string allowed =
+        "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"\n allow \"cannot be read\"";
     ASSERT_TRUE(Play("restart\n " + allowed + "\n include open/hub.play\n" + kOpenTanzor +
                      "wait 8\n shot damaged_scene\n expect scene VE_Dizi_Dirararoz"));
     EXPECT_TRUE(QY::UIManager::PopupTools()->HasPopupOnScreen());
     EXPECT_FALSE(QY::UIManager::PopupTools()->IsNoInternetPanelOpen());
+}
+
+// The same damage in an update of a world that was cached before, in its menu or in its manager, costs the child that
+// visit: the cached world, its catalogue and its hash are back, and it plays in the same run, in the next while the
+// server still sends the damaged update, and offline.
+TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
+    // The cached bundles and catalogues, each by its SHA-256.
+    const auto cache = [&] {
+        std::map<std::string, std::string> files;
+        for (const char* folder : {"bundles", "Data/Catalogues"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(DataFolder() / folder)) {
+                const std::string name = entry.path().lexically_relative(DataFolder()).string();
+                if (entry.is_regular_file()) files[name] = Engine::Sha256(*Engine::ReadFile(entry.path(), 1 << 30));
+            }
+        }
+        return files;
+    };
+    const auto cached = cache();
+    const std::string hash = StoredSettings::GetString("tanzor_hash");
+
+    const struct {
+        std::function<void()> serve;
+        std::string allowed;  ///< what the damage has logged
+        std::string seen;     ///< as the child is back on the carousel
+    } updates[] = {
+        {[&] { ServeDamagedMenu("menu"); },
+         "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"", "expect visible Short"},
+        // The loader closes without a popup, as for any manager that does not load.
+        {[&] { ServeDamagedBundle("\x04name\x04\x12Tanzor_GameManager"s, "TanzorMaterial", "manager"); },
+         "allow game_manager\n allow Tanzor_GameManager\n allow \"operation failed\"", "expect gone Short"},
+    };
+    for (const auto& update : updates) {
+        update.serve();
+        ASSERT_TRUE(Play("restart\n " + update.allowed + "\n allow \"cannot be read\"\n include open/hub.play\n" +
+                         kOpenTanzor + "wait 8\n expect scene VE_Dizi_Dirararoz\n " + update.seen));
+        EXPECT_EQ(cache(), cached);
+        EXPECT_EQ(StoredSettings::GetString("tanzor_hash"), hash);
+        EXPECT_TRUE(Play(std::string("if visible Short\n tap Short\n end\n wait 1\n") + kOpenTanzor +
+                         "until scene Tanzor_Selection_Menu"));
+        EXPECT_TRUE(
+            Play(std::string("restart\n include open/hub.play\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
+    }
+    server.Stop();
+    EXPECT_TRUE(Play(std::string("restart\n allow \"\"\n include open/hub.play\n") + kOpenTanzor +
+                     "until scene Tanzor_Selection_Menu"));
+    EXPECT_EQ(cache(), cached);
 }
 
 // What a server sends is logged with its control bytes escaped: a list of planets with NUL bytes and a line of its own.

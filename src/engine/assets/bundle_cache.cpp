@@ -5,6 +5,8 @@
 
 #include "engine/assets/addresses.h"
 #include "engine/assets/content_index.h"
+#include "engine/core/asset.h"
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/net/http_request.h"
 #include "engine/net/url.h"
@@ -24,6 +26,31 @@ std::filesystem::path CachedFile(const KnownPack& pack) {
     return Addresses::CacheFolder() / fmt::format("{}_{}", LowerCase(pack.catalogue), pack.info.pack) / "bundle";
 }
 
+/// The bundle that a download replaced, kept until the world that came has shown itself whole.
+std::filesystem::path PreviousFile(const KnownPack& pack) { return CachedFile(pack) += ".previous"; }
+
+/// Where a download arrives before it takes the cached bundle's place.
+std::filesystem::path ArrivingFile(const KnownPack& pack) { return CachedFile(pack) += ".new"; }
+
+/// Null unless the file holds the bundle of that size and SHA-256. Measured before it is mapped and hashed: a huge
+/// file in its place would be read whole.
+SharedBundle OpenIfItIs(const std::filesystem::path& file, std::uint64_t size, const std::string& sha256) {
+    std::error_code error;
+    if (IsInTheWay(file) || std::filesystem::file_size(file, error) != size) return nullptr;
+    try {
+        return Bundle::Open(file, sha256);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    if (IsInTheWay(to) && !SetAside(to)) return false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
 std::vector<KnownPack*> MissingPacks(const std::vector<AssetId>& ids) {
     std::vector<KnownPack*> missing = ContentIndex::Get().WithNeeds(PackOfKey(ids.front().key));
     std::erase_if(missing, [](const KnownPack* pack) { return pack->bundle != nullptr; });
@@ -32,14 +59,15 @@ std::vector<KnownPack*> MissingPacks(const std::vector<AssetId>& ids) {
 
 Task<> MountCached(KnownPack* pack) {
     try {
-        SharedBundle bundle = co_await InBackground<SharedBundle>(
-            [file = CachedFile(*pack), size = pack->info.size, sha256 = pack->info.sha256] {
-                // Measured before it is mapped and hashed: a huge file in its place would be read whole.
-                std::error_code error;
-                if (IsInTheWay(file) || std::filesystem::file_size(file, error) != size) {
-                    throw std::runtime_error("not the bundle");
-                }
-                return Bundle::Open(file, sha256);
+        SharedBundle bundle =
+            co_await InBackground<SharedBundle>([file = CachedFile(*pack), previous = PreviousFile(*pack),
+                                                 size = pack->info.size, sha256 = pack->info.sha256] {
+                if (SharedBundle bundle = OpenIfItIs(file, size, sha256)) return bundle;
+                // The catalogue that an update was to replace is still the one in use, as after a run that ended before
+                // the update's world had shown itself whole: its bundle is the one that the update's download replaced.
+                SharedBundle bundle = OpenIfItIs(previous, size, sha256);
+                if (!bundle || !Replace(previous, file)) throw std::runtime_error("not the bundle");
+                return bundle;
             });
         ContentIndex::Get().Mount(*pack, std::move(bundle));
     } catch (const std::runtime_error&) {
@@ -48,17 +76,22 @@ Task<> MountCached(KnownPack* pack) {
 }
 
 /// Streams the bundle into the cache, where it replaces the old one only once its size and SHA-256 are the
-/// catalogue's. Whatever else stands in its place (a folder, a pipe) is set aside first.
+/// catalogue's. The old one stays beside it until `DropPrevious`. Whatever else stands in its place (a folder, a
+/// pipe) is set aside first.
 Task<> Download(KnownPack* pack, LoadOperation::Shared operation) {
     const BundleInfo& info = pack->info;
     const std::filesystem::path file = CachedFile(*pack);
-    if (IsInTheWay(file) && !SetAside(file)) throw std::runtime_error(fmt::format("{}: cannot be stored", info.file));
+    const std::filesystem::path arriving = ArrivingFile(*pack);
+    for (const std::filesystem::path& place : {file, arriving}) {
+        if (IsInTheWay(place) && !SetAside(place))
+            throw std::runtime_error(fmt::format("{}: cannot be stored", info.file));
+    }
 
     const std::string url = Addresses::ContentServer() + info.serverFolder;
     auto request = HttpRequest::Get(url + (IsWebUrl(url) ? EscapeUrl(info.file) : info.file),
                                     {.deadlineSeconds = HttpOptions::DeadlineForBytes(info.size),
                                      .maxBytes = info.size,
-                                     .saveAs = file,
+                                     .saveAs = arriving,
                                      .expectedSize = info.size,
                                      .sha256 = info.sha256});
     while (!request.IsDone()) {
@@ -66,6 +99,11 @@ Task<> Download(KnownPack* pack, LoadOperation::Shared operation) {
         co_await NextFrame{};
     }
     if (!request.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", info.file, request.Error()));
+    std::error_code noOldOne;
+    if ((std::filesystem::is_regular_file(file, noOldOne) && !Replace(file, PreviousFile(*pack))) ||
+        !Replace(arriving, file)) {
+        throw std::runtime_error(fmt::format("{}: cannot be stored", info.file));
+    }
 
     SharedBundle bundle = co_await InBackground<SharedBundle>([file] { return Bundle::Open(file); });
     ContentIndex::Get().Mount(*pack, std::move(bundle));
@@ -89,10 +127,36 @@ bool HoldsMountedBundle(const std::filesystem::path& folder) {
     return std::ranges::any_of(ContentIndex::Get().MountedOnce(), isThere);
 }
 
+void PutBackPrevious(std::string_view catalogue) {
+    ContentIndex& index = ContentIndex::Get();
+    for (KnownPack* pack : index.PacksOf(catalogue)) {
+        if (!pack->info.IsRemote()) continue;
+        std::error_code none;
+        if (std::filesystem::is_regular_file(PreviousFile(*pack), none) &&
+            !Replace(PreviousFile(*pack), CachedFile(*pack))) {
+            Log::Warning("Could not put back {}", CachedFile(*pack).string());
+        }
+        index.TakeBack(*pack);
+    }
+    // What was read of them and is not used goes now, and with it their bundles: as when a world is left.
+    AssetCache::UnloadUnused();
+}
+
+void DropPrevious(std::string_view catalogue) {
+    for (const KnownPack* pack : ContentIndex::Get().PacksOf(catalogue)) {
+        std::error_code error;
+        if (pack->info.IsRemote()) std::filesystem::remove(PreviousFile(*pack), error);
+    }
+}
+
 Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared operation) {
     std::vector<AssetId> ids = ContentIndex::Get().Resolve(address);
     if (ids.empty()) throw std::runtime_error(fmt::format("no catalogue has the address '{}'", address));
-    for (KnownPack* pack : MissingPacks(ids)) co_await MountCached(pack);
+    for (KnownPack* pack : MissingPacks(ids)) {
+        // A version found damaged is neither mounted nor fetched again: its catalogue is to be loaded anew.
+        if (pack->takenBack) throw std::runtime_error(fmt::format("the pack '{}' was given up", pack->info.pack));
+        co_await MountCached(pack);
+    }
     for (const KnownPack* pack : MissingPacks(ids)) operation->downloadSize += pack->info.size;
     co_return ids;
 }

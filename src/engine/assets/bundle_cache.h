@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/load_operation.h"
@@ -19,5 +20,11 @@ Task<std::vector<AssetId>> Fetch(std::string address, LoadOperation::Shared oper
 /// Whether a folder of the cache holds a bundle that has been mounted in this run, and so one whose size and SHA-256
 /// are its catalogue's: a world's bundle is unmounted once left, and its file still matches.
 bool HoldsMountedBundle(const std::filesystem::path& folder);
+
+/// A download that replaces a cached bundle keeps the replaced one beside it. This puts those of a catalogue's packs
+/// back, as when what came proves damaged, and has each pack take its version from the next catalogue that names it.
+void PutBackPrevious(std::string_view catalogue);
+/// Deletes them, once what came has shown itself whole.
+void DropPrevious(std::string_view catalogue);
 
 }  // namespace Engine::BundleCache

@@ -128,7 +128,9 @@ void ContentIndex::Add(const Catalogue& catalogue, const std::filesystem::path& 
 
 void ContentIndex::AddPack(const BundleInfo& info, std::string catalogue, std::shared_ptr<const Bundle> bundle) {
     KnownPack& pack = m_packs[info.pack];
-    if (pack.mountedOnce) return;  // Its assets may be in use: the first version stays for this run.
+    // Its assets may be in use: the first version stays for this run, unless it was given up and is let go.
+    if (pack.mountedOnce && !(pack.takenBack && !pack.bundle)) return;
+    if (pack.mountedOnce) std::erase(m_mountedOnce, &pack);
     pack = {.info = info, .catalogue = std::move(catalogue)};
     for (const auto& [address, asset] : info.addresses) {
         std::vector<AddressEntry>& entries = m_addresses[NormalizeAddress(address)];
@@ -145,8 +147,22 @@ void ContentIndex::Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle) 
     ++m_mountCount;
 }
 
+void ContentIndex::TakeBack(KnownPack& pack) {
+    pack.takenBack = true;
+    m_letGoWanted = true;
+    LetGoOfUnusedBundles();
+}
+
 KnownPack* ContentIndex::FindPack(std::string_view name) {
     return MountFixture(name) && m_packs.contains(name) ? &m_packs.find(name)->second : nullptr;
+}
+
+std::vector<KnownPack*> ContentIndex::PacksOf(std::string_view catalogue) {
+    std::vector<KnownPack*> packs;
+    for (auto& [name, pack] : m_packs) {
+        if (pack.catalogue == catalogue) packs.push_back(&pack);
+    }
+    return packs;
 }
 
 std::vector<KnownPack*> ContentIndex::WithNeeds(std::string_view name) {

@@ -22,6 +22,7 @@ struct KnownPack {
     std::string catalogue;
     std::shared_ptr<const Bundle> bundle;  ///< null while it is not mounted
     bool mountedOnce = false;              ///< its first version stays for the run, and its cached file
+    bool takenBack = false;                ///< that version gives way to the next catalogue's once it is unmounted
 };
 
 /// Which packs and addresses there are, and which bundles are mounted. It loads no asset. No pack is ever taken out of
@@ -50,7 +51,13 @@ public:
     /// Every mount so far.
     int MountCount() const { return m_mountCount; }
 
+    /// Gives up the version of a pack that has been mounted, as one found damaged: once nothing read from it is in use
+    /// (it is unmounted), the next catalogue that names the pack sets its version again, and its file is checked anew.
+    void TakeBack(KnownPack& pack);
+
     KnownPack* FindPack(std::string_view name);
+    /// The packs that the catalogue has announced.
+    std::vector<KnownPack*> PacksOf(std::string_view catalogue);
     /// The pack and, in turn, every pack that it needs. Throws if one is unknown.
     std::vector<KnownPack*> WithNeeds(std::string_view name);
     const std::vector<const KnownPack*>& Mounted() const { return m_mounted; }

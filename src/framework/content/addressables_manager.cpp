@@ -222,7 +222,12 @@ void AddressablesManager::UnloadDataOnSceneLoaded(const std::string&) {
 
 SceneHandle AddressablesManager::LoadScene(std::string_view key, SceneLoadMode loadMode) {
     const SceneHandle load = SceneLoading::Load(key, loadMode);
-    if (Instance()) load.OnCompleted({Instance().Get(), &AddressablesManager::OnNewSceneLoaded});
+    if (Instance()) {
+        load.OnCompleted({Instance().Get(), [scene = std::string(key)](const LoadHandle& done) {
+                              Instance()->OnNewSceneLoaded(done);
+                              Instance()->EndTrialWithScene(scene, done.Succeeded());
+                          }});
+    }
     return load;
 }
 

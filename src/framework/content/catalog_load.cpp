@@ -1,5 +1,7 @@
 // The content manager's loading of catalogues.
 
+#include "engine/assets/bundle_cache.h"
+#include "engine/assets/content_index.h"
 #include "engine/net/http_request.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
@@ -25,6 +27,8 @@ constexpr char kFilter[] = "Addressables";
 constexpr float kCatalogueSeconds = 15;
 
 std::string HashKey(const std::string& name) { return name + "_hash"; }
+/// The server's hash of the catalogue whose world came damaged, and was given up.
+std::string GivenUpHashKey(const std::string& name) { return name + "_given_up_hash"; }
 
 fs::path CachedCatalogue(const std::string& name) {
     return Constants::LocalUrls::PersistentDataPath() + AddressablesManager::kLocalCataloguesFolder + name + ".json";
@@ -75,8 +79,11 @@ public:
             co_return CatalogResult::local_or_cached_succeeded;
         }
         const std::optional<std::string> remoteHash = hash.Succeeded() ? HashOfAnswer(hash.Body()) : std::nullopt;
-        bool getFromLocalCache = remoteHash && StoredSettings::Has(HashKey(m_name)) &&
-                                 StoredSettings::GetString(HashKey(m_name)) == *remoteHash;
+        const auto isStored = [&](const std::string& key) {
+            return remoteHash && StoredSettings::Has(key) && StoredSettings::GetString(key) == *remoteHash;
+        };
+        // While the server still sends the update whose world came damaged, the copy on the device serves.
+        bool getFromLocalCache = isStored(HashKey(m_name)) || isStored(GivenUpHashKey(m_name));
         Trace(kFilter, "local path set to: {}", CachedFile().string());
 
         for (const bool isRetry : {false, true}) {
@@ -154,6 +161,8 @@ void AddressablesManager::KeepCatalogue(const std::string& catalogName) {
         return;
     }
     Trace(kFilter, "Saved json file in: {}", CachedCatalogue(catalogName).string());
+    BundleCache::DropPrevious(catalogName);
+    StoredSettings::Delete(GivenUpHashKey(catalogName));
     // Without a hash, the next run cannot know that this copy is current, and downloads again.
     if (hash) {
         StoredSettings::SetString(HashKey(catalogName), *hash);
@@ -177,6 +186,40 @@ Task<bool> AddressablesManager::GoBackToCachedCatalogue(std::string catalogName)
     // The world plays as it was, so this is all that tells of the server's fault.
     Log::Error("The catalogue {} from the server cannot bring its world: the copy on the device serves", catalogName);
     co_return true;
+}
+
+void AddressablesManager::WorldHasCome(const std::string& catalogName) {
+    std::error_code error;
+    if (!fs::is_regular_file(CachedCatalogue(catalogName), error)) KeepCatalogue(catalogName);
+}
+
+void AddressablesManager::GiveUpCatalogue(const std::string& catalogName) {
+    const auto onTrial = m_catalogsOnTrial.find(catalogName);
+    if (onTrial == m_catalogsOnTrial.end()) return;
+    std::error_code error;
+    // Without a copy there is no world to go back to, and the new one is kept as it would have been.
+    if (!fs::is_regular_file(CachedCatalogue(catalogName), error)) return KeepCatalogue(catalogName);
+    const std::optional<std::string> hash = onTrial->second;
+    m_catalogsOnTrial.erase(onTrial);
+    fs::remove(CatalogueOnTrial(catalogName), error);
+    BundleCache::PutBackPrevious(catalogName);
+    // The next visit loads the copy again, and so does every run until the server's hash changes.
+    m_loadedExtraCatalogs.erase(catalogName);
+    if (hash) StoredSettings::SetString(GivenUpHashKey(catalogName), *hash);
+    Log::Error("The world of the catalogue {} from the server cannot be read: the copy on the device serves",
+               catalogName);
+}
+
+void AddressablesManager::EndTrialWithScene(std::string_view scene, bool read) {
+    ContentIndex& index = ContentIndex::Get();
+    const std::vector<AssetId> ids = index.Resolve(scene);
+    const KnownPack* pack = ids.empty() ? nullptr : index.FindPack(PackOfKey(ids.front().key));
+    if (!pack || !m_catalogsOnTrial.contains(pack->catalogue)) return;
+    if (read) {
+        KeepCatalogue(pack->catalogue);
+    } else {
+        GiveUpCatalogue(pack->catalogue);
+    }
 }
 
 std::string AddressablesManager::kUri() { return Constants::RemoteUrls::kBundlesCdnPath(); }

@@ -187,7 +187,7 @@ Task<Result> GameLoaderKV::DownloadBundles(SharedFetch fetch) {
         succeeded = co_await DownloadDependencies(fetch);
     }
     if (fetch->cancelled) co_return Result::cancelled;
-    if (succeeded) content.KeepCatalogue(world.AddressableCatalogue);
+    if (succeeded) content.WorldHasCome(world.AddressableCatalogue);
     world.StoreIsCached(succeeded);
     if (!succeeded) ReportFailedDownload(world);
     co_return succeeded ? Result::succeed : Result::failed;
@@ -232,6 +232,8 @@ void GameLoaderKV::LoadWorldManager(const SharedFetch& fetch) {
         if (!fetch->cancelled) OnLocalGameLoaded(fetch, manager);
     };
     const auto onError = [this, fetch](std::string missing) {
+        // A manager that an update brought and that cannot be read is as damaged as a scene would be.
+        AddressablesManager::Instance()->GiveUpCatalogue(fetch->world->AddressableCatalogue);
         if (!fetch->cancelled) OnLocalGameCouldNotBeLoaded(missing);
     };
     AddressablesManager::LoadAssetPersistentAsync<Template>(address, {this, onLoaded}, {this, onError}, true);

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/bundle.h"
+#include "engine/assets/bundle_cache.h"
 #include "engine/assets/catalogue.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/sha256.h"
 #include "pack/step.h"
 #include "support/packed_project_test.h"
 #include "support/test_server.h"
@@ -109,6 +113,45 @@ TEST_F(AddressesTest, AnEntryOrBytesKeptFromABundleStayReadableOnceItIsUnmounted
     words = nullptr;
     EXPECT_TRUE(bundle.expired()) << "its table outlived what held it";
     EXPECT_EQ(stream.view, "read on");
+}
+
+// The bundle that an update's download replaces stays until the update is kept: given up, the old one is back in the
+// same run; and after a run that ended between the two, the old catalogue still finds it.
+TEST_F(AddressesTest, AnUpdateKeepsTheBundleThatItReplacesAside) {
+    const auto text = [this] {
+        const LoadHandle note = Await(Addresses::Load<Probe::Note>("Far/Note"));
+        return note.Succeeded() ? note.LoadedAsset().As<Probe::Note>()->text : "not loaded";
+    };
+    const fs::path catalogue = ServerCatalogues() / "Far.json";
+    const fs::path previous = Addresses::CacheFolder() / "far_far/bundle.previous";
+    const std::string first = Pack::ReadFile(catalogue);
+    EXPECT_EQ(text(), "hello");
+    // The next edition, which the server now sends in the place of the first.
+    Damage(ServedBundle());
+    nlohmann::json next = nlohmann::json::parse(first);
+    next["bundles"][0]["sha256"] = Sha256(Pack::ReadFile(ServedBundle()));
+    const auto loadEdition = [&](const std::string& edition) {
+        Pack::WriteFile(catalogue, edition);
+        LoadCatalogue();
+    };
+
+    Restart();
+    loadEdition(next.dump());
+    EXPECT_EQ(text(), "jello");
+    EXPECT_TRUE(fs::exists(previous));
+    BundleCache::PutBackPrevious("Far");
+    EXPECT_EQ(text(), "not loaded") << "before its catalogue is loaded again";
+    loadEdition(first);
+    EXPECT_EQ(text(), "hello");
+    EXPECT_FALSE(fs::exists(previous));
+
+    Restart();
+    loadEdition(next.dump());
+    EXPECT_EQ(text(), "jello");
+    Restart();
+    loadEdition(first);
+    EXPECT_EQ(text(), "hello");
+    EXPECT_EQ(SizeInANewRun(), 0u) << "the first edition's bundle is not back in its place";
 }
 
 TEST_F(AddressesTest, RefusesABundleThatIsNotTheCataloguesAndCanTryAgain) {

@@ -179,6 +179,25 @@ TEST_F(AddressablesManagerTest, ANewCatalogueTakesTheCachedOnesPlaceOnlyOnceItsW
     EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
 }
 
+// A first download is kept once its world has come; an update only once a scene of its world has read as well, for
+// until then the cached copy may have to serve again.
+TEST_F(AddressablesManagerTest, AnUpdateIsKeptOnceAWorldsSceneHasRead) {
+    LoadCatalog("far");
+    Await(Content::DownloadDependenciesAsync("Far_Beach"));
+    Content::Instance()->WorldHasCome("far");
+    const std::string hash = StoredSettings::GetString("far_hash");
+    EXPECT_FALSE(hash.empty());
+
+    Pack::WriteFile(ServerCatalogues() / "far.hash", "new");
+    NewRun();
+    EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
+    Await(Content::DownloadDependenciesAsync("Far_Beach"));
+    Content::Instance()->WorldHasCome("far");
+    EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
+    Await(Content::LoadScene("Far_Beach"));
+    EXPECT_EQ(StoredSettings::GetString("far_hash"), "new");
+}
+
 TEST_F(AddressablesManagerTest, OnlyAPlainHashIsKeptAndItsSpacesAreNot) {
     Pack::WriteFile(ServerCatalogues() / "far.hash", "4f2a\xb8");
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
