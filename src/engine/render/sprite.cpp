@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include "engine/core/runtime.h"
+
 namespace Engine {
 namespace {
 
@@ -159,6 +161,8 @@ void Sprite::CutOutInto(Texture& texture) const {
             .Cropped({corner.x, corner.y, size.x / reduction, size.y / reduction});
     };
     texture.SetSource(size, cutOut, {.repeat = true}, m_page->ExpectedReduction());
+    // Cut out to be drawn, as a sprite is read to be: decoded ahead, so that no frame waits for its page.
+    if (Runtime::Options().drawn) texture.PrefetchSmall();
 }
 
 Bounds Sprite::GetBounds() const { return Bounds::FromRect(Frame()); }

@@ -82,8 +82,8 @@ const LoaderRegistration<Texture> kTextureLoader("texture", LoadTexture);
 
 void Sprite::AfterFoundLoaded() {
     // Only the pages that hold a sprite in use are decoded ahead, as it is first read and as a scene that is opened
-    // again reads it. Off screen, most are never drawn.
-    if (m_page && !Runtime::Options().offScreen) m_page->Prefetch();
+    // again reads it. Where no frame is drawn, none is.
+    if (m_page && Runtime::Options().drawn) m_page->PrefetchSmall();
 }
 
 }  // namespace Engine

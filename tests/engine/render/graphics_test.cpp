@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <future>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/core/first_picture.h"
@@ -686,30 +688,126 @@ TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
     EXPECT_EQ(*decodes, 4) << "only the large picture left undrawn is made again";
 }
 
-// Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then go, and its
-// first drawing decodes them again.
-TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {
+// Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then are kept at a
+// quarter of its sides, as much as its size allows. Its first drawing shows them at once, and a worker makes it whole:
+// the main thread makes none of its pixels. One that its size does not let be made smaller is let go, and its first
+// drawing decodes it.
+TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
-    const auto lazy = [&](Color color) {
+    const auto decodesHere = std::make_shared<std::atomic<int>>(0);
+    const auto lazy = [&](Color color, int side) {
         const AssetRef<Texture> picture = MakeAsset<Texture>();
-        picture->SetSource({8, 8}, [decodes, color] {
+        picture->SetSource({side, side}, [decodes, decodesHere, color, side, here = std::this_thread::get_id()] {
             ++*decodes;
-            return Pixels::Filled(8, 8, color);
+            if (std::this_thread::get_id() == here) ++*decodesHere;
+            return Pixels::Filled(side, side, color);
         });
         picture->Prefetch();
         return picture;
     };
-    const AssetRef<Texture> soon = lazy(Colors::kRed), late = lazy(Colors::kBlue);
+    const AssetRef<Texture> soon = lazy(Colors::kRed, 8), late = lazy(Colors::kBlue, 8), odd = lazy(Colors::kWhite, 7);
     Workers::Finish();
     Place({})->sprite = Sprite::Create(soon, Vec2(0.5f), 4);
     for (int i = 0; i < 240; ++i) {
         Step();
         Graphics::DrawFrame();
     }
-    EXPECT_EQ(*decodes, 2);
+    Workers::Finish();
+    Step();
+    EXPECT_EQ(*decodes, 3);
     Place({}, {3, 0, 0})->sprite = Sprite::Create(late, Vec2(0.5f), 4);
     EXPECT_EQ(Seen() + Seen(3), "#ff0000#0000ff");
-    EXPECT_EQ(*decodes, 3);
+    EXPECT_EQ(late->CardReduction(), 4);
+    Workers::Finish();
+    Step();
+    Graphics::DrawFrame();
+    EXPECT_EQ(late->CardReduction(), 1) << "made whole in the next frame";
+    EXPECT_EQ(*decodes, 4);
+    EXPECT_EQ(*decodesHere, 0);
+
+    Place({}, {-3, 0, 0})->sprite = Sprite::Create(odd, Vec2(0.5f), 3.5f);
+    EXPECT_EQ(Seen(-3), "#ffffff");
+    EXPECT_EQ(*decodesHere, 1);
+}
+
+// A picture read to be drawn is fetched at a quarter of its sides, and one that the card has held undrawn for a while
+// is held there so: each shows at once as it is drawn, softer, and is made whole on a worker. The main thread makes
+// none of its pixels.
+TEST_F(GraphicsTest, APictureReadOrUndrawnForAWhileIsHeldSmallerAndShowsAtOnce) {
+    const auto decodesHere = std::make_shared<std::atomic<int>>(0);
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource({512, 512}, [decodesHere, here = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == here) ++*decodesHere;
+        return Pixels::Filled(512, 512, Colors::kRed);
+    });
+    picture->PrefetchSmall();
+    Workers::Finish();
+    Step();
+    // Forty units wide, so that the card holds it whole.
+    const auto renderer = Place({});
+    renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 12.8f);
+    EXPECT_EQ(Seen(), "#ff0000");
+    EXPECT_EQ(picture->CardReduction(), 4);
+    const auto drawnWhole = [&] {
+        Workers::Finish();
+        Step();
+        Graphics::DrawFrame();
+        return picture->CardReduction() == 1;
+    };
+    EXPECT_TRUE(drawnWhole());
+
+    renderer->Owner().SetActive(false);
+    for (int i = 0; i < 360; ++i) Graphics::DrawFrame();
+    EXPECT_EQ(picture->CardReduction(), 4) << "held smaller after five seconds undrawn";
+    renderer->Owner().SetActive(true);
+    EXPECT_EQ(Seen(), "#ff0000");
+    EXPECT_TRUE(drawnWhole());
+    EXPECT_EQ(*decodesHere, 0);
+}
+
+Task<> AwaitFetchedAhead(int* framesWaited) {
+    const int64_t start = Time::Frame();
+    co_await Texture::FetchedAhead();
+    *framesWaited = int(Time::Frame() - start);
+}
+
+// A load that has read pictures hands them back once the fetches begun before it asked have come: one begun after
+// does not hold it, and one that does not come holds it for half a second at most.
+TEST_F(GraphicsTest, WaitingForPicturesFetchedAheadEndsAsTheyComeOrAfterHalfASecond) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const auto picture = [](Texture::PixelSource source) {
+        const AssetRef<Texture> texture = MakeAsset<Texture>();
+        texture->SetSource({8, 8}, std::move(source));
+        texture->Prefetch();
+        return texture;
+    };
+    const auto red = [] { return Pixels::Filled(8, 8, Colors::kRed); };
+    const auto held = [released] {
+        released.wait();
+        return Pixels::Filled(8, 8, Colors::kBlue);
+    };
+
+    const AssetRef<Texture> quick = picture(red);
+    int waited = -1;
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    Workers::Finish();
+    Step(3);
+    EXPECT_EQ(waited, 1) << "the fetch under way came in the next frame";
+
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    const AssetRef<Texture> stuck = picture(held);
+    EXPECT_EQ(waited, 0) << "nothing was under way";
+
+    waited = -1;
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    // Frames that do not wait for the workers, as the app's do not.
+    for (int frame = 0; frame < 29; ++frame) runtime->Step();
+    EXPECT_EQ(waited, -1);
+    for (int frame = 0; frame < 2; ++frame) runtime->Step();
+    EXPECT_EQ(waited, 30);
+    release.set_value();
+    Workers::Finish();
 }
 
 // A picture within a quarter of the view past its edges may be about to come into view while it or the view moves:
