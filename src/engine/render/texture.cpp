@@ -530,14 +530,17 @@ void Texture::AfterDrawing() {
 }
 
 bool Texture::KeepSmallerOnCard() {
-    const int to = std::min(m_cardReduction * kUndrawnReduction, MostHeldReduction());
-    if (to <= m_cardReduction || m_resizing) {
+    const Vec2Int held = m_gpu->Size();
+    if (m_growth || std::min(held.x, held.y) < 2 * kUndrawnReduction) {
         LetGoOfCard();
         return false;
     }
-    m_gpu = m_gpu->Reduced(to / m_cardReduction);
-    m_cardReduction = m_heldReduction = to;
-    m_needsUpload = false;
+    // Held so only to be shown at once when it is next drawn, while a worker makes it whole, it may be held at a size
+    // that its own does not divide: a sliver of its edges is left out for those frames.
+    m_gpu = m_gpu->Reduced(kUndrawnReduction);
+    if (!m_resizing) m_heldReduction = m_cardReduction;
+    m_cardReduction *= kUndrawnReduction;
+    m_needsUpload = m_resizing = true;
     m_smallSince = -1;
     m_version = NextVersion();
     // Made smaller only once in each while that it goes undrawn.

@@ -606,10 +606,10 @@ AssetRef<Sprite> CountedPicture(Color color, int side, std::shared_ptr<std::atom
     return Sprite::Create(picture, Vec2(0.5f), float(side) / 2);
 }
 
-// When a scene changes, the card keeps what the next frame draws, or is asked for, and what takes little room there.
-// The rest goes, if its source can make it again, and comes back from it when it is drawn; a picture that only the
-// card holds stays.
-TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
+// When a scene changes, the card keeps whole what the next frame draws, or is asked for, and what takes little room
+// there. The rest is held smaller, if its source can make it again, and shows so at once when it is drawn, while a
+// worker makes it whole; a picture that only the card holds stays.
+TEST_F(GraphicsTest, ASceneChangeKeepsWholeOnTheCardOnlyWhatItDraws) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto shown = Place({}), hidden = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
     const auto asked = Place({}, {0, -3, 0});
@@ -630,6 +630,7 @@ TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
 
     for (const auto& renderer : {hidden, onlyOnCard, small, asked}) renderer->Owner().SetActive(true);
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3) + Seen(0, -3), "#ff0000#0000ff#00ff00#ffffff#ffff00");
+    Workers::Finish();
     EXPECT_EQ(*decodes, 5) << "only the large picture that nothing drew nor asked for is made again";
 }
 
@@ -658,10 +659,10 @@ TEST_F(GraphicsTest, APictureLetGoIsDecodedAheadWhenAskedForAgain) {
     EXPECT_EQ(*decodes, 3) << "the drawing takes what was decoded ahead";
 }
 
-// A picture that no frame has drawn for five seconds leaves the card if its source can make it again, as a world's do
-// once it is left; one drawn in every frame stays, and so do one that takes little room there and one that only the
-// card holds.
-TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
+// A picture that no frame has drawn for five seconds is held smaller on the card if its source can make it again, as a
+// world's are once it is left, and made whole again when it is drawn; one drawn in every frame stays whole, and so do
+// one that takes little room there and one that only the card holds.
+TEST_F(GraphicsTest, APictureUndrawnForAWhileIsHeldSmallerOnTheCard) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto shown = Place({}), left = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
     shown->sprite = CountedPicture(Colors::kRed, 257, decodes);
@@ -685,6 +686,7 @@ TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
     small->Owner().SetActive(true);
     onlyOnCard->Owner().SetActive(true);
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3), "#ff0000#0000ff#00ff00#ffffff");
+    Workers::Finish();
     EXPECT_EQ(*decodes, 4) << "only the large picture left undrawn is made again";
 }
 
@@ -812,7 +814,8 @@ TEST_F(GraphicsTest, WaitingForPicturesFetchedAheadEndsAsTheyComeOrAfterHalfASec
 
 // A picture within a quarter of the view past its edges may be about to come into view while it or the view moves:
 // the card keeps it, and one that no frame has drawn yet is decoded ahead, once. One that waits there while nothing
-// moves, or that moves farther off, is let go like anything else out of view, and made again when it is drawn.
+// moves, or that moves farther off, is held smaller like anything else out of view, and made whole again when it is
+// drawn.
 TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto near = Place({}), still = Place({}), above = Place({}, {0, 7.4f, 0}), far = Place({});
@@ -845,7 +848,11 @@ TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     above->GetTransform().SetPosition({0, 4.5f, 0});
     far->GetTransform().SetPosition({-4.5f, 0, 0});
     EXPECT_EQ(Seen(4.5f) + Seen(0, -4.5f) + Seen(0, 4.5f) + Seen(-4.5f), "#ff0000#ffff00#0000ff#ffffff");
-    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed on the card";
+    // What the card held smaller is made whole on a worker, for the frames after.
+    Workers::Finish();
+    Step();
+    Graphics::DrawFrame();
+    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed whole on the card";
 
     still->GetTransform().SetPosition({6.1f, 3, 0});
     drawFor(600, [&](float sway) { camera->GetTransform().SetPosition({0, sway, 0}); });
