@@ -301,6 +301,21 @@ void Texture::PrefetchNear() {
     if (!m_letGoUndrawn) Prefetch();
 }
 
+bool Texture::CutOnCard(Texture& page, const std::function<Placement(int reduction)>& place) {
+    // A page being made larger still shows what the card holds: the cut shows it the same, and is made larger too.
+    if (!page.m_gpu || !page.m_parts.empty() || !m_source || m_gpu) return false;
+    const int reduction = page.m_cardReduction;
+    const Placement placement = place(reduction);
+    const Vec2Int size = glm::max(Vec2Int(m_width, m_height) / reduction, 1);
+    m_gpu = page.m_gpu->Cut(placement.part, placement.at, size, m_options);
+    m_cardReduction = reduction;
+    m_needsUpload = m_resizing = reduction > m_heldReduction;
+    m_drawnIn = LazyOnCard().drawings;
+    LazyOnCard().textures.insert(this);
+    m_version = NextVersion();
+    return true;
+}
+
 Task<> Texture::FetchedAhead() {
     const uint64_t now = FetchesUnderWay().next;
     for (int frame = 0; frame < kMostFramesAwaitingFetches && FetchesUnderWay().AnyBefore(now); ++frame)

@@ -103,6 +103,16 @@ public:
     /// sides, as far as its size allows, a sixteenth of its memory. Its first drawing shows it so, softer, while a
     /// worker makes it whole: no frame waits for it, and what is read and not yet shown takes little room.
     void PrefetchSmall();
+    /// Where a part of another picture goes in this one, at their sizes over a reduction: the part, from the other's
+    /// top left, and its top left here.
+    struct Placement {
+        PixelRect part;
+        Vec2Int at;
+    };
+    /// For a picture that its source cuts from `page`: while the page is on the card, it is cut there at once, at the
+    /// size the card holds the page at, and made whole from its source, if need be, as it is drawn. False, and
+    /// nothing done, while the card does not hold the page.
+    bool CutOnCard(Texture& page, const std::function<Placement(int reduction)>& place);
     /// Resumes once every picture that a worker began to fetch before now has come, or after half a second at most.
     /// A load that has read pictures hands them back this way, so that the first frame that shows them need not make
     /// their pixels itself.

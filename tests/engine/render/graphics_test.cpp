@@ -441,6 +441,40 @@ TEST_F(GraphicsTest, ASpritesOwnTextureMadeSmallerIsCutFromItsPageMadeSmaller) {
     EXPECT_LT(double(difference) / double(cut.data.size()), 10);
 }
 
+// A picture cut from a page while the card holds it is cut there at once: the part of the page, upright, and clear
+// where the part lies off the page. No pixels are made for it.
+TEST_F(GraphicsTest, APictureCutFromAPageOnTheCardIsCutThere) {
+    const AssetRef<Texture> page = MakeAsset<Texture>();
+    page->SetSource({64, 64}, [] {
+        Pixels pixels = Pixels::Filled(64, 64, Colors::kWhite);
+        pixels.Paste(0, 0, Pixels::Filled(32, 32, Colors::kRed));
+        pixels.Paste(32, 0, Pixels::Filled(32, 32, Colors::kBlue));
+        pixels.Paste(0, 32, Pixels::Filled(32, 32, Colors::kGreen));
+        return pixels;
+    });
+    const auto shown = Place({});
+    shown->sprite = Sprite::Create(page, Vec2(0.5f), 6.4f);
+    EXPECT_EQ(Seen(-2.5f, 2.5f) + Seen(2.5f, 2.5f) + Seen(-2.5f, -2.5f), "#ff0000#0000ff#00ff00");
+    shown->Owner().SetActive(false);
+
+    const auto made = std::make_shared<std::atomic<int>>(0);
+    const auto cut = [&](Texture::Placement placement) {
+        const AssetRef<Texture> texture = MakeAsset<Texture>();
+        texture->SetSource({32, 32}, [made] {
+            ++*made;
+            return Pixels::Filled(32, 32, Colors::kYellow);
+        });
+        EXPECT_TRUE(texture->CutOnCard(*page, [placement](int) { return placement; }));
+        return texture;
+    };
+    const auto renderer = Place({});
+    renderer->sprite = Sprite::Create(cut({{32, 0, 32, 32}, {0, 0}}), Vec2(0.5f), 3.2f);
+    EXPECT_EQ(Seen(-2.5f, 2.5f) + Seen(2.5f, -2.5f), "#0000ff#0000ff");
+    renderer->sprite = Sprite::Create(cut({{48, 32, 32, 32}, {0, 16}}), Vec2(0.5f), 3.2f);
+    EXPECT_EQ(Seen(-2.5f, 2.5f) + Seen(-2.5f, -2.5f) + Seen(2.5f, -2.5f), "#000000#ffffff#000000");
+    EXPECT_EQ(*made, 0);
+}
+
 // A picture goes to the card at the size that its first drawing needs: drawn at a third of its size, at half of it,
 // which still gives each pixel a texel of its own. Drawn larger, it is made whole again; drawn small again for a while,
 // it is held smaller again. It shows the same all along.
