@@ -73,7 +73,8 @@ void Run(const Arguments& arguments) {
         App::PrepareDataFolder(arguments.dataFolder.empty() ? DefaultDataFolder().string() : arguments.dataFolder);
     const StartPages pages(dataFolder / kStartPagesNote);
     const LibrariesAhead libraries;
-    RuntimeOptions options{.settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false};
+    RuntimeOptions options{
+        .settings = GatherSettings(arguments), .seed = std::random_device()(), .offScreen = false, .drawn = true};
     options.contentFolder = App::FindContentFolder();
     options.dataFolder = dataFolder;
 

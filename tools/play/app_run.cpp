@@ -44,8 +44,10 @@ AppRun::AppRun(Options options)
                                                 : App::PrepareDataFolder(m_options.dataFolder)) {}
 
 RuntimeOptions AppRun::MakeRuntimeOptions() const {
-    RuntimeOptions options{
-        .contentFolder = App::FindContentFolder(), .dataFolder = m_dataFolder, .seed = m_options.seed};
+    RuntimeOptions options{.contentFolder = App::FindContentFolder(),
+                           .dataFolder = m_dataFolder,
+                           .seed = m_options.seed,
+                           .drawn = m_options.draw};
     if (!m_options.settingsFile.empty())
         App::ReadSettingsFile(WithFolders(m_options.settingsFile, options), options.settings);
     for (const std::string& assignment : m_options.assignments) App::ApplyAssignment(assignment, options.settings);

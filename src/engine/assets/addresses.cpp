@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/service.h"
 #include "engine/net/url.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 
 namespace Engine::Addresses {
@@ -43,6 +44,8 @@ Task<> LoadAsset(std::string address, const TypeInfo* type, bool (*accepts)(cons
     if (entry && !asset) {
         PreloadedEntry preloaded = co_await Preload(entry, operation);
         asset = AssetReader::Load(entry, std::move(preloaded.unpacked));
+        // What is made of it at once shows its pictures without making them.
+        co_await Texture::FetchedAhead();
     }
     if (!asset || !accepts(*asset))
         throw std::runtime_error(fmt::format("there is no {} at '{}'", type->name, address));

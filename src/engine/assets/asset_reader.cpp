@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/workers.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/scene/tree_reader.h"
 
@@ -122,6 +123,7 @@ Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(SharedEntry entry) {
     const BundleReading reading;
     PreloadedEntry preloaded = co_await Preload(entry, std::make_shared<LoadOperation>(LoadOperation{.behind = true}));
     std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked), true);
+    co_await Texture::FetchedAhead();
     // A load in the frames between may have made it already; that one is the one in use.
     if (AssetRef<Asset> loaded = FindLoaded(entry->id)) co_return loaded;
     if (!root) co_return nullptr;

@@ -70,6 +70,8 @@ Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared ope
             PreloadedEntry preloaded = co_await Preload(entry, operation);
             tree = co_await AssetReader::ReadSceneOverFrames(entry, std::move(preloaded.unpacked));
         }
+        // Its first frame shows its pictures without making them.
+        co_await Texture::FetchedAhead();
         operation->scene = Open(*entry, std::move(tree), mode);
     }
     if (!operation->scene && entry) throw std::runtime_error(fmt::format("the scene '{}' cannot be read", name));

@@ -15,6 +15,7 @@ struct RuntimeOptions {
     std::map<std::string, std::string, std::less<>> settings;
     uint64_t seed = 1;
     bool offScreen = true;  ///< nobody is watching or listening: a test, the packer, the scripted player
+    bool drawn = false;     ///< frames are drawn: the app, or the scripted player as it draws every frame
 };
 
 /// One instance of the engine. There is one at a time; every scene, asset, service and `State` ends with it.

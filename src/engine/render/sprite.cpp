@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include "engine/core/runtime.h"
+
 namespace Engine {
 namespace {
 
@@ -148,17 +150,24 @@ void Sprite::CutOutInto(Texture& texture) const {
     const Vec2Int size(glm::clamp(glm::round(Size() * density), Vec2(1), kMost));
     const Vec2Int margin(glm::clamp(
         glm::round(Vec2(Trimmed().x - Frame().x, Frame().Top() - Trimmed().Top()) * density), -kMost, kMost));
-    // Made smaller, it is cut from the page made smaller at the same place, to within a pixel.
-    const auto cutOut = [=, page = m_page->Source()](int reduction) {
+    // Made smaller, it is cut from the page made smaller at the same place, to within a pixel: the part of the page
+    // that it shows, and where that part's corner lies in it.
+    const auto place = [=](int reduction) {
         const Vec2Int from = Vec2Int(onPage.x, onPage.y) / reduction;
         const Vec2Int to = (Vec2Int(onPage.x + onPage.width, onPage.y + onPage.height) + reduction - 1) / reduction;
         const Vec2Int corner =
             Vec2Int(glm::floor(Vec2(Vec2Int(onPage.x, onPage.y) - margin) / float(reduction))) - from;
-        return page(reduction)
-            .Cropped({from.x, from.y, to.x - from.x, to.y - from.y})
-            .Cropped({corner.x, corner.y, size.x / reduction, size.y / reduction});
+        return Texture::Placement{{from.x, from.y, to.x - from.x, to.y - from.y}, -corner};
+    };
+    const auto cutOut = [=, page = m_page->Source()](int reduction) {
+        const auto [part, at] = place(reduction);
+        return page(reduction).Cropped(part).Cropped({-at.x, -at.y, size.x / reduction, size.y / reduction});
     };
     texture.SetSource(size, cutOut, {.repeat = true}, m_page->ExpectedReduction());
+    if (!Runtime::Options().drawn) return;
+    // Cut out to be drawn, often as its scene opens: from its page on the card at once, if the card holds it, as a
+    // copy of its pixels there; otherwise decoded ahead, so that no frame waits for its page.
+    if (!texture.CutOnCard(*m_page, place)) texture.PrefetchSmall();
 }
 
 Bounds Sprite::GetBounds() const { return Bounds::FromRect(Frame()); }

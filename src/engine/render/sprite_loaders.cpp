@@ -82,8 +82,11 @@ const LoaderRegistration<Texture> kTextureLoader("texture", LoadTexture);
 
 void Sprite::AfterFoundLoaded() {
     // Only the pages that hold a sprite in use are decoded ahead, as it is first read and as a scene that is opened
-    // again reads it. Off screen, most are never drawn.
-    if (m_page && !Runtime::Options().offScreen) m_page->Prefetch();
+    // again reads it, and so is the texture cut from it, if something has asked for one. Where no frame is drawn,
+    // none is.
+    if (!Runtime::Options().drawn) return;
+    if (m_page) m_page->PrefetchSmall();
+    if (m_ownTexture) m_ownTexture->PrefetchSmall();
 }
 
 }  // namespace Engine

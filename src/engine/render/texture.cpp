@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <set>
 #include <unordered_set>
 
 #include "engine/core/first_picture.h"
@@ -29,9 +30,11 @@ int ReductionFor(float magnification, int most) {
     return reduction;
 }
 
-/// A picture that its source can make again leaves the card once no frame has drawn it for five seconds: a world that
-/// was left, or a panel that was closed, would otherwise keep its pictures there for as long as its assets stay loaded,
-/// and the carousel the planets that it turned past. Drawn again, it is made again.
+/// A picture that its source can make again is held smaller on the card once no frame has drawn it for five seconds,
+/// and again after each five more, until it takes little room there: a world that was left, or a panel that was
+/// closed, would otherwise keep its pictures there whole for as long as its assets stay loaded, and the carousel the
+/// planets that it turned past. Drawn again, it shows at once, softer, while a worker makes it whole; one whose size
+/// does not let it be held smaller leaves the card, and is made again as it is drawn.
 constexpr int64_t kDrawingsUndrawnOnCard = 300;
 constexpr int64_t kDrawingsBetweenLooksForUndrawn = 60;
 /// A picture that the card holds in this much or less stays there while its source lives, drawn or not: it costs little
@@ -40,8 +43,11 @@ constexpr int64_t kDrawingsBetweenLooksForUndrawn = 60;
 constexpr size_t kBytesKeptOnCard = 256 << 10;
 
 /// Pixels decoded ahead that no frame has drawn within three seconds were for something that is not shown yet, and
-/// may never be: they are let go, and its first drawing waits for them.
+/// may never be: they are kept this many times smaller along each side, a sixteenth of their memory. Its first
+/// drawing shows them, softer, while a worker makes it whole again: a panel or a tour that opens later, or a place
+/// that the road comes to, never has a frame wait for its page.
 constexpr int64_t kFramesPixelsWaitUndrawn = 180;
+constexpr int kUndrawnReduction = 4;
 
 Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Reduced(reduction) : pixels; }
 
@@ -55,6 +61,14 @@ constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 constexpr size_t kBandBytes = 4 << 20;
 /// What writing such a band costs its frame, 0.2-0.9 ms, in the steps of the work done behind what is shown.
 constexpr size_t kStepsPerBand = 100;
+/// Bands read or being read for the card at once, of all pictures.
+constexpr int kBandsReadAtOnce = 2;
+
+/// Only the main thread touches it.
+int& BandsUnderWay() {
+    static int bands = 0;
+    return bands;
+}
 
 /// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
 std::unordered_set<Texture*>& Waiting() {
@@ -74,6 +88,24 @@ struct CardCopies {
 CardCopies& LazyOnCard() {
     static CardCopies copies;
     return copies;
+}
+
+/// A load waits this long at most for the pictures that its reading began to fetch: on a busy machine the scene opens
+/// then, and a picture still to come is made as it is first drawn.
+constexpr int kMostFramesAwaitingFetches = 30;
+
+/// The fetches under way, numbered in the order they began. Only the main thread touches them.
+struct Fetches {
+    uint64_t next = 1;
+    std::set<uint64_t> underWay;
+
+    /// Whether one that began before `ticket` is still under way.
+    bool AnyBefore(uint64_t ticket) const { return !underWay.empty() && *underWay.begin() < ticket; }
+};
+
+Fetches& FetchesUnderWay() {
+    static Fetches fetches;
+    return fetches;
 }
 
 /// The lazy textures whose fetch waits for the first picture, in the order asked. Only the main thread touches it.
@@ -163,6 +195,7 @@ AssetRef<Texture> Texture::CreateBlank(Vec2Int size, TextureOptions options) {
 
 Texture::Texture() = default;
 Texture::~Texture() {
+    FetchesUnderWay().underWay.erase(m_fetch);
     std::erase(AfterFirstPicture(), this);
     Waiting().erase(this);
     LazyOnCard().textures.erase(this);
@@ -212,6 +245,7 @@ void Texture::SetSource(Vec2Int size, ReducingSource source, TextureOptions opti
     m_parts.clear();
     m_needsUpload = true;
     m_prefetching = m_letGoUndrawn = false;
+    FetchesUnderWay().underWay.erase(std::exchange(m_fetch, 0));
     m_pixelsReduction = m_cardReduction = 1;
     m_expectedReduction = std::max(expectedReduction, 1);
     m_expectedReduction = std::min(m_expectedReduction, MostHeldReduction());
@@ -232,7 +266,13 @@ Texture::ReducingSource Texture::Source() const {
         [pixels = std::make_shared<const Pixels>(ReadPixels())](int reduction) { return Smaller(*pixels, reduction); };
 }
 
-void Texture::Prefetch() {
+void Texture::Prefetch() { Fetch(m_heldReduction); }
+
+void Texture::PrefetchSmall() {
+    Fetch(std::max(std::min(m_heldReduction * kUndrawnReduction, MostHeldReduction()), 1));
+}
+
+void Texture::Fetch(int reduction) {
     // Asked for ahead of its drawing, it is not let go of meanwhile.
     if (m_gpu) m_drawnIn = LazyOnCard().drawings;
     if (!m_source || !m_needsUpload || !m_pixels.data.empty() || m_prefetching) return;
@@ -244,9 +284,12 @@ void Texture::Prefetch() {
         return;
     }
     m_prefetching = true;
+    m_fetch = FetchesUnderWay().next++;
+    FetchesUnderWay().underWay.insert(m_fetch);
     const auto fetched = std::make_shared<Pixels>();
-    const int reduction = m_heldReduction;
-    const auto keep = [this, fetched, reduction] {
+    const auto keep = [this, fetched, reduction, fetch = m_fetch] {
+        FetchesUnderWay().underWay.erase(fetch);
+        if (m_fetch == fetch) m_fetch = 0;
         // Drawn before they came, it went to the card without them; it can be fetched again once the card lets it go.
         if (std::exchange(m_prefetching, false) && m_source && m_needsUpload)
             HoldDecoded(std::move(*fetched), reduction);
@@ -256,6 +299,27 @@ void Texture::Prefetch() {
 
 void Texture::PrefetchNear() {
     if (!m_letGoUndrawn) Prefetch();
+}
+
+bool Texture::CutOnCard(Texture& page, const std::function<Placement(int reduction)>& place) {
+    // A page being made larger still shows what the card holds: the cut shows it the same, and is made larger too.
+    if (!page.m_gpu || !page.m_parts.empty() || !m_source || m_gpu) return false;
+    const int reduction = page.m_cardReduction;
+    const Placement placement = place(reduction);
+    const Vec2Int size = glm::max(Vec2Int(m_width, m_height) / reduction, 1);
+    m_gpu = page.m_gpu->Cut(placement.part, placement.at, size, m_options);
+    m_cardReduction = reduction;
+    m_needsUpload = m_resizing = reduction > m_heldReduction;
+    m_drawnIn = LazyOnCard().drawings;
+    LazyOnCard().textures.insert(this);
+    m_version = NextVersion();
+    return true;
+}
+
+Task<> Texture::FetchedAhead() {
+    const uint64_t now = FetchesUnderWay().next;
+    for (int frame = 0; frame < kMostFramesAwaitingFetches && FetchesUnderWay().AnyBefore(now); ++frame)
+        co_await NextFrame{};
 }
 
 void Texture::NoteDrawn(float magnification, int64_t frame) {
@@ -386,25 +450,37 @@ bool Texture::GrowOnCard() {
 }
 
 void Texture::ReadBand(const std::shared_ptr<Growth>& growth) {
+    // Pages made larger together, as a scene opens, read their bands a few at a time: a band read waits in memory
+    // for the card, and the frames that take them take a few each.
+    if (BandsUnderWay() >= kBandsReadAtOnce) {
+        return Workers::Run([] {}, {this, [this, growth] {
+                                        if (m_growth == growth) ReadBand(growth);
+                                    }});
+    }
+    ++BandsUnderWay();
+    // Counted until the job is let go, on the main thread, whether or not the texture is still there to take it.
+    const std::shared_ptr<void> counted(nullptr, [](void*) { --BandsUnderWay(); });
     const std::shared_ptr<Growth::Reading> reading = growth->reading;
     const int rows = int(std::max<size_t>(kBandBytes / (size_t(growth->target->Size().x) * sizeof(Color32)), 1));
-    const auto take = [this, growth] {
-        if (m_growth != growth) return;
-        std::optional<Pixels> band = std::move(growth->reading->band);
-        if (!band || band->height == 0) {
-            // Damaged: from now on made again whole, as from any other source.
-            m_growth.reset();
-            m_bands = nullptr;
-            return Prefetch();
-        }
-        const int top = growth->rows;
-        growth->rows += band->height;
-        growth->target->Write({0, top}, std::move(*band));
-        FrameShare::Count(kStepsPerBand);
-        if (growth->rows < growth->target->Size().y) return ReadBand(growth);
-        growth->reading.reset();
-    };
-    Workers::Run([reading, rows] { reading->band = reading->bands->Next(rows); }, {this, take});
+    Workers::Run([reading, rows] { reading->band = reading->bands->Next(rows); },
+                 {this, [this, growth, counted] { TakeBand(growth); }});
+}
+
+void Texture::TakeBand(const std::shared_ptr<Growth>& growth) {
+    if (m_growth != growth) return;
+    std::optional<Pixels> band = std::move(growth->reading->band);
+    if (!band || band->height == 0) {
+        // Damaged: from now on made again whole, as from any other source.
+        m_growth.reset();
+        m_bands = nullptr;
+        return Prefetch();
+    }
+    const int top = growth->rows;
+    growth->rows += band->height;
+    growth->target->Write({0, top}, std::move(*band));
+    FrameShare::Count(kStepsPerBand);
+    if (growth->rows < growth->target->Size().y) return ReadBand(growth);
+    growth->reading.reset();
 }
 
 uint64_t Texture::NextVersion() {
@@ -416,17 +492,32 @@ void Texture::HoldDecoded(Pixels pixels, int reduction) {
     m_pixels = std::move(pixels);
     m_pixelsReduction = reduction;
     m_decodedFrame = Time::Frame();
-    Waiting().insert(this);
+    // Smaller than it is to be drawn, they take little room: they wait for their drawing for as long as it takes.
+    if (reduction <= m_heldReduction) Waiting().insert(this);
 }
 
 void Texture::LetGoOfUndrawnPixels() {
     const int64_t frame = Time::Frame();
     std::erase_if(Waiting(), [frame](Texture* texture) {
         if (frame - texture->m_decodedFrame <= kFramesPixelsWaitUndrawn) return false;
-        texture->m_pixels = {};
-        texture->m_letGoUndrawn = true;
+        texture->KeepUndrawnSmaller();
         return true;
     });
+}
+
+void Texture::KeepUndrawnSmaller() {
+    m_letGoUndrawn = true;
+    const auto pixels = std::make_shared<Pixels>(std::exchange(m_pixels, {}));
+    const int from = m_pixelsReduction;
+    const int to = std::min(from * kUndrawnReduction, MostHeldReduction());
+    if (to <= from || !m_source) return;
+    const auto keep = [this, pixels, to] {
+        // Drawn meanwhile, or given other pixels, it has what it needs.
+        if (m_gpu || !m_needsUpload || !m_pixels.data.empty() || !m_source) return;
+        m_pixels = std::move(*pixels);
+        m_pixelsReduction = to;
+    };
+    Workers::Run([pixels, by = to / from] { *pixels = pixels->Reduced(by); }, {this, keep});
 }
 
 double Texture::TakeMillisecondsMakingPixels() { return std::exchange(MillisecondsMakingPixels(), 0); }
@@ -446,12 +537,30 @@ void Texture::AfterDrawing() {
             if (!texture->IsMadeAgainOnCard()) return true;
             if (copies.drawings - texture->m_drawnIn < undrawnEnough) return false;
             if (texture->m_gpu->Bytes() <= kBytesKeptOnCard) return false;
-            texture->LetGoOfCard();
-            return true;
+            return !texture->KeepSmallerOnCard();
         });
         if (afterChange) copies.sweepAfter = -1;
     }
     ++copies.drawings;
+}
+
+bool Texture::KeepSmallerOnCard() {
+    const Vec2Int held = m_gpu->Size();
+    if (m_growth || std::min(held.x, held.y) < 2 * kUndrawnReduction) {
+        LetGoOfCard();
+        return false;
+    }
+    // Held so only to be shown at once when it is next drawn, while a worker makes it whole, it may be held at a size
+    // that its own does not divide: a sliver of its edges is left out for those frames.
+    m_gpu = m_gpu->Reduced(kUndrawnReduction);
+    if (!m_resizing) m_heldReduction = m_cardReduction;
+    m_cardReduction *= kUndrawnReduction;
+    m_needsUpload = m_resizing = true;
+    m_smallSince = -1;
+    m_version = NextVersion();
+    // Made smaller only once in each while that it goes undrawn.
+    m_drawnIn = LazyOnCard().drawings;
+    return true;
 }
 
 void Texture::LetGoOfCard() {

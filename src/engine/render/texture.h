@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "engine/core/type.h"
 #include "engine/math/vector.h"
 #include "engine/render/pixels.h"
@@ -98,6 +99,24 @@ public:
     /// view. Pixels decoded ahead that no frame drew in time are not decoded again for it until it is drawn, so that
     /// what waits there for good is decoded once.
     void PrefetchNear();
+    /// The same for a picture that has been read and may be drawn at any time: it is fetched at a quarter of its
+    /// sides, as far as its size allows, a sixteenth of its memory. Its first drawing shows it so, softer, while a
+    /// worker makes it whole: no frame waits for it, and what is read and not yet shown takes little room.
+    void PrefetchSmall();
+    /// Where a part of another picture goes in this one, at their sizes over a reduction: the part, from the other's
+    /// top left, and its top left here.
+    struct Placement {
+        PixelRect part;
+        Vec2Int at;
+    };
+    /// For a picture that its source cuts from `page`: while the page is on the card, it is cut there at once, at the
+    /// size the card holds the page at, and made whole from its source, if need be, as it is drawn. False, and
+    /// nothing done, while the card does not hold the page.
+    bool CutOnCard(Texture& page, const std::function<Placement(int reduction)>& place);
+    /// Resumes once every picture that a worker began to fetch before now has come, or after half a second at most.
+    /// A load that has read pictures hands them back this way, so that the first frame that shows them need not make
+    /// their pixels itself.
+    static Task<> FetchedAhead();
     /// For the graphics device, as it draws the texture in frame number `frame`: the most screen pixels that a texel
     /// covers along either side (infinite where that is not known, which takes the expected size). A lazy texture
     /// goes to the card at the size its first frame draws it; drawn at half that or less for a while, it is held
@@ -140,9 +159,18 @@ private:
     bool GrowOnCard();
     /// Has a worker read the growth's next band, and the card take it.
     void ReadBand(const std::shared_ptr<Growth>& growth);
+    /// Sends the band that a worker read to the card, in a frame with room for it.
+    void TakeBand(const std::shared_ptr<Growth>& growth);
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
     void HoldDecoded(Pixels pixels, int reduction);
+    /// For pixels decoded ahead that no frame drew in time: has a worker make them smaller, to be kept until drawn.
+    void KeepUndrawnSmaller();
+    /// Has a worker fetch its pixels at its size over `reduction`, to be held until it is drawn.
+    void Fetch(int reduction);
+    /// For a picture on the card that no frame has drawn for a while: holds it there smaller, if its size allows.
+    /// False if it has left the card instead.
+    bool KeepSmallerOnCard();
     GpuTexture& UploadNow();
     /// Whether the card holds what it shows and no source can make it again.
     bool IsOnCardAlone() const;
@@ -167,6 +195,8 @@ private:
     uint64_t m_version = NextVersion();
     /// A worker is fetching the source's pixels.
     bool m_prefetching = false;
+    /// Which fetch of all, in the order they began, while one is under way.
+    uint64_t m_fetch = 0;
     /// The card is to hold it at its size over this; `m_pixels` are at their size over the second, and the card holds
     /// it at its size over the third.
     int m_heldReduction = 1;

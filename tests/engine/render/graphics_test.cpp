@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <future>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/core/first_picture.h"
@@ -439,6 +441,40 @@ TEST_F(GraphicsTest, ASpritesOwnTextureMadeSmallerIsCutFromItsPageMadeSmaller) {
     EXPECT_LT(double(difference) / double(cut.data.size()), 10);
 }
 
+// A picture cut from a page while the card holds it is cut there at once: the part of the page, upright, and clear
+// where the part lies off the page. No pixels are made for it.
+TEST_F(GraphicsTest, APictureCutFromAPageOnTheCardIsCutThere) {
+    const AssetRef<Texture> page = MakeAsset<Texture>();
+    page->SetSource({64, 64}, [] {
+        Pixels pixels = Pixels::Filled(64, 64, Colors::kWhite);
+        pixels.Paste(0, 0, Pixels::Filled(32, 32, Colors::kRed));
+        pixels.Paste(32, 0, Pixels::Filled(32, 32, Colors::kBlue));
+        pixels.Paste(0, 32, Pixels::Filled(32, 32, Colors::kGreen));
+        return pixels;
+    });
+    const auto shown = Place({});
+    shown->sprite = Sprite::Create(page, Vec2(0.5f), 6.4f);
+    EXPECT_EQ(Seen(-2.5f, 2.5f) + Seen(2.5f, 2.5f) + Seen(-2.5f, -2.5f), "#ff0000#0000ff#00ff00");
+    shown->Owner().SetActive(false);
+
+    const auto made = std::make_shared<std::atomic<int>>(0);
+    const auto cut = [&](Texture::Placement placement) {
+        const AssetRef<Texture> texture = MakeAsset<Texture>();
+        texture->SetSource({32, 32}, [made] {
+            ++*made;
+            return Pixels::Filled(32, 32, Colors::kYellow);
+        });
+        EXPECT_TRUE(texture->CutOnCard(*page, [placement](int) { return placement; }));
+        return texture;
+    };
+    const auto renderer = Place({});
+    renderer->sprite = Sprite::Create(cut({{32, 0, 32, 32}, {0, 0}}), Vec2(0.5f), 3.2f);
+    EXPECT_EQ(Seen(-2.5f, 2.5f) + Seen(2.5f, -2.5f), "#0000ff#0000ff");
+    renderer->sprite = Sprite::Create(cut({{48, 32, 32, 32}, {0, 16}}), Vec2(0.5f), 3.2f);
+    EXPECT_EQ(Seen(-2.5f, 2.5f) + Seen(-2.5f, -2.5f) + Seen(2.5f, -2.5f), "#000000#ffffff#000000");
+    EXPECT_EQ(*made, 0);
+}
+
 // A picture goes to the card at the size that its first drawing needs: drawn at a third of its size, at half of it,
 // which still gives each pixel a texel of its own. Drawn larger, it is made whole again; drawn small again for a while,
 // it is held smaller again. It shows the same all along.
@@ -604,10 +640,10 @@ AssetRef<Sprite> CountedPicture(Color color, int side, std::shared_ptr<std::atom
     return Sprite::Create(picture, Vec2(0.5f), float(side) / 2);
 }
 
-// When a scene changes, the card keeps what the next frame draws, or is asked for, and what takes little room there.
-// The rest goes, if its source can make it again, and comes back from it when it is drawn; a picture that only the
-// card holds stays.
-TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
+// When a scene changes, the card keeps whole what the next frame draws, or is asked for, and what takes little room
+// there. The rest is held smaller, if its source can make it again, and shows so at once when it is drawn, while a
+// worker makes it whole; a picture that only the card holds stays.
+TEST_F(GraphicsTest, ASceneChangeKeepsWholeOnTheCardOnlyWhatItDraws) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto shown = Place({}), hidden = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
     const auto asked = Place({}, {0, -3, 0});
@@ -628,6 +664,7 @@ TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
 
     for (const auto& renderer : {hidden, onlyOnCard, small, asked}) renderer->Owner().SetActive(true);
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3) + Seen(0, -3), "#ff0000#0000ff#00ff00#ffffff#ffff00");
+    Workers::Finish();
     EXPECT_EQ(*decodes, 5) << "only the large picture that nothing drew nor asked for is made again";
 }
 
@@ -656,10 +693,10 @@ TEST_F(GraphicsTest, APictureLetGoIsDecodedAheadWhenAskedForAgain) {
     EXPECT_EQ(*decodes, 3) << "the drawing takes what was decoded ahead";
 }
 
-// A picture that no frame has drawn for five seconds leaves the card if its source can make it again, as a world's do
-// once it is left; one drawn in every frame stays, and so do one that takes little room there and one that only the
-// card holds.
-TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
+// A picture that no frame has drawn for five seconds is held smaller on the card if its source can make it again, as a
+// world's are once it is left, and made whole again when it is drawn; one drawn in every frame stays whole, and so do
+// one that takes little room there and one that only the card holds.
+TEST_F(GraphicsTest, APictureUndrawnForAWhileIsHeldSmallerOnTheCard) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto shown = Place({}), left = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
     shown->sprite = CountedPicture(Colors::kRed, 257, decodes);
@@ -683,38 +720,136 @@ TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
     small->Owner().SetActive(true);
     onlyOnCard->Owner().SetActive(true);
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3), "#ff0000#0000ff#00ff00#ffffff");
+    Workers::Finish();
     EXPECT_EQ(*decodes, 4) << "only the large picture left undrawn is made again";
 }
 
-// Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then go, and its
-// first drawing decodes them again.
-TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreLetGo) {
+// Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then are kept at a
+// quarter of its sides, as much as its size allows. Its first drawing shows them at once, and a worker makes it whole:
+// the main thread makes none of its pixels. One that its size does not let be made smaller is let go, and its first
+// drawing decodes it.
+TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
-    const auto lazy = [&](Color color) {
+    const auto decodesHere = std::make_shared<std::atomic<int>>(0);
+    const auto lazy = [&](Color color, int side) {
         const AssetRef<Texture> picture = MakeAsset<Texture>();
-        picture->SetSource({8, 8}, [decodes, color] {
+        picture->SetSource({side, side}, [decodes, decodesHere, color, side, here = std::this_thread::get_id()] {
             ++*decodes;
-            return Pixels::Filled(8, 8, color);
+            if (std::this_thread::get_id() == here) ++*decodesHere;
+            return Pixels::Filled(side, side, color);
         });
         picture->Prefetch();
         return picture;
     };
-    const AssetRef<Texture> soon = lazy(Colors::kRed), late = lazy(Colors::kBlue);
+    const AssetRef<Texture> soon = lazy(Colors::kRed, 8), late = lazy(Colors::kBlue, 8), odd = lazy(Colors::kWhite, 7);
     Workers::Finish();
     Place({})->sprite = Sprite::Create(soon, Vec2(0.5f), 4);
     for (int i = 0; i < 240; ++i) {
         Step();
         Graphics::DrawFrame();
     }
-    EXPECT_EQ(*decodes, 2);
+    Workers::Finish();
+    Step();
+    EXPECT_EQ(*decodes, 3);
     Place({}, {3, 0, 0})->sprite = Sprite::Create(late, Vec2(0.5f), 4);
     EXPECT_EQ(Seen() + Seen(3), "#ff0000#0000ff");
-    EXPECT_EQ(*decodes, 3);
+    EXPECT_EQ(late->CardReduction(), 4);
+    Workers::Finish();
+    Step();
+    Graphics::DrawFrame();
+    EXPECT_EQ(late->CardReduction(), 1) << "made whole in the next frame";
+    EXPECT_EQ(*decodes, 4);
+    EXPECT_EQ(*decodesHere, 0);
+
+    Place({}, {-3, 0, 0})->sprite = Sprite::Create(odd, Vec2(0.5f), 3.5f);
+    EXPECT_EQ(Seen(-3), "#ffffff");
+    EXPECT_EQ(*decodesHere, 1);
+}
+
+// A picture read to be drawn is fetched at a quarter of its sides, and one that the card has held undrawn for a while
+// is held there so: each shows at once as it is drawn, softer, and is made whole on a worker. The main thread makes
+// none of its pixels.
+TEST_F(GraphicsTest, APictureReadOrUndrawnForAWhileIsHeldSmallerAndShowsAtOnce) {
+    const auto decodesHere = std::make_shared<std::atomic<int>>(0);
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource({512, 512}, [decodesHere, here = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == here) ++*decodesHere;
+        return Pixels::Filled(512, 512, Colors::kRed);
+    });
+    picture->PrefetchSmall();
+    Workers::Finish();
+    Step();
+    // Forty units wide, so that the card holds it whole.
+    const auto renderer = Place({});
+    renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 12.8f);
+    EXPECT_EQ(Seen(), "#ff0000");
+    EXPECT_EQ(picture->CardReduction(), 4);
+    const auto drawnWhole = [&] {
+        Workers::Finish();
+        Step();
+        Graphics::DrawFrame();
+        return picture->CardReduction() == 1;
+    };
+    EXPECT_TRUE(drawnWhole());
+
+    renderer->Owner().SetActive(false);
+    for (int i = 0; i < 360; ++i) Graphics::DrawFrame();
+    EXPECT_EQ(picture->CardReduction(), 4) << "held smaller after five seconds undrawn";
+    renderer->Owner().SetActive(true);
+    EXPECT_EQ(Seen(), "#ff0000");
+    EXPECT_TRUE(drawnWhole());
+    EXPECT_EQ(*decodesHere, 0);
+}
+
+Task<> AwaitFetchedAhead(int* framesWaited) {
+    const int64_t start = Time::Frame();
+    co_await Texture::FetchedAhead();
+    *framesWaited = int(Time::Frame() - start);
+}
+
+// A load that has read pictures hands them back once the fetches begun before it asked have come: one begun after
+// does not hold it, and one that does not come holds it for half a second at most.
+TEST_F(GraphicsTest, WaitingForPicturesFetchedAheadEndsAsTheyComeOrAfterHalfASecond) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const auto picture = [](Texture::PixelSource source) {
+        const AssetRef<Texture> texture = MakeAsset<Texture>();
+        texture->SetSource({8, 8}, std::move(source));
+        texture->Prefetch();
+        return texture;
+    };
+    const auto red = [] { return Pixels::Filled(8, 8, Colors::kRed); };
+    const auto held = [released] {
+        released.wait();
+        return Pixels::Filled(8, 8, Colors::kBlue);
+    };
+
+    const AssetRef<Texture> quick = picture(red);
+    int waited = -1;
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    Workers::Finish();
+    Step(3);
+    EXPECT_EQ(waited, 1) << "the fetch under way came in the next frame";
+
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    const AssetRef<Texture> stuck = picture(held);
+    EXPECT_EQ(waited, 0) << "nothing was under way";
+
+    waited = -1;
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    // Frames that do not wait for the workers, as the app's do not.
+    for (int frame = 0; frame < 29; ++frame) runtime->Step();
+    EXPECT_EQ(waited, -1);
+    for (int frame = 0; frame < 2; ++frame) runtime->Step();
+    EXPECT_EQ(waited, 30);
+    release.set_value();
+    Workers::Finish();
 }
 
 // A picture within a quarter of the view past its edges may be about to come into view while it or the view moves:
 // the card keeps it, and one that no frame has drawn yet is decoded ahead, once. One that waits there while nothing
-// moves, or that moves farther off, is let go like anything else out of view, and made again when it is drawn.
+// moves, or that moves farther off, is held smaller like anything else out of view, and made whole again when it is
+// drawn.
 TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto near = Place({}), still = Place({}), above = Place({}, {0, 7.4f, 0}), far = Place({});
@@ -747,7 +882,11 @@ TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     above->GetTransform().SetPosition({0, 4.5f, 0});
     far->GetTransform().SetPosition({-4.5f, 0, 0});
     EXPECT_EQ(Seen(4.5f) + Seen(0, -4.5f) + Seen(0, 4.5f) + Seen(-4.5f), "#ff0000#ffff00#0000ff#ffffff");
-    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed on the card";
+    // What the card held smaller is made whole on a worker, for the frames after.
+    Workers::Finish();
+    Step();
+    Graphics::DrawFrame();
+    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed whole on the card";
 
     still->GetTransform().SetPosition({6.1f, 3, 0});
     drawFor(600, [&](float sway) { camera->GetTransform().SetPosition({0, sway, 0}); });

@@ -156,6 +156,25 @@ Pixels GpuTexture::Read() {
     return pixels;
 }
 
+std::unique_ptr<GpuTexture> GpuTexture::Cut(PixelRect part, Vec2Int at, Vec2Int size, TextureOptions options) {
+    auto cut = std::make_unique<GpuTexture>(size, options);
+    // Clipped to both, in rows from the bottom, as the card holds them.
+    const Vec2Int low = glm::max(Vec2Int(part.x, part.y), glm::max(Vec2Int(0), Vec2Int(part.x, part.y) - at));
+    const Vec2Int high = glm::min(Vec2Int(part.x + part.width, part.y + part.height),
+                                  glm::min(m_size, Vec2Int(part.x, part.y) - at + cut->m_size));
+    if (high.x > low.x && high.y > low.y) {
+        const Vec2Int to = low - Vec2Int(part.x, part.y) + at;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cut->Framebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(low.x, m_size.y - high.y, high.x, m_size.y - low.y, to.x,
+                          cut->m_size.y - (to.y + high.y - low.y), to.x + high.x - low.x, cut->m_size.y - to.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    return cut;
+}
+
 size_t GpuTexture::TakeBytesLetGo() { return std::exchange(g_bytesLetGo, 0); }
 
 size_t GpuTexture::Bytes() const {

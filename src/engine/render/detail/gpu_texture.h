@@ -36,6 +36,9 @@ public:
     /// A copy at its size over `factor`, a power of two, each of whose pixels is the mean of those it stands for: made
     /// on the card, so that the pixels need not be made again. It disturbs the framebuffer's binding.
     std::unique_ptr<GpuTexture> Reduced(int factor);
+    /// A new texture of `size`, transparent but where `part` of this one (from its top left, clipped to it) is copied
+    /// to `at` in it: made on the card. It disturbs the framebuffer's binding.
+    std::unique_ptr<GpuTexture> Cut(PixelRect part, Vec2Int at, Vec2Int size, TextureOptions options);
 
     /// The bytes of the textures deleted, and of the storage that mipmaps replaced, since it was last asked.
     static size_t TakeBytesLetGo();
