@@ -29,8 +29,8 @@ struct TextureOptions {
 };
 
 /// A picture that can be drawn. It reaches the graphics card when it is first drawn, and from then on the card holds
-/// the only copy of its pixels, unless it is lazy; a lazy one leaves the card when no frame has drawn it for a while,
-/// unless it takes little room there.
+/// the only copy of its pixels, unless it is lazy; a lazy one is held smaller there when no frame has drawn it for a
+/// while, until it takes little room, and is made whole again from its source as it is drawn.
 /// In data, any sprite's name also names a texture that holds that sprite alone, untrimmed, and repeats.
 class Texture : public Asset {
 public:
@@ -159,7 +159,7 @@ private:
     bool GrowOnCard();
     /// Has a worker read the growth's next band, and the card take it.
     void ReadBand(const std::shared_ptr<Growth>& growth);
-    /// Sends the band that a worker read to the card, in a frame with room for it.
+    /// Sends the band that a worker read to the card, and has the next one read.
     void TakeBand(const std::shared_ptr<Growth>& growth);
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
@@ -168,8 +168,8 @@ private:
     void KeepUndrawnSmaller();
     /// Has a worker fetch its pixels at its size over `reduction`, to be held until it is drawn.
     void Fetch(int reduction);
-    /// For a picture on the card that no frame has drawn for a while: holds it there smaller, if its size allows.
-    /// False if it has left the card instead.
+    /// For a picture on the card that no frame has drawn for a while: holds it there a quarter of its sides smaller.
+    /// One too small for that, or being made larger, leaves the card instead, and the answer is false.
     bool KeepSmallerOnCard();
     GpuTexture& UploadNow();
     /// Whether the card holds what it shows and no source can make it again.
