@@ -7,6 +7,7 @@
 
 #include "engine/core/first_picture.h"
 #include "engine/core/frame_share.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/render/detail/gpu_texture.h"
@@ -537,7 +538,10 @@ void Texture::AfterDrawing() {
             if (!texture->IsMadeAgainOnCard()) return true;
             if (copies.drawings - texture->m_drawnIn < undrawnEnough) return false;
             if (texture->m_gpu->Bytes() <= kBytesKeptOnCard) return false;
-            return !texture->KeepSmallerOnCard();
+            // Only where frames are drawn is one held smaller made whole again in the frames after its drawing.
+            if (Runtime::Options().drawn) return !texture->KeepSmallerOnCard();
+            texture->LetGoOfCard();
+            return true;
         });
         if (afterChange) copies.sweepAfter = -1;
     }

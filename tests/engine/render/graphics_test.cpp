@@ -640,10 +640,10 @@ AssetRef<Sprite> CountedPicture(Color color, int side, std::shared_ptr<std::atom
     return Sprite::Create(picture, Vec2(0.5f), float(side) / 2);
 }
 
-// When a scene changes, the card keeps whole what the next frame draws, or is asked for, and what takes little room
-// there. The rest is held smaller, if its source can make it again, and shows so at once when it is drawn, while a
-// worker makes it whole; a picture that only the card holds stays.
-TEST_F(GraphicsTest, ASceneChangeKeepsWholeOnTheCardOnlyWhatItDraws) {
+// When a scene changes, the card keeps what the next frame draws, or is asked for, and what takes little room there.
+// The rest goes, if its source can make it again, and comes back from it when it is drawn; a picture that only the
+// card holds stays.
+TEST_F(GraphicsTest, ASceneChangeLeavesOnTheCardOnlyWhatItDraws) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto shown = Place({}), hidden = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
     const auto asked = Place({}, {0, -3, 0});
@@ -664,7 +664,6 @@ TEST_F(GraphicsTest, ASceneChangeKeepsWholeOnTheCardOnlyWhatItDraws) {
 
     for (const auto& renderer : {hidden, onlyOnCard, small, asked}) renderer->Owner().SetActive(true);
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3) + Seen(0, -3), "#ff0000#0000ff#00ff00#ffffff#ffff00");
-    Workers::Finish();
     EXPECT_EQ(*decodes, 5) << "only the large picture that nothing drew nor asked for is made again";
 }
 
@@ -693,10 +692,10 @@ TEST_F(GraphicsTest, APictureLetGoIsDecodedAheadWhenAskedForAgain) {
     EXPECT_EQ(*decodes, 3) << "the drawing takes what was decoded ahead";
 }
 
-// A picture that no frame has drawn for five seconds is held smaller on the card if its source can make it again, as a
-// world's are once it is left, and made whole again when it is drawn; one drawn in every frame stays whole, and so do
-// one that takes little room there and one that only the card holds.
-TEST_F(GraphicsTest, APictureUndrawnForAWhileIsHeldSmallerOnTheCard) {
+// A picture that no frame has drawn for five seconds leaves the card if its source can make it again, as a world's do
+// once it is left; one drawn in every frame stays, and so do one that takes little room there and one that only the
+// card holds.
+TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto shown = Place({}), left = Place({}, {3, 0, 0}), small = Place({}, {0, 3, 0});
     shown->sprite = CountedPicture(Colors::kRed, 257, decodes);
@@ -720,7 +719,6 @@ TEST_F(GraphicsTest, APictureUndrawnForAWhileIsHeldSmallerOnTheCard) {
     small->Owner().SetActive(true);
     onlyOnCard->Owner().SetActive(true);
     EXPECT_EQ(Seen() + Seen(3) + Seen(-3) + Seen(0, 3), "#ff0000#0000ff#00ff00#ffffff");
-    Workers::Finish();
     EXPECT_EQ(*decodes, 4) << "only the large picture left undrawn is made again";
 }
 
@@ -766,10 +764,9 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     EXPECT_EQ(*decodesHere, 1);
 }
 
-// A picture read to be drawn is fetched at a quarter of its sides, and one that the card has held undrawn for a while
-// is held there so: each shows at once as it is drawn, softer, and is made whole on a worker. The main thread makes
-// none of its pixels.
-TEST_F(GraphicsTest, APictureReadOrUndrawnForAWhileIsHeldSmallerAndShowsAtOnce) {
+// A picture read to be drawn is fetched at a quarter of its sides: it shows at once as it is drawn, softer, and is made
+// whole on a worker. The main thread makes none of its pixels.
+TEST_F(GraphicsTest, APictureReadToBeDrawnIsFetchedSmallAndShowsAtOnce) {
     const auto decodesHere = std::make_shared<std::atomic<int>>(0);
     const AssetRef<Texture> picture = MakeAsset<Texture>();
     picture->SetSource({512, 512}, [decodesHere, here = std::this_thread::get_id()] {
@@ -784,20 +781,10 @@ TEST_F(GraphicsTest, APictureReadOrUndrawnForAWhileIsHeldSmallerAndShowsAtOnce) 
     renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 12.8f);
     EXPECT_EQ(Seen(), "#ff0000");
     EXPECT_EQ(picture->CardReduction(), 4);
-    const auto drawnWhole = [&] {
-        Workers::Finish();
-        Step();
-        Graphics::DrawFrame();
-        return picture->CardReduction() == 1;
-    };
-    EXPECT_TRUE(drawnWhole());
-
-    renderer->Owner().SetActive(false);
-    for (int i = 0; i < 360; ++i) Graphics::DrawFrame();
-    EXPECT_EQ(picture->CardReduction(), 4) << "held smaller after five seconds undrawn";
-    renderer->Owner().SetActive(true);
-    EXPECT_EQ(Seen(), "#ff0000");
-    EXPECT_TRUE(drawnWhole());
+    Workers::Finish();
+    Step();
+    Graphics::DrawFrame();
+    EXPECT_EQ(picture->CardReduction(), 1);
     EXPECT_EQ(*decodesHere, 0);
 }
 
@@ -848,8 +835,7 @@ TEST_F(GraphicsTest, WaitingForPicturesFetchedAheadEndsAsTheyComeOrAfterHalfASec
 
 // A picture within a quarter of the view past its edges may be about to come into view while it or the view moves:
 // the card keeps it, and one that no frame has drawn yet is decoded ahead, once. One that waits there while nothing
-// moves, or that moves farther off, is held smaller like anything else out of view, and made whole again when it is
-// drawn.
+// moves, or that moves farther off, is let go like anything else out of view, and made again when it is drawn.
 TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto near = Place({}), still = Place({}), above = Place({}, {0, 7.4f, 0}), far = Place({});
@@ -882,11 +868,7 @@ TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     above->GetTransform().SetPosition({0, 4.5f, 0});
     far->GetTransform().SetPosition({-4.5f, 0, 0});
     EXPECT_EQ(Seen(4.5f) + Seen(0, -4.5f) + Seen(0, 4.5f) + Seen(-4.5f), "#ff0000#ffff00#0000ff#ffffff");
-    // What the card held smaller is made whole on a worker, for the frames after.
-    Workers::Finish();
-    Step();
-    Graphics::DrawFrame();
-    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed whole on the card";
+    EXPECT_EQ(*decodes, 7) << "only the one near, which moved, stayed on the card";
 
     still->GetTransform().SetPosition({6.1f, 3, 0});
     drawFor(600, [&](float sway) { camera->GetTransform().SetPosition({0, sway, 0}); });
