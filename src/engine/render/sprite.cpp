@@ -165,9 +165,9 @@ void Sprite::CutOutInto(Texture& texture) const {
     };
     texture.SetSource(size, cutOut, {.repeat = true}, m_page->ExpectedReduction());
     if (!Runtime::Options().drawn) return;
-    // Cut out to be drawn, often as its scene opens: from its page on the card at once, if the card holds it, as a
-    // copy of its pixels there; otherwise decoded ahead, so that no frame waits for its page.
-    if (!texture.CutOnCard(*m_page, place)) texture.PrefetchSmall();
+    // Cut out to be drawn, often as its scene opens: at once from its page, if the card holds it or it holds pixels
+    // decoded ahead; otherwise decoded ahead itself, so that no frame waits for its page.
+    if (!texture.CutOnCard(*m_page, place) && !texture.CutFromPixelsHeld(*m_page, place)) texture.PrefetchSmall();
 }
 
 Bounds Sprite::GetBounds() const { return Bounds::FromRect(Frame()); }

@@ -317,6 +317,15 @@ bool Texture::CutOnCard(Texture& page, const std::function<Placement(int reducti
     return true;
 }
 
+bool Texture::CutFromPixelsHeld(const Texture& page, const std::function<Placement(int reduction)>& place) {
+    if (page.m_pixels.data.empty() || !m_pixels.data.empty() || !m_source || m_gpu) return false;
+    const int reduction = page.m_pixelsReduction;
+    const auto [part, at] = place(reduction);
+    const Vec2Int size = glm::max(Vec2Int(m_width, m_height) / reduction, 1);
+    HoldDecoded(page.m_pixels.Cropped(part).Cropped({-at.x, -at.y, size.x, size.y}), reduction);
+    return true;
+}
+
 Task<> Texture::FetchedAhead() {
     const uint64_t now = FetchesUnderWay().next;
     for (int frame = 0; frame < kMostFramesAwaitingFetches && FetchesUnderWay().AnyBefore(now); ++frame)

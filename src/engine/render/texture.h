@@ -113,6 +113,9 @@ public:
     /// size the card holds the page at, and made whole from its source, if need be, as it is drawn. False, and
     /// nothing done, while the card does not hold the page.
     bool CutOnCard(Texture& page, const std::function<Placement(int reduction)>& place);
+    /// The same while the page holds pixels decoded ahead and is not on the card: it is cut from them at once, at their
+    /// size, and first shown so while a worker makes it whole. False, and nothing done, while the page holds none.
+    bool CutFromPixelsHeld(const Texture& page, const std::function<Placement(int reduction)>& place);
     /// Resumes once every picture that a worker began to fetch before now has come, or after half a second at most.
     /// A load that has read pictures hands them back this way, so that the first frame that shows them need not make
     /// their pixels itself.

@@ -475,6 +475,40 @@ TEST_F(GraphicsTest, APictureCutFromAPageOnTheCardIsCutThere) {
     EXPECT_EQ(*made, 0);
 }
 
+// A picture cut from a page that the card does not hold, but whose pixels were decoded ahead, is cut from those at
+// once: its first drawing shows that part of the page, at their size, and a worker makes it whole from its own source.
+// The main thread makes none of its pixels.
+TEST_F(GraphicsTest, APictureCutFromAPageThatHoldsPixelsShowsThemAtOnce) {
+    const AssetRef<Texture> page = MakeAsset<Texture>();
+    page->SetSource({64, 64}, [] {
+        Pixels pixels = Pixels::Filled(64, 64, Colors::kWhite);
+        pixels.Paste(32, 0, Pixels::Filled(32, 32, Colors::kBlue));
+        return pixels;
+    });
+    const auto decodesHere = std::make_shared<std::atomic<int>>(0);
+    const AssetRef<Texture> texture = MakeAsset<Texture>();
+    texture->SetSource({32, 32}, [decodesHere, here = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == here) ++*decodesHere;
+        return Pixels::Filled(32, 32, Colors::kYellow);
+    });
+    const auto topRight = [](int reduction) {
+        return Texture::Placement{{32 / reduction, 0, 32 / reduction, 32 / reduction}, {}};
+    };
+    EXPECT_FALSE(texture->CutFromPixelsHeld(*page, topRight)) << "the page holds no pixels yet";
+    page->PrefetchSmall();
+    Workers::Finish();
+    Step();
+    ASSERT_TRUE(texture->CutFromPixelsHeld(*page, topRight));
+    Place({})->sprite = Sprite::Create(texture, Vec2(0.5f), 3.2f);
+    EXPECT_EQ(Seen(-2.5f, 2.5f) + Seen(2.5f, -2.5f), "#0000ff#0000ff");
+    EXPECT_EQ(texture->CardReduction(), 4);
+    Workers::Finish();
+    Step();
+    EXPECT_EQ(Seen(), "#ffff00");
+    EXPECT_EQ(texture->CardReduction(), 1);
+    EXPECT_EQ(*decodesHere, 0);
+}
+
 // A picture goes to the card at the size that its first drawing needs: drawn at a third of its size, at half of it,
 // which still gives each pixel a texel of its own. Drawn larger, it is made whole again; drawn small again for a while,
 // it is held smaller again. It shows the same all along.
