@@ -254,7 +254,11 @@ Task<AddressablesManager::CatalogResult> AddressablesManager::LoadContentCatalog
         // The name comes from a world's record, which may itself be remote content.
         if (IsPlainFileName(catalogName)) result = co_await (isLocal ? load.Local() : load.Remote());
     } catch (const std::system_error& error) {
-        Log::Error("Could not load content catalogue async! - Path: {} Exception: {}", catalogName, error.what());
+        if (isLocal) {
+            Log::Error("{} - Could not load content catalogue async! - Path: {}", error.what(), catalogName);
+        } else {
+            Log::Error("Could not load content catalogue async! - Path: {} Exception: {}", catalogName, error.what());
+        }
     }
     if (result == CatalogResult::local_or_cached_succeeded || result == CatalogResult::remote_succeeded) {
         m_loadedExtraCatalogs.insert(catalogName);
