@@ -1,3 +1,4 @@
+#include "components/curves/follow_bezier_curve_basic.h"
 #include "framework/modular/variables.h"
 #include "support/engine_test.h"
 #include "worlds/zephyro/flight/flight_map/zephyro_teleporter.h"
@@ -101,6 +102,21 @@ TEST_F(BubbleTest, ThePlaneIsDrawnInOverTheEnteringTimeAndLetGoAtTheCurvesEnd) {
     EXPECT_FALSE(bubble->BubbleMoving());
     EXPECT_NEAR(Plane().x, 12, 1e-3f);
     EXPECT_NEAR(Plane().y, -10, 1e-3f);
+}
+
+// The bubble is drawn on the rider: the plane sits in it all the way, never a frame's travel ahead of it.
+TEST_F(BubbleTest, ThePlaneSitsOnTheRiderThroughTheWholeRide) {
+    const Transform& rider = bubble->bezierFollower->GetTransform();
+    bubble->Teleport();
+    Wait(bubble->animationUnit);  // drawn in
+    float farthest = 0;
+    int frames = 0;
+    for (; bubble->BubbleMoving() && frames < 2 * Time::kFramesPerSecond; ++frames) {
+        Step();
+        farthest = std::max(farthest, Distance(Vec2(Plane()), Vec2(rider.Position())));
+    }
+    EXPECT_GE(frames, Time::kFramesPerSecond * bubble->followCurveTime);
+    EXPECT_LT(farthest, 1e-3f);
 }
 
 TEST_F(BubbleTest, AnInterruptedRideLeavesThePlaneAtTheCurvesEndAtOnce) {
