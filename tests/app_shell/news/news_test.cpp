@@ -115,7 +115,7 @@ TEST_F(News, NoNewsIsNotNewNews) {
 TEST_F(News, NewsFoundLateLightTheBadgeWhichPulsesAFullIntervalLater) {
     Serve("news_v2.json", R"({"NewsList": []})");
     Start();
-    ASSERT_TRUE(Play("wait 1.3\n expect gone NewsBadge"));
+    ASSERT_TRUE(Play("wait 1.3\n expect gone NewsBadge"));  // so that the news come out of step with the bar's start
 
     Serve("news_v2.json", ReadFile(ServerFolder() / "kestrova-bundles-v2/news_v2.json").value());
     NewsManager::Instance()->DownloadRemoteJson();
