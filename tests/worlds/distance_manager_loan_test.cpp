@@ -10,18 +10,6 @@ using Manager = QY::UpdateOnPlayerDistanceManager;
 
 namespace {
 
-struct Settings {
-    float distance, extra;
-    bool occlusion, activeOnly, gizmos, keepActive;
-    bool operator==(const Settings&) const = default;
-};
-
-Settings Of(const Manager& manager) {
-    return {manager.m_distanceToUpdate, manager.boundsExtraSize,
-            manager.useOcclusion,       manager.updateOnlyActiveInHierarchySceneObjects,
-            manager.showGizmos,         manager.editorKeepObjectsActiveTrue};
-}
-
 template <class WorldManager>
 Ref<Transform> ObjectOf() {
     const auto manager = WorldManager::Instance();
@@ -32,13 +20,13 @@ struct Borrower {
     const char* world;
     const char* open;  ///< the play that opens it
     Ref<Transform> (*manager)();
-    Settings settings;  ///< while it is open
+    Manager::Settings settings;  ///< while it is open
 };
 
 void PrintTo(const Borrower& borrower, std::ostream* out) { *out << borrower.world; }
 
 /// Every world that borrows the manager wakes its scenery by what is on the screen.
-constexpr Settings OnScreen(float extra) { return {40, extra, true, true, true, false}; }
+constexpr Manager::Settings OnScreen(float extra) { return {40, extra, true, true, true, false}; }
 
 const Borrower kBorrowers[] = {
     {"Marisel", "include open/marisel.play", ObjectOf<WX::Manager::GameManagerMarisel>, OnScreen(1)},
@@ -55,24 +43,21 @@ TEST_P(DistanceManagerLoan, TheWorldGivesTheFrameworksManagerBackWithTheSettings
     ASSERT_TRUE(Play("include open/hub.play\n wait 1"));
     const Ref<Manager> manager = Manager::Instance();
     ASSERT_TRUE(manager);
-    // Unlike any world's, so that each of them shows.
-    manager->m_distanceToUpdate = 55;
-    manager->boundsExtraSize = 3;
-    manager->useOcclusion = manager->updateOnlyActiveInHierarchySceneObjects = manager->showGizmos = false;
-    const Settings before = Of(*manager);
+    manager->Apply({55, 3, false, false, false, true});  // unlike any world's, so that each of them shows
+    const Manager::Settings before = manager->CurrentSettings();
 
     ASSERT_TRUE(Play(GetParam().open));
     const Ref<Transform> world = GetParam().manager();
     ASSERT_TRUE(world);
     EXPECT_TRUE(manager->GetTransform().IsChildOf(*world));
-    EXPECT_TRUE(Of(*manager) == GetParam().settings);
+    EXPECT_TRUE(manager->CurrentSettings() == GetParam().settings);
 
     ASSERT_TRUE(Play("home\n wait 2"));
     EXPECT_FALSE(GetParam().manager());
     ASSERT_TRUE(manager) << "the manager outlives the world";
     EXPECT_TRUE(Manager::Instance() == manager);
     EXPECT_TRUE(manager->GetTransform().IsChildOf(QY::GameManager::Instance()->GetTransform()));
-    EXPECT_TRUE(Of(*manager) == before);
+    EXPECT_TRUE(manager->CurrentSettings() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, DistanceManagerLoan, testing::ValuesIn(kBorrowers),
