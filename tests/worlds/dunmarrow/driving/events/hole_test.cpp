@@ -8,7 +8,8 @@ namespace {
 
 using HoleTest = EngineTest;
 
-// A drop adds a hundredth, and float hundredths sum to a little less than one: the hundredth drop must still finish.
+// A drop adds a hundredth, and float hundredths sum to a little less than one: the hundredth drop must still finish,
+// with each one let rise in full before the next.
 TEST_F(HoleTest, AHundredDropsFillAnEmptyHoleToTheBrimAndFinishIt) {
     const auto hole =
         Spawn("{name: Pit, components: {DM.HoleEventController: {}}}")->GetComponent<HoleEventController>();
@@ -17,11 +18,12 @@ TEST_F(HoleTest, AHundredDropsFillAnEmptyHoleToTheBrimAndFinishIt) {
     Step();
     for (int drop = 1; drop < 100; ++drop) {
         hole->AddMud();
-        Wait(hole->sumTime + 0.05f);
+        Wait(hole->sumTime);
     }
     EXPECT_FALSE(hole->finished);
     hole->AddMud();
-    Wait(hole->sumTime + 0.05f);
+    Wait(hole->sumTime);
+    Step();  // the rise ends after the hole has looked at its level in that frame
     EXPECT_TRUE(hole->finished);
     EXPECT_EQ(hole->effect, 1);
     EXPECT_EQ(finishes, 1);
