@@ -20,13 +20,13 @@ namespace {
 
 TEST(Pixels, SurviveTheirFileFormats) {
     Pixels pixels = Pixels::Filled(16, 8, Colors::kRed);
-    EXPECT_NEAR(Pixels::Decode(pixels.EncodeJpeg()).value().At(3, 3).r, 255, 3);
+    EXPECT_NEAR(Pixels::Decode(pixels.EncodeJpeg(), kDownloadedPicture).value().At(3, 3).r, 255, 3);
 
     pixels.At(1, 0) = {0, 128, 0, 128};
-    EXPECT_EQ(Pixels::Decode(pixels.EncodePng()).value().data, pixels.data);
-    EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 40)));
-    EXPECT_FALSE(Pixels::Decode("<html>"));
-    EXPECT_FALSE(Pixels::Decode(""));
+    EXPECT_EQ(Pixels::Decode(pixels.EncodePng(), kDownloadedPicture).value().data, pixels.data);
+    EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 40), kDownloadedPicture));
+    EXPECT_FALSE(Pixels::Decode("<html>", kDownloadedPicture));
+    EXPECT_FALSE(Pixels::Decode("", kDownloadedPicture));
 }
 
 // Pages are premultiplied, so a plain mean keeps an edge from going light or dark; an odd side repeats its last pixels.
@@ -57,10 +57,10 @@ TEST(Pixels, AreNotDecodedWhenTheHeaderClaimsTooMany) {
     ASSERT_EQ(jpeg.substr(frame + 5, 4), std::string("\0\x08\0\x10", 4)) << "height, then width";
     jpeg.replace(frame + 5, 4, std::string("\xFE\0\xFE\0", 4));
     const long before = PeakKibibytes();
-    EXPECT_FALSE(Pixels::Decode(jpeg));
+    EXPECT_FALSE(Pixels::Decode(jpeg, kDownloadedPicture));
     EXPECT_LT(PeakKibibytes() - before, kAllowanceKibibytes);
     jpeg.replace(frame + 5, 4, std::string("\0\x08\0\x10", 4));
-    EXPECT_EQ(Pixels::Decode(jpeg).value().width, 16);
+    EXPECT_EQ(Pixels::Decode(jpeg, kDownloadedPicture).value().width, 16);
 }
 
 TEST(PackedSheet, ReadsBackWholeOrNotAtAll) {
@@ -158,10 +158,10 @@ TEST_F(PictureFile, IsDecodedOnAWorkerForALaterFrame) {
         Task<AssetRef<Texture>> task;
         AssetRef<Texture> texture;
         bool done = false;
-    } cases[] = {{DecodeInBackground(pixels.EncodePng())},
-                 {ReadInBackground(file)},
-                 {DecodeInBackground("<html>")},
-                 {ReadInBackground(options.dataFolder / "missing.png")},
+    } cases[] = {{DecodeInBackground(pixels.EncodePng(), kDownloadedPicture)},
+                 {ReadInBackground(file, kDownloadedPicture)},
+                 {DecodeInBackground("<html>", kDownloadedPicture)},
+                 {ReadInBackground(options.dataFolder / "missing.png", kDownloadedPicture)},
                  {Film::LoadStill("../tile.png")}};
     for (Case& each : cases) {
         StartTask(Lifetime::OfRuntime(), [](Task<AssetRef<Texture>> task, Case* into) -> Task<> {

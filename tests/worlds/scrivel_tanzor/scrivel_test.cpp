@@ -22,7 +22,7 @@ TEST_F(ScrivelTest, TheFinishedPageIsSavedUnderItsId) {
     ASSERT_TRUE(Play("options --set date=2026-12-26\n include scrivel/canvas.inc\n" + std::string(kPaintAndFinish)));
     const auto file = ReadFile(DataFolder() / "Screenshot/butterfly.png");
     ASSERT_TRUE(file);
-    EXPECT_TRUE(Pixels::Decode(*file));
+    EXPECT_TRUE(Pixels::Decode(*file, kDownloadedPicture));
 }
 
 TEST_F(ScrivelTest, AnIdThatIsAPathSavesNothing) {
