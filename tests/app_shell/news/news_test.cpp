@@ -3,6 +3,8 @@
 #include "app_shell/shell_test.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
+#include "support/lying_pictures.h"
+#include "support/peak_memory.h"
 
 using namespace Engine;
 using QY::NewsManager;
@@ -120,6 +122,40 @@ TEST_F(News, ANewIconTakesThePlaceOfTheOldOne) {
         EXPECT_EQ(DataFile("News/old_icon.png") == "none", icon == "new");
     }
     EXPECT_NE(DataFile("News/new.png"), "none");
+}
+
+// A picture from the server whose header declares eight thousand pixels a side, a quarter of a gigabyte each, costs
+// no more than a good one: it is refused before it is decoded, as one that cannot be decoded is, and the news shows
+// its own pictures in its place.
+TEST_F(News, APictureWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
+    constexpr double kAllowanceMebibytes = 8;
+    constexpr int kSide = 8192;
+    constexpr char kShowNews[] = "tap NewsButton\n wait 3\n expect visible dunmarrow/Frame/Picture";
+    // Each from the start, with no picture cached, to the news' pictures shown; the icon of its button is fetched
+    // first. The first start of all also sets up what the process keeps for later ones, so the good visit is dearer.
+    Testing::PeakMemory peak;
+    Start();
+    ASSERT_TRUE(Play(kShowNews));
+    const double good = peak.GrowthMebibytes();
+
+    int lying = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ServerFolder() / "kestrova-bundles-v2/News-Thumbnails")) {
+        const std::string file = ReadFile(entry.path()).value();
+        Serve("News-Thumbnails/" + entry.path().filename().string(), Testing::WithDeclaredSize(file, kSide, kSide));
+        ++lying;
+    }
+    ASSERT_GE(lying, 5);
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "Data/News")) {
+        if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
+    }
+    peak = {};
+    ASSERT_TRUE(
+        Play("restart\n allow \"cannot be decoded\"\n allow \"File Request\"\n allow \"some error\"\n"
+             " include app_shell/await_workshop.inc\n" +
+             std::string(kShowNews)));
+    EXPECT_LT(peak.GrowthMebibytes(), good + kAllowanceMebibytes);
+    EXPECT_EQ(DataFile("News/news_kestrova_app_icon.png"), "none");
 }
 
 }  // namespace
