@@ -145,14 +145,22 @@ TEST_F(News, ANewIconTakesThePlaceOfTheOldOne) {
 TEST_F(News, APictureWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
     constexpr double kAllowanceMebibytes = 8;
     constexpr int kSide = 8192;
-    constexpr char kShowNews[] = "tap NewsButton\n wait 3\n expect visible dunmarrow/Frame/Picture";
-    // Each from the start, with no picture cached, to the news' pictures shown; the icon of its button is fetched
-    // first. The first start of all also sets up what the process keeps for later ones, so the good visit is dearer.
-    Testing::PeakMemory peak;
+    constexpr int kSessionsPastTheRatingPopup = 100;
+    // From a restart with no picture cached to the news' pictures shown; the icon of its button is fetched first.
+    const auto peakOfAVisit = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "Data/News")) {
+            if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
+        }
+        StoredSettings::SetInt(QY::UIManager::kNumberOfsessions, kSessionsPastTheRatingPopup);
+        const Testing::PeakMemory peak;
+        EXPECT_TRUE(
+            Play("restart\n allow \"cannot be decoded\"\n allow \"File Request\"\n allow \"some error\"\n"
+                 " include app_shell/await_workshop.inc\n tap NewsButton\n wait 3\n"
+                 " expect visible dunmarrow/Frame/Picture"));
+        return peak.GrowthMebibytes();
+    };
     Start();
-    ASSERT_TRUE(Play(kShowNews));
-    const double good = peak.GrowthMebibytes();
-
+    const double good = peakOfAVisit();
     int lying = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(ServerFolder() / "kestrova-bundles-v2/News-Thumbnails")) {
@@ -161,15 +169,7 @@ TEST_F(News, APictureWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
         ++lying;
     }
     ASSERT_GE(lying, 5);
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "Data/News")) {
-        if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
-    }
-    peak = {};
-    ASSERT_TRUE(
-        Play("restart\n allow \"cannot be decoded\"\n allow \"File Request\"\n allow \"some error\"\n"
-             " include app_shell/await_workshop.inc\n" +
-             std::string(kShowNews)));
-    EXPECT_LT(peak.GrowthMebibytes(), good + kAllowanceMebibytes);
+    EXPECT_LT(peakOfAVisit(), good + kAllowanceMebibytes);
     EXPECT_EQ(DataFile("News/news_kestrova_app_icon.png"), "none");
 }
 
