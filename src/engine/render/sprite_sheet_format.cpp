@@ -28,13 +28,11 @@ void Transfer(Stream& stream, T& value) {
     } else if constexpr (std::same_as<Plain, PackedSprite>) {
         fields(value.name, value.page, value.pixels, value.frame, value.trimmed, value.border, value.opaque, value.hull,
                value.opaqueAreas, value.outlines, value.colors, value.weightMasks);
-    } else if constexpr (Sequence<Plain>) {
+    } else if constexpr (std::same_as<Plain, std::string>) {
         stream.Count(value);
-        if constexpr (std::same_as<Plain, std::string>) {
-            stream.Bytes(value.data(), value.size());
-        } else {
-            for (auto& element : value) Transfer(stream, element);
-        }
+        stream.Bytes(value.data(), value.size());
+    } else if constexpr (Sequence<Plain>) {
+        stream.Elements(value, [&](auto& element) { Transfer(stream, element); });
     } else if constexpr (std::same_as<T, bool>) {
         uint8_t byte = 0;
         stream.Bytes(&byte, 1);
@@ -52,6 +50,10 @@ struct Writer {
         const auto count = uint32_t(sequence.size());
         Bytes(&count, sizeof count);
     }
+    void Elements(const auto& sequence, const auto& each) {
+        Count(sequence);
+        for (const auto& element : sequence) each(element);
+    }
 };
 
 struct Reader {
@@ -64,11 +66,21 @@ struct Reader {
         std::memcpy(data, rest.data(), size);
         rest.remove_prefix(size);
     }
-    void Count(auto& sequence) {
+    /// For the bytes of a text, which are there to be read.
+    void Count(std::string& text) { text.resize(ReadCount()); }
+    /// An element is made only once the one before it has read: the count is only what the data declares, and each
+    /// element is larger in memory than the least it takes in the data.
+    void Elements(auto& sequence, const auto& each) {
+        sequence.clear();
+        for (uint32_t count = ReadCount(); !failed && sequence.size() < count;) each(sequence.emplace_back());
+    }
+
+private:
+    uint32_t ReadCount() {
         uint32_t count = 0;
         Bytes(&count, sizeof count);
         failed = failed || count > rest.size();
-        if (!failed) sequence.resize(count);
+        return failed ? 0 : count;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <span>
@@ -162,6 +163,18 @@ TEST(PackedSheet, RefusesAPageThatDeclaresMoreThanItHolds) {
         EXPECT_LT(peak.GrowthMebibytes(), kAllowanceMebibytes) << name;
         EXPECT_EQ(read.has_value(), name == std::string_view("sound")) << name;
     }
+}
+
+// A count is only what the data declares: a sheet that claims half a million sprites in half a megabyte of nothing
+// would once have had a hundred and thirty megabytes set aside for them before the first was read.
+TEST(PackedSheet, SetsAsideNoMoreThanItsBytesHold) {
+    constexpr double kAllowanceMebibytes = 4;
+    constexpr uint32_t kClaimed = 512 << 10;
+    std::string bytes(2 * sizeof(uint32_t) + kClaimed, '\0');  // no pages, then the count of sprites and zeros
+    std::memcpy(bytes.data() + sizeof(uint32_t), &kClaimed, sizeof kClaimed);
+    const Testing::PeakMemory peak;
+    EXPECT_FALSE(PackedSheet::Decode(bytes));
+    EXPECT_LT(peak.GrowthMebibytes(), kAllowanceMebibytes);
 }
 
 // A sheet from outside may hold any numbers: a layout that does not fit its page, or lengths that no picture has,
