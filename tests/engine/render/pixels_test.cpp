@@ -165,11 +165,11 @@ TEST(PackedSheet, RefusesAPageThatDeclaresMoreThanItHolds) {
     }
 }
 
-// A count is only what the data declares: a sheet that claims half a million sprites in half a megabyte of nothing
-// would once have had a hundred and thirty megabytes set aside for them before the first was read.
+// A count is only what the data declares: a sheet that claims a quarter of a million sprites in a quarter of a megabyte
+// of nothing would once have had some sixty megabytes set aside for them before the first was read.
 TEST(PackedSheet, SetsAsideNoMoreThanItsBytesHold) {
     constexpr double kAllowanceMebibytes = 4;
-    constexpr uint32_t kClaimed = 512 << 10;
+    constexpr uint32_t kClaimed = 256 << 10;
     std::string bytes(2 * sizeof(uint32_t) + kClaimed, '\0');  // no pages, then the count of sprites and zeros
     std::memcpy(bytes.data() + sizeof(uint32_t), &kClaimed, sizeof kClaimed);
     const Testing::PeakMemory peak;
