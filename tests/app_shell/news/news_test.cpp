@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app_shell/news/news_manager.h"
 #include "app_shell/news/news_ui_controller.h"
 #include "app_shell/shell_test.h"
@@ -146,8 +148,21 @@ TEST_F(News, APictureWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
     constexpr double kAllowanceMebibytes = 8;
     constexpr int kSide = 8192;
     constexpr int kSessionsPastTheRatingPopup = 100;
+    // Every news picture and the icon, as they are or declaring a huge size.
+    const auto servePictures = [&](bool lying) {
+        int count = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(ServerFolder() / "kestrova-bundles-v2/News-Thumbnails")) {
+            const std::string file = ReadFile(entry.path()).value();
+            Serve("News-Thumbnails/" + entry.path().filename().string(),
+                  lying ? Testing::WithDeclaredSize(file, kSide, kSide) : file);
+            ++count;
+        }
+        return count;
+    };
     // From a restart with no picture cached to the news' pictures shown; the icon of its button is fetched first.
-    const auto peakOfAVisit = [&] {
+    const auto peakOfAVisit = [&](bool lying) {
+        servePictures(lying);
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "Data/News")) {
             if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
         }
@@ -159,18 +174,14 @@ TEST_F(News, APictureWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
                  " expect visible dunmarrow/Frame/Picture"));
         return peak.GrowthMebibytes();
     };
+    ASSERT_GE(servePictures(false), 5);
     Start();
-    const double good = peakOfAVisit();
-    int lying = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(ServerFolder() / "kestrova-bundles-v2/News-Thumbnails")) {
-        const std::string file = ReadFile(entry.path()).value();
-        Serve("News-Thumbnails/" + entry.path().filename().string(), Testing::WithDeclaredSize(file, kSide, kSide));
-        ++lying;
-    }
-    ASSERT_GE(lying, 5);
-    EXPECT_LT(peakOfAVisit(), good + kAllowanceMebibytes);
+    // A run holds a little more with each restart: the visit with lies is set between two good ones.
+    const double goodBefore = peakOfAVisit(false);
+    const double lying = peakOfAVisit(true);
     EXPECT_EQ(DataFile("News/news_kestrova_app_icon.png"), "none");
+    const double goodAfter = peakOfAVisit(false);
+    EXPECT_LT(lying, std::max(goodBefore, goodAfter) + kAllowanceMebibytes) << goodBefore << ", " << goodAfter;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app_shell/ui/ui_manager.h"
 #include "app_shell/ui/world_directory.h"
 #include "engine/core/runtime.h"
@@ -151,11 +153,14 @@ TEST_F(VideoService, AStillWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
         EXPECT_TRUE(Play(kReopenMenu));
         return peak.GrowthMebibytes();
     };
-    const double good = peakOfAVisit(still);
-    EXPECT_LT(peakOfAVisit(Testing::WithDeclaredSize(still, kSide, kSide)), good + kAllowanceMebibytes);
+    // A run holds a little more with each restart: the visit with a lie is set between two good ones.
+    const double goodBefore = peakOfAVisit(still);
+    const double lying = peakOfAVisit(Testing::WithDeclaredSize(still, kSide, kSide));
     const auto tiles = FindComponents<QUELVO::ThumbnailForChannel>();
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0]->thumbnailRawImage->texture, tiles[0]->m_defaultTexture);
+    const double goodAfter = peakOfAVisit(still);
+    EXPECT_LT(lying, std::max(goodBefore, goodAfter) + kAllowanceMebibytes) << goodBefore << ", " << goodAfter;
 }
 
 TEST_F(VideoService, AStreamHandsOverAndABrokenOneOpensThePopup) {
