@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 
@@ -14,6 +15,9 @@ public:
     /// Null, with an error logged, when the bytes are no sound of one or two channels.
     static std::unique_ptr<SampleReader> OfEncoded(PackedBytes bytes, std::string_view clipName);
     static std::unique_ptr<SampleReader> OfDecoded(std::shared_ptr<const AudioClip::Decoded> decoded);
+    /// The decoded `start` of the encoded clip, then the rest of it decoded as it is read.
+    static std::unique_ptr<SampleReader> OfStartThenEncoded(std::shared_ptr<const AudioClip::Decoded> start,
+                                                            PackedBytes bytes, std::string clipName);
 
     virtual ~SampleReader() = default;
 
