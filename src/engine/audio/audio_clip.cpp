@@ -96,10 +96,13 @@ Task<> AudioClip::LoadDataAhead(AssetRef<AudioClip> clip) {
 
 void AudioClip::DecodeWholeBehind() {
     if (std::exchange(m_decodingWhole, true)) return;
+    m_wholeComing = std::make_shared<DecodedSamples>();
     const auto whole = std::make_shared<DecodedSamples>();
     Workers::Run([whole, encoded = m_encoded, name = Name()] { *whole = DecodeWhole(encoded, name); },
-                 {this, [this, whole] {
+                 {this, [this, whole, coming = m_wholeComing] {
                       m_decodingWhole = false;
+                      // The plays begun meanwhile go on from it, as a loop comes round.
+                      *coming = *whole;
                       // Let go of meanwhile, it is not held again.
                       if (m_decoded || !m_start || !*whole) return;
                       m_decoded = std::move(*whole);
@@ -125,7 +128,7 @@ std::unique_ptr<SampleReader> AudioClip::Open() {
         // Its first play begins with the start decoded ahead and decodes the rest as it plays; the plays after it
         // take the whole, decoded meanwhile on a worker.
         DecodeWholeBehind();
-        return SampleReader::OfStartThenEncoded(m_start, m_encoded, Name());
+        return SampleReader::OfStartThenEncoded(m_start, m_wholeComing, m_encoded, Name());
     }
     LoadData();
     return m_decoded ? SampleReader::OfDecoded(m_decoded) : nullptr;

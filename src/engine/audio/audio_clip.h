@@ -60,6 +60,8 @@ private:
     std::shared_ptr<const Decoded> m_decoded;
     std::shared_ptr<const Decoded> m_start;  ///< decoded ahead, while the whole is not
     bool m_decodingWhole = false;
+    /// The whole as it comes, for the plays begun with its start; empty until then.
+    std::shared_ptr<std::shared_ptr<const Decoded>> m_wholeComing;
 };
 
 }  // namespace Engine

@@ -553,7 +553,7 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
 }
 
 // A page drawn small and then large is made larger on the card a band of rows at a time, each band in its place, while
-// the card goes on showing it smaller; it is never decoded whole. Four stripes, two to a band, show the bands' order.
+// the card goes on showing it smaller; it is never decoded whole. Four stripes, a band each, show the bands' order.
 TEST_F(GraphicsTest, APageMadeLargerReachesTheCardInBandsAndShowsTheSameAllAlong) {
     Pixels stripes = Pixels::Filled(1024, 2048, Colors::kRed);
     stripes.Paste(0, 512, Pixels::Filled(1024, 512, Colors::kGreen));
@@ -601,7 +601,7 @@ TEST_F(GraphicsTest, PagesMadeLargerTogetherTakeTurnsAndEachComesWhole) {
     std::vector<AssetRef<Texture>> pictures;
     std::vector<Ref<SpriteRenderer>> renderers;
     for (int i = 0; i < int(stripesOf.size()); ++i) {
-        // Two bands high: the top one of one colour, the bottom one of the other.
+        // Bands of two colours, the top half of one and the bottom half of the other.
         Pixels stripes = Pixels::Filled(1024, 2048, stripesOf[i][0]);
         stripes.Paste(0, 1024, Pixels::Filled(1024, 1024, stripesOf[i][1]));
         const auto page = std::make_shared<const PackedPage>(PackedPage::Compress(stripes));

@@ -79,8 +79,10 @@ private:
 /// Reads the start from memory, then opens the encoded clip where the start ends.
 class StartThenEncodedReader final : public SampleReader {
 public:
-    StartThenEncodedReader(std::shared_ptr<const AudioClip::Decoded> start, PackedBytes bytes, std::string name)
-        : m_start(std::move(start)), m_bytes(std::move(bytes)), m_name(std::move(name)) {}
+    StartThenEncodedReader(std::shared_ptr<const AudioClip::Decoded> start,
+                           std::shared_ptr<const std::shared_ptr<const AudioClip::Decoded>> whole, PackedBytes bytes,
+                           std::string name)
+        : m_start(std::move(start)), m_whole(std::move(whole)), m_bytes(std::move(bytes)), m_name(std::move(name)) {}
 
     int Channels() const override { return m_start->channels; }
     int Rate() const override { return m_start->rate; }
@@ -105,7 +107,8 @@ private:
     /// False, and logged, when the rest cannot be decoded.
     bool OpenRest(double frame) {
         if (!m_rest && !m_failed) {
-            m_rest = OfEncoded(m_bytes, m_name);
+            const bool whole = m_whole && *m_whole;
+            m_rest = whole ? OfDecoded(*m_whole) : OfEncoded(m_bytes, m_name);
             m_failed = !m_rest;
             // Half a frame on, so that the frame is not rounded down to the one before.
             if (m_rest) m_rest->Seek((frame + 0.5) / Rate());
@@ -114,6 +117,7 @@ private:
     }
 
     std::shared_ptr<const AudioClip::Decoded> m_start;
+    std::shared_ptr<const std::shared_ptr<const AudioClip::Decoded>> m_whole;
     PackedBytes m_bytes;
     std::string m_name;
     std::size_t m_next = 0;
@@ -123,9 +127,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SampleReader> SampleReader::OfStartThenEncoded(std::shared_ptr<const AudioClip::Decoded> start,
-                                                               PackedBytes bytes, std::string clipName) {
-    return std::make_unique<StartThenEncodedReader>(std::move(start), std::move(bytes), std::move(clipName));
+std::unique_ptr<SampleReader> SampleReader::OfStartThenEncoded(
+    std::shared_ptr<const AudioClip::Decoded> start,
+    std::shared_ptr<const std::shared_ptr<const AudioClip::Decoded>> whole, PackedBytes bytes, std::string clipName) {
+    return std::make_unique<StartThenEncodedReader>(std::move(start), std::move(whole), std::move(bytes),
+                                                    std::move(clipName));
 }
 
 std::unique_ptr<SampleReader> SampleReader::OfEncoded(PackedBytes bytes, std::string_view clipName) {
