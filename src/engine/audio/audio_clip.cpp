@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/assets/load_operation.h"
@@ -11,9 +12,10 @@ namespace Engine {
 namespace {
 
 constexpr float kLongestDecodedSeconds = 3;  ///< decoding this much takes a few milliseconds
-/// What a clip read ahead holds decoded of its start: more than its first two frames take, while the rest is decoded
-/// as it plays. A scene reads dozens ahead, most never played, and three seconds of each came to megabytes.
-constexpr float kStartDecodedAheadSeconds = 0.25f;
+/// What a clip read ahead holds decoded of its start, in samples: what a voice takes in its first three frames, by when
+/// a worker has decoded the whole for the rest. A scene reads dozens of clips ahead, most never played, and three
+/// seconds of each came to megabytes.
+constexpr std::size_t kStartDecodedAheadSamples = 6 * 8192;
 constexpr std::size_t kDecodeChunk = 8192;
 
 using DecodedSamples = std::shared_ptr<const AudioClip::Decoded>;
@@ -23,13 +25,16 @@ struct DecodedPart {
     bool whole = false;  ///< the clip ended within it
 };
 
-/// Its first `seconds`, or all of it if it is shorter; null when the bytes are damaged, which is logged.
-DecodedPart DecodeStart(const PackedBytes& encoded, std::string_view name, float seconds) {
+/// Its first `seconds`, and at most `samples`, or all of it if it is shorter; null when the bytes are damaged, which
+/// is logged.
+DecodedPart DecodeStart(const PackedBytes& encoded, std::string_view name, float seconds,
+                        std::size_t samples = std::numeric_limits<std::size_t>::max()) {
     const std::unique_ptr<SampleReader> reader = SampleReader::OfEncoded(encoded, name);
     if (!reader) return {};
 
     AudioClip::Decoded decoded{.channels = reader->Channels(), .rate = reader->Rate()};
-    const auto most = static_cast<std::size_t>(seconds * decoded.rate * decoded.channels);
+    const std::size_t most =
+        std::min(samples, static_cast<std::size_t>(seconds * float(decoded.rate * decoded.channels)));
     std::array<std::int16_t, kDecodeChunk> chunk;
     std::size_t count = 1;
     while (count > 0 && decoded.samples.size() < most) {
@@ -84,7 +89,7 @@ void AudioClip::LoadData() {
 Task<> AudioClip::LoadDataAhead(AssetRef<AudioClip> clip) {
     if (!clip || clip->IsDataLoaded() || clip->m_open || clip->IsStreamed()) co_return;
     DecodedPart start = co_await InBackground<DecodedPart>([encoded = clip->m_encoded, name = clip->Name()] {
-        return DecodeStart(encoded, name, kStartDecodedAheadSeconds);
+        return DecodeStart(encoded, name, kLongestDecodedSeconds, kStartDecodedAheadSamples);
     });
     if (clip->IsDataLoaded() || !start.decoded) co_return;
     if (start.whole) {

@@ -116,8 +116,8 @@ TEST_F(AudioSourceTest, AShortClipIsDecodedAheadOnAWorkerAndATuneIsStreamedForEx
 // A clip read ahead holds only its start decoded. Its first play begins with that in the frame that asks and goes on
 // from the encoded sound, sample for sample as the whole would; a worker meanwhile decodes the whole for the next play.
 TEST_F(AudioSourceTest, AClipReadAheadHoldsItsStartAndPlaysOnFromItsSoundAsTheWholeWould) {
-    const auto clip = Assets::Load<AudioClip>("sounds/tones#SFX/long_beep");
-    ASSERT_GT(clip->Length(), 0.5f);
+    const auto clip = Assets::Load<AudioClip>("sounds/tones#SFX/long_tone");
+    ASSERT_GT(clip->Length(), 2);
     StartTask(Lifetime::OfRuntime(), AudioClip::LoadDataAhead(clip));
     for (int frame = 0; frame < 30 && !clip->IsDataLoaded(); ++frame) Step();
     ASSERT_TRUE(clip->IsDataLoaded());
@@ -143,8 +143,8 @@ TEST_F(AudioSourceTest, AClipReadAheadHoldsItsStartAndPlaysOnFromItsSoundAsTheWh
     EXPECT_EQ(heard, readAll(*later));
 
     // Sought past its start and back into it.
-    later->Seek(0.4);
-    first->Seek(0.4);
+    later->Seek(1.5);
+    first->Seek(1.5);
     EXPECT_EQ(readAll(*first), readAll(*later));
     later->Seek(0.1);
     first->Seek(0.1);
