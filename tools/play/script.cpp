@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <charconv>
 #include <iostream>
 #include <sstream>
 
@@ -47,6 +48,24 @@ fs::path FindInclude(const Line& line, const fs::path& from) {
     return name;
 }
 
+/// "allow TEXT [TIMES|any]": a last word that is a count belongs to the line, not to the text.
+AllowedError ReadAllowance(const Line& line, std::span<const std::string> arguments) {
+    if (arguments.empty()) throw Failure("{}: expected: allow TEXT [TIMES|any]", line.place);
+    AllowedError allowed;
+    if (arguments.size() > 1) {
+        const std::string& last = arguments.back();
+        int times = 0;
+        const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), times);
+        const bool isCount = error == std::errc() && end == last.data() + last.size();
+        if (isCount && times < 1) throw Failure("{}: an allowed error is expected once or more", line.place);
+        if (isCount) allowed.times = times;
+        if (last == "any") allowed.times.reset();
+        if (isCount || last == "any") arguments = arguments.first(arguments.size() - 1);
+    }
+    allowed.text = fmt::format("{}", fmt::join(arguments, " "));
+    return allowed;
+}
+
 std::string ReadScriptFile(const fs::path& file) {
     std::optional<std::string> text = Engine::ReadFile(file);
     if (!text) throw Failure("cannot read the script {}", file.string());
@@ -83,8 +102,7 @@ private:
         if (command == "options") {
             m_options.insert(m_options.end(), arguments.begin(), arguments.end());
         } else if (command == "allow") {
-            if (arguments.empty()) throw Failure("{}: expected: allow TEXT", line.place);
-            m_script.allowedErrors.push_back(fmt::format("{}", fmt::join(arguments, " ")));
+            m_script.allowedErrors.push_back(ReadAllowance(line, arguments));
         } else if (command == "include") {
             if (m_depth == kDeepestInclude) throw Failure("{}: the includes go round in a circle", line.place);
             const fs::path file = FindInclude(line, m_file);
