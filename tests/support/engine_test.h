@@ -41,7 +41,7 @@ protected:
             requires std::convertible_to<const Text&, std::string_view>
         ExpectedError(const Text& text, int count = 1) : text(text), count(count) {}
 
-        std::string_view text;
+        std::string_view text;  ///< a temporary string given for it lasts to the end of the call's line
         int count;
     };
 

@@ -56,7 +56,7 @@ std::vector<std::string> Journal::MiscountedAllowances() const {
     for (const auto& [expected, held] : m_allowances) {
         if (!expected.times || std::cmp_equal(held.size(), *expected.times)) continue;
         const auto shown = std::span(held).first(std::min(held.size(), kShownErrors));
-        miscounted.push_back(fmt::format("allow \"{}\": {} errors held it, {} expected{}{}", expected.text, held.size(),
+        miscounted.push_back(fmt::format("allow \"{}\": {} logged, {} expected{}{}", expected.text, held.size(),
                                          *expected.times, held.empty() ? "" : ":\n    ", fmt::join(shown, "\n    ")));
         if (held.size() > shown.size()) miscounted.back() += "\n    ...";
     }

@@ -28,16 +28,16 @@ public:
     std::string Tail(size_t lines) const;
 
 private:
-    void Record(Engine::Log::Level level, std::string_view text);
-
-    mutable std::mutex m_mutex;  ///< workers log too
-    std::vector<std::string> m_entries;
-    std::vector<std::string> m_uncheckedErrors;
     struct Allowance {
         AllowedError expected;
         std::vector<std::string> held;  ///< the errors that contain the text
     };
 
+    void Record(Engine::Log::Level level, std::string_view text);
+
+    mutable std::mutex m_mutex;  ///< workers log too
+    std::vector<std::string> m_entries;
+    std::vector<std::string> m_uncheckedErrors;
     std::vector<Allowance> m_allowances;
     int m_errorCount = 0;
     bool m_echo;

@@ -48,19 +48,23 @@ fs::path FindInclude(const Line& line, const fs::path& from) {
     return name;
 }
 
-/// "allow TEXT [TIMES|any]": a last word that is a count belongs to the line, not to the text.
+/// Nothing unless all of the word is a whole number.
+std::optional<int> ParseWholeNumber(std::string_view word) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size() ? std::optional(number) : std::nullopt;
+}
+
+/// "allow TEXT [TIMES|any]": a last word that counts belongs to the line, and the words before it to the text.
 AllowedError ReadAllowance(const Line& line, std::span<const std::string> arguments) {
     if (arguments.empty()) throw Failure("{}: expected: allow TEXT [TIMES|any]", line.place);
     AllowedError allowed;
-    if (arguments.size() > 1) {
-        const std::string& last = arguments.back();
-        int times = 0;
-        const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), times);
-        const bool isCount = error == std::errc() && end == last.data() + last.size();
-        if (isCount && times < 1) throw Failure("{}: an allowed error is expected once or more", line.place);
-        if (isCount) allowed.times = times;
-        if (last == "any") allowed.times.reset();
-        if (isCount || last == "any") arguments = arguments.first(arguments.size() - 1);
+    const std::optional<int> times = ParseWholeNumber(arguments.back());
+    const bool counts = arguments.size() > 1 && (times || arguments.back() == "any");
+    if (counts) {
+        if (times && *times < 1) throw Failure("{}: an allowed error is expected once or more", line.place);
+        allowed.times = times;
+        arguments = arguments.first(arguments.size() - 1);
     }
     allowed.text = fmt::format("{}", fmt::join(arguments, " "));
     return allowed;

@@ -49,10 +49,10 @@ TEST(PlayAllowances, EachNamesAsManyErrorsOfTheRunAsItExpects) {
         const char* failure;  ///< a part of what the end of the run tells, or none
     } cases[] = {
         {"allow milk", 1, nullptr},
-        {"allow milk", 2, "allow \"milk\": 2 errors held it, 1 expected:\n    we are out of milk"},
-        {"allow milk", 0, "0 errors held it"},
+        {"allow milk", 2, "allow \"milk\": 2 logged, 1 expected:\n    we are out of milk"},
+        {"allow milk", 0, "0 logged"},
         {"allow \"out of milk\" 2", 2, nullptr},
-        {"allow \"out of milk\" 3", 2, "2 errors held it, 3 expected"},
+        {"allow \"out of milk\" 3", 2, "2 logged, 3 expected"},
         {"allow milk\n allow milk", 2, nullptr},
         {"allow milk any", 5, nullptr},
         {"allow milk any", 0, nullptr},
