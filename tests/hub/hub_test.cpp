@@ -119,7 +119,10 @@ TEST_F(HubTest, OfflineAWorldWithoutItsContentSaysThatThereIsNoInternet) {
     ASSERT_TRUE(Play("include open/tanzor.play\n restart --set content_server=" + server.Url()));
     GameLoaderKV::DeleteCacheDataForCatalog("Tanzor");
     server.Stop();
-    ASSERT_TRUE(Play("include open/hub.play\n" + std::string(kPlayTanzor) + "wait 5\n shot hub_offline"));
+    // The run asked for the news pictures as it began: how many came before the server went is the clock's to say.
+    ASSERT_TRUE(
+        Play("allow \"Error downloading file\" any\n allow \"error while getting file\" any\n include open/hub.play\n" +
+             std::string(kPlayTanzor) + "wait 5\n shot hub_offline"));
     EXPECT_FALSE(GameLoaderKV::Instance()->IsBusy());
     EXPECT_TRUE(QY::UIManager::IsAnyMenuOpened());
 }
