@@ -51,7 +51,7 @@ void MakeHuge(const fs::path& file) {
 class DamagedData : public AppTest {
 protected:
     testing::AssertionResult Start(const std::string& lines) {
-        return Play(fmt::format("options --data {}\n allow \"\"\n {}", folder.Path().string(), lines));
+        return Play(fmt::format("options --data {}\n allow \"\" any\n {}", folder.Path().string(), lines));
     }
 
     /// A new run on the folder as the damage left it: the run before is over, so it cannot write over the damage.

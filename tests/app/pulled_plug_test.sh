@@ -123,7 +123,7 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     full=$folder/full read_only=$folder/read_only
     mkdir -p "$full" "$read_only" "$folder/empty"
     mount -t tmpfs -o size=2m tmpfs "$full"
-    open_tanzor_or_fail=("allow \"\"" "include tests/plays/open/hub.play" "tap TanzorIcon" "wait 0.5" "tap Play"
+    open_tanzor_or_fail=("allow \"\" any" "include tests/plays/open/hub.play" "tap TanzorIcon" "wait 0.5" "tap Play"
         "wait 5" "expect gone Waiting" "expect visible SadTruck")
     run "$full" "${open_tanzor_or_fail[@]}"
     run "$full" "include tests/plays/open/hub.play"
@@ -141,7 +141,7 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     mount -t tmpfs -o size=32m tmpfs "$full/scrivel"
     cp -a "$folder/picture/." "$full/scrivel/"
     dd if=/dev/zero of="$full/scrivel/filler" bs=4k 2>/dev/null || true
-    run "$full/scrivel" "allow \"\"" "${painting[@]}"
+    run "$full/scrivel" "allow \"\" any" "${painting[@]}"
     rm "$full/scrivel/filler"
     run "$full/scrivel" "include tests/plays/open/scrivel.play"
     check_started "$full/scrivel"
@@ -152,9 +152,9 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
         mount -o remount,bind,ro "$read_only"
     }
     read_only "$folder/empty"
-    run "$read_only" "allow \"\"" "include tests/plays/open/hub.play"
+    run "$read_only" "allow \"\" any" "include tests/plays/open/hub.play"
     read_only "$folder/download"
-    run "$read_only" "allow \"\"" "include tests/plays/open/tanzor.play"
+    run "$read_only" "allow \"\" any" "include tests/plays/open/tanzor.play"
     read_only "$folder/picture"
-    run "$read_only" "allow \"\"" "${painting[@]}"
+    run "$read_only" "allow \"\" any" "${painting[@]}"
 ' "$folder/functions.sh"

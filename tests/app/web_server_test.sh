@@ -34,7 +34,8 @@ open_tanzor '# served'
 [[ $(requested "$bundle") == 1 ]] || fail "Tanzor's bundle was not downloaded once"
 
 stop_server
-play_through tanzor/jigsaw 'allow "Error downloading file"' 'allow "error while getting file"' 'allow catalog'
+# The pictures of the four news are fetched from the server, and not found.
+play_through tanzor/jigsaw 'allow "Error downloading file" 4' 'allow "error while getting file" 4'
 
 # A new edition of Tanzor, with another frame colour.
 mkdir "$folder/project" && cp -r "$project/content" "$folder/project/"

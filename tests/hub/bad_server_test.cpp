@@ -131,7 +131,7 @@ TEST_P(BadServer, LeavesTheHubOpenAndTheCachedWorldPlaying) {
     ASSERT_TRUE(Play(fmt::format("options --set content_server={}\n include open/tanzor.play", server.Url())));
     Misbehave();
     // What went wrong is logged as it should be; the play-throughs fail on a crash, a missing reference or a lost way.
-    ASSERT_TRUE(Play("allow \"\"\n restart\n include open/hub.play"));
+    ASSERT_TRUE(Play("allow \"\" any\n restart\n include open/hub.play"));
     ASSERT_TRUE(Play("tap TanzorIcon\n wait 0.5\n tap Play\n until scene Tanzor_Selection_Menu"));
 
     // Without --real-time the player waits out every request between two frames: a download that is still coming

@@ -30,6 +30,10 @@ constexpr char kFolder[] = "/kestrova-bundles-v2/";
 constexpr char kCatalogue[] = "/kestrova-bundles-v2/Android/tanzor.json";
 constexpr char kHash[] = "/kestrova-bundles-v2/Android/tanzor.hash";
 constexpr char kOpenTanzor[] = "tap TanzorIcon\n wait 0.5\n tap Play\n";
+/// What a damaged menu logs as it is opened: it is loaded by address and, when that fails, by name, and each of the two
+/// loads logs its two mistakes, its refusal and its failure.
+constexpr char kDamagedMenuLoaded[] =
+    "allow selection_menu 6\n allow Tanzor_Selection_Menu 2\n allow \"Addressable Scene\"";
 
 class HostileServer : public AppTest {
 protected:
@@ -85,7 +89,8 @@ TEST_F(HostileServer, ACatalogueThatClaimsTheHubIsRefusedAndHomeStaysHome) {
     addresses.push_back(Json::array({"VE_Dizi_Dirararoz", (*scene)[1], (*scene)[2]}));
     ServeCatalogue(catalogue);
 
-    ASSERT_TRUE(Open("\n allow refused\n allow catalog"));
+    ASSERT_TRUE(Open(
+        "\n allow \"Something went wrong while loading catalog\"\n allow \"Error while retrieving catalog: tanzor\""));
     ASSERT_TRUE(
         Play(std::string(kOpenTanzor) + "wait 4\n shot refused_claim\n expect not scene Tanzor_Selection_Menu"));
     // In the same run, where the refused catalogue would still be known.
@@ -106,7 +111,8 @@ TEST_F(HostileServer, ACatalogueThatCannotWorkLeavesTheCachedWorldPlaying) {
         [](Json& c) { c["bundles"][0]["size"] = c["bundles"][0]["size"].get<std::uint64_t>() + 1; },
         [](Json& c) { c["bundles"][0]["sha256"] = std::string(64, 'a'); },
     };
-    ASSERT_TRUE(Open("\n allow refused\n allow catalog\n allow SHA-256"));
+    // Of these faults the last three are found by the download alone, each of which the copy on the device outlives.
+    ASSERT_TRUE(Open("\n allow \"cannot bring its world\" 3"));
     ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
     for (const auto& fault : faults) {
         Json catalogue = ServedCatalogue();
@@ -116,7 +122,7 @@ TEST_F(HostileServer, ACatalogueThatCannotWorkLeavesTheCachedWorldPlaying) {
             Play(std::string("restart\n include open/hub.play\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
     }
     server.Stop();
-    EXPECT_TRUE(Play(std::string("restart\n allow \"\"\n include open/hub.play\n") + kOpenTanzor +
+    EXPECT_TRUE(Play(std::string("restart\n allow \"\" any\n include open/hub.play\n") + kOpenTanzor +
                      "until scene Tanzor_Selection_Menu"));
 }
 
@@ -132,8 +138,7 @@ TEST_F(HostileServer, AWorldWhoseSceneCameDamagedNeverTrapsTheChild) {
     ServeDamagedMenu();
 
     // Its errors are logged as they come, then its refusal, and that the cached world serves again.
-    const std::string allowed =
-        "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"\n allow \"cannot be read\"";
+    const std::string allowed = std::string(kDamagedMenuLoaded) + "\n allow \"cannot be read\" 3";
     ASSERT_TRUE(Play("restart\n " + allowed + "\n include open/hub.play\n" + kOpenTanzor +
                      "wait 8\n shot damaged_scene\n expect scene VE_Dizi_Dirararoz"));
     EXPECT_TRUE(QY::UIManager::PopupTools()->HasPopupOnScreen());
@@ -165,16 +170,18 @@ TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
         std::string allowed;  ///< what the damage has logged
         std::string seen;     ///< as the child is back on the carousel
     } updates[] = {
-        {[&] { ServeDamagedMenu("menu"); },
-         "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"", "expect visible Short"},
-        // The loader closes without a popup, as for any manager that does not load.
+        {[&] { ServeDamagedMenu("menu"); }, kDamagedMenuLoaded + "\n allow \"cannot be read\" 3"s,
+         "expect visible Short"},
+        // The loader closes without a popup, as for any manager that does not load. The template's mistake and its
+        // refusal are logged, and the failed load by the operation and by its caller.
         {[&] { ServeDamagedBundle("\x04name\x04\x12Tanzor_GameManager"s, "TanzorMaterial", "manager"); },
-         "allow game_manager\n allow Tanzor_GameManager\n allow \"operation failed\"", "expect gone Short"},
+         "allow game_manager 2\n allow Tanzor_GameManager 2\n allow \"operation failed\"\n allow \"cannot be read\"",
+         "expect gone Short"},
     };
     for (const auto& update : updates) {
         update.serve();
-        ASSERT_TRUE(Play("restart\n " + update.allowed + "\n allow \"cannot be read\"\n include open/hub.play\n" +
-                         kOpenTanzor + "wait 8\n expect scene VE_Dizi_Dirararoz\n " + update.seen));
+        ASSERT_TRUE(Play("restart\n " + update.allowed + "\n include open/hub.play\n" + kOpenTanzor +
+                         "wait 8\n expect scene VE_Dizi_Dirararoz\n " + update.seen));
         EXPECT_EQ(cache(), cached);
         EXPECT_EQ(StoredSettings::GetString("tanzor_hash"), hash);
         EXPECT_TRUE(Play(std::string("if visible Short\n tap Short\n end\n wait 1\n") + kOpenTanzor +
@@ -183,7 +190,7 @@ TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
             Play(std::string("restart\n include open/hub.play\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
     }
     server.Stop();
-    EXPECT_TRUE(Play(std::string("restart\n allow \"\"\n include open/hub.play\n") + kOpenTanzor +
+    EXPECT_TRUE(Play(std::string("restart\n allow \"\" any\n include open/hub.play\n") + kOpenTanzor +
                      "until scene Tanzor_Selection_Menu"));
     EXPECT_EQ(cache(), cached);
 }
@@ -205,8 +212,9 @@ TEST_F(HostileServer, ADrippingServerHoldsNeitherTheLaunchNorACachedWorld) {
     server.Serve(kHash, {.body = std::string(400, 'h'), .fault = Reply::Fault::Drip});
 
     const double seconds = SecondsOf([&] {
-        EXPECT_TRUE(Play(std::string("restart --real-time\n allow catalog\n include open/hub.play\n") + kOpenTanzor +
-                         "until scene Tanzor_Selection_Menu"));
+        // On the wall clock, whether a catalogue's check runs out before its answer depends on the machine.
+        EXPECT_TRUE(Play(std::string("restart --real-time\n allow catalog any\n include open/hub.play\n") +
+                         kOpenTanzor + "until scene Tanzor_Selection_Menu"));
     });
     EXPECT_LT(seconds, 25) << "the two files drip for 40 s each";
 }

@@ -37,9 +37,14 @@ protected:
         }
     }
 
-    void GoOffline() {
+    /// For one opening of the hub: it asks for the pictures of the four news that it has, and no server has them.
+    static constexpr char kNewsPicturesMissed[] =
+        "allow \"Error downloading file\" 4\n allow \"error while getting file\" 4\n";
+
+    /// A new run, with the server gone, as far as the carousel.
+    testing::AssertionResult RestartOffline() {
         server.Stop();
-        ASSERT_TRUE(Play("allow \"Error downloading file\"\n allow \"error while getting file\"\n allow catalog"));
+        return Play(std::string(kNewsPicturesMissed) + "restart\n include open/hub.play");
     }
 
     static std::string Order() {
@@ -60,24 +65,24 @@ protected:
 TEST_F(HubTest, TheServerOrdersThePlanetsUnlessItsAnswerIsUseless) {
     ASSERT_TRUE(Open());
     const std::string builtIn = Order();
-    GoOffline();
-    ASSERT_TRUE(Play("restart\n include open/hub.play"));
+    ASSERT_TRUE(RestartOffline());
     EXPECT_EQ(Order(), builtIn);
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"Prefabs/Planets/Marisel,Prefabs/Planets/Tanzor,Prefabs/Planets/Marisel,KV_GameManager,", "Marisel Tanzor "},
-        {"<html>Please log in, thank you</html>", builtIn},
-        {"../../../etc/passwd", builtIn},
-        {"", builtIn},
+    // Each name between commas that is no planet is told of, and so is an empty one; an empty answer is no list.
+    const struct {
+        std::string answer, order, allowed;
+    } cases[] = {
+        {"Prefabs/Planets/Marisel,Prefabs/Planets/Tanzor,Prefabs/Planets/Marisel,KV_GameManager,", "Marisel Tanzor ",
+         "allow \"Could not add planet\"\n allow \"App is null or empty\""},
+        {"<html>Please log in, thank you</html>", builtIn, "allow \"Could not add planet\" 2"},
+        {"../../../etc/passwd", builtIn, "allow \"Could not add planet\""},
+        {"", builtIn, ""},
     };
-    for (const auto& [answer, order] : cases) {
+    for (const auto& [answer, order, allowed] : cases) {
         Testing::TestServer other;
         other.Serve(std::string(kFolder) + "planets.txt", {.body = answer});
-        ASSERT_TRUE(Play(fmt::format(R"(allow "Could not add planet"
-            allow "App is null or empty"
-            restart --set content_server={}
-            include open/hub.play)",
-                                     other.Url())));
+        ASSERT_TRUE(Play(fmt::format("{}{}\n restart --set content_server={}\n include open/hub.play",
+                                     kNewsPicturesMissed, allowed, other.Url())));
         EXPECT_EQ(Order(), order) << answer;
     }
 }
@@ -104,8 +109,7 @@ TEST_F(HubTest, AWorldThatWasDownloadedOnceOpensOffline) {
     EXPECT_FALSE(Record("Tanzor")->IsCached());
     ASSERT_TRUE(Play(std::string(kPlayTanzor) + "until scene Tanzor_Selection_Menu"));
 
-    GoOffline();
-    ASSERT_TRUE(Play("restart\n include open/hub.play"));
+    ASSERT_TRUE(RestartOffline());
     EXPECT_TRUE(Record("Tanzor")->IsCached());
     EXPECT_FALSE(Record("Dunmarrow")->IsCached());
     EXPECT_TRUE(Play(std::string(kPlayTanzor) + "until scene Tanzor_Selection_Menu"));
@@ -114,15 +118,18 @@ TEST_F(HubTest, AWorldThatWasDownloadedOnceOpensOffline) {
 TEST_F(HubTest, OfflineAWorldWithoutItsContentSaysThatThereIsNoInternet) {
     ASSERT_TRUE(Play("include open/tanzor.play\n restart --set content_server=" + server.Url()));
     GameLoaderKV::DeleteCacheDataForCatalog("Tanzor");
-    GoOffline();
-    ASSERT_TRUE(Play("include open/hub.play\n" + std::string(kPlayTanzor) + "wait 5\n shot hub_offline"));
+    server.Stop();
+    // The run asked for the news pictures as it began: how many came before the server went is the clock's to say.
+    ASSERT_TRUE(
+        Play("allow \"Error downloading file\" any\n allow \"error while getting file\" any\n include open/hub.play\n" +
+             std::string(kPlayTanzor) + "wait 5\n shot hub_offline"));
     EXPECT_FALSE(GameLoaderKV::Instance()->IsBusy());
     EXPECT_TRUE(QY::UIManager::IsAnyMenuOpened());
 }
 
 // Every file answered alike, as behind a hotel's login page; tests/hub/bad_server_test.cpp tries each kind alone.
 TEST_F(HubTest, WhateverABadServerAnswersTheHubOpensAndACachedWorldPlays) {
-    ASSERT_TRUE(Play("include open/tanzor.play\n allow \"\""));
+    ASSERT_TRUE(Play("include open/tanzor.play\n allow \"\" any"));
     const Reply replies[] = {
         {.body = "Sorry", .status = 500},
         {.body = "<html>Please log in</html>"},

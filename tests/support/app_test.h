@@ -8,7 +8,8 @@
 #include "play/player.h"
 
 /// The whole app with the packed content, driven by lines of a play script. Between them the test may look at, and
-/// call, whatever it likes. It fails on any error that no `allow` line has named.
+/// call, whatever it likes. It fails on any error that no `allow` line has named, and on an `allow` line that more or
+/// fewer errors of the run have held than it expects.
 ///
 ///     ASSERT_TRUE(Play("options --scene touch/yard --managers\n until visible Ball\n tap Ball"));
 ///     EXPECT_EQ(FindComponent<Ball>()->bounces, 1);

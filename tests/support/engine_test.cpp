@@ -59,16 +59,19 @@ std::string EngineTest::TakeErrors() {
     return all;
 }
 
-void EngineTest::ExpectErrors(std::initializer_list<std::string_view> texts) {
+void EngineTest::ExpectErrors(std::initializer_list<ExpectedError> expected) {
     const std::vector<std::string> errors = std::exchange(m_errors, {});
     const auto holds = [](std::string_view error, std::string_view text) { return error.find(text) != error.npos; };
     for (const std::string& error : errors) {
-        EXPECT_TRUE(std::ranges::any_of(texts, [&](std::string_view text) { return holds(error, text); }))
+        EXPECT_TRUE(std::ranges::any_of(expected, [&](const ExpectedError& each) { return holds(error, each.text); }))
             << "unexpected error: " << error;
     }
-    for (const std::string_view text : texts) {
-        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& error) { return holds(error, text); }))
-            << "no error holds: " << text;
+    std::string logged;
+    for (const std::string& error : errors) logged.append("\n    ").append(error);
+    for (const ExpectedError& each : expected) {
+        const auto held =
+            std::ranges::count_if(errors, [&](const std::string& error) { return holds(error, each.text); });
+        EXPECT_EQ(held, each.count) << "errors that hold \"" << each.text << "\", among those logged:" << logged;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <concepts>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,11 +35,23 @@ protected:
         return Engine::SceneObject::Create(name, parent)->AddComponent<T>();
     }
 
+    /// A text that names as many logged errors as are expected to hold it: one, unless a count is given.
+    struct ExpectedError {
+        template <class Text>
+            requires std::convertible_to<const Text&, std::string_view>
+        ExpectedError(const Text& text, int count = 1) : text(text), count(count) {}
+
+        std::string_view text;  ///< a temporary string given for it lasts to the end of the call's line
+        int count;
+    };
+
     /// The errors logged since the last call, one a line.
     std::string TakeErrors();
     /// Takes the errors logged since the last call. The test fails on any of them that holds none of these texts, and
-    /// on a text that none of them holds: it allows only what it expects.
-    void ExpectErrors(std::initializer_list<std::string_view> texts);
+    /// on a text that is held by more or fewer of them than it expects: one failure that logs an error twice is caught.
+    ///
+    ///     ExpectErrors({"no clip 9", {"missing reference", 2}});
+    void ExpectErrors(std::initializer_list<ExpectedError> expected);
 
     Engine::RuntimeOptions options;  ///< used by the next `Restart`
     std::optional<Engine::Runtime> runtime;

@@ -1,5 +1,7 @@
 #include "play/player.h"
 
+#include <fmt/ranges.h>
+
 #include <cmath>
 
 #include "engine/core/enum_names.h"
@@ -45,7 +47,7 @@ Key ParseKey(const std::string& word) {
 Player::Player(Options options) : m_journal(options.verbose), m_app(options), m_monkey(options.seed) {}
 
 std::optional<std::string> Player::Run(const Script& script) {
-    for (const std::string& text : script.allowedErrors) m_journal.Allow(text);
+    for (const AllowedError& allowed : script.allowedErrors) m_journal.Allow(allowed);
     m_line = nullptr;
     try {
         if (!m_app.IsRunning()) m_app.Start();
@@ -65,7 +67,10 @@ std::optional<std::string> Player::Finish() {
         WriteFileAtomically(std::filesystem::absolute(file), report.ToJson());
     }
     const std::vector<std::string> errors = m_journal.TakeUnexpectedErrors();
-    return errors.empty() ? std::nullopt : std::optional("an error was logged at the end: " + errors.front());
+    if (!errors.empty()) return "an error was logged at the end: " + errors.front();
+    const std::vector<std::string> miscounted = m_journal.MiscountedAllowances();
+    if (!miscounted.empty()) return fmt::format("{}", fmt::join(miscounted, "\n"));
+    return std::nullopt;
 }
 
 std::string Player::Describe(const std::exception& failure) {

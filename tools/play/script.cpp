@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <charconv>
 #include <iostream>
 #include <sstream>
 
@@ -47,6 +48,28 @@ fs::path FindInclude(const Line& line, const fs::path& from) {
     return name;
 }
 
+/// Nothing unless all of the word is a whole number.
+std::optional<int> ParseWholeNumber(std::string_view word) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size() ? std::optional(number) : std::nullopt;
+}
+
+/// "allow TEXT [TIMES|any]": a last word that counts belongs to the line, and the words before it to the text.
+AllowedError ReadAllowance(const Line& line, std::span<const std::string> arguments) {
+    if (arguments.empty()) throw Failure("{}: expected: allow TEXT [TIMES|any]", line.place);
+    AllowedError allowed;
+    const std::optional<int> times = ParseWholeNumber(arguments.back());
+    const bool counts = arguments.size() > 1 && (times || arguments.back() == "any");
+    if (counts) {
+        if (times && *times < 1) throw Failure("{}: an allowed error is expected once or more", line.place);
+        allowed.times = times;
+        arguments = arguments.first(arguments.size() - 1);
+    }
+    allowed.text = fmt::format("{}", fmt::join(arguments, " "));
+    return allowed;
+}
+
 std::string ReadScriptFile(const fs::path& file) {
     std::optional<std::string> text = Engine::ReadFile(file);
     if (!text) throw Failure("cannot read the script {}", file.string());
@@ -83,8 +106,7 @@ private:
         if (command == "options") {
             m_options.insert(m_options.end(), arguments.begin(), arguments.end());
         } else if (command == "allow") {
-            if (arguments.empty()) throw Failure("{}: expected: allow TEXT", line.place);
-            m_script.allowedErrors.push_back(fmt::format("{}", fmt::join(arguments, " ")));
+            m_script.allowedErrors.push_back(ReadAllowance(line, arguments));
         } else if (command == "include") {
             if (m_depth == kDeepestInclude) throw Failure("{}: the includes go round in a circle", line.place);
             const fs::path file = FindInclude(line, m_file);

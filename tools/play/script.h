@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,17 @@ struct Line {
     std::vector<Line> body;  ///< of `repeat` and `if`
 };
 
+/// Errors that hold the text are expected: so many in the run, or any number.
+struct AllowedError {
+    std::string text;
+    std::optional<int> times = 1;  ///< none for any number
+};
+
 /// A script with its includes in place. Reading one throws `Failure`.
 struct Script {
     std::vector<Line> lines;
     std::vector<std::string> options;  ///< the words of every `options` line, those of included files first
-    std::vector<std::string> allowedErrors;
+    std::vector<AllowedError> allowedErrors;
 
     /// "-" is standard input.
     static Script Load(const std::filesystem::path& file);

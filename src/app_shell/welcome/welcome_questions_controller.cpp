@@ -226,6 +226,8 @@ void Controller::Close() {
         user->OnAnswered.Invoke();
     }
     CallAfter(kEndingSeconds / 2, [this] { background->blocksRaycasts = false; });  // what shows through can be used
+    // The missing ending is one fault of this closing, whatever the number of pages that go up in its place.
+    if (endingAnimation == QuestionEndingAnimationType::rotateDown) Log::Error("NOT IMPLEMENTED");
     for (const Ref<Transform> panel : panels) SendAway(panel);
     Tweens::Fade(background, 0, kEndingSeconds).Easing(Ease::InOutSine).OnComplete(this, [this] { Destroy(Owner()); });
 }
@@ -234,8 +236,6 @@ void Controller::SendAway(Ref<Transform> panel) const {
     using enum QuestionEndingAnimationType;
     switch (endingAnimation) {
         case rotateDown:
-            Log::Error("NOT IMPLEMENTED");
-            [[fallthrough]];
         case goUp:
             Tweens::MoveY(panel, kAboveY, kEndingSeconds).Easing(Ease::InBack);
             break;

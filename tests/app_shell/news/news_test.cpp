@@ -162,16 +162,18 @@ TEST_F(News, APictureWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
     };
     // From a restart with no picture cached to the news' pictures shown; the icon of its button is fetched first.
     const auto peakOfAVisit = [&](bool lying) {
-        servePictures(lying);
+        const int pictures = servePictures(lying);
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "Data/News")) {
             if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
         }
         StoredSettings::SetInt(QY::UIManager::kNumberOfsessions, kSessionsPastTheRatingPopup);
+        // Each refused picture is told of as a failed request, and why it failed.
+        const std::string allowed =
+            lying ? fmt::format("allow \"File Request\" {0}\n allow \"cannot be decoded\" {0}\n", pictures) : "";
         const Testing::PeakMemory peak;
-        EXPECT_TRUE(
-            Play("restart\n allow \"cannot be decoded\"\n allow \"File Request\"\n allow \"some error\"\n"
-                 " include app_shell/await_workshop.inc\n tap NewsButton\n wait 3\n"
-                 " expect visible dunmarrow/Frame/Picture"));
+        EXPECT_TRUE(Play("restart\n " + allowed +
+                         " include app_shell/await_workshop.inc\n tap NewsButton\n wait 3\n"
+                         " expect visible dunmarrow/Frame/Picture"));
         return peak.GrowthMebibytes();
     };
     ASSERT_GE(servePictures(false), 5);

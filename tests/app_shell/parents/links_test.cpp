@@ -24,7 +24,7 @@ TEST_F(Links, TheStoreThatInstalledTheAppGivesItsPage) {
 }
 
 TEST_F(Links, OnlyWebAndStoreLinksFromOutsideAreOpened) {
-    ASSERT_TRUE(Play("allow \"Refused to open\""));
+    ASSERT_TRUE(Play("wait 0"));  // a refusal is a warning
     for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "intent://scan#Intent;end",
                              "https://a.example/x", "market://details?id=x", "Https://b.example"}) {
         UIManager::OpenURL(link, false);

@@ -222,7 +222,7 @@ TEST_F(AddressablesManagerTest, TellsWhyACatalogueDidNotLoad) {
     Pack::WriteFile(Cached().parent_path(), "a file where the folder belongs");
     EXPECT_EQ(LoadCatalog("far"), Result::not_found);
     EXPECT_EQ(progress.back(), 1);
-    ExpectErrors({"Something went wrong while loading catalog"});
+    ExpectErrors({{"Something went wrong while loading catalog", 4}});  // one for each that did not load
 }
 
 TEST_F(AddressablesManagerTest, ATableTellsThoseWhoWaitOfFailureAndOfSuccess) {

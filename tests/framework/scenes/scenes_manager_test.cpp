@@ -56,7 +56,9 @@ TEST_F(SceneSwitches, WithoutFadeOutTheNewSceneEndsTheLoading) {
 
 TEST_F(SceneSwitches, ASceneThatCannotBeLoadedLeadsHomeAndSaysSo) {
     ScenesManager::Instance()->FadeAndLoadScene("Nowhere", true, false, true, false);
-    ASSERT_TRUE(Play("allow \"Could not load\"\n allow \"could not be loaded\"\n wait 8"));
+    ASSERT_TRUE(
+        Play("allow \"Could not load addressable scene\"\n allow \"could not be loaded\"\n allow \"Could not load "
+             "scene\"\n wait 8"));
     EXPECT_EQ(ScenesManager::Instance()->CurrentSceneName, "VE_Dizi_Dirararoz");
     EXPECT_TRUE(ScenesManager::Instance()->LoadSceneIsAllowed());
     EXPECT_TRUE(Scenes::Find("ScenesManager"));

@@ -87,6 +87,7 @@ TEST_F(PackerTest, NamesFileLineAndNearestNameOfAMistake) {
         const std::string mistakes = PackWith({{"world/templates/t.yaml", "name: T\n" + line}});
         EXPECT_THAT(mistakes, HasSubstr("content/world/templates/t.yaml:2: error")) << line;
         EXPECT_THAT(mistakes, HasSubstr(expected)) << line;
+        EXPECT_EQ(std::ranges::count(mistakes, '\n'), 1) << mistakes;
     }
 }
 

@@ -41,6 +41,40 @@ TEST_F(PlayerTest, OnlyAllowedErrorsPassAndALogLineCountsUntilTheNextAction) {
     EXPECT_THAT(FailureOf("wait 1"), HasSubstr("out of tea"));
 }
 
+// A failure that logs its error on every frame, or an error that is no longer logged, is told at the end of the run.
+TEST(PlayAllowances, EachNamesAsManyErrorsOfTheRunAsItExpects) {
+    const struct {
+        const char* lines;
+        int logged;           ///< errors that hold "milk"
+        const char* failure;  ///< a part of what the end of the run tells, or none
+    } cases[] = {
+        {"allow milk", 1, nullptr},
+        {"allow milk", 2, "allow \"milk\": 2 logged, 1 expected:\n    we are out of milk"},
+        {"allow milk", 0, "0 logged"},
+        {"allow \"out of milk\" 2", 2, nullptr},
+        {"allow \"out of milk\" 3", 2, "2 logged, 3 expected"},
+        {"allow milk\n allow milk", 2, nullptr},
+        {"allow milk any", 5, nullptr},
+        {"allow milk any", 0, nullptr},
+    };
+    for (const auto& [lines, logged, failure] : cases) {
+        SCOPED_TRACE(lines);
+        Play::Options options;
+        options.scene = "playing/lamps";
+        options.size = "320x180";
+        options.shotsFolder = testing::TempDir();
+        Play::Player player(options);
+        ASSERT_EQ(player.Run(Play::Script::Parse(lines)), std::nullopt);
+        for (int i = 0; i < logged; ++i) Engine::Log::Error("we are out of milk");
+        const std::optional<std::string> atTheEnd = player.Finish();
+        if (!failure) {
+            EXPECT_EQ(atTheEnd, std::nullopt);
+        } else {
+            EXPECT_THAT(atTheEnd.value_or(""), HasSubstr(failure));
+        }
+    }
+}
+
 TEST_F(PlayerTest, ARestartKeepsTheDataFolderAndTakesNewOptions) {
     ASSERT_TRUE(Play("tap Switch\n expect visible Lamp"));
     Engine::WriteFileAtomically(DataFolder() / "note", "kept");
@@ -68,7 +102,7 @@ TEST_F(PlayerTest, TheReportGivesTheMemoryOfEachFrameAndTheFrameAndProcessorOfEa
 }
 
 TEST(PlayScript, MalformedScriptsAreRefusedBeforeAnythingRuns) {
-    for (const char* text : {"repeat 2\nwait 1", "end", "tap \"Big Ball", "include nowhere.play"}) {
+    for (const char* text : {"repeat 2\nwait 1", "end", "tap \"Big Ball", "include nowhere.play", "allow milk 0"}) {
         EXPECT_THROW(Play::Script::Parse(text), Play::Failure) << text;
     }
 }

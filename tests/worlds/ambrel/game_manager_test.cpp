@@ -30,7 +30,7 @@ TEST_F(AmbrelManagerTest, ACodeSelectsItsLastRowAndAWrongOneChangesNothing) {
     EXPECT_EQ(manager->GetCurrentAmbrelSymbol().code, "B");
     for (const int outside : {-1, 4}) manager->AssignSymbolByIndex(outside);
     EXPECT_EQ(manager->SelectedSymbolIndex, 1);
-    ExpectErrors({"Could not assign index. Out of range"});
+    ExpectErrors({{"Could not assign index. Out of range", 2}});
 }
 
 TEST_F(AmbrelManagerTest, AChoiceMadeBeforeTheManagerWakesIsKeptForIt) {

@@ -53,8 +53,8 @@ protected:
         controller = game->FindChild("Controller")->GetComponent<MinigameConnectionsController>();
         hint = &game->FindChild("Hint")->Owner();
         Wait(1.2f);  // the dots have come and dot 1 pulses
-        // The number pictures are loaded by address, which needs the app.
-        ExpectErrors({"No shader controller found", "missing reference to QY.GameManager"});
+        // Each dot loads its number picture by address, which needs the app.
+        ExpectErrors({"No shader controller found", {"missing reference to QY.GameManager", 4}});
     }
 
     Vec3 Dot(int number) const { return shape->points[number - 1]->GetTransform().Position(); }

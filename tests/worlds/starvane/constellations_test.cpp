@@ -14,7 +14,8 @@ protected:
 
 TEST_F(ConstellationsTest, AConstellationThatCannotLoadGivesWayToTheNext) {
     ASSERT_TRUE(Play(R"(options --scene Starvane_Constellations --managers --set fixtures=starvane_minigames
-        allow "Starvane/Constellations/lost"
+        # Each draw of a lost address is told of by the content manager and by the sky: twelve draws in this run.
+        allow "Starvane/Constellations/lost" 24
         until visible Star2)"));
     const auto sky = Sky();
     auto& addresses = *sky->constellationTemplates;

@@ -184,9 +184,9 @@ TEST_F(ZephyroCarWashTest, ALoadThatEndsAfterTheCarWashHasGoneIsDropped) {
 
 TEST_F(ZephyroCarWashTest, VehiclesThatCannotComeAreDroppedForTheVisitAndTheWashRests) {
     ASSERT_TRUE(Play(R"(options --scene zephyro_car_wash/no_vehicles --managers --set fixtures=zephyro_car_wash
-        allow Could not
-        allow without proper components
-        allow Wash_Nobody
+        allow Wash_Nobody 2  # as the content manager and the wash each tell of it
+        allow "without proper components"
+        allow "Could not find an object to clean"
         until scene no_vehicles
         wait 2)"));
     const auto wash = Wash();

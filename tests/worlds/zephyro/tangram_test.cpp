@@ -43,7 +43,8 @@ TEST_F(TangramTest, EveryFigureComesOnceBeforeAnyComesAgain) {
 }
 
 TEST_F(TangramTest, AFigureThatCannotLoadIsLeftOutForTheRestOfTheVisit) {
-    ASSERT_TRUE(Play(std::string(kOpen) + "\nallow \"lost.prefab\""));
+    // Each of the two lost figures is told of by the content manager and by the game.
+    ASSERT_TRUE(Play(std::string(kOpen) + "\nallow \"lost.prefab\" 4"));
     const auto game = Game();
     ASSERT_EQ(game->tangramCombinations.size(), 3u);
     for (const int lost : {0, 1}) game->tangramCombinations[lost]->SetRuntimeValue("lost");
