@@ -911,6 +911,26 @@ TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     EXPECT_EQ(*decodes, 7) << "a moving view keeps what is just past its edges";
 }
 
+// A frame that is only measured shows nothing that could come into view: a picture moving just past the edge of the
+// view is made ready for the frames drawn, not for those measured.
+TEST_F(GraphicsTest, AFrameOnlyMeasuredMakesNothingReadyAhead) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto near = Place({});
+    near->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    const auto moveFor = [&](int frames, const std::function<void()>& frame) {
+        for (int i = 0; i < frames; ++i) {
+            near->GetTransform().SetPosition({6.1f + float(i % 2) * 0.05f, 0, 0});
+            Step();
+            frame();
+            Workers::Finish();
+        }
+    };
+    moveFor(60, Graphics::MeasureFrame);
+    EXPECT_EQ(*decodes, 0);
+    moveFor(2, [] { Graphics::DrawFrame(); });
+    EXPECT_EQ(*decodes, 1);
+}
+
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {
     Place(Colors::kRed, {0, 4, 0});
     camera->target = Texture::CreateRenderTarget(10, 10);
