@@ -96,7 +96,7 @@ CardCopies& LazyOnCard() {
 constexpr int kMostFramesAwaitingFetches = 30;
 
 /// The fetches under way, numbered in the order they began. Only the main thread touches them.
-struct Fetches {
+struct FetchTickets {
     uint64_t next = 1;
     std::set<uint64_t> underWay;
 
@@ -105,8 +105,8 @@ struct Fetches {
     }
 };
 
-Fetches& FetchesUnderWay() {
-    static Fetches fetches;
+FetchTickets& FetchesUnderWay() {
+    static FetchTickets fetches;
     return fetches;
 }
 
