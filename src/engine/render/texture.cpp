@@ -167,20 +167,22 @@ AssetRef<Texture> Texture::Create(Decoded decoded, TextureOptions options) {
     // A picture file is a small share of its pixels, and decoding it again is safe on any thread.
     AssetRef<Texture> texture = MakeAsset<Texture>();
     const Vec2Int size{decoded.pixels.width, decoded.pixels.height};
+    const PictureLimits limits = PictureLimits::Of(size.x, size.y, decoded.file->size());
     texture->SetSource(
-        size, [file = std::move(decoded.file)] { return Pixels::Decode(*file).value_or(Pixels{}); }, options);
+        size, [file = std::move(decoded.file), limits] { return Pixels::Decode(*file, limits).value_or(Pixels{}); },
+        options);
     // The first upload takes these, as it takes prefetched ones.
     texture->HoldDecoded(std::move(decoded.pixels), 1);
     return texture;
 }
 
-AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options) {
-    std::optional<Decoded> decoded = DecodeFile(std::string(file));
+AssetRef<Texture> Texture::Decode(std::string_view file, const PictureLimits& limits, TextureOptions options) {
+    std::optional<Decoded> decoded = DecodeFile(std::string(file), limits);
     return decoded ? Create(std::move(*decoded), options) : nullptr;
 }
 
-std::optional<Texture::Decoded> Texture::DecodeFile(std::string file) {
-    std::optional<Pixels> pixels = Pixels::Decode(file);
+std::optional<Texture::Decoded> Texture::DecodeFile(std::string file, const PictureLimits& limits) {
+    std::optional<Pixels> pixels = Pixels::Decode(file, limits);
     if (!pixels) return std::nullopt;
     return Decoded{std::make_shared<const std::string>(std::move(file)), std::move(*pixels)};
 }

@@ -51,11 +51,11 @@ public:
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
     /// Lazy: it keeps the file, not its pixels, once they have gone to the card.
     static AssetRef<Texture> Create(Decoded decoded, TextureOptions options = {});
-    /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy, as above. Decoding a picture of some size
-    /// takes a frame's time or more: the main thread has `DecodeInBackground` do it.
-    static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
+    /// From a PNG or JPEG file's bytes; empty if they are neither, or beyond the limits of their use. Lazy, as above.
+    /// Decoding a picture of some size takes a frame's time or more: the main thread has `DecodeInBackground` do it.
+    static AssetRef<Texture> Decode(std::string_view file, const PictureLimits& limits, TextureOptions options = {});
     /// Decodes on the calling thread, which may be any.
-    static std::optional<Decoded> DecodeFile(std::string file);
+    static std::optional<Decoded> DecodeFile(std::string file, const PictureLimits& limits);
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
     static AssetRef<Texture> CreateRenderTarget(int width, int height, bool likeWindow = false);
     /// The same, with mipmaps never and these of the other options.
