@@ -72,8 +72,9 @@ TEST_F(PlayerTest, TheReportGivesTheMemoryOfEachFrameAndTheFrameAndProcessorOfEa
 // scene, its recoloured sprites among the rest, at several moments. A measured frame that took in the recoloured
 // sprites' picture as drawn, while none was, lost them from every later picture.
 TEST_F(PlayerTest, PicturesOfAStillSceneAreTheSameMeasuredOrNotAndAlikeDrawnOrNot) {
+    constexpr int kWidth = 320, kHeight = 180;
     options.scene = "drawing/drawing_gallery";
-    options.size = "320x180";
+    options.size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
     const std::vector<std::string> moments = {"still_first", "still_soon", "still_later"};
     const auto pictures = [&](bool drawn, bool measured) {
         Stop();
@@ -84,7 +85,8 @@ TEST_F(PlayerTest, PicturesOfAStillSceneAreTheSameMeasuredOrNotAndAlikeDrawnOrNo
         for (const std::string& moment : moments) {
             const std::string file =
                 Engine::ReadFile(std::filesystem::path(options.shotsFolder) / (moment + ".png")).value_or("");
-            taken.push_back(Engine::Pixels::Decode(file).value_or(Engine::Pixels{}));
+            const auto limits = Engine::PictureLimits::Of(kWidth, kHeight, file.size());
+            taken.push_back(Engine::Pixels::Decode(file, limits).value_or(Engine::Pixels{}));
             EXPECT_FALSE(taken.back().data.empty()) << moment;
         }
         return taken;
