@@ -181,6 +181,8 @@ private:
     void ReadBand(const std::shared_ptr<Growth>& growth);
     /// Sends the band that a worker read to the card, and has the next one read.
     void TakeBand(const std::shared_ptr<Growth>& growth);
+    /// Has the bands that wait for their turn read, as far as there is room.
+    static void ReadWaitingBands();
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
     void HoldDecoded(Pixels pixels, int reduction);
