@@ -43,9 +43,12 @@ Task<> LoadAsset(std::string address, const TypeInfo* type, bool (*accepts)(cons
     AssetRef<Asset> asset = entry ? AssetReader::FindLoaded(entry->id) : nullptr;
     if (entry && !asset) {
         PreloadedEntry preloaded = co_await Preload(entry, operation);
-        asset = AssetReader::Load(entry, std::move(preloaded.unpacked));
+        {
+            const Texture::NotingFetches noting(operation->fetches);
+            asset = AssetReader::Load(entry, std::move(preloaded.unpacked));
+        }
         // What is made of it at once shows its pictures without making them.
-        co_await Texture::FetchedAhead();
+        co_await Texture::FetchedAhead(operation->fetches);
     }
     if (!asset || !accepts(*asset))
         throw std::runtime_error(fmt::format("there is no {} at '{}'", type->name, address));

@@ -90,8 +90,8 @@ std::unique_ptr<SceneObject> AssetReader::ReadScene(const SharedEntry& entry, st
 }
 
 Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(SharedEntry entry, PackedAsset unpacked,
-                                                                    bool behind) {
-    const size_t stepsPerFrame = behind ? kSceneStepsPerFrame / 2 : kSceneStepsPerFrame;
+                                                                    std::shared_ptr<LoadOperation> operation) {
+    const size_t stepsPerFrame = operation->behind ? kSceneStepsPerFrame / 2 : kSceneStepsPerFrame;
     const std::unique_ptr<AssetReader> reader = State<Readers>().factory(entry);
     TreeReading reading(unpacked.data, *reader);
     std::unique_ptr<SceneObject> tree;
@@ -99,6 +99,7 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(SharedEntry 
         // Another load may read in the frames between.
         AssetReader* outer = std::exchange(State<Readers>().current, reader.get());
         try {
+            const Texture::NotingFetches noting(operation->fetches);
             whole = reading.Continue(stepsPerFrame);
             if (whole) {
                 tree = reading.Take();
@@ -121,9 +122,10 @@ Task<std::unique_ptr<SceneObject>> AssetReader::ReadSceneOverFrames(SharedEntry 
 Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(SharedEntry entry) {
     if (AssetRef<Asset> loaded = FindLoaded(entry->id)) co_return loaded;
     const BundleReading reading;
-    PreloadedEntry preloaded = co_await Preload(entry, std::make_shared<LoadOperation>(LoadOperation{.behind = true}));
-    std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked), true);
-    co_await Texture::FetchedAhead();
+    const auto operation = std::make_shared<LoadOperation>(LoadOperation{.behind = true});
+    PreloadedEntry preloaded = co_await Preload(entry, operation);
+    std::unique_ptr<SceneObject> root = co_await ReadSceneOverFrames(entry, std::move(preloaded.unpacked), operation);
+    co_await Texture::FetchedAhead(operation->fetches);
     // A load in the frames between may have made it already; that one is the one in use.
     if (AssetRef<Asset> loaded = FindLoaded(entry->id)) co_return loaded;
     if (!root) co_return nullptr;

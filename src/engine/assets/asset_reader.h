@@ -12,6 +12,7 @@
 namespace Engine {
 
 class SceneObject;
+struct LoadOperation;
 
 /// Reads one bundle entry into an asset or a scene's tree, loading what it refers to on the way. The packer puts a
 /// subclass in its place, and so checks content by the very code that loads it.
@@ -27,10 +28,11 @@ public:
     static AssetRef<Asset> FindLoaded(const AssetId& id);
     /// The sleeping objects of a scene's entry; null, and reported, when it is damaged.
     static std::unique_ptr<SceneObject> ReadScene(const SharedEntry& entry, std::optional<PackedAsset> unpacked = {});
-    /// The same, a share of the objects in each frame, so that a large scene holds up none; `behind`, in half shares,
-    /// for a read ahead of its use, behind what is shown. Nothing of it wakes meanwhile.
+    /// The same, a share of the objects in each frame, so that a large scene holds up none; in half shares for an
+    /// `operation` read ahead of its use, behind what is shown. Nothing of it wakes meanwhile. The fetches of its
+    /// pictures are noted in the operation's.
     static Task<std::unique_ptr<SceneObject>> ReadSceneOverFrames(SharedEntry entry, PackedAsset unpacked,
-                                                                  bool behind = false);
+                                                                  std::shared_ptr<LoadOperation> operation);
     /// A template's entry read ahead of its use in the same half shares, with what it names decoded on a worker, and
     /// then kept as `Load` keeps it: a later `Load` finds it made. Null, and reported, when it cannot be read.
     static Task<AssetRef<Asset>> LoadTemplateOverFrames(SharedEntry entry);

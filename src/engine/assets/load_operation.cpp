@@ -148,6 +148,7 @@ Task<PreloadedEntry> Preload(SharedEntry entry, LoadOperation::Shared operation)
         FrameReading::ThisFrame() += cost;
         g_readSinceHandingBack += needs.missing[i]->bytes.view.size();
         readIn = Time::Frame();
+        const Texture::NotingFetches noting(operation->fetches);
         needs.loaded.push_back(AssetReader::Load(needs.missing[i], std::move(unpacked[i])));
     }
     // Read ahead, the entry itself starts in a frame of its own.

@@ -8,6 +8,7 @@
 #include "engine/assets/load_handle.h"
 #include "engine/core/routine.h"
 #include "engine/core/workers.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 
@@ -37,6 +38,8 @@ struct LoadOperation {
     /// Read ahead of its use, behind what is shown, rather than awaited: it reads only in what the frame's other loads
     /// leave of a lighter share, and its scene in half shares.
     bool behind = false;
+    /// Those of the pictures that it has read: it hands them back once they have come.
+    Texture::Fetches fetches;
 };
 
 /// Held while a load reads from the bundles over frames: none is unmounted meanwhile, so that what it looks up in the
@@ -81,8 +84,8 @@ struct PreloadedEntry {
     std::vector<AssetRef<Asset>> dependencies;  ///< held, so that no scene switch frees them meanwhile
 };
 
-/// Decodes an entry and all that it needs on a worker, and loads those others, a frame's share at a time. Read ahead,
-/// what reads the entry itself starts in a frame of its own.
+/// Decodes an entry and all that it needs on a worker, and loads those others, a frame's share at a time, noting the
+/// fetches of their pictures in the operation's. Read ahead, what reads the entry itself starts in a frame of its own.
 Task<PreloadedEntry> Preload(SharedEntry entry, LoadOperation::Shared operation);
 
 }  // namespace Engine

@@ -35,10 +35,13 @@ struct TreesBuiltAhead {
         if (tree) trees.push_back({scene, preload, std::move(tree)});
     }
 
-    std::unique_ptr<SceneObject> Take(const AssetId& scene) {
+    /// The one built for `scene`, if any: `load` goes on to wait for the pictures that its preload read.
+    std::unique_ptr<SceneObject> Take(const AssetId& scene, LoadOperation& load) {
         ForgetReleased();
         const auto found = std::ranges::find(trees, scene, &Tree::scene);
         if (found == trees.end()) return nullptr;
+        const std::vector<uint64_t>& preloaded = found->preload.lock()->fetches.tickets;
+        load.fetches.tickets.insert(load.fetches.tickets.end(), preloaded.begin(), preloaded.end());
         std::unique_ptr<SceneObject> tree = std::move(found->tree);
         trees.erase(found);
         return tree;
@@ -65,13 +68,13 @@ Ref<Scene> Open(const BundleEntry& entry, std::unique_ptr<SceneObject> tree, Sce
 Task<> LoadScene(std::string name, SceneLoadMode mode, LoadOperation::Shared operation) {
     const SharedEntry entry = SceneAmong(co_await BundleCache::Fetch(name, operation, kDownloadShare));
     if (entry) {
-        std::unique_ptr<SceneObject> tree = State<TreesBuiltAhead>().Take(entry->id);
+        std::unique_ptr<SceneObject> tree = State<TreesBuiltAhead>().Take(entry->id, *operation);
         if (!tree) {
             PreloadedEntry preloaded = co_await Preload(entry, operation);
-            tree = co_await AssetReader::ReadSceneOverFrames(entry, std::move(preloaded.unpacked));
+            tree = co_await AssetReader::ReadSceneOverFrames(entry, std::move(preloaded.unpacked), operation);
         }
         // Its first frame shows its pictures without making them.
-        co_await Texture::FetchedAhead();
+        co_await Texture::FetchedAhead(operation->fetches);
         operation->scene = Open(*entry, std::move(tree), mode);
     }
     if (!operation->scene && entry) throw std::runtime_error(fmt::format("the scene '{}' cannot be read", name));
@@ -84,7 +87,7 @@ Task<> PreloadScene(std::string name, LoadOperation::Shared operation) {
     PreloadedEntry preloaded = co_await Preload(entry, operation);
     operation->held = std::move(preloaded.dependencies);
     std::unique_ptr<SceneObject> tree =
-        co_await AssetReader::ReadSceneOverFrames(entry, std::move(preloaded.unpacked), operation->behind);
+        co_await AssetReader::ReadSceneOverFrames(entry, std::move(preloaded.unpacked), operation);
     State<TreesBuiltAhead>().Add(entry->id, operation, std::move(tree));
 }
 

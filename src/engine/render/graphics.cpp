@@ -91,10 +91,10 @@ int DrawPicturesApart(FrameBatches& frame, int drawCalls, int mostDrawCalls, std
 }
 
 /// `keepStill` for frames of the screen's size, which show what stays the same from a picture.
-FrameBatches& Compose(Vec2 size, bool keepStill) {
+FrameBatches& Compose(Vec2 size, bool keepStill, Composing composing = Composing::ToDraw) {
     auto& graphics = State<GraphicsState>();
     const double start = Time::ThreadProcessorMilliseconds();
-    graphics.composer.Compose(size);
+    graphics.composer.Compose(size, composing);
     FrameBatches& frame = graphics.batcher.Frame();
     graphics.use.Note(frame);
     if (keepStill && !LeftOut::Asked().still) {
@@ -148,7 +148,7 @@ void Finish() {
 
 void MeasureFrame() {
     auto& graphics = State<GraphicsState>();
-    graphics.use.AfterFrame(Compose(Screen::Size(), false), graphics.stillLayer);
+    graphics.use.AfterFrame(Compose(Screen::Size(), false, Composing::ToMeasure), graphics.stillLayer);
 }
 
 DrawStats Stats() { return State<GraphicsState>().stats; }

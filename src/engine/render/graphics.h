@@ -38,7 +38,8 @@ bool IsAttached();
 void DrawFrame(int cornerX = 0, int cornerY = 0);
 /// Waits until all that was drawn is there.
 void Finish();
-/// Sorts and batches a frame without drawing it, so that `Stats` can be read at little cost.
+/// Sorts and batches a frame without drawing it, so that `Stats` can be read at little cost. It changes nothing that a
+/// later frame shows or does: a run measured so draws what it would draw unmeasured.
 void MeasureFrame();
 DrawStats Stats();
 

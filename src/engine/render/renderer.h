@@ -12,8 +12,9 @@ enum class MaskInteraction : uint8_t { None, VisibleInsideMask, VisibleOutsideMa
 /// The base of everything that is drawn. Renderers are drawn by sorting layer, then order, then from far (high z) to
 /// near, and in the order in which they woke where all that is equal.
 ///
-/// A subclass gives `LocalBounds` and `Draw`. `Draw` is called only for frames that are really drawn, so it must change
-/// nothing that the game can notice. One that overrides `OnEnable` or `OnDisable` calls this class's too.
+/// A subclass gives `LocalBounds` and `Draw`. `Draw` is called only for frames that are drawn or measured, so it must
+/// change nothing that the game can notice, nor anything that a later frame draws. One that overrides `OnEnable` or
+/// `OnDisable` calls this class's too.
 class Renderer : public Behaviour {
 public:
     static void Describe(Type<Renderer>& type);

@@ -105,17 +105,28 @@ CardCopies& LazyOnCard() {
 constexpr int kMostFramesAwaitingFetches = 30;
 
 /// The fetches under way, numbered in the order they began. Only the main thread touches them.
-struct Fetches {
+struct FetchTickets {
     uint64_t next = 1;
     std::set<uint64_t> underWay;
 
-    /// Whether one that began before `ticket` is still under way.
-    bool AnyBefore(uint64_t ticket) const { return !underWay.empty() && *underWay.begin() < ticket; }
+    bool AnyOf(const std::vector<uint64_t>& tickets) const {
+        return std::ranges::any_of(tickets, [this](uint64_t ticket) { return underWay.contains(ticket); });
+    }
 };
 
-Fetches& FetchesUnderWay() {
-    static Fetches fetches;
+FetchTickets& FetchesUnderWay() {
+    static FetchTickets fetches;
     return fetches;
+}
+
+/// Where the fetches begun or waited for are noted now, if anywhere. Only the main thread touches it.
+Texture::Fetches*& NotedFetches() {
+    static Texture::Fetches* noted = nullptr;
+    return noted;
+}
+
+void Note(uint64_t fetch) {
+    if (NotedFetches() && fetch != 0) NotedFetches()->tickets.push_back(fetch);
 }
 
 /// A fetch that waits for the first picture, at its size over `reduction`.
@@ -294,7 +305,9 @@ void Texture::PrefetchSmall() {
 void Texture::Fetch(int reduction) {
     // Asked for ahead of its drawing, it is not let go of meanwhile.
     if (m_gpu) m_drawnIn = LazyOnCard().drawings;
-    if (!m_source || !m_needsUpload || !m_pixels.data.empty() || m_prefetching) return;
+    // One that another load began to fetch is awaited as well.
+    if (m_prefetching) return Note(m_fetch);
+    if (!m_source || !m_needsUpload || !m_pixels.data.empty()) return;
     // Made smaller, the card halves its own copy; made larger from its bands, it takes them a band at a time.
     if (m_gpu && m_resizing && (m_heldReduction > m_cardReduction || m_bands)) return;
     // Decoding what the first frame does not draw would take cores from the window's opening on a busy machine.
@@ -311,6 +324,7 @@ void Texture::Fetch(int reduction) {
     m_prefetching = true;
     m_fetch = FetchesUnderWay().next++;
     FetchesUnderWay().underWay.insert(m_fetch);
+    Note(m_fetch);
     const auto fetched = std::make_shared<Pixels>();
     const auto keep = [this, fetched, reduction, fetch = m_fetch] {
         FetchesUnderWay().underWay.erase(fetch);
@@ -350,9 +364,12 @@ bool Texture::CutFromPixelsHeld(const Texture& page, const std::function<Placeme
     return true;
 }
 
-Task<> Texture::FetchedAhead() {
-    const uint64_t now = FetchesUnderWay().next;
-    for (int frame = 0; frame < kMostFramesAwaitingFetches && FetchesUnderWay().AnyBefore(now); ++frame)
+Texture::NotingFetches::NotingFetches(Fetches& into) : m_outer(std::exchange(NotedFetches(), &into)) {}
+
+Texture::NotingFetches::~NotingFetches() { NotedFetches() = m_outer; }
+
+Task<> Texture::FetchedAhead(Fetches fetches) {
+    for (int frame = 0; frame < kMostFramesAwaitingFetches && FetchesUnderWay().AnyOf(fetches.tickets); ++frame)
         co_await NextFrame{};
 }
 
@@ -569,7 +586,9 @@ void Texture::KeepUndrawnSmaller() {
     m_letGoUndrawn = true;
     const auto pixels = std::make_shared<Pixels>(std::exchange(m_pixels, {}));
     const int from = m_pixelsReduction;
-    const int to = std::min(from * kUndrawnReduction, MostHeldReduction());
+    // Only shown until a worker has made the picture whole, they may be kept at a size that its own does not divide,
+    // as the card keeps one undrawn: a sliver of its edges is left out for those frames.
+    const int to = std::min(from * kUndrawnReduction, kMostHeldReduction * m_expectedReduction);
     if (to <= from || !m_source) return;
     const auto keep = [this, pixels, to] {
         // Drawn meanwhile, or given other pixels, it has what it needs.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/core/type.h"
@@ -116,10 +117,26 @@ public:
     /// The same while the page holds pixels decoded ahead and is not on the card: it is cut from them at once, at their
     /// size, and first shown so while a worker makes it whole. False, and nothing done, while the page holds none.
     bool CutFromPixelsHeld(const Texture& page, const std::function<Placement(int reduction)>& place);
-    /// Resumes once every picture that a worker began to fetch before now has come, or after half a second at most.
-    /// A load that has read pictures hands them back this way, so that the first frame that shows them need not make
-    /// their pixels itself.
-    static Task<> FetchedAhead();
+    /// The fetches that pictures began, or were waiting for already, as something was read.
+    struct Fetches {
+        std::vector<uint64_t> tickets;
+    };
+    /// While it lives, on the main thread, the fetches that pictures begin or wait for are noted in `into`, and not in
+    /// those noted outside it: for a step of reading that runs without a pause.
+    class NotingFetches {
+    public:
+        explicit NotingFetches(Fetches& into);
+        ~NotingFetches();
+        NotingFetches(const NotingFetches&) = delete;
+        NotingFetches& operator=(const NotingFetches&) = delete;
+
+    private:
+        Fetches* m_outer;
+    };
+    /// Resumes once every one of `fetches` has come, or after half a second at most. A load that has read pictures
+    /// hands them back this way, so that the first frame that shows them need not make their pixels itself, and waits
+    /// for no picture that it did not read.
+    static Task<> FetchedAhead(Fetches fetches);
     /// For the graphics device, as it draws the texture in frame number `frame`: the most screen pixels that a texel
     /// covers along either side (infinite where that is not known, which takes the expected size). A lazy texture
     /// goes to the card at the size its first frame draws it; drawn at half that or less for a while, it is held

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_index.h"
+#include "engine/core/workers.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "support/packed_project_test.h"
 
@@ -198,6 +201,48 @@ TEST_F(SceneLoadingTest, ARuntimeThatEndsHalfWayThroughALoadLetsItsObjectsGo) {
     ASSERT_FALSE(load.IsDone());
     runtime.reset();
     EXPECT_EQ(SceneObject::LiveCount(), 0u);
+}
+
+// A load hands back what it read once the pictures that it read have come, and waits for no other: a picture that
+// another is fetching, and that takes its time, holds up no scene or template that does not show it, whether it is
+// read as it is loaded or was built ahead.
+TEST_F(SceneLoadingTest, ALoadWaitsForNoPictureThatItDidNotRead) {
+    ASSERT_EQ(PackWith({{"relay/scenes/Lone.yaml", "children: [{name: Lone}]"},
+                        {"relay/templates/lone.yaml", "children: [{name: Lone}]"}}),
+              "");
+    std::promise<void> release;
+    const AssetRef<Texture> slow = MakeAsset<Texture>();
+    slow->SetSource({8, 8}, [released = release.get_future().share()] {
+        released.wait();
+        return Pixels::Filled(8, 8, Colors::kRed);
+    });
+    slow->Prefetch();
+    // Half a second of frames, the most that a load waits for its pictures. They do not wait for the workers, as the
+    // app's do not, and leave them a moment between.
+    constexpr int kFramesHeld = 30;
+    const auto framesUntil = [this](const std::function<bool()>& done) {
+        int frames = 0;
+        for (; !done() && frames < 2 * kFramesHeld; ++frames) {
+            runtime->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return frames;
+    };
+
+    const SceneHandle load = SceneLoading::Load("Lone");
+    EXPECT_LT(framesUntil([&] { return load.IsDone(); }), kFramesHeld);
+    const LoadHandle preload = SceneLoading::Preload("Lone");
+    EXPECT_LT(framesUntil([&] { return preload.IsDone(); }), kFramesHeld);
+    const SceneHandle built = SceneLoading::Load("Lone");
+    EXPECT_LT(framesUntil([&] { return built.IsDone(); }), kFramesHeld);
+    AssetRef<Asset> loaded;
+    bool done = false;
+    StartTask(Lifetime::OfRuntime(),
+              LoadOverFrames(ContentIndex::Get().Entry(kTemplateKind, "relay/lone"), &loaded, &done));
+    EXPECT_LT(framesUntil([&] { return done; }), kFramesHeld);
+    EXPECT_TRUE(load.Succeeded() && preload.Succeeded() && built.Succeeded() && loaded);
+    release.set_value();
+    Workers::Finish();
 }
 
 }  // namespace

@@ -828,9 +828,8 @@ TEST_F(GraphicsTest, APictureUndrawnForAWhileLeavesTheCard) {
 }
 
 // Pixels decoded ahead wait three seconds for a drawing; those of a picture that is not shown by then are kept at a
-// quarter of its sides, as much as its size allows. Its first drawing shows them at once, and a worker makes it whole:
-// the main thread makes none of its pixels. One that its size does not let be made smaller is let go, and its first
-// drawing decodes it.
+// quarter of its sides, whether or not they divide by four. Its first drawing shows them at once, and a worker makes it
+// whole: the main thread makes none of its pixels.
 TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     const auto decodes = std::make_shared<std::atomic<int>>(0);
     const auto decodesHere = std::make_shared<std::atomic<int>>(0);
@@ -855,18 +854,16 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     Step();
     EXPECT_EQ(*decodes, 3);
     Place({}, {3, 0, 0})->sprite = Sprite::Create(late, Vec2(0.5f), 4);
-    EXPECT_EQ(Seen() + Seen(3), "#ff0000#0000ff");
+    Place({}, {-3, 0, 0})->sprite = Sprite::Create(odd, Vec2(0.5f), 3.5f);
+    EXPECT_EQ(Seen() + Seen(3) + Seen(-3), "#ff0000#0000ff#ffffff");
     EXPECT_EQ(late->CardReduction(), 4);
+    EXPECT_EQ(odd->CardReduction(), 4);
     Workers::Finish();
     Step();
     Graphics::DrawFrame();
-    EXPECT_EQ(late->CardReduction(), 1) << "made whole in the next frame";
-    EXPECT_EQ(*decodes, 4);
+    EXPECT_EQ(late->CardReduction() + odd->CardReduction(), 2) << "made whole in the next frame";
+    EXPECT_EQ(*decodes, 5);
     EXPECT_EQ(*decodesHere, 0);
-
-    Place({}, {-3, 0, 0})->sprite = Sprite::Create(odd, Vec2(0.5f), 3.5f);
-    EXPECT_EQ(Seen(-3), "#ffffff");
-    EXPECT_EQ(*decodesHere, 1);
 }
 
 // A picture read to be drawn is fetched at a quarter of its sides: it shows at once as it is drawn, softer, and is made
@@ -893,45 +890,55 @@ TEST_F(GraphicsTest, APictureReadToBeDrawnIsFetchedSmallAndShowsAtOnce) {
     EXPECT_EQ(*decodesHere, 0);
 }
 
-Task<> AwaitFetchedAhead(int* framesWaited) {
+Task<> AwaitFetchedAhead(Texture::Fetches fetches, int* framesWaited) {
     const int64_t start = Time::Frame();
-    co_await Texture::FetchedAhead();
+    co_await Texture::FetchedAhead(std::move(fetches));
     *framesWaited = int(Time::Frame() - start);
 }
 
-// A load that has read pictures hands them back once the fetches begun before it asked have come: one begun after
-// does not hold it, and one that does not come holds it for half a second at most.
-TEST_F(GraphicsTest, WaitingForPicturesFetchedAheadEndsAsTheyComeOrAfterHalfASecond) {
+// A load hands back the pictures that it has read once their fetches have come: those that its reading began, and
+// those begun before that it reads too. Another fetch under way does not hold it, and one that does not come holds it
+// for half a second at most.
+TEST_F(GraphicsTest, WaitingForPicturesFetchedAheadWaitsForThoseReadForHalfASecondAtMost) {
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     const auto picture = [](Texture::PixelSource source) {
         const AssetRef<Texture> texture = MakeAsset<Texture>();
         texture->SetSource({8, 8}, std::move(source));
-        texture->Prefetch();
         return texture;
     };
-    const auto red = [] { return Pixels::Filled(8, 8, Colors::kRed); };
-    const auto held = [released] {
+    const AssetRef<Texture> quick = picture([] { return Pixels::Filled(8, 8, Colors::kRed); });
+    const AssetRef<Texture> stuck = picture([released] {
         released.wait();
         return Pixels::Filled(8, 8, Colors::kBlue);
-    };
+    });
 
-    const AssetRef<Texture> quick = picture(red);
     int waited = -1;
-    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead({}, &waited));
+    EXPECT_EQ(waited, 0) << "nothing was read";
+
+    Texture::Fetches read;
+    {
+        const Texture::NotingFetches noting(read);
+        quick->Prefetch();
+    }
     Workers::Finish();
-    Step(3);
-    EXPECT_EQ(waited, 1) << "the fetch under way came in the next frame";
-
-    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
-    const AssetRef<Texture> stuck = picture(held);
-    EXPECT_EQ(waited, 0) << "nothing was under way";
-
+    stuck->Prefetch();
     waited = -1;
-    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(&waited));
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(read, &waited));
     // Frames that do not wait for the workers, as the app's do not.
+    for (int frame = 0; frame < 3; ++frame) runtime->Step();
+    EXPECT_EQ(waited, 1) << "the fetch read came in the next frame, and the other under way held nothing";
+
+    Texture::Fetches readAgain;
+    {
+        const Texture::NotingFetches noting(readAgain);
+        stuck->Prefetch();
+    }
+    waited = -1;
+    StartTask(Lifetime::OfRuntime(), AwaitFetchedAhead(readAgain, &waited));
     for (int frame = 0; frame < 29; ++frame) runtime->Step();
-    EXPECT_EQ(waited, -1);
+    EXPECT_EQ(waited, -1) << "a fetch under way for a picture read is waited for";
     for (int frame = 0; frame < 2; ++frame) runtime->Step();
     EXPECT_EQ(waited, 30);
     release.set_value();
@@ -980,6 +987,26 @@ TEST_F(GraphicsTest, APictureMovingJustPastTheEdgeOfTheViewIsKeptReady) {
     still->GetTransform().SetPosition({0, -4.5f, 0});
     EXPECT_EQ(Seen(0, -4.5f), "#ffff00");
     EXPECT_EQ(*decodes, 7) << "a moving view keeps what is just past its edges";
+}
+
+// A frame that is only measured shows nothing that could come into view: a picture moving just past the edge of the
+// view is made ready for the frames drawn, not for those measured.
+TEST_F(GraphicsTest, AFrameOnlyMeasuredMakesNothingReadyAhead) {
+    const auto decodes = std::make_shared<std::atomic<int>>(0);
+    const auto near = Place({});
+    near->sprite = CountedPicture(Colors::kRed, 257, decodes);
+    const auto moveFor = [&](int frames, const std::function<void()>& frame) {
+        for (int i = 0; i < frames; ++i) {
+            near->GetTransform().SetPosition({6.1f + float(i % 2) * 0.05f, 0, 0});
+            Step();
+            frame();
+            Workers::Finish();
+        }
+    };
+    moveFor(60, Graphics::MeasureFrame);
+    EXPECT_EQ(*decodes, 0);
+    moveFor(2, [] { Graphics::DrawFrame(); });
+    EXPECT_EQ(*decodes, 1);
 }
 
 TEST_F(GraphicsTest, RenderTargetsTakeCamerasAndBlits) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "engine/render/pixels.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "play/failure.h"
@@ -99,6 +100,52 @@ TEST_F(PlayerTest, TheReportGivesTheMemoryOfEachFrameAndTheFrameAndProcessorOfEa
     const Engine::Value& resident = (*report)["rss_mib_each_frame"];
     ASSERT_EQ(static_cast<int64_t>(resident.Size()), (*report)["frames"].Integer());
     for (const Engine::Value& mebibytes : resident.Items()) EXPECT_GT(mebibytes.Number(), 1);
+}
+
+// Measuring a run changes nothing that its pictures show, and drawing every frame of it changes them little: a still
+// scene, its recoloured sprites among the rest, at several moments. A measured frame that took in the recoloured
+// sprites' picture as drawn, while none was, lost them from every later picture.
+TEST_F(PlayerTest, PicturesOfAStillSceneAreTheSameMeasuredOrNotAndAlikeDrawnOrNot) {
+    constexpr int kWidth = 320, kHeight = 180;
+    options.scene = "drawing/drawing_gallery";
+    options.size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+    const std::vector<std::string> moments = {"still_first", "still_soon", "still_later"};
+    const auto pictures = [&](bool drawn, bool measured) {
+        Stop();
+        options.draw = drawn;
+        options.reportFile = measured ? std::filesystem::path(testing::TempDir()) / "still_report.json" : "";
+        EXPECT_TRUE(Play("wait 0.5\n shot still_first\n wait 0.5\n shot still_soon\n wait 2\n shot still_later"));
+        std::vector<Engine::Pixels> taken;
+        for (const std::string& moment : moments) {
+            const std::string file =
+                Engine::ReadFile(std::filesystem::path(options.shotsFolder) / (moment + ".png")).value_or("");
+            const auto limits = Engine::PictureLimits::Of(kWidth, kHeight, file.size());
+            taken.push_back(Engine::Pixels::Decode(file, limits).value_or(Engine::Pixels{}));
+            EXPECT_FALSE(taken.back().data.empty()) << moment;
+        }
+        return taken;
+    };
+    // Drawn or not, a picture may be filtered from a page held at another size, or its recoloured sprites drawn from
+    // their own picture: a few edge pixels come out a little otherwise.
+    constexpr int kLevelsAlike = 24;
+    constexpr double kShareOtherwise = 0.001;
+    const auto alike = [&](const Engine::Pixels& a, const Engine::Pixels& b) {
+        if (a.width != b.width || a.height != b.height) return false;
+        size_t otherwise = 0;
+        for (size_t at = 0; at < a.data.size(); ++at) {
+            const Engine::Color32 x = a.data[at], y = b.data[at];
+            otherwise += std::max({std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)}) > kLevelsAlike;
+        }
+        return double(otherwise) <= kShareOtherwise * double(a.data.size());
+    };
+
+    const std::vector<Engine::Pixels> undrawn = pictures(false, false), undrawnMeasured = pictures(false, true);
+    const std::vector<Engine::Pixels> drawn = pictures(true, false), drawnMeasured = pictures(true, true);
+    for (size_t moment = 0; moment < moments.size(); ++moment) {
+        EXPECT_TRUE(undrawnMeasured[moment].data == undrawn[moment].data) << moments[moment];
+        EXPECT_TRUE(drawnMeasured[moment].data == drawn[moment].data) << moments[moment];
+        EXPECT_TRUE(alike(undrawn[moment], drawn[moment])) << moments[moment];
+    }
 }
 
 TEST(PlayScript, MalformedScriptsAreRefusedBeforeAnythingRuns) {

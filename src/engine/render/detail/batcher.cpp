@@ -186,7 +186,8 @@ bool Batch::SamplesMipmaps(int slot) const {
     return minification[size_t(slot)] > kHeldTexelsOfTheFirstLevel * float(texture->HeldReduction());
 }
 
-void Batcher::BeginFrame() {
+void Batcher::BeginFrame(Composing composing) {
+    m_composing = composing;
     m_spriteMemo = {};
     m_extents.clear();
     m_frame.vertexCount = 0;
@@ -384,7 +385,8 @@ void Batcher::WriteRecord(Drawing& drawing, const Triangles& triangles, const Pa
 const Triangles& Batcher::Baked(Drawing& drawing, const Triangles& triangles) {
     ProgramChoice& program = drawing.state.program;
     Texture* page = drawing.picture;
-    if (!page || triangles.indices.size() < 3 || !NamesColoursOnly(program.shader) || LeftOut::Asked().baking)
+    if (!page || triangles.indices.size() < 3 || !NamesColoursOnly(program.shader) || LeftOut::Asked().baking ||
+        m_composing == Composing::ToMeasure)
         return triangles;
     const int held = page->HeldReduction();
     PieceKey key;
@@ -454,6 +456,7 @@ void Batcher::RequestBake(const Drawing& drawing, const Sprite& sprite, int redu
 }
 
 void Batcher::BakeRecoloured() {
+    if (m_composing == Composing::ToMeasure) return;
     const std::span<const RecolourAtlas::Bake> bakes = m_recolourAtlas.TakeBakes();
     if (bakes.empty()) return;
     const Vec2 size(RecolourAtlas::kSize);

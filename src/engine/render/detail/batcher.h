@@ -16,10 +16,14 @@ struct PassView {
     std::optional<Color> clear;
 };
 
+/// What a frame is composed for. One that is only measured is never drawn, and so leaves as they were whatever later
+/// frames would draw otherwise than without it: nothing of it is made into a picture, nor counted as seen.
+enum class Composing : uint8_t { ToDraw, ToMeasure };
+
 /// The draw list: gathers triangles into as few draw calls as their order allows. Touches no OpenGL.
 class Batcher final : public DrawList {
 public:
-    void BeginFrame();
+    void BeginFrame(Composing composing = Composing::ToDraw);
     void BeginPass(const PassView& view);
     FrameBatches& Frame() { return m_frame; }
 
@@ -55,7 +59,8 @@ public:
     /// where its pictures go.
     static bool TryJoin(Batch& earlier, const Batch& later, std::array<int, kPicturesPerBatch>& slots);
     /// For a whole frame, right after `BeginFrame`: draws the recoloured sprites that have kept their colours into
-    /// the atlas that shows them from then on.
+    /// the atlas that shows them from then on. A frame only measured neither draws them nor shows them from there: the
+    /// atlas would take them as drawn, and show them from then on without them.
     void BakeRecoloured();
 
 private:
@@ -189,6 +194,7 @@ private:
     Masking m_spriteMasking = Masking::None;
     int m_maskDepth = 0;
     bool m_keepsPieces = false;
+    Composing m_composing = Composing::ToDraw;
     std::vector<Vertex> m_scratchVertices;
     std::vector<uint16_t> m_scratchIndices;
     RecolourAtlas m_recolourAtlas;

@@ -34,8 +34,9 @@ Mat4 ScreenProjection() {
 
 }  // namespace
 
-void FrameComposer::Compose(Vec2 size) {
-    m_batcher.BeginFrame();
+void FrameComposer::Compose(Vec2 size, Composing composing) {
+    m_composing = composing;
+    m_batcher.BeginFrame(composing);
     m_batcher.BakeRecoloured();
     OrderCameras();
     if (std::ranges::none_of(m_cameras, [](const Camera* camera) { return camera->clear && !camera->target; })) {
@@ -47,6 +48,7 @@ void FrameComposer::Compose(Vec2 size) {
     for (const Camera* camera : m_cameras) ComposeCamera(*camera, size);
     ComposeOverlays(size);
     m_batcher.EndFrame();
+    if (composing == Composing::ToMeasure) return;
     std::swap(m_aheadPlaces, m_lastAheadPlaces);
     std::ranges::sort(m_lastAheadPlaces, std::less(), &AheadPlace::renderer);
     m_aheadPlaces.clear();
@@ -72,10 +74,13 @@ void FrameComposer::ComposeCamera(const Camera& camera, Vec2 size) {
                          .clear = camera.clear ? std::optional(background) : std::nullopt});
     const ViewVolume view(camera);
     LastOrder& order = LastOrderOf(camera);
-    // A camera's first frame is no move: what waits past its edges then is no nearer to coming into view.
-    const Mat4 viewProjection = camera.ViewProjection();
-    const Mat4 last = std::exchange(order.viewProjection, viewProjection);
-    m_viewMoved = last != Mat4(0) && last != viewProjection;
+    // A camera's first frame is no move: what waits past its edges then is no nearer to coming into view. A frame only
+    // measured looks nowhere ahead, and leaves the view of the last one drawn for the next to compare with.
+    if (m_composing == Composing::ToDraw) {
+        const Mat4 viewProjection = camera.ViewProjection();
+        const Mat4 last = std::exchange(order.viewProjection, viewProjection);
+        m_viewMoved = last != Mat4(0) && last != viewProjection;
+    }
     if (DrawInLastOrder(view, order)) return;
     Gather(view);
     SortItems();
@@ -139,6 +144,8 @@ bool FrameComposer::DrawInLastOrder(const ViewVolume& view, LastOrder& order) {
 }
 
 void FrameComposer::LookAhead(Renderer& renderer) {
+    // What a measured frame made ready would be kept on the card, or decoded, for frames that may never draw it.
+    if (m_composing == Composing::ToMeasure) return;
     const uint32_t version = renderer.GetTransform().WorldVersion();
     m_aheadPlaces.push_back({&renderer, version});
     const auto last = std::ranges::lower_bound(m_lastAheadPlaces, &renderer, std::less(), &AheadPlace::renderer);

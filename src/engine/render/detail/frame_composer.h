@@ -12,8 +12,9 @@ class FrameComposer {
 public:
     FrameComposer(const RenderWorld& world, Batcher& batcher) : m_world(world), m_batcher(batcher) {}
 
-    /// `size` is that of the frame's surface, in pixels.
-    void Compose(Vec2 size);
+    /// `size` is that of the frame's surface, in pixels. A frame only measured leaves what was seen of the frame before
+    /// for the next one drawn, and makes nothing ready ahead: it shows nothing that could come into view.
+    void Compose(Vec2 size, Composing composing = Composing::ToDraw);
 
 private:
     /// A renderer, or else a group, in its place among the members of `parent`.
@@ -82,10 +83,11 @@ private:
     std::vector<Item> m_items;
     std::vector<LastOrder> m_lastOrders;
     std::vector<bool> m_placed;
-    /// Whether the camera being composed has moved since the last frame.
+    Composing m_composing = Composing::ToDraw;
+    /// Whether the camera being composed has moved since the last frame drawn.
     bool m_viewMoved = false;
-    /// The renderers just past the edges of a view in this frame, and in the last, sorted there: kept from frame to
-    /// frame, neither allocates once it has grown.
+    /// The renderers just past the edges of a view in this frame, and in the last drawn, sorted there: kept from frame
+    /// to frame, neither allocates once it has grown.
     std::vector<AheadPlace> m_aheadPlaces, m_lastAheadPlaces;
     std::vector<Mask> m_masks;
     /// Those of the groups that are being drawn, and those of no group.
