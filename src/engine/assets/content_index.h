@@ -53,6 +53,7 @@ public:
 
     /// Gives up the version of a pack that has been mounted, as one found damaged: once nothing read from it is in use
     /// (it is unmounted), the next catalogue that names the pack sets its version again, and its file is checked anew.
+    /// Its file is no longer counted among those found to be their catalogues' (`MountedOnce`).
     void TakeBack(KnownPack& pack);
 
     KnownPack* FindPack(std::string_view name);

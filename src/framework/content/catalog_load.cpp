@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/content_index.h"
+#include "engine/assets/pack_check.h"
 #include "engine/net/http_request.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
@@ -188,9 +189,20 @@ Task<bool> AddressablesManager::GoBackToCachedCatalogue(std::string catalogName)
     co_return true;
 }
 
-void AddressablesManager::WorldHasCome(const std::string& catalogName) {
+bool AddressablesManager::HasCopyOnDevice(const std::string& catalogName) {
     std::error_code error;
-    if (!fs::is_regular_file(CachedCatalogue(catalogName), error)) KeepCatalogue(catalogName);
+    return fs::is_regular_file(CachedCatalogue(catalogName), error);
+}
+
+LoadHandle AddressablesManager::ReadWorldOnTrial(const std::string& catalogName) {
+    if (!IsOnTrial(catalogName)) return {};
+    const LoadHandle read = PackCheck::ReadWhole(catalogName);
+    read.OnCompleted({this, [this, catalogName](const LoadHandle& done) {
+                          if (done.Succeeded()) return KeepCatalogue(catalogName);
+                          Trace(kFilter, "The world of {} does not read whole: {}", catalogName, done.Error());
+                          GiveUpCatalogue(catalogName);
+                      }});
+    return read;
 }
 
 void AddressablesManager::GiveUpCatalogue(const std::string& catalogName) {
@@ -198,7 +210,7 @@ void AddressablesManager::GiveUpCatalogue(const std::string& catalogName) {
     if (onTrial == m_catalogsOnTrial.end()) return;
     std::error_code error;
     // Without a copy there is no world to go back to, and the new one is kept as it would have been.
-    if (!fs::is_regular_file(CachedCatalogue(catalogName), error)) return KeepCatalogue(catalogName);
+    if (!HasCopyOnDevice(catalogName)) return KeepCatalogue(catalogName);
     const std::optional<std::string> hash = onTrial->second;
     m_catalogsOnTrial.erase(onTrial);
     fs::remove(CatalogueOnTrial(catalogName), error);
@@ -208,18 +220,6 @@ void AddressablesManager::GiveUpCatalogue(const std::string& catalogName) {
     if (hash) StoredSettings::SetString(GivenUpHashKey(catalogName), *hash);
     Log::Error("The world of the catalogue {} from the server cannot be read: the copy on the device serves",
                catalogName);
-}
-
-void AddressablesManager::EndTrialWithScene(std::string_view scene, bool read) {
-    ContentIndex& index = ContentIndex::Get();
-    const std::vector<AssetId> ids = index.Resolve(scene);
-    const KnownPack* pack = ids.empty() ? nullptr : index.FindPack(PackOfKey(ids.front().key));
-    if (!pack || !m_catalogsOnTrial.contains(pack->catalogue)) return;
-    if (read) {
-        KeepCatalogue(pack->catalogue);
-    } else {
-        GiveUpCatalogue(pack->catalogue);
-    }
 }
 
 std::string AddressablesManager::kUri() { return Constants::RemoteUrls::kBundlesCdnPath(); }
