@@ -11,25 +11,6 @@ namespace {
 
 constexpr char kCustomLanguage[] = "custom_language", kSystemLanguage[] = "system_language";
 
-/// A parent looks for their own language by the name it has in that language, whatever the app speaks now.
-std::string OwnName(Language language) {
-    using enum Language;
-    static const std::pair<Language, std::string_view> kOwnNames[] = {
-        {English, "English"}, {French, "Français"},      {German, "Deutsch"},
-        {Spanish, "Español"}, {Portuguese, "Português"}, {Italian, "Italiano"},
-        {Swedish, "Svenska"}, {Polish, "Polski"},        {Turkish, "Türkçe"},
-        {Romanian, "Română"}, {Dutch, "Nederlands"},     {Danish, "Dansk"},
-        {Norwegian, "Norsk"}, {Finnish, "Suomi"},        {Catalan, "Català"},
-        {Czech, "Čeština"},   {Hungarian, "Magyar"},     {Indonesian, "Bahasa Indonesia"},
-    };
-    for (const auto& [known, name] : kOwnNames) {
-        if (known == language) return std::string(name);
-    }
-    std::string name = LanguageName(language);
-    std::ranges::replace(name, '_', ' ');
-    return name;
-}
-
 }  // namespace
 
 /// Selects the language that a parent chose, or else the device's. It belongs in the manager scene.
@@ -61,10 +42,11 @@ public:
 private:
     void Start() override {
         std::vector<std::string> names;
-        for (const Language language : Localization::Supported()) names.push_back(OwnName(language));
+        for (const Language language : Localization::Supported()) names.push_back(LanguageDisplayName(language));
         const Ref<Dropdown> dropdown = GetComponent<Dropdown>();
         dropdown->SetOptions(std::move(names));
         dropdown->onValueChanged.Add(this, &Choose);
+        // A change of language made elsewhere moves the list without storing a choice.
         Localization::Register({this, [dropdown] { dropdown->SetValueWithoutNotify(Localization::SelectedIndex()); }});
     }
 

@@ -45,11 +45,20 @@ void TopCanvasController::Describe(Type<TopCanvasController>& type) {
 ENGINE_REGISTER(TopCanvasController);
 
 void TopCanvasController::Start() {
+    m_bumpNotifs = false;
     ButtonWiring::Add(aboutGameButton, {this, &TopCanvasController::OpenAboutMenu});
     ButtonWiring::Add(newsButton, {this, &TopCanvasController::OpenNewsMenu});
     ButtonWiring::Add(likeButton, {this, [] { UIManager::PopupTools()->OpenRateUsPanelWithCalculator(); }});
     if (notificationsParent) SetUpBadge();
     if (m_useRemoteNewsIcon && newsButton && newsButton->ActiveAndEnabled()) SetUpNewsIcon();
+}
+
+void TopCanvasController::Update() {
+    if (!m_bumpNotifs) return;
+    m_time += Time::Delta();
+    if (m_time <= m_timeToBump) return;
+    m_time = 0;
+    BumpBadge();
 }
 
 void TopCanvasController::OpenAboutMenu() {
@@ -62,28 +71,40 @@ void TopCanvasController::OpenNewsMenu() {
 }
 
 void TopCanvasController::SetNewsRead() {
+    m_bumpNotifs = false;
     if (notificationsParent) notificationsParent->SetActive(false);
 }
 
 void TopCanvasController::SetUpBadge() {
-    SetNewNewsActiveOrNot();
+    // Until the news manager has looked for new news, there is nothing to announce.
+    const Ref<NewsManager> news = NewsManager::Instance();
+    if (news && news->NewNewsChecked) {
+        SetNewNewsActiveOrNot();
+    } else {
+        notificationsParent->SetActive(false);
+    }
     NewsManager::OnNewNewsChecked().Add(this, &TopCanvasController::SetNewNewsActiveOrNot);
-    CallRepeating({}, m_timeToBump, m_timeToBump, [this] { BumpBadge(); });
 }
 
 void TopCanvasController::SetNewNewsActiveOrNot() {
-    notificationsParent->SetActive(NewsManager::Instance() && NewsManager::Instance()->HasNewNews);
+    const bool hasNewNews = NewsManager::Instance() && NewsManager::Instance()->HasNewNews;
+    notificationsParent->SetActive(hasNewNews);
+    if (hasNewNews) m_bumpNotifs = true;
 }
 
 void TopCanvasController::BumpBadge() {
-    if (!notificationsParent->ActiveInHierarchy()) return;
-    Tweens::Scale(notificationsParent, m_targetBumpScale, m_bumpTime).Easing(Ease::OutCirc).PingPong(2);
+    if (!notificationsParent->ActiveInHierarchy()) return;  // news read in the parents' area hide it
+    // Up, down, up, down: it ends at its own scale.
+    constexpr int kHalfPulses = 4;
+    Tweens::Scale(notificationsParent, m_targetBumpScale, m_bumpTime)
+        .Easing(Ease::OutCirc)
+        .Loops(kHalfPulses, Loop::Yoyo);
 }
 
 void TopCanvasController::SetUpNewsIcon() {
     m_newsRawImage = newsButton->GetComponentInChildren<RawImage>();
     if (!m_newsRawImage) return;
-    ShowBuiltInIcon();
+    ShowBuiltInIcon();  // until the remote one is at hand
     if (NewsManager::Instance() && NewsManager::Instance()->newsInitialized) return DownloadAndAssignNewsButton();
     NewsManager::OnNewsInitialized().Add(this, &TopCanvasController::DownloadAndAssignNewsButton);
 }
@@ -102,7 +123,7 @@ void TopCanvasController::DownloadAndAssignNewsButton() {
         .folderName = "News",
         .extension = "png",
         .onSucceed = {this, show},
-        .onError = {this, &TopCanvasController::ShowBuiltInIcon},
+        .onError = {this, &TopCanvasController::OnNewsButtonDownloadedFailed},
     });
 }
 
@@ -112,6 +133,8 @@ void TopCanvasController::OnNewsButtonDownloadedSucceeded(const std::string& ico
     StoredSettings::SetString(kStoredSettingsLastIconSaved, iconName);
     m_newsRawImage->texture = std::move(icon);
 }
+
+void TopCanvasController::OnNewsButtonDownloadedFailed() { ShowBuiltInIcon(); }
 
 void TopCanvasController::ShowBuiltInIcon() {
     m_newsRawImage->texture = Assets::FindResource<Texture>(NewsManager::kNewsDefaultIconFromResources);

@@ -20,17 +20,21 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void SetUpBadge();
     void SetNewNewsActiveOrNot();
     void BumpBadge();
     void SetUpNewsIcon();
     void DownloadAndAssignNewsButton();
     void OnNewsButtonDownloadedSucceeded(const std::string& iconName, Engine::AssetRef<Engine::Texture> icon);
+    void OnNewsButtonDownloadedFailed();
     void ShowBuiltInIcon();
 
     float m_timeToBump = 4;    ///< seconds between pulses
     float m_bumpTime = 0.15f;  ///< seconds for a quarter of one
     float m_targetBumpScale = 1.33f;
     bool m_useRemoteNewsIcon = true;
+    bool m_bumpNotifs = false;  ///< the badge pulses, from the moment news are known to be new until they are read
+    float m_time = 0;           ///< seconds of pulsing since the last pulse
     Engine::Ref<Engine::RawImage> m_newsRawImage;
 };

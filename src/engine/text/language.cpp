@@ -1,5 +1,7 @@
 #include "engine/text/language.h"
 
+#include <algorithm>
+
 #include "engine/core/enum_names.h"
 
 namespace Engine {
@@ -58,6 +60,12 @@ constexpr std::pair<std::string_view, Language> kCodes[] = {
 }  // namespace
 
 std::string LanguageName(Language language) { return EnumName(language); }
+
+std::string LanguageDisplayName(Language language) {
+    std::string name = LanguageName(language);
+    std::ranges::replace(name, '_', ' ');
+    return name;
+}
 
 std::optional<Language> LanguageOfLocale(std::string_view code, std::string_view region) {
     if (code == "zh" && (region == "TW" || region == "HK" || region == "MO")) return Traditional_Chinese;

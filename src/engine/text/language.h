@@ -19,6 +19,8 @@ enum class Language {
 
 /// As spelled above.
 std::string LanguageName(Language language);
+/// As spelled above, with each "_" shown as a blank: "Simplified Chinese".
+std::string LanguageDisplayName(Language language);
 /// For a locale's two codes, such as "zh" and "TW".
 std::optional<Language> LanguageOfLocale(std::string_view code, std::string_view region = {});
 

@@ -1,6 +1,7 @@
 #include "app_shell/news/news_manager.h"
 #include "app_shell/news/news_ui_controller.h"
 #include "app_shell/shell_test.h"
+#include "engine/core/time.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
 
@@ -109,6 +110,20 @@ TEST_F(News, NoNewsIsNotNewNews) {
     ASSERT_TRUE(Play("expect gone NewsBadge"));
     OpenNews();
     EXPECT_TRUE(Play("expect visible NoNews\n shot no_news"));
+}
+
+TEST_F(News, NewsFoundLateLightTheBadgeWhichPulsesAFullIntervalLater) {
+    Serve("news_v2.json", R"({"NewsList": []})");
+    Start();
+    ASSERT_TRUE(Play("wait 1.3\n expect gone NewsBadge"));  // so that the news come out of step with the bar's start
+
+    Serve("news_v2.json", ReadFile(ServerFolder() / "kestrova-bundles-v2/news_v2.json").value());
+    NewsManager::Instance()->DownloadRemoteJson();
+    ASSERT_TRUE(Play("until visible NewsBadge 2"));
+    const float lit = Time::Now();
+    ASSERT_TRUE(Play("until field NewsBadge Transform.scale.x > 1.01 6"));
+    constexpr float kPulseInterval = 4, kFrame = Time::kStep;
+    EXPECT_NEAR(Time::Now() - lit, kPulseInterval, 2 * kFrame);
 }
 
 TEST_F(News, ANewIconTakesThePlaceOfTheOldOne) {

@@ -2,12 +2,15 @@
 #include "app_shell/shell_test.h"
 #include "app_shell/ui/popups/popup_panel_tools.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/localization.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "framework/sound/sound_manager.h"
 
 using namespace Engine;
 using namespace QY;
 using enum ForParentsMultimenu::SubmenuType;
+using testing::ElementsAre;
 
 namespace {
 
@@ -99,6 +102,21 @@ TEST_F(ParentsArea, TheSlidersShowTheStoredVolumesAndTheMutedMark) {
     SoundManager::SetSoundMuted(true);
     sounds->SetValue(0.7f);
     EXPECT_TRUE(Play("expect visible Sounds/Muted"));  // muted whatever the volume
+}
+
+TEST_F(ParentsArea, TheLanguagesGoByTheirNamesInTheTableAndShowTheSelectedOneWithoutStoringIt) {
+    Localization::Import("key\tGerman\tSimplified_Chinese\nCAT-OK\tOK\t好");
+    Localization::Select(Language::French);
+    OpenArea(settings, false);
+    ASSERT_TRUE(Play("wait 0.6"));
+    const Ref<Dropdown> list = SceneObject::Find("Languages/Language")->GetComponent<Dropdown>();
+    EXPECT_THAT(list->Options(), ElementsAre("English", "French", "German", "Simplified Chinese"));
+    EXPECT_EQ(list->GetValue(), 1);
+    EXPECT_FALSE(StoredSettings::Has("custom_language"));
+
+    Localization::Select(Language::Simplified_Chinese);
+    EXPECT_EQ(list->GetValue(), 3);
+    EXPECT_FALSE(StoredSettings::Has("custom_language")) << "a change made elsewhere is no parent's choice";
 }
 
 }  // namespace

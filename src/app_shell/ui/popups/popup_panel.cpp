@@ -282,9 +282,7 @@ void PopupPanel::LanguageListPanel::Show(Language chosen) {
     if (chosen == Language::English || ownName != Localization::GetIn(kOwnNameKey, Language::English)) {
         return language->SetText(ownName);
     }
-    std::string name = LanguageName(chosen);
-    std::ranges::replace(name, '_', ' ');
-    language->SetText(name);
+    language->SetText(LanguageDisplayName(chosen));
 }
 
 void PopupPanel::LanguageListPanel::Step(int by) {
