@@ -332,13 +332,16 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
 }
 
 // A first download that does not read whole is a failed download: the error popup, no cache flag, and its folder
-// deleted. Once the server mends it, it downloads and plays.
+// deleted. Its catalogue is not kept either, so that no later run trusts its world unread. Once the server mends it, it
+// downloads and plays.
 TEST_F(HostileServer, AFirstDownloadThatDoesNotReadIsAFailedDownload) {
     using namespace Damages;
     ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "scene", "tanzor/game"); }, "cut");
     ASSERT_TRUE(Open("\n allow damaged\n allow \"cannot be read\""));
     ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
     EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
+    EXPECT_FALSE(StoredSettings::Has("tanzor_hash"));
+    EXPECT_FALSE(fs::exists(DataFolder() / "Data/Catalogues/tanzor.json"));
     std::error_code none;
     for (const auto& entry : fs::directory_iterator(DataFolder() / "bundles", none)) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("tanzor")) << entry.path();
@@ -348,6 +351,25 @@ TEST_F(HostileServer, AFirstDownloadThatDoesNotReadIsAFailedDownload) {
     EXPECT_TRUE(
         Play(std::string("restart\n include open/hub.play\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
     EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 1);
+}
+
+// A catalogue whose world did not come at first is kept without it; when the world comes later, it is read whole as
+// it comes, and one that does not read is a failed download all the same.
+TEST_F(HostileServer, AWorldThatComesAfterItsCatalogueIsReadWholeAsItComes) {
+    using namespace Damages;
+    ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }, "cut");
+    const Json catalogue = ServedCatalogue();
+    const std::string bundle = "/" + catalogue["bundles"][0]["serverFolder"].get<std::string>() +
+                               catalogue["bundles"][0]["file"].get<std::string>();
+    server.Serve(bundle, {.status = 503});
+    ASSERT_TRUE(Open("\n allow damaged\n allow \"cannot be read\"\n allow 503"));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect visible Short"));
+    ASSERT_TRUE(StoredSettings::Has("tanzor_hash")) << "kept without its world";
+
+    ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }, "cut");
+    ASSERT_TRUE(Play(std::string("tap Short\n wait 1\n") + kOpenTanzor +
+                     "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+    EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
 }
 
 // What a server sends is logged with its control bytes escaped: a list of planets with NUL bytes and a line of its own.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/load_operation.h"
@@ -89,15 +91,21 @@ Task<> ReadPack(std::shared_ptr<const Bundle> bundle, LoadOperation::Shared oper
     }
 }
 
+std::vector<KnownPack*> MountedDownloadsOf(std::string_view catalogue) {
+    std::vector<KnownPack*> packs = ContentIndex::Get().PacksOf(catalogue);
+    std::erase_if(packs, [](const KnownPack* pack) { return !pack->info.IsRemote() || !pack->bundle; });
+    return packs;
+}
+
 Task<> ReadCatalogue(std::string catalogue, LoadOperation::Shared operation) {
     // What is read looks other entries up in the index, where its bundle stays mounted meanwhile.
     const BundleReading reading;
-    std::vector<KnownPack*> packs = ContentIndex::Get().PacksOf(catalogue);
-    std::erase_if(packs, [](const KnownPack* pack) { return !pack->info.IsRemote() || !pack->bundle; });
+    const std::vector<KnownPack*> packs = MountedDownloadsOf(catalogue);
     for (size_t i = 0; i < packs.size(); ++i) {
         try {
             const float share = 1.0f / float(packs.size());
             co_await ReadPack(packs[i]->bundle, operation, float(i) * share, share);
+            packs[i]->unread = false;
         } catch (const std::exception&) {
             AssetCache::UnloadUnused();
             ContentIndex::Get().TakeBack(*packs[i]);
@@ -107,6 +115,10 @@ Task<> ReadCatalogue(std::string catalogue, LoadOperation::Shared operation) {
 }
 
 }  // namespace
+
+bool HasUnread(std::string_view catalogue) {
+    return std::ranges::any_of(MountedDownloadsOf(catalogue), &KnownPack::unread);
+}
 
 LoadHandle ReadWhole(std::string_view catalogue) {
     const auto operation = std::make_shared<LoadOperation>();

@@ -14,4 +14,7 @@ namespace Engine::PackCheck {
 /// (`ContentIndex::TakeBack`): nothing read from it is trusted.
 LoadHandle ReadWhole(std::string_view catalogue);
 
+/// Whether a mounted pack of the catalogue came by a download in this run and has not been read whole since.
+bool HasUnread(std::string_view catalogue);
+
 }  // namespace Engine::PackCheck

@@ -75,15 +75,11 @@ void LoadSheet(SpriteSheet& sheet, PackedAsset& packed, ReadContext& context) {
 
 /// Decodes every page as it is drawn, a band at a time: its pixels must fill the size that the sheet gives it, exactly.
 void ReadSheetWhole(const PackedAsset& packed) {
-    std::optional<PackedSheet> decoded = PackedSheet::Decode(packed.bytes.view);
+    const std::optional<PackedSheet> decoded = PackedSheet::Decode(packed.bytes.view);
     if (!decoded) throw std::runtime_error("damaged sprite sheet " + packed.key);
     for (size_t index = 0; index < decoded->pages.size(); ++index) {
-        const auto page = std::make_shared<const PackedPage>(std::move(decoded->pages[index]));
-        const std::unique_ptr<PixelBands> bands = PackedPage::Bands(page, 1);
-        for (int rows = 0; rows < bands->Height();) {
-            const std::optional<Pixels> band = bands->Next(kRowsReadWholeAtOnce);
-            if (!band || band->height == 0) throw std::runtime_error(PageName(index, packed.key) + " is damaged");
-            rows += band->height;
+        if (!decoded->pages[index].ReadsWhole(kRowsReadWholeAtOnce)) {
+            throw std::runtime_error(PageName(index, packed.key) + " is damaged");
         }
     }
 }

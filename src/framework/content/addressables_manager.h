@@ -173,11 +173,12 @@ public:
     static bool HasCopyOnDevice(const std::string& catalogName);
     /// Reads every entry of the downloaded world of a catalogue new from the server, on the workers and a share of each
     /// frame (`Engine::PackCheck`). As it ends, the catalogue is kept when all of it has read, and given up when an
-    /// entry has not. A default handle, which counts as done, when the catalogue is not new.
+    /// entry has not. The same for a catalogue that is kept and whose world has come in this run, which has nothing to
+    /// give up. A default handle, which counts as done, when neither is new.
     Engine::LoadHandle ReadWorldOnTrial(const std::string& catalogName);
     /// Gives up the catalogue new from the server whose world came but does not read: the copy on the device, its
     /// hash and the bundles that the download replaced are back, with an error, and serve from the next visit on
-    /// while the server sends the same. Without a copy the new one is kept, and its world is downloaded again.
+    /// while the server sends the same. Without a copy the new one goes too, and the next visit downloads it again.
     void GiveUpCatalogue(const std::string& catalogName);
     /// Gives up the catalogue new from the server that could not bring its world, and makes the copy on the device
     /// known again, with an error. False when the catalogue is not new, or there is no copy that loads; without a

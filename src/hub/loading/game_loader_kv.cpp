@@ -196,7 +196,8 @@ Task<Result> GameLoaderKV::DownloadBundles(SharedFetch fetch) {
 Task<Result> GameLoaderKV::ReadNewWorld(SharedFetch fetch) {
     LocalGameDataKV& world = *fetch->world;
     AddressablesManager& content = *AddressablesManager::Instance();
-    const bool updatesACopy = AddressablesManager::HasCopyOnDevice(world.AddressableCatalogue);
+    const bool updatesACopy = content.IsOnTrial(world.AddressableCatalogue) &&
+                              AddressablesManager::HasCopyOnDevice(world.AddressableCatalogue);
     fetch->download = content.ReadWorldOnTrial(world.AddressableCatalogue);
     while (!fetch->download.IsDone()) {
         co_await NextFrame{};
