@@ -3,4 +3,4 @@
 #include "engine/render/pixels.h"
 #include "fuzz_target.h"
 
-KESTROVA_FUZZ_TARGET(picture) { Engine::Pixels::Decode(bytes); }
+KESTROVA_FUZZ_TARGET(picture) { Engine::Pixels::Decode(bytes, Engine::kDownloadedPicture); }

@@ -56,7 +56,7 @@ Routine MessageNotificationsManager::DownloadTexturesAndShowCR(MessageNotificati
         const std::string url =
             ServerPictureUrl(Constants::RemoteUrls::kNotificationThumbnailsCdnPath(), page.PictureName());
         if (url.empty()) continue;
-        Functions::WWWUtility::FileRequest request(url, true);
+        Functions::WWWUtility::FileRequest request(url, kDownloadedPicture);
         co_await request.Send();
         page.imageTexture = request.Picture();
     }

@@ -16,9 +16,9 @@ namespace QY {
 namespace {
 
 /// A picture that cannot be had leaves the image as it is. The board may name no file of this device.
-Routine DownloadInto(Ref<RawImage> image, std::string url) {
+Routine DownloadInto(Ref<RawImage> image, std::string url, PictureLimits limits = kDownloadedPicture) {
     if (!image || !IsWebUrl(url)) co_return;
-    Functions::WWWUtility::FileRequest request(url, true);
+    Functions::WWWUtility::FileRequest request(url, limits);
     co_await request.Send();
     if (!image || !request.Picture()) co_return;
     image->texture = request.Picture();
@@ -86,7 +86,7 @@ Routine OtherGameManagerBasic::DownloadBoard() {
 
 Routine OtherGameManagerBasic::GenerateCard(OtherGameListing game) {
     if (game.isNew && m_container->newGroup) m_container->newGroup->SetActive(true);
-    StartRoutine(DownloadInto(m_container->otherGamesIcon, game.iconUrl));
+    StartRoutine(DownloadInto(m_container->otherGamesIcon, game.iconUrl, kDownloadedIcon));
 
     const Card card = Instantiate(OtherGameTemplate, {.parent = GetTransform()});
     card->SetActive(false);

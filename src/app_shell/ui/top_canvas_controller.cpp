@@ -122,6 +122,7 @@ void TopCanvasController::DownloadAndAssignNewsButton() {
         .filename = name,
         .folderName = "News",
         .extension = "png",
+        .picture = kDownloadedIcon,
         .onSucceed = {this, show},
         .onError = {this, &TopCanvasController::OnNewsButtonDownloadedFailed},
     });

@@ -16,9 +16,14 @@ void FollowBezierCurveBasic::Describe(Type<FollowBezierCurveBasic>& type) {
 }
 ENGINE_REGISTER(FollowBezierCurveBasic);
 
-void FollowBezierCurveBasic::SetPosition(float t) { position = Clamp(t, kFirstPosition, 1); }
+void FollowBezierCurveBasic::SetPosition(float t) {
+    position = Clamp(t, kFirstPosition, 1);
+    if (ActiveAndEnabled()) Place();
+}
 
-void FollowBezierCurveBasic::Update() {
+void FollowBezierCurveBasic::Update() { Place(); }
+
+void FollowBezierCurveBasic::Place() {
     if (!bezier || position == m_lastPos) return;
     m_lastPos = position;
     GetTransform().SetPosition(bezier->PointAt(position));

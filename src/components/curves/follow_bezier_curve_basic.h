@@ -7,6 +7,8 @@ class FollowBezierCurveBasic : public Engine::Behaviour {
 public:
     static void Describe(Engine::Type<FollowBezierCurveBasic>& type);
 
+    /// Moves the object at once while the follower runs, so that what rides with it can be placed in the same frame.
+    /// A `position` written directly is taken up on the next update.
     void SetPosition(float t);
 
     Engine::Ref<Engine::CurvePath> bezier;
@@ -15,6 +17,7 @@ public:
 
 private:
     void Update() override;
+    void Place();
 
     float m_lastPos = -1;
 };

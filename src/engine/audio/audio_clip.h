@@ -30,11 +30,16 @@ public:
 
     /// Decodes a short clip ahead of its first play, which would otherwise do so.
     void LoadData();
-    /// The same on a worker, for a clip read ahead of its use: its first play then costs its frame nothing.
+    /// For a clip read ahead of its use, on a worker: its start, or all of it if it is that short. Its first play
+    /// then decodes nothing in its frame, and the rest as it plays, while a worker decodes the whole for the plays
+    /// after it.
     static Task<> LoadDataAhead(AssetRef<AudioClip> clip);
     /// Frees that memory once the sources playing it have ended. The clip can still be played.
     void UnloadData();
-    bool IsDataLoaded() const { return m_decoded != nullptr; }
+    /// Whether a play can start without decoding in its frame.
+    bool IsDataLoaded() const { return m_decoded != nullptr || m_start != nullptr; }
+    /// How much of it is held decoded.
+    float DecodedSeconds() const;
 
     /// For the mixer. Null, and logged, when the data is damaged.
     std::unique_ptr<SampleReader> Open();
@@ -46,10 +51,17 @@ public:
     };
 
 private:
+    /// Has a worker decode it whole, to be held in place of its start.
+    void DecodeWholeBehind();
+
     float m_length = 0;
     PackedBytes m_encoded;
     std::function<std::unique_ptr<SampleReader>()> m_open;
     std::shared_ptr<const Decoded> m_decoded;
+    std::shared_ptr<const Decoded> m_start;  ///< decoded ahead, while the whole is not
+    bool m_decodingWhole = false;
+    /// The whole as it comes, for the plays begun with its start; empty until then.
+    std::shared_ptr<std::shared_ptr<const Decoded>> m_wholeComing;
 };
 
 }  // namespace Engine

@@ -88,14 +88,19 @@ std::optional<std::pair<uint64_t, uint64_t>> JpegSize(std::string_view file) {
     return std::nullopt;
 }
 
+/// Whether the size that a header declares is within what the picture can be.
+bool Fits(std::pair<uint64_t, uint64_t> size, const PictureLimits& limits) {
+    const auto side = [](uint64_t length) { return length > 0 && length <= Pixels::kMaxSide; };
+    return side(size.first) && side(size.second) && size.first * size.second <= limits.mostPixels;
+}
+
 /// Only these two decoders ever see bytes, which may come from the network. The size is read from the header first:
 /// a few kilobytes may claim billions of pixels, which a decoder would set aside memory for before it reads one.
-Surface LoadPngOrJpeg(std::string_view file) {
+Surface LoadPngOrJpeg(std::string_view file, const PictureLimits& limits) {
     std::optional<std::pair<uint64_t, uint64_t>> size = PngSize(file);
     if (!size) size = JpegSize(file);
-    const auto fits = [](uint64_t side) { return side > 0 && side <= Pixels::kMaxSide; };
     const ImageLibrary* images = ImageLibrary::Get();
-    if (!size || !fits(size->first) || !fits(size->second) || !images) return Own(nullptr);
+    if (!size || !Fits(*size, limits) || file.size() > limits.mostFileBytes || !images) return Own(nullptr);
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), int(file.size()));
     if (!stream) return Own(nullptr);
     Surface surface = Own(images->isPng(stream)    ? images->loadPng(stream)
@@ -113,8 +118,8 @@ Pixels Pixels::Filled(int width, int height, const Color& color) {
     return {width, height, std::vector(size_t(width) * height, Premultiplied(ToColor32(color)))};
 }
 
-std::optional<Pixels> Pixels::Decode(std::string_view file) {
-    const Surface loaded = LoadPngOrJpeg(file);
+std::optional<Pixels> Pixels::Decode(std::string_view file, const PictureLimits& limits) {
+    const Surface loaded = LoadPngOrJpeg(file, limits);
     if (!loaded || loaded->w > kMaxSide || loaded->h > kMaxSide) return std::nullopt;
     const Surface rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/render/picture_limits.h"
 
 namespace Engine {
 
@@ -23,8 +24,9 @@ struct Pixels {
     std::vector<Color32> data;
 
     static Pixels Filled(int width, int height, const Color& color);
-    /// Reads a PNG or JPEG file's bytes. Gives nothing for a damaged file or one larger than `kMaxSide`.
-    static std::optional<Pixels> Decode(std::string_view file);
+    /// Reads a PNG or JPEG file's bytes. Gives nothing for a damaged file, one larger than `kMaxSide` or one beyond
+    /// the limits of its use, which is refused before any of it is decoded.
+    static std::optional<Pixels> Decode(std::string_view file, const PictureLimits& limits);
 
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 90) const;

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_sheet_format.h"
 
+// For the frame's header, whose fields say how its blocks are laid out.
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 #include <algorithm>
@@ -26,13 +28,11 @@ void Transfer(Stream& stream, T& value) {
     } else if constexpr (std::same_as<Plain, PackedSprite>) {
         fields(value.name, value.page, value.pixels, value.frame, value.trimmed, value.border, value.opaque, value.hull,
                value.opaqueAreas, value.outlines, value.colors, value.weightMasks);
-    } else if constexpr (Sequence<Plain>) {
+    } else if constexpr (std::same_as<Plain, std::string>) {
         stream.Count(value);
-        if constexpr (std::same_as<Plain, std::string>) {
-            stream.Bytes(value.data(), value.size());
-        } else {
-            for (auto& element : value) Transfer(stream, element);
-        }
+        stream.Bytes(value.data(), value.size());
+    } else if constexpr (Sequence<Plain>) {
+        stream.Elements(value, [&](auto& element) { Transfer(stream, element); });
     } else if constexpr (std::same_as<T, bool>) {
         uint8_t byte = 0;
         stream.Bytes(&byte, 1);
@@ -50,6 +50,10 @@ struct Writer {
         const auto count = uint32_t(sequence.size());
         Bytes(&count, sizeof count);
     }
+    void Elements(const auto& sequence, const auto& each) {
+        Count(sequence);
+        for (const auto& element : sequence) each(element);
+    }
 };
 
 struct Reader {
@@ -62,17 +66,75 @@ struct Reader {
         std::memcpy(data, rest.data(), size);
         rest.remove_prefix(size);
     }
-    void Count(auto& sequence) {
+    /// For the bytes of a text, which are there to be read.
+    void Count(std::string& text) { text.resize(ReadCount()); }
+    /// An element is made only once the one before it has read: the count is only what the data declares, and each
+    /// element is larger in memory than the least it takes in the data.
+    void Elements(auto& sequence, const auto& each) {
+        sequence.clear();
+        for (uint32_t count = ReadCount(); !failed && sequence.size() < count;) each(sequence.emplace_back());
+    }
+
+private:
+    uint32_t ReadCount() {
         uint32_t count = 0;
         Bytes(&count, sizeof count);
         failed = failed || count > rest.size();
-        if (!failed) sequence.resize(count);
+        return failed ? 0 : count;
     }
 };
 
+constexpr size_t kBlockHeaderBytes = 3;
+constexpr size_t kChecksumBytes = 4;
+/// How a block holds its part of the frame's content.
+enum BlockKind : uint32_t { kStored = 0, kOneByteRepeated = 1, kCompressed = 2 };
+
+/// The most that a compressed frame's blocks can give, whatever its header declares: each says how much it holds, and
+/// one that is compressed gives a block's most at most. Nothing for a frame that is not whole, or goes on past its end.
+std::optional<uint64_t> MostContent(std::string_view frame) {
+    ZSTD_frameHeader header{};
+    if (ZSTD_getFrameHeader(&header, frame.data(), frame.size()) != 0 || header.frameType != ZSTD_frame)
+        return std::nullopt;
+    uint64_t most = 0;
+    size_t at = header.headerSize;
+    for (bool last = false; !last;) {
+        if (frame.size() - at < kBlockHeaderBytes) return std::nullopt;
+        const auto byte = [&](size_t offset) { return uint32_t(static_cast<uint8_t>(frame[at + offset])); };
+        const uint32_t word = byte(0) | byte(1) << 8 | byte(2) << 16;
+        at += kBlockHeaderBytes;
+        last = (word & 1) != 0;
+        const uint32_t size = word >> 3;
+        switch ((word >> 1) & 3) {
+            case kStored:
+                most += size;
+                at += size;
+                break;
+            case kOneByteRepeated:
+                most += size;
+                at += 1;
+                break;
+            case kCompressed:
+                most += header.blockSizeMax;
+                at += size;
+                break;
+            default:
+                return std::nullopt;
+        }
+        if (at > frame.size()) return std::nullopt;
+    }
+    if (header.checksumFlag) at += kChecksumBytes;
+    return at == frame.size() ? std::optional(most) : std::nullopt;
+}
+
+/// A page is held to its sheet: its pixels must declare its size, and be able to hold it. A page that declared more
+/// than its bytes can give would have a whole page's memory set aside for pixels that never come.
 bool IsSound(const PackedPage& page) {
-    return page.width > 0 && page.height > 0 && page.width <= Pixels::kMaxSide && page.height <= Pixels::kMaxSide &&
-           page.rasterScale >= 0 && std::isfinite(page.rasterScale);
+    const bool sized = page.width > 0 && page.height > 0 && page.width <= Pixels::kMaxSide &&
+                       page.height <= Pixels::kMaxSide && page.rasterScale >= 0 && std::isfinite(page.rasterScale);
+    if (!sized) return false;
+    const uint64_t bytes = uint64_t(page.width) * uint64_t(page.height) * sizeof(Color32);
+    const std::optional<uint64_t> most = MostContent(page.compressed);
+    return ZSTD_getFrameContentSize(page.compressed.data(), page.compressed.size()) == bytes && most && *most >= bytes;
 }
 
 /// Farther than any sprite reaches from its pivot, in world units. Beyond it, sizes in pixels would not fit an int.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <set>
 #include <unordered_set>
 
@@ -58,10 +59,12 @@ Pixels Smaller(Pixels pixels, int reduction) { return reduction > 1 ? pixels.Red
 constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 
 /// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most:
-/// smaller bands hold less beside the card's two copies, but hold both for longer, into what comes after.
-constexpr size_t kBandBytes = 4 << 20;
-/// What writing such a band costs its frame, 0.2-0.9 ms, in the steps of the work done behind what is shown.
-constexpr size_t kStepsPerBand = 100;
+/// smaller bands hold less beside the card's two copies, but hold the smaller one for longer. The new copy's room is
+/// taken whole as it begins, and the smaller is a sixteenth of it, so what counts as a scene opens is the bands read
+/// and waiting, two at a time, and what taking one costs its frame.
+constexpr size_t kBandBytes = 2 << 20;
+/// What writing such a band costs its frame, 0.1-0.45 ms, in the steps of the work done behind what is shown.
+constexpr size_t kStepsPerBand = 50;
 /// Bands read or being read for the card at once, of all pictures.
 constexpr int kBandsReadAtOnce = 2;
 
@@ -69,6 +72,12 @@ constexpr int kBandsReadAtOnce = 2;
 int& BandsUnderWay() {
     static int bands = 0;
     return bands;
+}
+
+/// The pictures whose next band waits for its turn, in the order they asked. Only the main thread touches it.
+std::deque<Texture*>& BandsWaiting() {
+    static std::deque<Texture*> textures;
+    return textures;
 }
 
 /// The lazy textures that hold pixels decoded ahead of their first drawing. Only the main thread touches it.
@@ -109,10 +118,16 @@ Fetches& FetchesUnderWay() {
     return fetches;
 }
 
+/// A fetch that waits for the first picture, at its size over `reduction`.
+struct DeferredFetch {
+    Texture* texture;
+    int reduction;
+};
+
 /// The lazy textures whose fetch waits for the first picture, in the order asked. Only the main thread touches it.
-std::vector<Texture*>& AfterFirstPicture() {
-    static std::vector<Texture*> textures;
-    return textures;
+std::vector<DeferredFetch>& AfterFirstPicture() {
+    static std::vector<DeferredFetch> fetches;
+    return fetches;
 }
 
 /// What the main thread has spent making pixels for the card since it was last asked. Only it touches it.
@@ -156,20 +171,22 @@ AssetRef<Texture> Texture::Create(Decoded decoded, TextureOptions options) {
     // A picture file is a small share of its pixels, and decoding it again is safe on any thread.
     AssetRef<Texture> texture = MakeAsset<Texture>();
     const Vec2Int size{decoded.pixels.width, decoded.pixels.height};
+    const PictureLimits limits = PictureLimits::Of(size.x, size.y, decoded.file->size());
     texture->SetSource(
-        size, [file = std::move(decoded.file)] { return Pixels::Decode(*file).value_or(Pixels{}); }, options);
+        size, [file = std::move(decoded.file), limits] { return Pixels::Decode(*file, limits).value_or(Pixels{}); },
+        options);
     // The first upload takes these, as it takes prefetched ones.
     texture->HoldDecoded(std::move(decoded.pixels), 1);
     return texture;
 }
 
-AssetRef<Texture> Texture::Decode(std::string_view file, TextureOptions options) {
-    std::optional<Decoded> decoded = DecodeFile(std::string(file));
+AssetRef<Texture> Texture::Decode(std::string_view file, const PictureLimits& limits, TextureOptions options) {
+    std::optional<Decoded> decoded = DecodeFile(std::string(file), limits);
     return decoded ? Create(std::move(*decoded), options) : nullptr;
 }
 
-std::optional<Texture::Decoded> Texture::DecodeFile(std::string file) {
-    std::optional<Pixels> pixels = Pixels::Decode(file);
+std::optional<Texture::Decoded> Texture::DecodeFile(std::string file, const PictureLimits& limits) {
+    std::optional<Pixels> pixels = Pixels::Decode(file, limits);
     if (!pixels) return std::nullopt;
     return Decoded{std::make_shared<const std::string>(std::move(file)), std::move(*pixels)};
 }
@@ -197,7 +214,8 @@ AssetRef<Texture> Texture::CreateBlank(Vec2Int size, TextureOptions options) {
 Texture::Texture() = default;
 Texture::~Texture() {
     FetchesUnderWay().underWay.erase(m_fetch);
-    std::erase(AfterFirstPicture(), this);
+    std::erase_if(AfterFirstPicture(), [this](const DeferredFetch& fetch) { return fetch.texture == this; });
+    std::erase(BandsWaiting(), this);
     Waiting().erase(this);
     LazyOnCard().textures.erase(this);
 }
@@ -281,7 +299,13 @@ void Texture::Fetch(int reduction) {
     if (m_gpu && m_resizing && (m_heldReduction > m_cardReduction || m_bands)) return;
     // Decoding what the first frame does not draw would take cores from the window's opening on a busy machine.
     if (FirstPicture::Awaited()) {
-        if (std::ranges::count(AfterFirstPicture(), this) == 0) AfterFirstPicture().push_back(this);
+        // At the size it was asked for: one asked for small is not decoded whole while it waits to be drawn.
+        const auto asked = std::ranges::find(AfterFirstPicture(), this, &DeferredFetch::texture);
+        if (asked == AfterFirstPicture().end()) {
+            AfterFirstPicture().push_back({this, reduction});
+        } else {
+            asked->reduction = std::min(asked->reduction, reduction);
+        }
         return;
     }
     m_prefetching = true;
@@ -461,36 +485,62 @@ bool Texture::GrowOnCard() {
 
 void Texture::ReadBand(const std::shared_ptr<Growth>& growth) {
     // Pages made larger together, as a scene opens, read their bands a few at a time: a band read waits in memory
-    // for the card, and the frames that take them take a few each.
+    // for the card, and the frames that take them take a few each. The others wait their turn.
     if (BandsUnderWay() >= kBandsReadAtOnce) {
-        return Workers::Run([] {}, {this, [this, growth] {
-                                        if (m_growth == growth) ReadBand(growth);
-                                    }});
+        if (std::ranges::count(BandsWaiting(), this) == 0) BandsWaiting().push_back(this);
+        return;
     }
+    // A growth begun anew in its place may have passed it in the queue.
+    std::erase(BandsWaiting(), this);
     ++BandsUnderWay();
-    // Counted until the job is let go, on the main thread, whether or not the texture is still there to take it.
-    const std::shared_ptr<void> counted(nullptr, [](void*) { --BandsUnderWay(); });
+    // Counted until the band is taken, or the job let go, on the main thread, if the texture is no longer there.
+    std::shared_ptr<void> counted(nullptr, [](void*) { --BandsUnderWay(); });
     const std::shared_ptr<Growth::Reading> reading = growth->reading;
     const int rows = int(std::max<size_t>(kBandBytes / (size_t(growth->target->Size().x) * sizeof(Color32)), 1));
-    Workers::Run([reading, rows] { reading->band = reading->bands->Next(rows); },
-                 {this, [this, growth, counted] { TakeBand(growth); }});
+    // The worker lets go of the band that the card took, and lays the new one's rows in the card's order: the frame
+    // that takes it only copies it.
+    Workers::Run(
+        [reading, rows] {
+            reading->band.reset();
+            reading->band = reading->bands->Next(rows);
+            if (reading->band) reading->band->FlipRows();
+        },
+        {this, [this, growth, counted = std::move(counted)]() mutable {
+             // Its turn passes to the next that waits, then it waits for its own next band after the others.
+             counted.reset();
+             ReadWaitingBands();
+             TakeBand(growth);
+         }});
 }
 
 void Texture::TakeBand(const std::shared_ptr<Growth>& growth) {
     if (m_growth != growth) return;
-    std::optional<Pixels> band = std::move(growth->reading->band);
-    if (!band || band->height == 0) {
+    const std::shared_ptr<Growth::Reading> reading = growth->reading;
+    if (!reading->band || reading->band->height == 0) {
         // Damaged: from now on made again whole, as from any other source.
         m_growth.reset();
         m_bands = nullptr;
         return Prefetch();
     }
     const int top = growth->rows;
-    growth->rows += band->height;
-    growth->target->Write({0, top}, std::move(*band));
+    growth->rows += reading->band->height;
+    growth->target->WriteRowsFlipped(top, *reading->band);
     FrameShare::Count(kStepsPerBand);
     if (growth->rows < growth->target->Size().y) return ReadBand(growth);
+    // The reader's buffers and the last band go on a worker too; nothing here touches them again.
+    Workers::Run([reading] {
+        reading->band.reset();
+        reading->bands.reset();
+    });
     growth->reading.reset();
+}
+
+void Texture::ReadWaitingBands() {
+    while (BandsUnderWay() < kBandsReadAtOnce && !BandsWaiting().empty()) {
+        Texture* texture = BandsWaiting().front();
+        BandsWaiting().pop_front();
+        if (texture->m_growth && texture->m_growth->reading) texture->ReadBand(texture->m_growth);
+    }
 }
 
 uint64_t Texture::NextVersion() {
@@ -535,8 +585,9 @@ double Texture::TakeMillisecondsMakingPixels() { return std::exchange(Millisecon
 void Texture::LetGoOfUnshownAfterNextFrame() { LazyOnCard().sweepAfter = LazyOnCard().drawings; }
 
 void Texture::AfterDrawing() {
+    ReadWaitingBands();
     if (!AfterFirstPicture().empty() && !FirstPicture::Awaited()) {
-        for (Texture* texture : std::exchange(AfterFirstPicture(), {})) texture->Prefetch();
+        for (const auto [texture, reduction] : std::exchange(AfterFirstPicture(), {})) texture->Fetch(reduction);
     }
     CardCopies& copies = LazyOnCard();
     const bool afterChange = copies.sweepAfter >= 0 && copies.drawings >= copies.sweepAfter;

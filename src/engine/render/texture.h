@@ -50,11 +50,11 @@ public:
     static AssetRef<Texture> Create(Pixels pixels, TextureOptions options = {});
     /// Lazy: it keeps the file, not its pixels, once they have gone to the card.
     static AssetRef<Texture> Create(Decoded decoded, TextureOptions options = {});
-    /// From a PNG or JPEG file's bytes; empty if they are neither. Lazy, as above. Decoding a picture of some size
-    /// takes a frame's time or more: the main thread has `DecodeInBackground` do it.
-    static AssetRef<Texture> Decode(std::string_view file, TextureOptions options = {});
+    /// From a PNG or JPEG file's bytes; empty if they are neither, or beyond the limits of their use. Lazy, as above.
+    /// Decoding a picture of some size takes a frame's time or more: the main thread has `DecodeInBackground` do it.
+    static AssetRef<Texture> Decode(std::string_view file, const PictureLimits& limits, TextureOptions options = {});
     /// Decodes on the calling thread, which may be any.
-    static std::optional<Decoded> DecodeFile(std::string file);
+    static std::optional<Decoded> DecodeFile(std::string file, const PictureLimits& limits);
     /// What a camera or `Graphics::Blit` can draw into. Starts transparent.
     static AssetRef<Texture> CreateRenderTarget(int width, int height, bool likeWindow = false);
     /// The same, with mipmaps never and these of the other options.
@@ -164,6 +164,8 @@ private:
     void ReadBand(const std::shared_ptr<Growth>& growth);
     /// Sends the band that a worker read to the card, and has the next one read.
     void TakeBand(const std::shared_ptr<Growth>& growth);
+    /// Has the bands that wait for their turn read, as far as there is room.
+    static void ReadWaitingBands();
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
     void HoldDecoded(Pixels pixels, int reduction);

@@ -5,16 +5,17 @@
 
 namespace Engine {
 
-Task<AssetRef<Texture>> DecodeInBackground(std::string file, TextureOptions options) {
-    std::optional<Texture::Decoded> decoded =
-        co_await InBackground([file = std::move(file)]() mutable { return Texture::DecodeFile(std::move(file)); });
+Task<AssetRef<Texture>> DecodeInBackground(std::string file, PictureLimits limits, TextureOptions options) {
+    std::optional<Texture::Decoded> decoded = co_await InBackground(
+        [file = std::move(file), limits]() mutable { return Texture::DecodeFile(std::move(file), limits); });
     co_return decoded ? Texture::Create(std::move(*decoded), options) : nullptr;
 }
 
-Task<AssetRef<Texture>> ReadInBackground(std::filesystem::path file, TextureOptions options) {
-    std::optional<Texture::Decoded> decoded = co_await InBackground([file = std::move(file)] {
-        std::optional<std::string> bytes = ReadFile(file);
-        return bytes ? Texture::DecodeFile(std::move(*bytes)) : std::nullopt;
+Task<AssetRef<Texture>> ReadInBackground(std::filesystem::path file, PictureLimits limits, TextureOptions options) {
+    std::optional<Texture::Decoded> decoded = co_await InBackground([file = std::move(file), limits] {
+        // A file larger than the picture can be is not read either.
+        std::optional<std::string> bytes = ReadFile(file, limits.mostFileBytes);
+        return bytes ? Texture::DecodeFile(std::move(*bytes), limits) : std::nullopt;
     });
     co_return decoded ? Texture::Create(std::move(*decoded), options) : nullptr;
 }

@@ -7,6 +7,9 @@
 namespace Engine {
 namespace {
 
+/// A still is made 640 pixels wide by the packer, of a film at most as wide as a screen; its file is a JPEG.
+constexpr PictureLimits kStill{1920 * 1080, 4 << 20};
+
 Task<AssetRef<Texture>> Nothing() { co_return nullptr; }
 
 }  // namespace
@@ -21,7 +24,7 @@ Task<AssetRef<Texture>> Film::LoadStill(std::string_view path) {
     const size_t slash = path.find('/');
     if (slash == path.npos || !IsPlainFileName(path.substr(0, slash)) || !IsPlainFileName(path.substr(slash + 1)))
         return Nothing();
-    return ReadInBackground(Runtime::Options().contentFolder / "videos" / path);
+    return ReadInBackground(Runtime::Options().contentFolder / "videos" / path, kStill);
 }
 
 }  // namespace Engine

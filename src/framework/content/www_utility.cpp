@@ -26,6 +26,10 @@ bool IsImage(std::string_view extension) {
     return Contains(extension, "jpg") || Contains(extension, "jpeg") || Contains(extension, "png");
 }
 
+std::optional<PictureLimits> PictureOf(const CachedFile& file) {
+    return IsImage(file.extension) ? std::optional(file.picture) : std::nullopt;
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
@@ -45,7 +49,7 @@ std::string PathOf(const CachedFile& file) {
 
 /// False when it cannot be read: the copy is then deleted.
 Task<bool> ServeLocalCopy(CachedFile file, std::string path) {
-    FileRequest request(GetLocalFilePath(path), IsImage(file.extension));
+    FileRequest request(GetLocalFilePath(path), PictureOf(file));
     co_await request.Send();
     if (request.Succeeded()) {
         file.onSucceed(path, request);
@@ -62,8 +66,8 @@ Task<bool> ServeLocalCopy(CachedFile file, std::string path) {
 std::function<void()> Storing(const CachedFile& file, const std::string& path, const FileRequest& request) {
     auto body = std::make_shared<const std::string>(request.Body());
     if (!IsImage(file.extension)) return [path, body] { WriteFileAtomically(path, *body); };
-    return [path, png = Contains(file.extension, "png"), body] {
-        const std::optional<Pixels> pixels = Pixels::Decode(*body);
+    return [path, png = Contains(file.extension, "png"), limits = file.picture, body] {
+        const std::optional<Pixels> pixels = Pixels::Decode(*body, limits);
         if (!pixels) throw std::runtime_error("the picture cannot be decoded");
         WriteFileAtomically(path, png ? pixels->EncodePng() : pixels->EncodeJpeg());
     };
@@ -86,7 +90,7 @@ Task<bool> Store(std::function<void()> storing, bool isImage, std::string url) {
 }
 
 Routine Download(CachedFile file, std::string path) {
-    FileRequest request(file.url, IsImage(file.extension));
+    FileRequest request(file.url, PictureOf(file));
     RoutineHandle progress;
     if (file.onDownload && DataManager::Instance()) {
         progress = DataManager::Instance()->StartRoutine(ShowProgress(request, file.onDownload));
@@ -105,13 +109,14 @@ Routine Download(CachedFile file, std::string path) {
 
 }  // namespace
 
-FileRequest::FileRequest(std::string url, bool asPicture)
+FileRequest::FileRequest(std::string url, std::optional<PictureLimits> asPicture)
     : FileRequest(std::move(url), asPicture, std::make_shared<Decoded>()) {}
 
-FileRequest::FileRequest(std::string url, bool asPicture, PictureSlot picture)
-    : HttpRequest(std::move(url), asPicture ? HttpOptions{.decode =
-                                                              [picture](const std::string& body) {
-                                                                  picture->pixels = Texture::DecodeFile(body);
+FileRequest::FileRequest(std::string url, std::optional<PictureLimits> asPicture, PictureSlot picture)
+    : HttpRequest(std::move(url), asPicture ? HttpOptions{.maxBytes = asPicture->mostFileBytes,
+                                                          .decode =
+                                                              [picture, limits = *asPicture](const std::string& body) {
+                                                                  picture->pixels = Texture::DecodeFile(body, limits);
                                                                   return picture->pixels.has_value();
                                                               }}
                                             : HttpOptions{}),
@@ -142,8 +147,10 @@ std::string GetLocalPersistentFilePath(std::string_view path) {
 
 std::string FilenameFromURL(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
 
-FileRequest GetFromLocalUrl(std::string_view url) { return {GetLocalFilePath(url), false}; }
-FileRequest GetTextureFromLocalUrl(std::string_view url) { return {GetLocalFilePath(url), true}; }
+FileRequest GetFromLocalUrl(std::string_view url) { return {GetLocalFilePath(url), std::nullopt}; }
+FileRequest GetTextureFromLocalUrl(std::string_view url, const PictureLimits& limits) {
+    return {GetLocalFilePath(url), limits};
+}
 
 FileRequest GetFromLocalUrlUsingWWW(std::string_view url) {
     FileRequest request = GetFromLocalUrl(url);
@@ -172,7 +179,7 @@ void DownloadTextureAsync(std::string uri, TextureCallback onTextureDownloaded, 
 }
 
 Routine DownloadTextureCR(std::string uri, TextureCallback onTextureDownloaded, Action onFailed) {
-    FileRequest request(std::move(uri), true);
+    FileRequest request(std::move(uri), kDownloadedPicture);
     co_await request.Send();
     if (request.Succeeded()) co_return onTextureDownloaded(request.Picture());
     Log::Error("{}", request.Error());

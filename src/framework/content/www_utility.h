@@ -20,8 +20,9 @@ using ProgressCallback = Engine::Callback<float>;
 /// A request whose answer may also be decoded as a picture. Await it like any other.
 class FileRequest : public Engine::HttpRequest {
 public:
-    /// It is not sent yet. As a picture, an answer that is no PNG or JPEG fails the request.
-    FileRequest(std::string url, bool asPicture);
+    /// It is not sent yet. As a picture, within the limits of its use, an answer that is no PNG or JPEG, or is larger
+    /// than those allow, fails the request.
+    FileRequest(std::string url, std::optional<Engine::PictureLimits> asPicture);
 
     /// Made on the main thread as it is first asked for, from what a worker decoded.
     Engine::AssetRef<Engine::Texture> Picture() const;
@@ -33,7 +34,7 @@ private:
     };
     using PictureSlot = std::shared_ptr<Decoded>;
 
-    FileRequest(std::string url, bool asPicture, PictureSlot picture);
+    FileRequest(std::string url, std::optional<Engine::PictureLimits> asPicture, PictureSlot picture);
 
     PictureSlot m_picture;
 };
@@ -51,7 +52,7 @@ std::string FilenameFromURL(std::string_view url);
 
 // Requests for a local file. The first two are not sent yet.
 FileRequest GetFromLocalUrl(std::string_view url);
-FileRequest GetTextureFromLocalUrl(std::string_view url);
+FileRequest GetTextureFromLocalUrl(std::string_view url, const Engine::PictureLimits& limits);
 FileRequest GetFromLocalUrlUsingWWW(std::string_view url);
 
 /// On the game manager, unless a host is given. A text that has not come by the deadline counts as failed.
@@ -71,6 +72,8 @@ struct CachedFile {
     std::string filename;  ///< a plain name; blanks become "_"
     std::string folderName;
     std::string extension;
+    /// What a picture file can be, for a picture's extension.
+    Engine::PictureLimits picture = Engine::kDownloadedPicture;
     bool wait = false;  ///< a moment, before anything is done
     FileCallback onSucceed;
     ProgressCallback onDownload;

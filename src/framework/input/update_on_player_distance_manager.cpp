@@ -35,17 +35,19 @@ void Manager::Describe(Type<Manager>& type) {
 }
 ENGINE_REGISTER(QY::UpdateOnPlayerDistanceManager);
 
-Ref<Manager> Manager::InitForWorld(Ref<Transform> parent, float distanceToUpdate, float extraSize) {
-    Init(parent);
-    if (Instance()) Instance()->SetWorldSettings(distanceToUpdate, extraSize);
-    return Instance();
+Manager::Settings Manager::CurrentSettings() const {
+    return {m_distanceToUpdate, boundsExtraSize,
+            useOcclusion,       updateOnlyActiveInHierarchySceneObjects,
+            showGizmos,         editorKeepObjectsActiveTrue};
 }
 
-void Manager::SetWorldSettings(float distanceToUpdate, float extraSize) {
-    m_distanceToUpdate = distanceToUpdate;
-    boundsExtraSize = extraSize;
-    useOcclusion = true;
-    updateOnlyActiveInHierarchySceneObjects = true;
+void Manager::Apply(const Settings& settings) {
+    m_distanceToUpdate = settings.distanceToUpdate;
+    boundsExtraSize = settings.boundsExtraSize;
+    useOcclusion = settings.useOcclusion;
+    updateOnlyActiveInHierarchySceneObjects = settings.updateOnlyActiveInHierarchySceneObjects;
+    showGizmos = settings.showGizmos;
+    editorKeepObjectsActiveTrue = settings.editorKeepObjectsActiveTrue;
 }
 
 void Manager::AddListener(Updater listener) {

@@ -20,12 +20,20 @@ public:
     /// The manager and the main camera both exist.
     static bool CanUpdate();
 
-    /// Makes sure of the manager, under `parent`, and gives it the settings of a world that wakes its scenery by what
-    /// is on the screen.
-    static Engine::Ref<UpdateOnPlayerDistanceManager> InitForWorld(Engine::Ref<Engine::Transform> parent,
-                                                                   float distanceToUpdate, float extraSize);
-    /// Those settings, on this one: occlusion on, inactive objects spared.
-    void SetWorldSettings(float distanceToUpdate, float extraSize);
+    /// Everything that a world may tune, together, so that it can be put back as it was.
+    struct Settings {
+        float distanceToUpdate;
+        float boundsExtraSize;
+        bool useOcclusion;
+        bool updateOnlyActiveInHierarchySceneObjects;
+        bool showGizmos;
+        bool editorKeepObjectsActiveTrue;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    Settings CurrentSettings() const;
+    void Apply(const Settings& settings);
 
     void SetDistanceFromPositionToUpdate(float distance) { m_distanceToUpdate = distance; }
     /// For those that register from now on.

@@ -45,7 +45,7 @@ AssetRef<Sprite> SpriteUtility::CreateSpriteFromWWW(const HttpRequest& www, Asse
                                                     std::string_view filepath) {
     if (!HasBytes(www, filepath)) return fallbackSprite;
     Trace("Network", "Done loading image from :{}", filepath);
-    const AssetRef<Texture> texture = Texture::Decode(www.Body(), kNoMipmaps);
+    const AssetRef<Texture> texture = Texture::Decode(www.Body(), kDownloadedPicture, kNoMipmaps);
     return CreateSpriteFromTexture(texture ? texture : BlankTexture(kBlankSpritePixels, kBlankSpritePixels));
 }
 
@@ -54,7 +54,7 @@ AssetRef<Texture> TextureUtility::GetTextureFromResources(std::string_view path)
 AssetRef<Texture> TextureUtility::CreateTextureFromWWW(const HttpRequest& www, AssetRef<Texture> fallbackTexture,
                                                        std::string_view filepath, int width, int height) {
     if (!HasBytes(www, filepath)) return fallbackTexture;
-    if (AssetRef<Texture> texture = Texture::Decode(www.Body())) return texture;
+    if (AssetRef<Texture> texture = Texture::Decode(www.Body(), kDownloadedPicture)) return texture;
     Trace("Network", "first method didnt work");
     Trace("Network", "Done loading image from :{}", filepath);
     return BlankTexture(width, height);

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "app_shell/news/news_manager.h"
 #include "app_shell/news/news_ui_controller.h"
 #include "app_shell/shell_test.h"
 #include "engine/core/time.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/text/localization.h"
+#include "support/lying_pictures.h"
+#include "support/peak_memory.h"
 
 using namespace Engine;
 using QY::NewsManager;
@@ -135,6 +139,49 @@ TEST_F(News, ANewIconTakesThePlaceOfTheOldOne) {
         EXPECT_EQ(DataFile("News/old_icon.png") == "none", icon == "new");
     }
     EXPECT_NE(DataFile("News/new.png"), "none");
+}
+
+// A picture from the server whose header declares eight thousand pixels a side, a quarter of a gigabyte each, costs
+// no more than a good one: it is refused before it is decoded, as one that cannot be decoded is, and the news shows
+// its own pictures in its place.
+TEST_F(News, APictureWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
+    constexpr double kAllowanceMebibytes = 8;
+    constexpr int kSide = 8192;
+    constexpr int kSessionsPastTheRatingPopup = 100;
+    // Every news picture and the icon, as they are or declaring a huge size.
+    const auto servePictures = [&](bool lying) {
+        int count = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(ServerFolder() / "kestrova-bundles-v2/News-Thumbnails")) {
+            const std::string file = ReadFile(entry.path()).value();
+            Serve("News-Thumbnails/" + entry.path().filename().string(),
+                  lying ? Testing::WithDeclaredSize(file, kSide, kSide) : file);
+            ++count;
+        }
+        return count;
+    };
+    // From a restart with no picture cached to the news' pictures shown; the icon of its button is fetched first.
+    const auto peakOfAVisit = [&](bool lying) {
+        servePictures(lying);
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "Data/News")) {
+            if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
+        }
+        StoredSettings::SetInt(QY::UIManager::kNumberOfsessions, kSessionsPastTheRatingPopup);
+        const Testing::PeakMemory peak;
+        EXPECT_TRUE(
+            Play("restart\n allow \"cannot be decoded\"\n allow \"File Request\"\n allow \"some error\"\n"
+                 " include app_shell/await_workshop.inc\n tap NewsButton\n wait 3\n"
+                 " expect visible dunmarrow/Frame/Picture"));
+        return peak.GrowthMebibytes();
+    };
+    ASSERT_GE(servePictures(false), 5);
+    Start();
+    // A run holds a little more with each restart: the visit with lies is set between two good ones.
+    const double goodBefore = peakOfAVisit(false);
+    const double lying = peakOfAVisit(true);
+    EXPECT_EQ(DataFile("News/news_kestrova_app_icon.png"), "none");
+    const double goodAfter = peakOfAVisit(false);
+    EXPECT_LT(lying, std::max(goodBefore, goodAfter) + kAllowanceMebibytes) << goodBefore << ", " << goodAfter;
 }
 
 }  // namespace

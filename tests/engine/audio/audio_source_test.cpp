@@ -2,6 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/detail/sample_reader.h"
+#include "engine/core/workers.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
 
@@ -109,6 +111,44 @@ TEST_F(AudioSourceTest, AShortClipIsDecodedAheadOnAWorkerAndATuneIsStreamedForEx
     source->SetPlayPosition(31);
     EXPECT_GT(Listen(2).Level(), 0.02f);
     EXPECT_FALSE(source->clip->IsDataLoaded());
+}
+
+// A clip read ahead holds only its start decoded. Its first play begins with that in the frame that asks and goes on
+// from the encoded sound, sample for sample as the whole would; a worker meanwhile decodes the whole for the next play.
+TEST_F(AudioSourceTest, AClipReadAheadHoldsItsStartAndPlaysOnFromItsSoundAsTheWholeWould) {
+    const auto clip = Assets::Load<AudioClip>("sounds/tones#SFX/long_tone");
+    ASSERT_GT(clip->Length(), 2);
+    StartTask(Lifetime::OfRuntime(), AudioClip::LoadDataAhead(clip));
+    for (int frame = 0; frame < 30 && !clip->IsDataLoaded(); ++frame) Step();
+    ASSERT_TRUE(clip->IsDataLoaded());
+    EXPECT_LT(clip->DecodedSeconds(), clip->Length() / 2);
+
+    const auto readAll = [](SampleReader& reader) {
+        std::vector<std::int16_t> all;
+        std::array<std::int16_t, 1000> some;
+        for (std::size_t count = 1; count > 0;) {
+            count = reader.Read(some);
+            all.insert(all.end(), some.begin(), some.begin() + std::ptrdiff_t(count));
+        }
+        return all;
+    };
+    const std::unique_ptr<SampleReader> first = clip->Open();
+    const std::vector<std::int16_t> heard = readAll(*first);
+    for (int frame = 0; frame < 30 && clip->DecodedSeconds() < clip->Length() - 0.01f; ++frame) {
+        Workers::Finish();
+        Step();
+    }
+    EXPECT_NEAR(clip->DecodedSeconds(), clip->Length(), 0.01f) << "whole after its first play";
+    const std::unique_ptr<SampleReader> later = clip->Open();
+    EXPECT_EQ(heard, readAll(*later));
+
+    // Sought past its start and back into it.
+    later->Seek(1.5);
+    first->Seek(1.5);
+    EXPECT_EQ(readAll(*first), readAll(*later));
+    later->Seek(0.1);
+    first->Seek(0.1);
+    EXPECT_EQ(readAll(*first), readAll(*later));
 }
 
 }  // namespace

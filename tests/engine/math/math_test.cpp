@@ -4,10 +4,12 @@
 #include <set>
 
 #include "engine/core/record.h"
+#include "engine/core/time.h"
 #include "engine/math/bezier_path.h"
 #include "engine/math/curve.h"
 #include "engine/math/gradient.h"
 #include "engine/math/random_generator.h"
+#include "engine/math/step_sum.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +33,26 @@ TEST(Scalar, SmoothDampArrivesWithoutOvershootAndSurvivesNoTime) {
     }
     EXPECT_NEAR(value, 1, 1e-3);
     EXPECT_NEAR(SmoothDamp(0, 1, velocity, 0, 1 / 60.0f), 1, 1e-3);
+}
+
+// Whatever rounding gathers, the sum of the steps that make a mark reaches it on the last of them, and not before.
+TEST(Scalar, ASumOfFloatStepsReachesItsMarkOnTheStepThatMakesIt) {
+    struct Case {
+        float step;
+        int steps;
+        float mark;
+    };
+    for (const Case c : {Case{0.01f, 100, 1}, Case{0.1f, 10, 1}, Case{Time::kStep, 60, 1}, Case{Time::kStep, 600, 10},
+                         Case{Time::kStep, 1200, 20}}) {
+        float total = 0;
+        for (int step = 1; step < c.steps; ++step) total += c.step;
+        EXPECT_FALSE(SumReached(total, c.mark)) << c.steps;
+        total += c.step;
+        EXPECT_TRUE(SumReached(total, c.mark)) << c.steps;
+        EXPECT_FALSE(SumPassed(total, c.mark)) << c.steps;
+        total += c.step;
+        EXPECT_TRUE(SumPassed(total, c.mark)) << c.steps;
+    }
 }
 
 // A spring alone glides on below what a screen shows; one that comes to rest glides as it does until then.

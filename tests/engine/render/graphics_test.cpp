@@ -553,7 +553,7 @@ TEST_F(GraphicsTest, APictureIsHeldNoLargerThanItIsDrawn) {
 }
 
 // A page drawn small and then large is made larger on the card a band of rows at a time, each band in its place, while
-// the card goes on showing it smaller; it is never decoded whole. Four stripes, two to a band, show the bands' order.
+// the card goes on showing it smaller; it is never decoded whole. Four stripes, a band each, show the bands' order.
 TEST_F(GraphicsTest, APageMadeLargerReachesTheCardInBandsAndShowsTheSameAllAlong) {
     Pixels stripes = Pixels::Filled(1024, 2048, Colors::kRed);
     stripes.Paste(0, 512, Pixels::Filled(1024, 512, Colors::kGreen));
@@ -591,6 +591,53 @@ TEST_F(GraphicsTest, APageMadeLargerReachesTheCardInBandsAndShowsTheSameAllAlong
     EXPECT_EQ(*decodes, 1) << "asked for ahead as it grows, it is still not decoded whole";
 }
 
+// Pages made larger together read their bands in turn, more of them than there are turns: each comes whole, every band
+// in its place, while the card goes on showing the others smaller.
+TEST_F(GraphicsTest, PagesMadeLargerTogetherTakeTurnsAndEachComesWhole) {
+    const std::array<std::array<Color, 2>, 4> stripesOf{{{Colors::kRed, Colors::kGreen},
+                                                         {Colors::kBlue, Colors::kWhite},
+                                                         {Colors::kGreen, Colors::kBlue},
+                                                         {Colors::kWhite, Colors::kRed}}};
+    std::vector<AssetRef<Texture>> pictures;
+    std::vector<Ref<SpriteRenderer>> renderers;
+    for (int i = 0; i < int(stripesOf.size()); ++i) {
+        // Bands of two colours, the top half of one and the bottom half of the other.
+        Pixels stripes = Pixels::Filled(1024, 2048, stripesOf[i][0]);
+        stripes.Paste(0, 1024, Pixels::Filled(1024, 1024, stripesOf[i][1]));
+        const auto page = std::make_shared<const PackedPage>(PackedPage::Compress(stripes));
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource({1024, 2048}, [page](int reduction) { return page->Expand(reduction).value(); }, {}, 1);
+        picture->SetBandSource([page](int reduction) { return PackedPage::Bands(page, reduction); });
+        const auto renderer = Add<SpriteRenderer>();
+        renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 256);
+        pictures.push_back(picture);
+        renderers.push_back(renderer);
+    }
+    Step();
+    Graphics::DrawFrame();
+    for (const AssetRef<Texture>& picture : pictures) ASSERT_EQ(picture->Upload().Size(), Vec2Int(256, 512));
+
+    // A texel as wide as a pixel, and the whole height in view.
+    for (const Ref<SpriteRenderer>& renderer : renderers) renderer->GetTransform().SetLocalScale({25.6f, 1, 1});
+    const auto whole = [&] {
+        return std::ranges::count_if(
+            pictures, [](const auto& picture) { return picture->Upload().Size() == Vec2Int(1024, 2048); });
+    };
+    int frames = 0;
+    for (; frames < 30 && whole() < int(pictures.size()); ++frames) {
+        Step();
+        Graphics::DrawFrame();
+        Workers::Finish();
+    }
+    EXPECT_EQ(whole(), int(pictures.size())) << "after " << frames << " frames";
+    for (int i = 0; i < int(pictures.size()); ++i) {
+        const Pixels pixels = pictures[i]->ReadPixels();
+        EXPECT_EQ(ToHex(ToColor(pixels.At(512, 512))) + ToHex(ToColor(pixels.At(512, 1536))),
+                  ToHex(stripesOf[i][0]) + ToHex(stripesOf[i][1]))
+            << "page " << i;
+    }
+}
+
 // While work waits for the first picture, a picture is decoded only as the first frame draws it; the rest are decoded
 // ahead once it has been shown.
 TEST_F(GraphicsTest, WhileTheFirstPictureIsAwaitedOnlyWhatItDrawsIsDecoded) {
@@ -622,6 +669,30 @@ TEST_F(GraphicsTest, WhileTheFirstPictureIsAwaitedOnlyWhatItDrawsIsDecoded) {
     Workers::Finish();
     EXPECT_EQ((*decodes)[0], 1);
     EXPECT_EQ((*decodes)[1], 1);
+}
+
+// A picture asked for small while the first picture is awaited is decoded small once it has been shown, as asked.
+TEST_F(GraphicsTest, AFetchHeldBackForTheFirstPictureKeepsTheSizeAskedFor) {
+    FirstPicture::HoldBackWork();
+    const struct Ending {
+        ~Ending() { FirstPicture::Shown(); }
+    } ending;
+    const auto asked = std::make_shared<std::atomic<int>>(0);
+    const AssetRef<Texture> picture = MakeAsset<Texture>();
+    picture->SetSource(
+        {64, 64},
+        [asked](int reduction) {
+            *asked = reduction;
+            return Pixels::Filled(64 / reduction, 64 / reduction, Colors::kRed);
+        },
+        {}, 1);
+    picture->PrefetchSmall();
+    Workers::Finish();
+    EXPECT_EQ(*asked, 0) << "held back";
+    FirstPicture::Shown();
+    Graphics::DrawFrame();
+    Workers::Finish();
+    EXPECT_EQ(*asked, 4);
 }
 
 // Pixels decoded ahead of a drawing that turns out to show them small are halved on the card, not decoded again.

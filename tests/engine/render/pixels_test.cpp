@@ -1,9 +1,10 @@
 #include "engine/render/pixels.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <zstd.h>
 
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -15,6 +16,8 @@
 #include "engine/storage/files.h"
 #include "engine/video/film.h"
 #include "support/engine_test.h"
+#include "support/lying_pictures.h"
+#include "support/peak_memory.h"
 
 using namespace Engine;
 
@@ -22,13 +25,13 @@ namespace {
 
 TEST(Pixels, SurviveTheirFileFormats) {
     Pixels pixels = Pixels::Filled(16, 8, Colors::kRed);
-    EXPECT_NEAR(Pixels::Decode(pixels.EncodeJpeg()).value().At(3, 3).r, 255, 3);
+    EXPECT_NEAR(Pixels::Decode(pixels.EncodeJpeg(), kDownloadedPicture).value().At(3, 3).r, 255, 3);
 
     pixels.At(1, 0) = {0, 128, 0, 128};
-    EXPECT_EQ(Pixels::Decode(pixels.EncodePng()).value().data, pixels.data);
-    EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 40)));
-    EXPECT_FALSE(Pixels::Decode("<html>"));
-    EXPECT_FALSE(Pixels::Decode(""));
+    EXPECT_EQ(Pixels::Decode(pixels.EncodePng(), kDownloadedPicture).value().data, pixels.data);
+    EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 40), kDownloadedPicture));
+    EXPECT_FALSE(Pixels::Decode("<html>", kDownloadedPicture));
+    EXPECT_FALSE(Pixels::Decode("", kDownloadedPicture));
 }
 
 // Pages are premultiplied, so a plain mean keeps an edge from going light or dark; an odd side repeats its last pixels.
@@ -44,25 +47,32 @@ TEST(Pixels, AreReducedToTheMeanOfEachSquare) {
     EXPECT_EQ(pixels.Reduced(1).data, pixels.data);
 }
 
-long PeakKibibytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// A decoder sets aside memory for every pixel that the header claims, and fills what the file lacks.
-TEST(Pixels, AreNotDecodedWhenTheHeaderClaimsTooMany) {
-    constexpr long kAllowanceKibibytes = 64 << 10;
-    std::string jpeg = Pixels::Filled(16, 8, Colors::kRed).EncodeJpeg();
-    const size_t frame = jpeg.find("\xFF\xC0");
-    ASSERT_NE(frame, std::string::npos);
-    ASSERT_EQ(jpeg.substr(frame + 5, 4), std::string("\0\x08\0\x10", 4)) << "height, then width";
-    jpeg.replace(frame + 5, 4, std::string("\xFE\0\xFE\0", 4));
-    const long before = PeakKibibytes();
-    EXPECT_FALSE(Pixels::Decode(jpeg));
-    EXPECT_LT(PeakKibibytes() - before, kAllowanceKibibytes);
-    jpeg.replace(frame + 5, 4, std::string("\0\x08\0\x10", 4));
-    EXPECT_EQ(Pixels::Decode(jpeg).value().width, 16);
+// A decoder sets aside memory for every pixel that the header declares, and fills what the file lacks: a header is
+// held to what its use can show before any of it is decoded. Eight thousand pixels a side is what a texture may have,
+// and a quarter of a gigabyte.
+TEST(Pixels, WhoseHeaderDeclaresMoreThanTheirUseAreRefusedBeforeTheyCostMemory) {
+    constexpr double kAllowanceMebibytes = 4;
+    const Pixels good = Pixels::Filled(64, 32, Colors::kRed);
+    const struct {
+        const char* name;
+        std::string file;
+        int width, height;
+    } cases[] = {
+        {"PNG", good.EncodePng(), 8192, 8192},
+        {"JPEG", good.EncodeJpeg(), 8192, 8192},
+        {"a PNG within a texture's sides, beyond a download's", good.EncodePng(), 4000, 3000},
+        {"a JPEG larger than a texture", good.EncodeJpeg(), 65024, 65024},
+    };
+    for (const auto& [name, file, width, height] : cases) {
+        const Testing::PeakMemory peak;
+        EXPECT_FALSE(Pixels::Decode(Testing::WithDeclaredSize(file, width, height), kDownloadedPicture)) << name;
+        EXPECT_LT(peak.GrowthMebibytes(), kAllowanceMebibytes) << name;
+        EXPECT_EQ(Pixels::Decode(file, kDownloadedPicture).value().width, good.width) << name;
+    }
+    const std::string file = good.EncodePng();
+    EXPECT_FALSE(Pixels::Decode(file, {.mostPixels = 64 * 31, .mostFileBytes = file.size()})) << "too many pixels";
+    EXPECT_FALSE(Pixels::Decode(file, {.mostPixels = 64 * 32, .mostFileBytes = file.size() - 1})) << "too long";
+    EXPECT_TRUE(Pixels::Decode(file, PictureLimits::Of(64, 32, file.size()))) << "just within";
 }
 
 TEST(PackedSheet, ReadsBackWholeOrNotAtAll) {
@@ -112,6 +122,61 @@ TEST(PackedSheet, ExpandsAPageSmallerAsItWouldReduceWhole) {
         const std::unique_ptr<PixelBands> bands = PackedPage::Bands(std::make_shared<const PackedPage>(damaged), 1);
         EXPECT_FALSE(bands->Next(bands->Height())) << "found as the last band is read";
     }
+}
+
+/// A frame of compressed pixels whose header declares `bytes` of them, though it holds only its one stored block.
+std::string FrameDeclaring(uint64_t bytes, std::string_view stored) {
+    constexpr char kMagic[] = "\x28\xB5\x2F\xFD";
+    constexpr char kEightByteSizeInOneSegment = '\xE0';
+    std::string frame = std::string(kMagic, 4) + kEightByteSizeInOneSegment;
+    for (int i = 0; i < 8; ++i) frame += char(bytes >> (8 * i) & 0xFF);
+    const uint32_t lastStoredBlock = uint32_t(stored.size()) << 3 | 1;
+    for (int i = 0; i < 3; ++i) frame += char(lastStoredBlock >> (8 * i) & 0xFF);
+    return frame.append(stored);
+}
+
+// A page is held to its sheet before anything is set aside for it: its pixels must say the size that the sheet says,
+// and hold that many. Each of these would once have had a page's worth of memory, up to a quarter of a gigabyte, set
+// aside for pixels that never came.
+TEST(PackedSheet, RefusesAPageThatDeclaresMoreThanItHolds) {
+    constexpr double kAllowanceMebibytes = 4;
+    constexpr int kHuge = 8192;
+    const PackedPage good = PackedPage::Compress(Pixels::Filled(4, 2, Colors::kBlue));
+    const std::pair<const char*, std::function<void(PackedPage&)>> cases[] = {
+        {"sound", [](PackedPage&) {}},
+        {"larger than its pixels", [](PackedPage& page) { page.width = page.height = kHuge; }},
+        {"smaller than its pixels", [](PackedPage& page) { page.height = 1; }},
+        {"pixels that declare a huge size in a few bytes",
+         [](PackedPage& page) {
+             page.width = page.height = kHuge;
+             page.compressed = FrameDeclaring(uint64_t(kHuge) * kHuge * 4, std::string(32, '\x7F'));
+         }},
+        {"cut short", [](PackedPage& page) { page.compressed.resize(page.compressed.size() - 3); }},
+        {"with more after its pixels", [](PackedPage& page) { page.compressed += '\0'; }},
+        {"garbage", [](PackedPage& page) { page.compressed = std::string(page.compressed.size(), '\x5A'); }},
+    };
+    for (const auto& [name, change] : cases) {
+        PackedSheet sheet{{good}, {{.pixels = {0, 0, 1, 1}}}};
+        change(sheet.pages[0]);
+        const std::string bytes = sheet.Encode();
+        const Testing::PeakMemory peak;
+        const std::optional<PackedSheet> read = PackedSheet::Decode(bytes);
+        if (read) read->pages[0].Expand();  // as its texture would, once drawn
+        EXPECT_LT(peak.GrowthMebibytes(), kAllowanceMebibytes) << name;
+        EXPECT_EQ(read.has_value(), name == std::string_view("sound")) << name;
+    }
+}
+
+// A count is only what the data declares: a sheet that claims a quarter of a million sprites in a quarter of a megabyte
+// of nothing would once have had some sixty megabytes set aside for them before the first was read.
+TEST(PackedSheet, SetsAsideNoMoreThanItsBytesHold) {
+    constexpr double kAllowanceMebibytes = 4;
+    constexpr uint32_t kClaimed = 256 << 10;
+    std::string bytes(2 * sizeof(uint32_t) + kClaimed, '\0');  // no pages, then the count of sprites and zeros
+    std::memcpy(bytes.data() + sizeof(uint32_t), &kClaimed, sizeof kClaimed);
+    const Testing::PeakMemory peak;
+    EXPECT_FALSE(PackedSheet::Decode(bytes));
+    EXPECT_LT(peak.GrowthMebibytes(), kAllowanceMebibytes);
 }
 
 // A sheet from outside may hold any numbers: a layout that does not fit its page, or lengths that no picture has,
@@ -211,10 +276,10 @@ TEST_F(PictureFile, IsDecodedOnAWorkerForALaterFrame) {
         Task<AssetRef<Texture>> task;
         AssetRef<Texture> texture;
         bool done = false;
-    } cases[] = {{DecodeInBackground(pixels.EncodePng())},
-                 {ReadInBackground(file)},
-                 {DecodeInBackground("<html>")},
-                 {ReadInBackground(options.dataFolder / "missing.png")},
+    } cases[] = {{DecodeInBackground(pixels.EncodePng(), kDownloadedPicture)},
+                 {ReadInBackground(file, kDownloadedPicture)},
+                 {DecodeInBackground("<html>", kDownloadedPicture)},
+                 {ReadInBackground(options.dataFolder / "missing.png", kDownloadedPicture)},
                  {Film::LoadStill("../tile.png")}};
     for (Case& each : cases) {
         StartTask(Lifetime::OfRuntime(), [](Task<AssetRef<Texture>> task, Case* into) -> Task<> {

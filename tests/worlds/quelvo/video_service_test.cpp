@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "app_shell/ui/ui_manager.h"
 #include "app_shell/ui/world_directory.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/text/localization.h"
 #include "support/app_test.h"
+#include "support/lying_pictures.h"
+#include "support/peak_memory.h"
 #include "support/test_server.h"
 #include "worlds/quelvo/browser/thumbnails.h"
 #include "worlds/quelvo/player/playlist_media_player_quelvo.h"
@@ -132,6 +136,31 @@ TEST_F(VideoService, APictureIsDownloadedOnce) {
         EXPECT_FALSE(tile->m_waitingOzzimar->ActiveSelf());
         EXPECT_EQ(tile->m_waitingOzzimar->color, Colors::kWhite) << "its fade is undone, ready for the next picture";
     }
+}
+
+// A channel's still whose header declares eight thousand pixels a side costs no more than a good one: it is refused
+// before it is decoded, and the channel keeps its own picture.
+TEST_F(VideoService, AStillWhoseHeaderLiesCostsNoMoreThanAGoodOne) {
+    constexpr double kAllowanceMebibytes = 8;
+    constexpr int kSide = 8192;
+    // A name that is never cached, so that each visit downloads it.
+    ServeCatalogue(Channel("a", server.Url("/tile.jpg?size=..%2F"), {server.Url("/a.m3u8")}));
+    ASSERT_TRUE(OpenMenu());
+    const std::string still = *ReadFile(Videos() / "parade/still_1.jpg");
+    const auto peakOfAVisit = [&](const std::string& served) {
+        server.Serve("/tile.jpg", {.body = served});
+        const Testing::PeakMemory peak;
+        EXPECT_TRUE(Play(kReopenMenu));
+        return peak.GrowthMebibytes();
+    };
+    // A run holds a little more with each restart: the visit with a lie is set between two good ones.
+    const double goodBefore = peakOfAVisit(still);
+    const double lying = peakOfAVisit(Testing::WithDeclaredSize(still, kSide, kSide));
+    const auto tiles = FindComponents<QUELVO::ThumbnailForChannel>();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->thumbnailRawImage->texture, tiles[0]->m_defaultTexture);
+    const double goodAfter = peakOfAVisit(still);
+    EXPECT_LT(lying, std::max(goodBefore, goodAfter) + kAllowanceMebibytes) << goodBefore << ", " << goodAfter;
 }
 
 TEST_F(VideoService, AStreamHandsOverAndABrokenOneOpensThePopup) {

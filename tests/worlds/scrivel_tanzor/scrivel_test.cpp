@@ -4,6 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "support/app_test.h"
+#include "support/lying_pictures.h"
+#include "support/peak_memory.h"
+#include "worlds/common/painting/screenshot_controller.h"
 #include "worlds/common/painting/scrivel_controller.h"
 #include "worlds/scrivel_tanzor/scrivel/game_manager_app_scrivel.h"
 #include "worlds/scrivel_tanzor/scrivel/scrivel_menu_tiles.h"
@@ -22,7 +25,32 @@ TEST_F(ScrivelTest, TheFinishedPageIsSavedUnderItsId) {
     ASSERT_TRUE(Play("options --set date=2026-12-26\n include scrivel/canvas.inc\n" + std::string(kPaintAndFinish)));
     const auto file = ReadFile(DataFolder() / "Screenshot/butterfly.png");
     ASSERT_TRUE(file);
-    EXPECT_TRUE(Pixels::Decode(*file));
+    EXPECT_TRUE(Pixels::Decode(*file, kDownloadedPicture));
+}
+
+// A photo of a painting in the data folder whose header declares eight thousand pixels a side is refused before it
+// is decoded, and costs no more than reading the photo back as it was saved.
+TEST_F(ScrivelTest, APhotoWhoseHeaderLiesCostsNoMoreToReadBackThanAGoodOne) {
+    constexpr double kAllowanceMebibytes = 8;
+    constexpr int kSide = 8192;
+    ASSERT_TRUE(Play("options --set date=2026-12-26\n include scrivel/canvas.inc\n" + std::string(kPaintAndFinish)));
+    const std::filesystem::path photo = DataFolder() / "Screenshot/butterfly.png";
+    const std::string saved = ReadFile(photo).value();
+    const Ref<ScreenshotController> reader = FindComponent<ScreenshotController>();
+    ASSERT_TRUE(reader);
+    const auto readBack = [&](const std::string& file, AssetRef<Texture>& into) {
+        WriteFileAtomically(photo, file);
+        const Testing::PeakMemory peak;
+        reader->LoadScreenshotFromLocal(photo.filename().string(),
+                                        {Lifetime::OfRuntime(), [&into](AssetRef<Texture> read) { into = read; }});
+        EXPECT_TRUE(Play("wait 1"));
+        return peak.GrowthMebibytes();
+    };
+    AssetRef<Texture> good, lying;
+    const double goodPeak = readBack(saved, good);
+    ASSERT_TRUE(good);
+    EXPECT_LT(readBack(Testing::WithDeclaredSize(saved, kSide, kSide), lying), goodPeak + kAllowanceMebibytes);
+    EXPECT_FALSE(lying);
 }
 
 TEST_F(ScrivelTest, AnIdThatIsAPathSavesNothing) {

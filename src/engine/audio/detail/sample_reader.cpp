@@ -76,7 +76,63 @@ private:
     std::unique_ptr<SNDFILE, decltype(&sf_close)> m_file{nullptr, &sf_close};
 };
 
+/// Reads the start from memory, then opens the encoded clip where the start ends.
+class StartThenEncodedReader final : public SampleReader {
+public:
+    StartThenEncodedReader(std::shared_ptr<const AudioClip::Decoded> start,
+                           std::shared_ptr<const std::shared_ptr<const AudioClip::Decoded>> whole, PackedBytes bytes,
+                           std::string name)
+        : m_start(std::move(start)), m_whole(std::move(whole)), m_bytes(std::move(bytes)), m_name(std::move(name)) {}
+
+    int Channels() const override { return m_start->channels; }
+    int Rate() const override { return m_start->rate; }
+
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        const std::vector<std::int16_t>& start = m_start->samples;
+        const std::size_t count = std::min(samples.size(), start.size() - std::min(m_next, start.size()));
+        std::copy_n(start.begin() + std::ptrdiff_t(m_next), count, samples.begin());
+        m_next += count;
+        if (count == samples.size() || !OpenRest(double(start.size() / m_start->channels))) return count;
+        return count + m_rest->Read(samples.subspan(count));
+    }
+
+    void Seek(double seconds) override {
+        const auto frame = static_cast<std::size_t>(std::max(seconds, 0.0) * Rate());
+        m_next = std::min(frame * Channels(), m_start->samples.size());
+        m_rest.reset();
+        if (m_next == m_start->samples.size()) OpenRest(double(frame));
+    }
+
+private:
+    /// False, and logged, when the rest cannot be decoded.
+    bool OpenRest(double frame) {
+        if (!m_rest && !m_failed) {
+            const bool whole = m_whole && *m_whole;
+            m_rest = whole ? OfDecoded(*m_whole) : OfEncoded(m_bytes, m_name);
+            m_failed = !m_rest;
+            // Half a frame on, so that the frame is not rounded down to the one before.
+            if (m_rest) m_rest->Seek((frame + 0.5) / Rate());
+        }
+        return m_rest != nullptr;
+    }
+
+    std::shared_ptr<const AudioClip::Decoded> m_start;
+    std::shared_ptr<const std::shared_ptr<const AudioClip::Decoded>> m_whole;
+    PackedBytes m_bytes;
+    std::string m_name;
+    std::size_t m_next = 0;
+    std::unique_ptr<SampleReader> m_rest;
+    bool m_failed = false;
+};
+
 }  // namespace
+
+std::unique_ptr<SampleReader> SampleReader::OfStartThenEncoded(
+    std::shared_ptr<const AudioClip::Decoded> start,
+    std::shared_ptr<const std::shared_ptr<const AudioClip::Decoded>> whole, PackedBytes bytes, std::string clipName) {
+    return std::make_unique<StartThenEncodedReader>(std::move(start), std::move(whole), std::move(bytes),
+                                                    std::move(clipName));
+}
 
 std::unique_ptr<SampleReader> SampleReader::OfEncoded(PackedBytes bytes, std::string_view clipName) {
     auto reader = std::make_unique<EncodedReader>(std::move(bytes));

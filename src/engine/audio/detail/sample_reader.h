@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 
@@ -14,6 +15,12 @@ public:
     /// Null, with an error logged, when the bytes are no sound of one or two channels.
     static std::unique_ptr<SampleReader> OfEncoded(PackedBytes bytes, std::string_view clipName);
     static std::unique_ptr<SampleReader> OfDecoded(std::shared_ptr<const AudioClip::Decoded> decoded);
+    /// The decoded `start` of the encoded clip, then the rest of it decoded as it is read, or taken from the whole
+    /// once `whole` holds it, the next time that the reader goes past the start.
+    static std::unique_ptr<SampleReader> OfStartThenEncoded(
+        std::shared_ptr<const AudioClip::Decoded> start,
+        std::shared_ptr<const std::shared_ptr<const AudioClip::Decoded>> whole, PackedBytes bytes,
+        std::string clipName);
 
     virtual ~SampleReader() = default;
 

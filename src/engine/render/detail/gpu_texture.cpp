@@ -121,9 +121,15 @@ void GpuTexture::Write(Vec2Int topLeft, Pixels part) {
         part = part.Cropped({low.x - topLeft.x, low.y - topLeft.y, high.x - low.x, high.y - low.y});
     }
     part.FlipRows();
+    WriteOnCard(low.x, m_size.y - high.y, part);
+}
+
+void GpuTexture::WriteRowsFlipped(int top, const Pixels& rows) { WriteOnCard(0, m_size.y - top - rows.height, rows); }
+
+void GpuTexture::WriteOnCard(int left, int bottom, const Pixels& flipped) {
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, m_size.y - high.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    part.data.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, flipped.width, flipped.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    flipped.data.data());
     // Levels made from the old picture are remade when next they are used.
     if (!m_hasMipmaps) return;
     if (m_usingMipmaps) return glGenerateMipmap(GL_TEXTURE_2D);

@@ -26,6 +26,9 @@ public:
     size_t Bytes() const;
     /// Overwrites a part, clipped to the texture; `topLeft` is from the picture's top left.
     void Write(Vec2Int topLeft, Pixels part);
+    /// Overwrites whole rows from `top` down, given bottom row first, as the card holds them, and within the texture:
+    /// so that the rows can be laid out on another thread than the card's, and their memory let go there.
+    void WriteRowsFlipped(int top, const Pixels& rows);
     /// Mipmaps, if its options allow them, are made once it has been `minified` in every frame for a while: a picture
     /// that only passes through a small size, as it zooms in, does not need them. `frame` counts the frames drawn.
     void Bind(int unit, bool minified, int64_t frame);
@@ -48,6 +51,8 @@ private:
     GpuTexture(Pixels pixels, TextureOptions options, Vec2Int emptySize);
     /// With no texture yet.
     explicit GpuTexture(TextureOptions options) : m_options(options) {}
+    /// Pixels in the card's order of rows, from the card's bottom left: `left` and `bottom`.
+    void WriteOnCard(int left, int bottom, const Pixels& flipped);
 
     void SetParameters();
 

@@ -12,6 +12,9 @@ using namespace Engine;
 namespace VBSCRIVEL {
 namespace {
 
+/// A photo is a capture of the screen, at one of its pixels to a pixel: a 4K screen's at most, and its PNG file.
+constexpr PictureLimits kPhoto{3840 * 2160, 64 << 20};
+
 Routine WritePng(std::filesystem::path path, Pixels pixels) {
     co_await InBackground([path = std::move(path), pixels = std::move(pixels)] {
         std::filesystem::create_directories(path.parent_path());
@@ -52,7 +55,7 @@ void ScreenshotController::LoadScreenshotFromLocal(const std::string& pathName, 
     if (!IsPlainFileName(pathName)) return;
     // The routine ends with this component.
     StartRoutine([](ScreenshotController* self, std::filesystem::path path, Callback<TextureRef> loaded) -> Routine {
-        const TextureRef texture = co_await ReadInBackground(std::move(path));
+        const TextureRef texture = co_await ReadInBackground(std::move(path), kPhoto);
         if (!texture) co_return;
         self->lastLoadedTexture = texture;
         loaded(texture);

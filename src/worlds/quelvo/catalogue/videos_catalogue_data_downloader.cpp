@@ -44,7 +44,7 @@ Task<AssetRef<Texture>> FindInstalledPicture(std::string name) {
 
 /// Runs on a worker. Gives the reason for a failure.
 std::string StorePicture(const fs::path& file, const std::string& download) {
-    const Pixels pixels = Pixels::Decode(download).value();
+    const Pixels pixels = Pixels::Decode(download, kDownloadedPicture).value();
     const bool isPng = file.extension().string().find("png") != std::string::npos;
     try {
         WriteFileAtomically(file, isPng ? pixels.EncodePng() : pixels.EncodeJpeg());
@@ -95,13 +95,13 @@ Task<AssetRef<Texture>> GetTexture2DAsync(std::string thumbnailUrl, std::string 
     const bool cacheable = IsPlainFileName(name);
     const fs::path file = fs::path(QY::Constants::LocalUrls::PersistentDataPath()) / folderToCacheTexture / name;
     if (cacheable) {
-        if (const auto cached = co_await ReadInBackground(file)) co_return cached;
+        if (const auto cached = co_await ReadInBackground(file, kDownloadedPicture)) co_return cached;
     }
 
     auto request = HttpRequest::Get(thumbnailUrl);
     co_await request;
     const AssetRef<Texture> picture =
-        request.Succeeded() ? co_await DecodeInBackground(std::string(request.Body())) : nullptr;
+        request.Succeeded() ? co_await DecodeInBackground(std::string(request.Body()), kDownloadedPicture) : nullptr;
     if (picture && cacheable) co_await CachePicture(file, request.TakeBody());
     co_return picture;
 }

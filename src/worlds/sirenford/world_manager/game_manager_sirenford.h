@@ -2,6 +2,7 @@
 
 #include "framework/core/game_manager_app.h"
 #include "framework/core/singleton.h"
+#include "framework/input/distance_manager_loan.h"
 #include "worlds/sirenford/world_manager/selection_data.h"
 
 namespace Sirenford {
@@ -24,21 +25,7 @@ public:
     Engine::AssetRef<QY::Modular::Vector3Variable> PlayerPosition;
 
 private:
-    struct DistanceSettings {
-        float distanceToUpdate = 0;
-        float boundsExtraSize = 0;
-        bool useOcclusion = false;
-        bool updateOnlyActiveInHierarchySceneObjects = false;
-        bool showGizmos = false;
-        bool editorKeepObjectsActiveTrue = false;
-    };
-
-    void OnDestroy() override;
-    void TakeDistanceManager();
-    void GiveBackDistanceManager();
-
-    /// The distance manager's settings as the world found them, to be put back when it closes.
-    std::optional<DistanceSettings> m_foundDistanceSettings;
+    QY::DistanceManagerLoan m_distanceManager;
 };
 
 }  // namespace Sirenford

@@ -1,4 +1,6 @@
+#include "components/curves/follow_bezier_curve_basic.h"
 #include "framework/modular/variables.h"
+#include "support/app_test.h"
 #include "support/engine_test.h"
 #include "worlds/zephyro/flight/flight_map/zephyro_teleporter.h"
 
@@ -103,6 +105,21 @@ TEST_F(BubbleTest, ThePlaneIsDrawnInOverTheEnteringTimeAndLetGoAtTheCurvesEnd) {
     EXPECT_NEAR(Plane().y, -10, 1e-3f);
 }
 
+// The bubble is drawn on the rider: the plane sits in it all the way, never a frame's travel ahead of it.
+TEST_F(BubbleTest, ThePlaneSitsOnTheRiderThroughTheWholeRide) {
+    const Transform& rider = bubble->bezierFollower->GetTransform();
+    bubble->Teleport();
+    Wait(bubble->animationUnit);  // drawn in
+    float farthest = 0;
+    int frames = 0;
+    for (; bubble->BubbleMoving() && frames < 2 * Time::kFramesPerSecond; ++frames) {
+        Step();
+        farthest = std::max(farthest, Distance(Vec2(Plane()), Vec2(rider.Position())));
+    }
+    EXPECT_GE(frames, Time::kFramesPerSecond * bubble->followCurveTime);
+    EXPECT_LT(farthest, 1e-3f);
+}
+
 TEST_F(BubbleTest, AnInterruptedRideLeavesThePlaneAtTheCurvesEndAtOnce) {
     bubble->Teleport();
     Wait(0.8f);
@@ -110,6 +127,38 @@ TEST_F(BubbleTest, AnInterruptedRideLeavesThePlaneAtTheCurvesEndAtOnce) {
     EXPECT_FALSE(bubble->BubbleMoving());
     EXPECT_NEAR(Plane().x, 12, 1e-3f);
     EXPECT_NEAR(Plane().y, -10, 1e-3f);
+}
+
+using FutureMapBubbleTest = AppTest;
+
+// The bubble of the future map, with the plane as the map makes it: it sits inside the bubble's body until the pop.
+TEST_F(FutureMapBubbleTest, ThePlaneRidesInTheMiddleOfTheBubble) {
+    ASSERT_TRUE(Play(R"(options --size 1280x720
+include zephyro_menus/to_day_map.play
+tap Maps
+until visible Future
+wait 1
+tap Future
+until scene Zephyro_Map_Future
+until gone LoadingCanvas
+until visible PlayerZephyro
+wait 2
+hold 0.2,0.5 until sound SFX/Zephyro/bubble_in 8)"));
+    Ref<ZephyroTeleporter> bubble;
+    for (const Ref<ZephyroTeleporter>& teleporter : FindComponents<ZephyroTeleporter>()) {
+        if (teleporter->BubbleMoving()) bubble = teleporter;
+    }
+    ASSERT_TRUE(bubble);
+    const Ref<Transform> plane = bubble->transformToTeleportRef->Transform();
+    const Ref<Transform> body = bubble->onTeleportingScaler;
+    ASSERT_TRUE(Play(fmt::format("wait {}", bubble->animationUnit)));  // drawn in
+    float farthest = 0;
+    int frames = 0;
+    // The last frame lets the plane go and pops the bubble back at the start of its path.
+    for (; frames < 10 * Time::kFramesPerSecond && Play("wait 0.0167") && bubble->BubbleMoving(); ++frames)
+        farthest = std::max(farthest, Distance(Vec2(plane->Position()), Vec2(body->Position())));
+    EXPECT_GE(frames, Time::kFramesPerSecond * bubble->followCurveTime * 0.9f);
+    EXPECT_LT(farthest, 1e-3f);
 }
 
 }  // namespace

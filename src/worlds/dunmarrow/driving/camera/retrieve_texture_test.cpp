@@ -29,7 +29,7 @@ Routine RetrieveTextureTest::Download() {
     const HttpRequest request = HttpRequest::Get(wwwTexture);
     co_await request;
     if (!request.Succeeded()) co_return Log::Warning("{}", request.Error());
-    const AssetRef<Texture> texture = co_await DecodeInBackground(std::string(request.Body()));
+    const AssetRef<Texture> texture = co_await DecodeInBackground(std::string(request.Body()), kDownloadedPicture);
     if (!texture) co_return Log::Warning("The download is no picture");
 
     Log::Info("retrieved texture");

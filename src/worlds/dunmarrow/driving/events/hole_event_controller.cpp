@@ -1,6 +1,7 @@
 #include "worlds/dunmarrow/driving/events/hole_event_controller.h"
 
 #include "components/looks/fill_texture_shader_controller.h"
+#include "engine/math/step_sum.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_renderer.h"
 #include "engine/tween/tweens.h"
@@ -64,10 +65,10 @@ void HoleEventController::LateStart() {
 void HoleEventController::Update() {
     if (finished) return;
     if (startEvent) autoFinishTimer += Time::Delta();
-    if (autoFinishTimer > kPatienceSeconds && !m_fillingItself)
+    if (SumPassed(autoFinishTimer, kPatienceSeconds) && !m_fillingItself)
         AutoFinishEvent({this, &HoleEventController::FinishEvent});
     ShowLevel();
-    if (effect >= 1) FinishEvent();
+    if (SumReached(effect, 1)) FinishEvent();
 }
 
 void HoleEventController::ShowLevel() {
@@ -80,7 +81,9 @@ void HoleEventController::ShowLevel() {
 void HoleEventController::AddMud() {
     if (finished || m_fillingItself) return;
     m_rise.Kill();
-    m_rise = Tweens::Field(this, effect, effect + sumEffect, sumTime).Easing(Ease::InSine);
+    // The drop that fills the hole takes it to the brim, which the rounding of the drops before it falls short of.
+    const float level = effect + sumEffect;
+    m_rise = Tweens::Field(this, effect, SumReached(level, 1) ? 1.f : level, sumTime).Easing(Ease::InSine);
 }
 
 void HoleEventController::AutoFinishEvent(Callback<> callback) {

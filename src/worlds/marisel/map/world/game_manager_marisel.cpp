@@ -5,7 +5,6 @@
 #include "framework/content/addressables_manager.h"
 #include "framework/core/app_codes.h"
 #include "framework/core/game_manager.h"
-#include "framework/input/update_on_player_distance_manager.h"
 #include "framework/scenes/scenes_manager.h"
 #include "worlds/marisel/map/player/player_controller_marisel.h"
 #include "worlds/marisel/map/score/map_poolable_objects.h"
@@ -44,7 +43,7 @@ void GameManagerMarisel::InitializeGame() {
     SceneInfoSubmarine::Init(GetTransform());
     StartRoutine(LoadAddressableResources());
 
-    QY::UpdateOnPlayerDistanceManager::InitForWorld(GetTransform(), kDistanceToUpdate, kBoundsExtraSize);
+    m_distanceManager.Take(GetTransform(), kDistanceToUpdate, kBoundsExtraSize);
 }
 
 Routine GameManagerMarisel::LoadAddressableResources() {
@@ -77,6 +76,7 @@ void GameManagerMarisel::OnPlayerFailed(std::string address) {
 }
 
 void GameManagerMarisel::UnloadGame() {
+    m_distanceManager.GiveBack();
     if (const auto pools = MapPoolableObjects::Instance()) Destroy(&pools->Owner());
     State<WardrobeState>().customization = nullptr;
     if (const auto player = PlayerControllerMarisel::Instance()) {

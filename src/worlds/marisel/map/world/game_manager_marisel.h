@@ -3,6 +3,7 @@
 #include "engine/core/asset.h"
 #include "framework/core/game_manager_app.h"
 #include "framework/core/singleton.h"
+#include "framework/input/distance_manager_loan.h"
 
 namespace Engine {
 class Template;
@@ -13,7 +14,8 @@ namespace WX::Manager {
 class PlayerCustomizationData;
 
 /// Opens the undersea world for the hub: it loads the submarine's wardrobe and then the submarine, and only then says
-/// that the world is ready. The world's score and its memory of the last map live under it, and go with it.
+/// that the world is ready. The world's score and its memory of the last map live under it, and go with it; the
+/// framework's distance manager is only lent to it.
 class GameManagerMarisel : public Singleton<GameManagerMarisel>, public QY::Interfaces::IGameManagerApp {
 public:
     static constexpr char kPlayerAddress[] = "Marisel/Prefabs/Player/PlayerControllerMarisel.prefab";
@@ -42,6 +44,7 @@ public:
 private:
     Engine::Routine LoadAddressableResources();
     bool m_customizationLoadFinished = false;
+    QY::DistanceManagerLoan m_distanceManager;
     /// Without its submarine the world cannot be played: the child goes back to the carousel.
     void OnPlayerFailed(std::string address);
     void OnPause(bool paused) override;

@@ -23,19 +23,14 @@ void Set(const AssetRef<QY::Modular::BoolVariable>& flag, bool value) {
     if (flag) flag->SetRuntimeValue(value);
 }
 
-/// A follower moves its object only on its next frame; this is where it will be.
-Vec3 PlaceOf(const FollowBezierCurveBasic& rider) {
-    return rider.bezier ? rider.bezier->PointAt(rider.position) : rider.GetTransform().Position();
-}
-
-/// Takes the rider along its curve, and with it what it carries, which is put in its place at once.
+/// Takes the rider along its curve, and with it what it carries: the two move in the same frame.
 Tween Travel(const Ref<FollowBezierCurveBasic>& rider, float to, float seconds, Ref<Transform> carried = {}) {
     FollowBezierCurveBasic* follower = rider.Get();
     return Tweens::To(
         rider, [follower] { return follower->position; },
         [follower, carried](float t) {
             follower->SetPosition(t);
-            if (carried) carried->SetPosition(PlaceOf(*follower));
+            if (carried) carried->SetPosition(follower->GetTransform().Position());
         },
         to, seconds);
 }
@@ -159,7 +154,8 @@ void ZephyroTeleporter::Teleport() {
         m_ride = Tweens::NewSequence(this);
         if (rider) {
             m_ride.Append(Tweens::Between(this, 0.f, 1.f, animationUnit, [teleported, rider, from](float t) {
-                              if (teleported && rider) teleported->SetPosition(glm::mix(from, PlaceOf(*rider), t));
+                              if (teleported && rider)
+                                  teleported->SetPosition(glm::mix(from, rider->GetTransform().Position(), t));
                           }).Easing(Ease::InSine));
             m_ride.Append(Travel(rider, 1, followCurveTime, teleported).Easing(Ease::Linear));
         } else {
@@ -231,7 +227,7 @@ void ZephyroTeleporter::OnBubbleSequenceCompleted() {
     if (!m_bubbleMoving) return;
     m_bubbleMoving = false;
     if (const auto teleported = Teleported(); teleported && bezierFollower)
-        teleported->SetPosition(PlaceOf(*bezierFollower));
+        teleported->SetPosition(bezierFollower->GetTransform().Position());
     ResetPlayerBools();
     if (resetAfterTeleport) ResetBubblePosition();
     OnTeleportFinished();

@@ -4,7 +4,6 @@
 #include "framework/analytics/world_analytics.h"
 #include "framework/content/addressables_manager.h"
 #include "framework/core/game_manager.h"
-#include "framework/input/update_on_player_distance_manager.h"
 #include "worlds/zephyro/flight/player/player_controller_zephyro.h"
 
 using namespace Engine;
@@ -43,11 +42,12 @@ void GameManagerZephyro::InitializeGame() {
     if (State) State->Init();
     if (const auto edition = EditionOf(m_app)) QY::WorldAnalytics::Opened(*edition);
     if (FirstPlanePicked) FirstPlanePicked->SetFalse();
-    QY::UpdateOnPlayerDistanceManager::InitForWorld(GetTransform(), kDistanceToUpdate, kBoundsExtraSize);
+    m_distanceManager.Take(GetTransform(), kDistanceToUpdate, kBoundsExtraSize);
 }
 
 void GameManagerZephyro::UnloadGame() {
     m_isUnloadingGame = true;
+    m_distanceManager.GiveBack();
     if (const auto edition = EditionOf(m_app)) QY::WorldAnalytics::Left(*edition);
     if (m_playerGO) Destroy(m_playerGO);
     if (State && State->CurrentPlane) QY::AddressablesManager::ReleaseAsset(State->CurrentPlane);

@@ -2,6 +2,7 @@
 
 #include "framework/core/game_manager_app.h"
 #include "framework/core/singleton.h"
+#include "framework/input/distance_manager_loan.h"
 #include "worlds/zephyro/flight/world/game_zephyro_state.h"
 
 namespace ZEPHYRO {
@@ -47,6 +48,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> m_playerGO;
     bool m_isUnloadingGame = false;
+    QY::DistanceManagerLoan m_distanceManager;
 };
 
 }  // namespace ZEPHYRO
