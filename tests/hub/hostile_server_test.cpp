@@ -4,12 +4,15 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <list>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "app_shell/screens/load_scene_on_esc_prompt.h"
 #include "app_shell/ui/popups/popup_panel_tools.h"
 #include "app_shell/ui/ui_manager.h"
+#include "engine/assets/bundle.h"
+#include "engine/render/sprite_sheet_format.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sha256.h"
 #include "engine/storage/stored_settings.h"
@@ -69,6 +72,36 @@ protected:
     /// "compnnents" for the components of the menu's home button.
     void ServeDamagedMenu(const std::string& hash = "another") {
         ServeDamagedBundle("MenuInKVApp\x01\x01\x04name\x04\x04Home"s, "\ncomponents", hash);
+    }
+
+    /// Tanzor's bundle made again with `damage` done to its entries, under a catalogue that matches it: every check of
+    /// its download passes, and only reading all of it shows the damage. `keep` holds the bytes that the entries show.
+    using Damage = std::function<void(std::vector<BundleEntry>& entries, std::list<std::string>& keep)>;
+    void ServeRebuiltBundle(const Damage& damage, const std::string& hash) {
+        Json catalogue = ServedCatalogue();
+        Json& info = catalogue["bundles"][0];
+        const std::string file = info["serverFolder"].get<std::string>() + info["file"].get<std::string>();
+        const std::shared_ptr<const Bundle> served = Bundle::Open(ServerFolder() / file);
+        std::vector<BundleEntry> entries(served->Entries().begin(), served->Entries().end());
+        std::list<std::string> keep;
+        damage(entries, keep);
+        const std::string bundle = Bundle::Encode(entries);
+        info["sha256"] = Engine::Sha256(bundle);
+        info["size"] = bundle.size();
+        server.Serve("/" + file, {bundle});
+        ServeCatalogue(catalogue, hash);
+    }
+
+    /// The cached bundles and catalogues, each by its SHA-256.
+    std::map<std::string, std::string> CachedFiles() {
+        std::map<std::string, std::string> files;
+        for (const char* folder : {"bundles", "Data/Catalogues"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(DataFolder() / folder)) {
+                const std::string name = entry.path().lexically_relative(DataFolder()).string();
+                if (entry.is_regular_file()) files[name] = Engine::Sha256(*Engine::ReadFile(entry.path(), 1 << 30));
+            }
+        }
+        return files;
     }
 
     static double SecondsOf(const std::function<void()>& run) {
@@ -151,17 +184,7 @@ TEST_F(HostileServer, AWorldWhoseSceneCameDamagedNeverTrapsTheChild) {
 TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
-    // The cached bundles and catalogues, each by its SHA-256.
-    const auto cache = [&] {
-        std::map<std::string, std::string> files;
-        for (const char* folder : {"bundles", "Data/Catalogues"}) {
-            for (const auto& entry : fs::recursive_directory_iterator(DataFolder() / folder)) {
-                const std::string name = entry.path().lexically_relative(DataFolder()).string();
-                if (entry.is_regular_file()) files[name] = Engine::Sha256(*Engine::ReadFile(entry.path(), 1 << 30));
-            }
-        }
-        return files;
-    };
+    const auto cache = [&] { return CachedFiles(); };
     const auto cached = cache();
     const std::string hash = StoredSettings::GetString("tanzor_hash");
 
@@ -170,13 +193,10 @@ TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
         std::string allowed;  ///< what the damage has logged
         std::string seen;     ///< as the child is back on the carousel
     } updates[] = {
-        {[&] { ServeDamagedMenu("menu"); }, kDamagedMenuLoaded + "\n allow \"cannot be read\" 3"s,
-         "expect visible Short"},
-        // The loader closes without a popup, as for any manager that does not load. The template's mistake and its
-        // refusal are logged, and the failed load by the operation and by its caller.
+        {[&] { ServeDamagedMenu("menu"); },
+         "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"", "expect visible Short"},
         {[&] { ServeDamagedBundle("\x04name\x04\x12Tanzor_GameManager"s, "TanzorMaterial", "manager"); },
-         "allow game_manager 2\n allow Tanzor_GameManager 2\n allow \"operation failed\"\n allow \"cannot be read\"",
-         "expect gone Short"},
+         "allow game_manager", "expect visible Short"},
     };
     for (const auto& update : updates) {
         update.serve();
@@ -193,6 +213,168 @@ TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
     EXPECT_TRUE(Play(std::string("restart\n allow \"\" any\n include open/hub.play\n") + kOpenTanzor +
                      "until scene Tanzor_Selection_Menu"));
     EXPECT_EQ(cache(), cached);
+}
+
+namespace Damages {
+
+BundleEntry& Find(std::vector<BundleEntry>& entries, std::string_view kind, std::string_view key) {
+    const auto found = std::ranges::find_if(
+        entries, [&](const BundleEntry& entry) { return entry.id.kind == kind && entry.id.key.starts_with(key); });
+    if (found == entries.end()) throw std::runtime_error(fmt::format("Tanzor has no {} {}", kind, key));
+    return *found;
+}
+
+std::string_view Kept(std::list<std::string>& keep, std::string bytes) { return keep.emplace_back(std::move(bytes)); }
+
+void CutData(std::vector<BundleEntry>& entries, std::list<std::string>& keep, std::string_view kind,
+             std::string_view key) {
+    BundleEntry& entry = Find(entries, kind, key);
+    entry.data = Kept(keep, std::string(entry.data.substr(0, entry.data.size() / 2)));
+}
+
+/// The menu's sheet with its first page's compressed pixels replaced.
+void DamageMenuPage(std::vector<BundleEntry>& entries, std::list<std::string>& keep,
+                    const std::function<void(PackedPage&)>& damage) {
+    BundleEntry& entry = Find(entries, "sheet", "tanzor/menu");
+    std::optional<PackedSheet> sheet = PackedSheet::Decode(entry.bytes.view);
+    if (!sheet) throw std::runtime_error("the menu's sheet does not decode");
+    damage(sheet->pages.front());
+    entry.bytes = {Kept(keep, sheet->Encode()), nullptr};
+}
+
+/// A frame whose header declares 64 GiB of content, and whose one block repeats a byte.
+std::string HugeFrame() {
+    std::string frame = "\x28\xb5\x2f\xfd\xe0"s;
+    for (int byte = 0; byte < 8; ++byte) frame += char(byte == 4 ? 0x10 : 0);
+    constexpr std::uint32_t kLastRleBlockOf128KiB = 1 | (1 << 1) | ((128 << 10) << 3);
+    for (int byte = 0; byte < 3; ++byte) frame += char((kLastRleBlockOf128KiB >> (8 * byte)) & 0xff);
+    return frame + '\x7f';
+}
+
+}  // namespace Damages
+
+// A bundle whose structure and SHA-256 are its catalogue's, damaged in an entry that the first screen does not read,
+// over the cached Tanzor: the update is read whole before it is kept, so it is given up as the world loads, with the
+// popup, and the cached world plays in the same run, in the next while the server still sends it, and offline. A good
+// update still replaces the cached world, and leaves nothing of it behind.
+TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
+    using namespace Damages;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "until scene Tanzor_Selection_Menu"));
+    const auto cached = CachedFiles();
+    const std::string hash = StoredSettings::GetString("tanzor_hash");
+
+    const struct {
+        std::string name;
+        Damage damage;
+    } updates[] = {
+        {"game_scene_cut", [](auto& entries, auto& keep) { CutData(entries, keep, "scene", "tanzor/game"); }},
+        {"data_cut", [](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }},
+        {"sound_cut",
+         [](auto& entries, auto& keep) {
+             BundleEntry& music = Find(entries, "sound", "tanzor/playroom");
+             music.bytes = {Kept(keep, std::string(music.bytes.view.substr(0, music.bytes.view.size() * 3 / 4))),
+                            nullptr};
+         }},
+        {"page_cut",
+         [](auto& entries, auto& keep) {
+             DamageMenuPage(entries, keep,
+                            [](PackedPage& page) { page.compressed.resize(page.compressed.size() / 2); });
+         }},
+        {"page_huge",
+         [](auto& entries, auto& keep) {
+             DamageMenuPage(entries, keep, [](PackedPage& page) { page.compressed = HugeFrame(); });
+         }},
+        {"page_larger_than_its_sheet",
+         [](auto& entries, auto& keep) {
+             DamageMenuPage(entries, keep, [](PackedPage& page) {
+                 page.compressed =
+                     PackedPage::Compress(Pixels::Filled(page.width, page.height + 1, Colors::kWhite)).compressed;
+             });
+         }},
+        {"page_garbage",
+         [](auto& entries, auto& keep) {
+             DamageMenuPage(entries, keep, [](PackedPage& page) {
+                 for (size_t i = 0; i < page.compressed.size(); ++i) page.compressed[i] = char(i * 131 + 7);
+             });
+         }},
+    };
+    const std::string allowed = "allow damaged\n allow \"cannot be read\"\n allow \"cannot be decoded\"";
+    for (const auto& update : updates) {
+        SCOPED_TRACE(update.name);
+        ServeRebuiltBundle(update.damage, update.name);
+        ASSERT_TRUE(Play("restart\n " + allowed + "\n include open/hub.play\n" + kOpenTanzor +
+                         "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+        EXPECT_EQ(CachedFiles(), cached);
+        EXPECT_EQ(StoredSettings::GetString("tanzor_hash"), hash);
+        EXPECT_EQ(StoredSettings::GetString("tanzor_given_up_hash"), update.name);
+        EXPECT_TRUE(Play(std::string("tap Short\n wait 1\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
+        EXPECT_TRUE(
+            Play(std::string("restart\n include open/hub.play\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
+    }
+    Testing::TestServer gone;
+    gone.Stop();
+    EXPECT_TRUE(Play("restart --set content_server=" + gone.Url() + "\n allow \"\"\n include open/hub.play\n" +
+                     kOpenTanzor + "until scene Tanzor_Selection_Menu"));
+    EXPECT_EQ(CachedFiles(), cached);
+
+    // An update that reads: a file added that nothing uses.
+    ServeRebuiltBundle(
+        [](auto& entries, auto& keep) {
+            entries.push_back({.id = {.kind = "file", .key = "tanzor/note"},
+                               .name = "note",
+                               .data = Kept(keep, Value().Encode()),
+                               .bytes = {"read me"}});
+        },
+        "good");
+    ASSERT_TRUE(Play("restart --set content_server=" + server.Url() + "\n include open/hub.play\n" + kOpenTanzor +
+                     "until scene Tanzor_Selection_Menu"));
+    EXPECT_EQ(StoredSettings::GetString("tanzor_hash"), "good");
+    EXPECT_FALSE(StoredSettings::Has("tanzor_given_up_hash"));
+    const auto updated = CachedFiles();
+    EXPECT_NE(updated, cached);
+    EXPECT_EQ(updated.size(), cached.size()) << "nothing of the old world, nor of the trial, is left";
+}
+
+// A first download that does not read whole is a failed download: the error popup, no cache flag, and its folder
+// deleted. Its catalogue is not kept either, so that no later run trusts its world unread. Once the server mends it, it
+// downloads and plays.
+TEST_F(HostileServer, AFirstDownloadThatDoesNotReadIsAFailedDownload) {
+    using namespace Damages;
+    ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "scene", "tanzor/game"); }, "cut");
+    ASSERT_TRUE(Open("\n allow damaged\n allow \"cannot be read\""));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+    EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
+    EXPECT_FALSE(StoredSettings::Has("tanzor_hash"));
+    EXPECT_FALSE(fs::exists(DataFolder() / "Data/Catalogues/tanzor.json"));
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(DataFolder() / "bundles", none)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("tanzor")) << entry.path();
+    }
+
+    ServeRebuiltBundle([](auto&, auto&) {}, "mended");
+    EXPECT_TRUE(
+        Play(std::string("restart\n include open/hub.play\n") + kOpenTanzor + "until scene Tanzor_Selection_Menu"));
+    EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 1);
+}
+
+// A catalogue whose world did not come at first is kept without it; when the world comes later, it is read whole as
+// it comes, and one that does not read is a failed download all the same.
+TEST_F(HostileServer, AWorldThatComesAfterItsCatalogueIsReadWholeAsItComes) {
+    using namespace Damages;
+    ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }, "cut");
+    const Json catalogue = ServedCatalogue();
+    const std::string bundle = "/" + catalogue["bundles"][0]["serverFolder"].get<std::string>() +
+                               catalogue["bundles"][0]["file"].get<std::string>();
+    server.Serve(bundle, {.status = 503});
+    ASSERT_TRUE(Open("\n allow damaged\n allow \"cannot be read\"\n allow 503"));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect visible Short"));
+    ASSERT_TRUE(StoredSettings::Has("tanzor_hash")) << "kept without its world";
+
+    ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }, "cut");
+    ASSERT_TRUE(Play(std::string("tap Short\n wait 1\n") + kOpenTanzor +
+                     "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+    EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
 }
 
 // What a server sends is logged with its control bytes escaped: a list of planets with NUL bytes and a line of its own.

@@ -36,6 +36,9 @@ struct AssetLoader {
     std::function<AssetRef<Asset>(const PackedAsset&, ReadContext&)> make;
     std::function<void(Asset&, PackedAsset&, ReadContext&)> fill;
     std::function<std::any(const PackedAsset&)> prepare;
+    /// Reads the bulk bytes whole, as drawing or playing them would, and throws if they are damaged: a download is
+    /// kept only once this has passed for every entry. Runs on a worker, and holds nothing that it reads.
+    std::function<void(const PackedAsset&)> readWhole;
 };
 
 void RegisterLoader(AssetLoader loader);
@@ -54,14 +57,16 @@ const AssetLoader* FindLoader(std::string_view kind);
 template <class T>
 struct LoaderRegistration {
     LoaderRegistration(std::string kind, std::function<void(T&, PackedAsset&, ReadContext&)> fill,
-                       std::function<std::any(const PackedAsset&)> prepare = {}) {
+                       std::function<std::any(const PackedAsset&)> prepare = {},
+                       std::function<void(const PackedAsset&)> readWhole = {}) {
         RegisterLoader(
             {.kind = std::move(kind),
              .type = &TypeOf<T>(),
              .make = [](const PackedAsset&, ReadContext&) -> AssetRef<Asset> { return MakeAsset<T>(); },
              .fill = [fill = std::move(fill)](Asset& asset, PackedAsset& packed,
                                               ReadContext& context) { fill(static_cast<T&>(asset), packed, context); },
-             .prepare = std::move(prepare)});
+             .prepare = std::move(prepare),
+             .readWhole = std::move(readWhole)});
     }
 };
 

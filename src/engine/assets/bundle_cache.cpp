@@ -107,6 +107,7 @@ Task<> Download(KnownPack* pack, LoadOperation::Shared operation) {
 
     SharedBundle bundle = co_await InBackground<SharedBundle>([file] { return Bundle::Open(file); });
     ContentIndex::Get().Mount(*pack, std::move(bundle));
+    pack->unread = true;
 }
 
 LoadHandle JoinDownload(KnownPack* pack) {

@@ -149,6 +149,8 @@ void ContentIndex::Mount(KnownPack& pack, std::shared_ptr<const Bundle> bundle) 
 
 void ContentIndex::TakeBack(KnownPack& pack) {
     pack.takenBack = true;
+    // Its file in the cache is no longer one to keep.
+    std::erase(m_mountedOnce, &pack);
     m_letGoWanted = true;
     LetGoOfUnusedBundles();
 }

@@ -23,6 +23,7 @@ struct KnownPack {
     std::shared_ptr<const Bundle> bundle;  ///< null while it is not mounted
     bool mountedOnce = false;              ///< its first version stays for the run, and its cached file
     bool takenBack = false;                ///< that version gives way to the next catalogue's once it is unmounted
+    bool unread = false;                   ///< it came by a download in this run, and has not yet been read whole
 };
 
 /// Which packs and addresses there are, and which bundles are mounted. It loads no asset. No pack is ever taken out of
@@ -53,6 +54,7 @@ public:
 
     /// Gives up the version of a pack that has been mounted, as one found damaged: once nothing read from it is in use
     /// (it is unmounted), the next catalogue that names the pack sets its version again, and its file is checked anew.
+    /// Its file is no longer counted among those found to be their catalogues' (`MountedOnce`).
     void TakeBack(KnownPack& pack);
 
     KnownPack* FindPack(std::string_view name);

@@ -50,7 +50,28 @@ DecodedSamples DecodeWhole(const PackedBytes& encoded, std::string_view name) {
     return DecodeStart(encoded, name, kLongestDecodedSeconds).decoded;
 }
 
-const LoaderRegistration<AudioClip> kLoader(std::string(AudioClip::kKind), AudioClip::Fill);
+/// A stream ends where the packer measured it to, within the rounding of its length: one that stops short, as one cut
+/// before its last page does, has lost at least a block of samples, a few milliseconds.
+constexpr double kRoundingSeconds = 0.001;
+
+/// Decodes the sound to its end, a chunk at a time, and throws unless it is as long as it was made.
+void ReadWhole(const PackedAsset& packed) {
+    const std::string_view name = std::string_view(packed.key).substr(packed.key.find_last_of("/#") + 1);
+    const std::unique_ptr<SampleReader> reader = SampleReader::OfEncoded(packed.bytes, name);
+    if (!reader) throw std::runtime_error(fmt::format("the sound {} cannot be decoded", packed.key));
+
+    std::array<std::int16_t, kDecodeChunk> chunk;
+    std::size_t samples = 0;
+    for (std::size_t count = reader->Read(chunk); count > 0; count = reader->Read(chunk)) samples += count;
+    const double seconds = double(samples) / reader->Channels() / reader->Rate();
+    const double made = packed.data["seconds"].Float();
+    if (seconds < made - kRoundingSeconds) {
+        throw std::runtime_error(
+            fmt::format("the sound {} stops at {:.3f} s of its {:.3f} s", packed.key, seconds, made));
+    }
+}
+
+const LoaderRegistration<AudioClip> kLoader(std::string(AudioClip::kKind), AudioClip::Fill, {}, ReadWhole);
 
 }  // namespace
 

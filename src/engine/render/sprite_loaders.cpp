@@ -1,6 +1,9 @@
 // Loads packed sheets, and the sprites and textures that are parts of them.
 
+#include <atomic>
+
 #include "engine/assets/asset_loader.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -23,6 +26,9 @@ constexpr float kDrawingLines = 720;
 /// of its own where its sprites are drawn at the size they were drawn in.
 constexpr int kMostReduction = 4;
 
+/// The rows of a page that are decoded at a time when it is read whole: a band of at most a MiB or so.
+constexpr int kRowsReadWholeAtOnce = 64;
+
 /// How many times smaller than packed this screen's height is expected to show `page`. It is decoded ahead at that
 /// size; where something on it is drawn larger than it was drawn in, the page is held larger for it.
 int ExpectedReductionFor(const PackedPage& page) {
@@ -35,14 +41,24 @@ int ExpectedReductionFor(const PackedPage& page) {
     return 1;
 }
 
-AssetRef<Texture> MakePage(PackedPage packed, const std::string& sheetKey) {
+std::string PageName(size_t index, std::string_view sheetKey) {
+    return fmt::format("The page {} of the sheet {}", index, sheetKey);
+}
+
+AssetRef<Texture> MakePage(PackedPage packed, size_t index, const std::string& sheetKey) {
     AssetRef<Texture> texture = MakeAsset<Texture>();
     texture->SetName(sheetKey);
     const int expected = ExpectedReductionFor(packed);
     const auto page = std::make_shared<const PackedPage>(std::move(packed));
-    texture->SetSource(
-        {page->width, page->height}, [page](int reduction) { return page->Expand(reduction).value_or(Pixels{}); }, {},
-        expected);
+    // Pixels that do not fill the page are refused as any other damage is, with an error, once: a page may be decoded
+    // again at another size.
+    const auto reported = std::make_shared<std::atomic<bool>>(false);
+    const auto decode = [page, reported, name = PageName(index, sheetKey)](int reduction) {
+        std::optional<Pixels> pixels = page->Expand(reduction);
+        if (!pixels && !reported->exchange(true)) Log::Error("{} is damaged, and refused", name);
+        return std::move(pixels).value_or(Pixels{});
+    };
+    texture->SetSource({page->width, page->height}, decode, {}, expected);
     texture->SetBandSource([page](int reduction) { return PackedPage::Bands(page, reduction); });
     return texture;
 }
@@ -52,9 +68,20 @@ void LoadSheet(SpriteSheet& sheet, PackedAsset& packed, ReadContext& context) {
     if (!decoded) return context.Fail(packed.data, "damaged sprite sheet " + packed.key);
     for (PackedPage& page : decoded->pages) {
         sheet.packedSizes.emplace_back(page.width, page.height);
-        sheet.pages.push_back(MakePage(std::move(page), packed.key));
+        sheet.pages.push_back(MakePage(std::move(page), sheet.pages.size(), packed.key));
     }
     sheet.sprites = std::move(decoded->sprites);
+}
+
+/// Decodes every page as it is drawn, a band at a time: its pixels must fill the size that the sheet gives it, exactly.
+void ReadSheetWhole(const PackedAsset& packed) {
+    const std::optional<PackedSheet> decoded = PackedSheet::Decode(packed.bytes.view);
+    if (!decoded) throw std::runtime_error("damaged sprite sheet " + packed.key);
+    for (size_t index = 0; index < decoded->pages.size(); ++index) {
+        if (!decoded->pages[index].ReadsWhole(kRowsReadWholeAtOnce)) {
+            throw std::runtime_error(PageName(index, packed.key) + " is damaged");
+        }
+    }
 }
 
 void LoadSprite(Sprite& sprite, PackedAsset& packed, ReadContext& context) {
@@ -74,7 +101,7 @@ void LoadTexture(Texture& texture, PackedAsset& packed, ReadContext& context) {
     if (sprite && sprite->GetTexture()) sprite->CutOutInto(texture);
 }
 
-const LoaderRegistration<SpriteSheet> kSheetLoader("sheet", LoadSheet);
+const LoaderRegistration<SpriteSheet> kSheetLoader("sheet", LoadSheet, {}, ReadSheetWhole);
 const LoaderRegistration<Sprite> kSpriteLoader("sprite", LoadSprite);
 const LoaderRegistration<Texture> kTextureLoader("texture", LoadTexture);
 

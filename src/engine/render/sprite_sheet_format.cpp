@@ -211,6 +211,18 @@ public:
         return band;
     }
 
+    /// Reads the rows that are left at full size, `rowsAtOnce` at a time through the same memory, and gives whether
+    /// the page ends where its pixels do.
+    bool ReadToEnd(int rowsAtOnce) {
+        std::vector<Color32> band(size_t(m_page.width) * std::max(rowsAtOnce, 1));
+        while (m_stream && m_row < m_page.height) {
+            const int rows = std::min(std::max(rowsAtOnce, 1), m_page.height - m_row);
+            if (!Read(band.data(), size_t(rows) * m_page.width)) return false;
+            m_row += rows;
+        }
+        return m_stream && AtEnd();
+    }
+
 private:
     bool Read(Color32* pixels, size_t count) {
         ZSTD_outBuffer out{pixels, count * sizeof(Color32), 0};
@@ -274,6 +286,8 @@ std::optional<Pixels> PackedPage::Expand(int reduction) const {
     PageReader reader(*this, reduction);
     return reader.Next(reader.Height());
 }
+
+bool PackedPage::ReadsWhole(int rowsAtOnce) const { return PageReader(*this, 1).ReadToEnd(rowsAtOnce); }
 
 std::unique_ptr<PixelBands> PackedPage::Bands(std::shared_ptr<const PackedPage> page, int reduction) {
     return std::make_unique<OwnPageReader>(std::move(page), reduction);

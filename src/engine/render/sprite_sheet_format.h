@@ -59,6 +59,9 @@ struct PackedPage {
     /// At its size over `reduction`, as `Pixels::Reduced` makes it, with only a band of the whole page's rows in
     /// memory at a time. Gives nothing for damaged data.
     std::optional<Pixels> Expand(int reduction = 1) const;
+    /// Whether its pixels decode to its size exactly, as `Bands` reads them at full size: `rowsAtOnce` rows at a time,
+    /// through the memory of one such band.
+    bool ReadsWhole(int rowsAtOnce) const;
     /// The same a band of rows at a time, for as long as it is read.
     static std::unique_ptr<PixelBands> Bands(std::shared_ptr<const PackedPage> page, int reduction);
 };

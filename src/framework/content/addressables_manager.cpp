@@ -223,10 +223,7 @@ void AddressablesManager::UnloadDataOnSceneLoaded(const std::string&) {
 SceneHandle AddressablesManager::LoadScene(std::string_view key, SceneLoadMode loadMode) {
     const SceneHandle load = SceneLoading::Load(key, loadMode);
     if (Instance()) {
-        load.OnCompleted({Instance().Get(), [scene = std::string(key)](const LoadHandle& done) {
-                              Instance()->OnNewSceneLoaded(done);
-                              Instance()->EndTrialWithScene(scene, done.Succeeded());
-                          }});
+        load.OnCompleted({Instance().Get(), [](const LoadHandle& done) { Instance()->OnNewSceneLoaded(done); }});
     }
     return load;
 }

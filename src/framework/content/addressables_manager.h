@@ -163,17 +163,22 @@ public:
     /// and the copy of an earlier run serves while the server cannot be reached. `progress` runs from 0 to 1.
     Engine::Task<CatalogResult> LoadContentCatalogAsync(std::string catalogName, bool isLocal, Progress progress = {});
     /// A catalogue new from the server takes the place of the copy on the device, and its hash that of the stored one,
-    /// only once what its world needs has come whole and checked, and the first scene of that world has read: until
-    /// then the copy, and the world that it brought, serve whatever the new one gets wrong. This is that moment, and
-    /// the bundles that the download replaced go. Nothing when the catalogue is not new.
+    /// only once what its world needs has come whole and checked, and every entry of it has read whole: until then the
+    /// copy, and the world that it brought, serve whatever the new one gets wrong. This is that moment, and the
+    /// bundles that the download replaced go. Nothing when the catalogue is not new.
     void KeepCatalogue(const std::string& catalogName);
-    /// What the world of a catalogue new from the server needs has come whole and checked. A catalogue with no copy
-    /// on the device before it is kept now, for there is no world that it could cost; one that updates a copy waits
-    /// for the world's first scene.
-    void WorldHasCome(const std::string& catalogName);
-    /// Gives up the catalogue new from the server whose world came but cannot be read: the copy on the device, its
+    /// Whether a catalogue new from the server waits to be kept, or given up.
+    bool IsOnTrial(const std::string& catalogName) const { return m_catalogsOnTrial.contains(catalogName); }
+    /// Whether there is a copy of the catalogue on the device from before, with the world that it brought.
+    static bool HasCopyOnDevice(const std::string& catalogName);
+    /// Reads every entry of the downloaded world of a catalogue new from the server, on the workers and a share of each
+    /// frame (`Engine::PackCheck`). As it ends, the catalogue is kept when all of it has read, and given up when an
+    /// entry has not. The same for a catalogue that is kept and whose world has come in this run, which has nothing to
+    /// give up. A default handle, which counts as done, when neither is new.
+    Engine::LoadHandle ReadWorldOnTrial(const std::string& catalogName);
+    /// Gives up the catalogue new from the server whose world came but does not read: the copy on the device, its
     /// hash and the bundles that the download replaced are back, with an error, and serve from the next visit on
-    /// while the server sends the same. Without a copy the new one is kept.
+    /// while the server sends the same. Without a copy the new one goes too, and the next visit downloads it again.
     void GiveUpCatalogue(const std::string& catalogName);
     /// Gives up the catalogue new from the server that could not bring its world, and makes the copy on the device
     /// known again, with an error. False when the catalogue is not new, or there is no copy that loads; without a
@@ -239,9 +244,6 @@ private:
     void DropRecordsNamedIn(const std::string& objectName);
     Engine::Task<> Initialize();
     void OnNewSceneLoaded(const Engine::LoadHandle& handle);
-    /// A scene of a world whose catalogue is new from the server has the catalogue kept when it has read, and given up
-    /// when it cannot be.
-    void EndTrialWithScene(std::string_view scene, bool read);
     void OnAtlasRequested(std::string tag, Engine::Callback<Engine::AssetRef<Engine::SpriteAtlas>> callback);
 
     std::set<std::string> m_loadedExtraCatalogs;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/content_index.h"
+#include "engine/assets/pack_check.h"
 #include "engine/net/http_request.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
@@ -174,12 +175,13 @@ void AddressablesManager::KeepCatalogue(const std::string& catalogName) {
 Task<bool> AddressablesManager::GoBackToCachedCatalogue(std::string catalogName) {
     if (!m_catalogsOnTrial.contains(catalogName)) co_return false;
     const fs::path cached = CachedCatalogue(catalogName);
-    std::error_code error;
-    // Without a copy there is no world that the new one could cost, and it is kept as it would have been.
-    if (!fs::is_regular_file(cached, error)) {
+    // Without a copy there is no world that the new one could cost, and it is kept as it would have been: its world
+    // is read whole as it comes (`ReadWorldOnTrial`).
+    if (!HasCopyOnDevice(catalogName)) {
         KeepCatalogue(catalogName);
         co_return false;
     }
+    std::error_code error;
     m_catalogsOnTrial.erase(catalogName);
     fs::remove(CatalogueOnTrial(catalogName), error);
     if (!co_await LoadCatalogueFile(cached, {}, 0, 1)) co_return false;
@@ -188,38 +190,39 @@ Task<bool> AddressablesManager::GoBackToCachedCatalogue(std::string catalogName)
     co_return true;
 }
 
-void AddressablesManager::WorldHasCome(const std::string& catalogName) {
+bool AddressablesManager::HasCopyOnDevice(const std::string& catalogName) {
     std::error_code error;
-    if (!fs::is_regular_file(CachedCatalogue(catalogName), error)) KeepCatalogue(catalogName);
+    return fs::is_regular_file(CachedCatalogue(catalogName), error);
+}
+
+LoadHandle AddressablesManager::ReadWorldOnTrial(const std::string& catalogName) {
+    if (!IsOnTrial(catalogName) && !PackCheck::HasUnread(catalogName)) return {};
+    const LoadHandle read = PackCheck::ReadWhole(catalogName);
+    read.OnCompleted({this, [this, catalogName](const LoadHandle& done) {
+                          if (done.Succeeded()) return KeepCatalogue(catalogName);
+                          Trace(kFilter, "The world of {} does not read whole: {}", catalogName, done.Error());
+                          GiveUpCatalogue(catalogName);
+                      }});
+    return read;
 }
 
 void AddressablesManager::GiveUpCatalogue(const std::string& catalogName) {
     const auto onTrial = m_catalogsOnTrial.find(catalogName);
     if (onTrial == m_catalogsOnTrial.end()) return;
-    std::error_code error;
-    // Without a copy there is no world to go back to, and the new one is kept as it would have been.
-    if (!fs::is_regular_file(CachedCatalogue(catalogName), error)) return KeepCatalogue(catalogName);
     const std::optional<std::string> hash = onTrial->second;
+    const bool hasCopy = HasCopyOnDevice(catalogName);
     m_catalogsOnTrial.erase(onTrial);
+    std::error_code error;
     fs::remove(CatalogueOnTrial(catalogName), error);
     BundleCache::PutBackPrevious(catalogName);
-    // The next visit loads the copy again, and so does every run until the server's hash changes.
+    // The next visit loads a catalogue again. Without a copy it is the server's, whose world is then read again: a
+    // world is trusted only once all of it has read.
     m_loadedExtraCatalogs.erase(catalogName);
+    if (!hasCopy) return Log::Error("The world of the catalogue {} from the server cannot be read", catalogName);
+    // The copy serves, and in every run until the server's hash changes.
     if (hash) StoredSettings::SetString(GivenUpHashKey(catalogName), *hash);
     Log::Error("The world of the catalogue {} from the server cannot be read: the copy on the device serves",
                catalogName);
-}
-
-void AddressablesManager::EndTrialWithScene(std::string_view scene, bool read) {
-    ContentIndex& index = ContentIndex::Get();
-    const std::vector<AssetId> ids = index.Resolve(scene);
-    const KnownPack* pack = ids.empty() ? nullptr : index.FindPack(PackOfKey(ids.front().key));
-    if (!pack || !m_catalogsOnTrial.contains(pack->catalogue)) return;
-    if (read) {
-        KeepCatalogue(pack->catalogue);
-    } else {
-        GiveUpCatalogue(pack->catalogue);
-    }
 }
 
 std::string AddressablesManager::kUri() { return Constants::RemoteUrls::kBundlesCdnPath(); }

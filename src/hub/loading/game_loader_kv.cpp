@@ -187,10 +187,34 @@ Task<Result> GameLoaderKV::DownloadBundles(SharedFetch fetch) {
         succeeded = co_await DownloadDependencies(fetch);
     }
     if (fetch->cancelled) co_return Result::cancelled;
-    if (succeeded) content.WorldHasCome(world.AddressableCatalogue);
-    world.StoreIsCached(succeeded);
-    if (!succeeded) ReportFailedDownload(world);
-    co_return succeeded ? Result::succeed : Result::failed;
+    if (succeeded) co_return co_await ReadNewWorld(fetch);
+    world.StoreIsCached(false);
+    ReportFailedDownload(world);
+    co_return Result::failed;
+}
+
+Task<Result> GameLoaderKV::ReadNewWorld(SharedFetch fetch) {
+    LocalGameDataKV& world = *fetch->world;
+    AddressablesManager& content = *AddressablesManager::Instance();
+    const bool updatesACopy = content.IsOnTrial(world.AddressableCatalogue) &&
+                              AddressablesManager::HasCopyOnDevice(world.AddressableCatalogue);
+    fetch->download = content.ReadWorldOnTrial(world.AddressableCatalogue);
+    while (!fetch->download.IsDone()) {
+        co_await NextFrame{};
+        if (fetch->cancelled) co_return Result::cancelled;
+    }
+    const LoadHandle read = std::exchange(fetch->download, {});
+    const bool whole = !read.IsValid() || read.Succeeded();
+    // An update that does not read has been given up, and the world that it was to replace is back: this visit ends
+    // as one to a scene that does not read.
+    if (!whole && updatesACopy) {
+        CancelLoading();
+        UIManager::PopupTools()->OpenErrorPanel();
+        co_return Result::failed;
+    }
+    world.StoreIsCached(whole);
+    if (!whole) ReportFailedDownload(world);
+    co_return whole ? Result::succeed : Result::failed;
 }
 
 Task<bool> GameLoaderKV::DownloadDependencies(SharedFetch fetch) {
@@ -232,8 +256,6 @@ void GameLoaderKV::LoadWorldManager(const SharedFetch& fetch) {
         if (!fetch->cancelled) OnLocalGameLoaded(fetch, manager);
     };
     const auto onError = [this, fetch](std::string missing) {
-        // A manager that an update brought and that cannot be read is as damaged as a scene would be.
-        AddressablesManager::Instance()->GiveUpCatalogue(fetch->world->AddressableCatalogue);
         if (!fetch->cancelled) OnLocalGameCouldNotBeLoaded(missing);
     };
     AddressablesManager::LoadAssetPersistentAsync<Template>(address, {this, onLoaded}, {this, onError}, true);

@@ -81,6 +81,8 @@ private:
     Engine::Task<GameLoadingResult> DownloadBundles(SharedFetch fetch);
     /// Whether what the world's scene needs is on the device now. False also when the fetch was cancelled meanwhile.
     Engine::Task<bool> DownloadDependencies(SharedFetch fetch);
+    /// A world new from the server is opened, or kept, only once every entry of it has read whole.
+    Engine::Task<GameLoadingResult> ReadNewWorld(SharedFetch fetch);
     void ReportFailedDownload(const LocalGameDataKV& world);
 
     void LoadWorldManager(const SharedFetch& fetch);

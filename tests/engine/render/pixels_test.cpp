@@ -1,12 +1,14 @@
 #include "engine/render/pixels.h"
 
 #include <gtest/gtest.h>
+#include <zstd.h>
 
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <span>
 
+#include "engine/assets/asset_loader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet_format.h"
 #include "engine/render/texture.h"
@@ -208,6 +210,57 @@ TEST_F(SpriteTexture, OfASliverIsAsLargeAsATextureMayBe) {
     const AssetRef<Sprite> sprite = MakeAsset<Sprite>();
     sprite->Assign(page, {.pixels = {0, 0, 4, 2}, .frame = {-2, -1, 4, 2}, .trimmed = {-2, -1, 1e-30f, 2}});
     EXPECT_EQ(sprite->AsTexture()->Width(), Pixels::kMaxSide);
+}
+
+/// A frame that ends with its content's checksum, which a decoder compares.
+std::string CompressedWithChecksum(const Pixels& pixels) {
+    const size_t size = pixels.data.size() * sizeof(Color32);
+    std::string frame(ZSTD_compressBound(size), '\0');
+    ZSTD_CCtx* context = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
+    frame.resize(ZSTD_compress2(context, frame.data(), frame.size(), pixels.data.data(), size));
+    ZSTD_freeCCtx(context);
+    return frame;
+}
+
+/// Gives the one sheet that it was given for every name.
+struct OneSheet : ReadContext {
+    AssetRef<Asset> sheet;
+    AssetRef<Asset> ResolveAsset(const Value&, const TypeInfo&) override { return sheet; }
+};
+
+// A page whose header tells the truth but whose pixels do not decode is refused wherever it is decoded: the sheet does
+// not read whole, and its sprite's page shows nothing and says so, once however often it is asked for.
+TEST_F(SpriteTexture, OnAPageThatDoesNotDecodeIsRefusedWithAnError) {
+    const Pixels pixels = Pixels::Filled(4, 2, Colors::kBlue);
+    PackedSheet sheet{{PackedPage::Compress(pixels)},
+                      {{.name = "dot", .pixels = {0, 0, 4, 2}, .frame = {-2, -1, 4, 2}, .trimmed = {-2, -1, 4, 2}}}};
+    const std::string good = sheet.Encode();
+    sheet.pages[0].compressed = CompressedWithChecksum(pixels);
+    sheet.pages[0].compressed.back() ^= 1;
+    const std::string damaged = sheet.Encode();
+    ASSERT_TRUE(PackedSheet::Decode(damaged));
+
+    const AssetLoader& sheets = *FindLoader("sheet");
+    const auto packed = [](std::string_view bytes) { return PackedAsset{.key = "w/shapes", .bytes = {bytes}}; };
+    EXPECT_NO_THROW(sheets.readWhole(packed(good)));
+    EXPECT_THROW(sheets.readWhole(packed(damaged)), std::runtime_error);
+
+    OneSheet context;
+    PackedAsset packedSheet = packed(damaged);
+    context.sheet = sheets.make(packedSheet, context);
+    sheets.fill(*context.sheet, packedSheet, context);
+    const AssetLoader& sprites = *FindLoader("sprite");
+    PackedAsset packedSprite{.key = "w/shapes#dot"};
+    const AssetRef<Asset> sprite = sprites.make(packedSprite, context);
+    sprites.fill(*sprite, packedSprite, context);
+    const AssetRef<Texture> page = sprite.As<Sprite>()->GetTexture();
+    EXPECT_TRUE(page->ReadPixels().data.empty());
+    EXPECT_TRUE(page->ReadPixels().data.empty());
+    const std::string errors = TakeErrors();
+    EXPECT_EQ(errors.find("The page 0 of the sheet w/shapes is damaged, and refused"), errors.rfind("The page 0"))
+        << errors;
+    EXPECT_NE(errors.find("is damaged, and refused"), std::string::npos) << errors;
 }
 
 using PictureFile = EngineTest;

@@ -179,12 +179,13 @@ TEST_F(AddressablesManagerTest, ANewCatalogueTakesTheCachedOnesPlaceOnlyOnceItsW
     EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
 }
 
-// A first download is kept once its world has come; an update only once a scene of its world has read as well, for
-// until then the cached copy may have to serve again.
-TEST_F(AddressablesManagerTest, AnUpdateIsKeptOnceAWorldsSceneHasRead) {
+// A first download and an update alike are kept once their world has come and all of it has read: until then the
+// cached copy may have to serve again.
+TEST_F(AddressablesManagerTest, AnUpdateIsKeptOnceAllOfItsWorldHasRead) {
     LoadCatalog("far");
     Await(Content::DownloadDependenciesAsync("Far_Beach"));
-    Content::Instance()->WorldHasCome("far");
+    EXPECT_FALSE(StoredSettings::Has("far_hash"));
+    EXPECT_TRUE(Await(Content::Instance()->ReadWorldOnTrial("far")).Succeeded());
     const std::string hash = StoredSettings::GetString("far_hash");
     EXPECT_FALSE(hash.empty());
 
@@ -192,10 +193,11 @@ TEST_F(AddressablesManagerTest, AnUpdateIsKeptOnceAWorldsSceneHasRead) {
     NewRun();
     EXPECT_EQ(LoadCatalog("far"), Result::remote_succeeded);
     Await(Content::DownloadDependenciesAsync("Far_Beach"));
-    Content::Instance()->WorldHasCome("far");
-    EXPECT_EQ(StoredSettings::GetString("far_hash"), hash);
     Await(Content::LoadScene("Far_Beach"));
+    EXPECT_EQ(StoredSettings::GetString("far_hash"), hash) << "a scene that has read is not all of a world";
+    EXPECT_TRUE(Await(Content::Instance()->ReadWorldOnTrial("far")).Succeeded());
     EXPECT_EQ(StoredSettings::GetString("far_hash"), "new");
+    EXPECT_FALSE(Content::Instance()->ReadWorldOnTrial("far").IsValid()) << "nothing is new any more";
 }
 
 TEST_F(AddressablesManagerTest, OnlyAPlainHashIsKeptAndItsSpacesAreNot) {
