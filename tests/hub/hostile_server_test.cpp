@@ -33,10 +33,9 @@ constexpr char kFolder[] = "/kestrova-bundles-v2/";
 constexpr char kCatalogue[] = "/kestrova-bundles-v2/Android/tanzor.json";
 constexpr char kHash[] = "/kestrova-bundles-v2/Android/tanzor.hash";
 constexpr char kOpenTanzor[] = "tap TanzorIcon\n wait 0.5\n tap Play\n";
-/// What a damaged menu logs as it is opened: it is loaded by address and, when that fails, by name, and each of the two
-/// loads logs its two mistakes, its refusal and its failure.
-constexpr char kDamagedMenuLoaded[] =
-    "allow selection_menu 6\n allow Tanzor_Selection_Menu 2\n allow \"Addressable Scene\"";
+/// What a damaged menu logs as its world is read whole: its two mistakes and its refusal, then that the world cannot be
+/// read. Nothing tries to open it.
+constexpr char kDamagedMenuRead[] = "allow selection_menu 3\n allow \"cannot be read\"";
 
 class HostileServer : public AppTest {
 protected:
@@ -171,8 +170,7 @@ TEST_F(HostileServer, AWorldWhoseSceneCameDamagedNeverTrapsTheChild) {
     ServeDamagedMenu();
 
     // Its errors are logged as they come, then its refusal, and that the cached world serves again.
-    const std::string allowed = std::string(kDamagedMenuLoaded) + "\n allow \"cannot be read\" 3";
-    ASSERT_TRUE(Play("restart\n " + allowed + "\n include open/hub.play\n" + kOpenTanzor +
+    ASSERT_TRUE(Play("restart\n "s + kDamagedMenuRead + "\n include open/hub.play\n" + kOpenTanzor +
                      "wait 8\n shot damaged_scene\n expect scene VE_Dizi_Dirararoz"));
     EXPECT_TRUE(QY::UIManager::PopupTools()->HasPopupOnScreen());
     EXPECT_FALSE(QY::UIManager::PopupTools()->IsNoInternetPanelOpen());
@@ -193,10 +191,9 @@ TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
         std::string allowed;  ///< what the damage has logged
         std::string seen;     ///< as the child is back on the carousel
     } updates[] = {
-        {[&] { ServeDamagedMenu("menu"); },
-         "allow selection_menu\n allow Tanzor_Selection_Menu\n allow \"Addressable Scene\"", "expect visible Short"},
+        {[&] { ServeDamagedMenu("menu"); }, kDamagedMenuRead, "expect visible Short"},
         {[&] { ServeDamagedBundle("\x04name\x04\x12Tanzor_GameManager"s, "TanzorMaterial", "manager"); },
-         "allow game_manager", "expect visible Short"},
+         "allow game_manager 2\n allow \"cannot be read\"", "expect visible Short"},
     };
     for (const auto& update : updates) {
         update.serve();
@@ -299,7 +296,8 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
              });
          }},
     };
-    const std::string allowed = "allow damaged\n allow \"cannot be read\"\n allow \"cannot be decoded\"";
+    // Each case is refused and given up once; a damaged page is told of by each reading that meets it.
+    const std::string allowed = "allow damaged any\n allow \"cannot be read\"";
     for (const auto& update : updates) {
         SCOPED_TRACE(update.name);
         ServeRebuiltBundle(update.damage, update.name);
@@ -314,7 +312,7 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
     }
     Testing::TestServer gone;
     gone.Stop();
-    EXPECT_TRUE(Play("restart --set content_server=" + gone.Url() + "\n allow \"\"\n include open/hub.play\n" +
+    EXPECT_TRUE(Play("restart --set content_server=" + gone.Url() + "\n allow \"\" any\n include open/hub.play\n" +
                      kOpenTanzor + "until scene Tanzor_Selection_Menu"));
     EXPECT_EQ(CachedFiles(), cached);
 
@@ -367,7 +365,7 @@ TEST_F(HostileServer, AWorldThatComesAfterItsCatalogueIsReadWholeAsItComes) {
     const std::string bundle = "/" + catalogue["bundles"][0]["serverFolder"].get<std::string>() +
                                catalogue["bundles"][0]["file"].get<std::string>();
     server.Serve(bundle, {.status = 503});
-    ASSERT_TRUE(Open("\n allow damaged\n allow \"cannot be read\"\n allow 503"));
+    ASSERT_TRUE(Open("\n allow damaged"));
     ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect visible Short"));
     ASSERT_TRUE(StoredSettings::Has("tanzor_hash")) << "kept without its world";
 

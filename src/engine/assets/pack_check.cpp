@@ -59,7 +59,8 @@ PackedAsset Decode(const BundleEntry& entry) {
 Task<bool> Make(SharedEntry entry, PackedAsset unpacked) {
     if (entry->id.kind == kSceneKind) {
         // A scene's objects are many: they are made over frames, as when it opens.
-        co_return co_await AssetReader::ReadSceneOverFrames(entry, std::move(unpacked)) != nullptr;
+        const auto reading = std::make_shared<LoadOperation>();
+        co_return co_await AssetReader::ReadSceneOverFrames(entry, std::move(unpacked), reading) != nullptr;
     }
     co_return AssetReader::Load(entry, std::move(unpacked)) != nullptr;
 }
