@@ -33,9 +33,9 @@ constexpr char kFolder[] = "/kestrova-bundles-v2/";
 constexpr char kCatalogue[] = "/kestrova-bundles-v2/Android/tanzor.json";
 constexpr char kHash[] = "/kestrova-bundles-v2/Android/tanzor.hash";
 constexpr char kOpenTanzor[] = "tap TanzorIcon\n wait 0.5\n tap Play\n";
-/// What a damaged menu logs as its world is read whole: its two mistakes and its refusal, then that the world cannot be
-/// read. Nothing tries to open it.
-constexpr char kDamagedMenuRead[] = "allow selection_menu 3\n allow \"cannot be read\"";
+/// What a damaged menu logs as its world is read whole: its refusal, with its first mistake, then that the world cannot
+/// be read. Nothing tries to open it.
+constexpr char kDamagedMenuRead[] = "allow selection_menu\n allow \"cannot be read\"";
 
 class HostileServer : public AppTest {
 protected:
@@ -193,7 +193,7 @@ TEST_F(HostileServer, ADamagedUpdateGivesTheCachedWorldBack) {
     } updates[] = {
         {[&] { ServeDamagedMenu("menu"); }, kDamagedMenuRead, "expect visible Short"},
         {[&] { ServeDamagedBundle("\x04name\x04\x12Tanzor_GameManager"s, "TanzorMaterial", "manager"); },
-         "allow game_manager 2\n allow \"cannot be read\"", "expect visible Short"},
+         "allow game_manager\n allow \"cannot be read\"", "expect visible Short"},
     };
     for (const auto& update : updates) {
         update.serve();

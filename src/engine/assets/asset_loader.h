@@ -36,8 +36,9 @@ struct AssetLoader {
     std::function<AssetRef<Asset>(const PackedAsset&, ReadContext&)> make;
     std::function<void(Asset&, PackedAsset&, ReadContext&)> fill;
     std::function<std::any(const PackedAsset&)> prepare;
-    /// Reads the bulk bytes whole, as drawing or playing them would, and throws if they are damaged: a download is
-    /// kept only once this has passed for every entry. Runs on a worker, and holds nothing that it reads.
+    /// Reads the entry whole without making its asset, and throws at damage: the bulk bytes as drawing or playing
+    /// them would, or the names in its data against the registered types. A download is kept only once this has
+    /// passed for every entry. Runs on a worker, and holds nothing that it reads.
     std::function<void(const PackedAsset&)> readWhole;
 };
 

@@ -3,25 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
-#include "engine/assets/asset_reader.h"
+#include "engine/assets/asset_id.h"
+#include "engine/assets/asset_loader.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/load_operation.h"
 #include "engine/core/log.h"
-#include "engine/scene/scene_object.h"
+#include "engine/core/read_context.h"
+#include "engine/scene/tree_reader.h"
 
 namespace Engine::PackCheck {
 namespace {
 
-/// The entries that a worker decodes in one job, counted by their data: a job costs the main thread a frame to hand
-/// back, and what it decoded waits in memory until it is made.
+/// The entries that a worker reads in one job, counted by their data: each job's end is handed to the main thread at
+/// the start of a frame, and moves the progress on.
 constexpr size_t kBatchBytes = 256 << 10;
 constexpr size_t kBatchEntries = 64;
-/// The entries' data whose objects the main thread makes in a frame, as much as an awaited load reads in one. Counted
-/// in bytes, not time, so that every run takes the same frames.
-constexpr size_t kBytesMadePerFrame = 96 << 10;
 /// What an entry costs besides its data, in the same unit.
 constexpr size_t kBytesPerEntry = 256;
+/// The jobs under way at once. The workers left serve the loading screen's own loads, and what is being read at once
+/// stays small: a job lets go of each entry before it reads the next.
+constexpr size_t kJobsAtOnce = 2;
 
 using Batch = std::vector<SharedEntry>;
 
@@ -42,53 +45,61 @@ std::vector<Batch> BatchesOf(const std::shared_ptr<const Bundle>& bundle) {
     return batches;
 }
 
-/// Its data, and its bytes read whole. Throws, with the error logged, if either is damaged.
-PackedAsset Decode(const BundleEntry& entry) {
+/// Decodes its data, checks a scene's names against the registered types, and has its kind's loader read the rest
+/// whole (`AssetLoader::readWhole`). Throws, with the error logged, at the first damage.
+void ReadEntry(const BundleEntry& entry) {
     try {
-        PackedAsset unpacked = Unpack(entry);
-        const AssetLoader* loader = FindLoader(entry.id.kind);
-        if (loader && loader->readWhole) loader->readWhole(unpacked);
-        return unpacked;
+        const PackedAsset unpacked = Unpack(entry);
+        if (entry.id.kind == kSceneKind) {
+            StrictReadContext context;
+            CheckTree(unpacked.data, context);
+        } else if (const AssetLoader* loader = FindLoader(entry.id.kind); loader && loader->readWhole) {
+            loader->readWhole(unpacked);
+        }
     } catch (const std::exception& error) {
         Log::Error("The {} {} is damaged, and refused: {}", entry.id.kind, entry.id.key, error.what());
         throw;
     }
 }
 
-/// Makes what a load makes of the entry, and lets it go. False, with its errors logged, when it is refused.
-Task<bool> Make(SharedEntry entry, PackedAsset unpacked) {
-    if (entry->id.kind == kSceneKind) {
-        // A scene's objects are many: they are made over frames, as when it opens.
-        const auto reading = std::make_shared<LoadOperation>();
-        co_return co_await AssetReader::ReadSceneOverFrames(entry, std::move(unpacked), reading) != nullptr;
-    }
-    co_return AssetReader::Load(entry, std::move(unpacked)) != nullptr;
-}
+/// A pack's jobs, as the main thread sees them end.
+struct Jobs {
+    explicit Jobs(size_t count) : failures(count) {}
+
+    size_t ended = 0;
+    /// Set by the first job that meets damage, so that the others stop.
+    std::atomic<bool> refused = false;
+    /// Each job's own, written on its worker and read once it has ended.
+    std::vector<std::string> failures;
+};
 
 Task<> ReadPack(std::shared_ptr<const Bundle> bundle, LoadOperation::Shared operation, float start, float share) {
     const std::vector<Batch> batches = BatchesOf(bundle);
-    const float perEntry = share / float(std::max<size_t>(bundle->Entries().size(), 1));
-    float reached = start;
-    for (const Batch& batch : batches) {
-        std::vector<PackedAsset> decoded = co_await InBackground<std::vector<PackedAsset>>([batch] {
-            std::vector<PackedAsset> assets;
-            for (const SharedEntry& entry : batch) assets.push_back(Decode(*entry));
-            return assets;
-        });
-        size_t madeThisFrame = 0;
-        for (size_t i = 0; i < batch.size(); ++i) {
-            if (madeThisFrame > 0 && madeThisFrame + CostOf(*batch[i]) > kBytesMadePerFrame) {
-                co_await NextFrame{};
-                madeThisFrame = 0;
-            }
-            madeThisFrame += CostOf(*batch[i]);
-            if (!co_await Make(batch[i], std::exchange(decoded[i], {}))) {
-                throw std::runtime_error(fmt::format("the {} {} does not read", batch[i]->id.kind, batch[i]->id.key));
-            }
-            operation->Advance(reached += perEntry);
+    const auto jobs = std::make_shared<Jobs>(batches.size());
+    size_t started = 0;
+    while (jobs->ended < started || (started < batches.size() && !jobs->refused)) {
+        for (; started < batches.size() && started - jobs->ended < kJobsAtOnce && !jobs->refused; ++started) {
+            const auto read = [jobs, batch = batches[started], job = started] {
+                try {
+                    for (const SharedEntry& entry : batch) {
+                        if (jobs->refused) return;
+                        ReadEntry(*entry);
+                    }
+                } catch (const std::exception& error) {
+                    jobs->failures[job] = error.what();
+                    jobs->refused = true;
+                }
+            };
+            Workers::Run(read, {Lifetime::OfRuntime(), [jobs] { ++jobs->ended; }});
         }
-        // What the batch made, and what it needed, goes before the next is decoded.
-        AssetCache::UnloadUnused();
+        const size_t ended = jobs->ended;
+        co_await Until([&jobs, ended] { return jobs->ended > ended; });
+        operation->Advance(start + share * float(jobs->ended) / float(batches.size()));
+        // What the jobs read of the file has been decoded and let go.
+        bundle->HandBackPages();
+    }
+    for (const std::string& failure : jobs->failures) {
+        if (!failure.empty()) throw std::runtime_error(failure);
     }
 }
 
@@ -99,8 +110,6 @@ std::vector<KnownPack*> MountedDownloadsOf(std::string_view catalogue) {
 }
 
 Task<> ReadCatalogue(std::string catalogue, LoadOperation::Shared operation) {
-    // What is read looks other entries up in the index, where its bundle stays mounted meanwhile.
-    const BundleReading reading;
     const std::vector<KnownPack*> packs = MountedDownloadsOf(catalogue);
     for (size_t i = 0; i < packs.size(); ++i) {
         try {
@@ -108,7 +117,6 @@ Task<> ReadCatalogue(std::string catalogue, LoadOperation::Shared operation) {
             co_await ReadPack(packs[i]->bundle, operation, float(i) * share, share);
             packs[i]->unread = false;
         } catch (const std::exception&) {
-            AssetCache::UnloadUnused();
             ContentIndex::Get().TakeBack(*packs[i]);
             throw;
         }

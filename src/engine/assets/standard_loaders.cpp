@@ -9,25 +9,42 @@
 namespace Engine {
 namespace {
 
-const LoaderRegistration<Template> kTemplateLoader(std::string(kTemplateKind),
-                                                   [](Template& asset, PackedAsset& packed, ReadContext& context) {
-                                                       asset.SetRoot(ReadTree(packed.data, context));
-                                                   });
+void ReadTemplate(Template& asset, PackedAsset& packed, ReadContext& context) {
+    asset.SetRoot(ReadTree(packed.data, context));
+}
+
+void CheckTemplate(const PackedAsset& packed) {
+    StrictReadContext context;
+    CheckTree(packed.data, context);
+}
+
+const LoaderRegistration<Template> kTemplateLoader(std::string(kTemplateKind), ReadTemplate, {}, CheckTemplate);
 
 const LoaderRegistration<FileAsset> kFileLoader(std::string(kFileKind),
                                                 [](FileAsset& asset, PackedAsset& packed, ReadContext&) {
                                                     asset.bytes = packed.bytes;
                                                 });
 
-AssetRef<Asset> MakeDataAsset(const PackedAsset& packed, ReadContext& context) {
+void FailUnknownDataType(const PackedAsset& packed, ReadContext& context) {
     const Value& typeName = packed.data["type"];
-    const TypeInfo* type = FindType(typeName.Text());
+    context.FailUnknown(typeName, "data asset type", typeName.Text(), RegisteredTypeNames(TypeInfo::Kind::DataAsset));
+}
+
+AssetRef<Asset> MakeDataAsset(const PackedAsset& packed, ReadContext& context) {
+    const TypeInfo* type = FindType(packed.data["type"].Text());
     AssetRef<Asset> asset = type ? MakeAsset(*type) : nullptr;
-    if (!asset) {
-        context.FailUnknown(typeName, "data asset type", typeName.Text(),
-                            RegisteredTypeNames(TypeInfo::Kind::DataAsset));
-    }
+    if (!asset) FailUnknownDataType(packed, context);
     return asset;
+}
+
+/// What `MakeDataAsset` and `FillDataAsset` would report of the names, with nothing made.
+void CheckDataAsset(const PackedAsset& packed) {
+    StrictReadContext context;
+    const TypeInfo* type = FindType(packed.data["type"].Text());
+    const bool makes =
+        type && type->construct && (type->kind == TypeInfo::Kind::DataAsset || type->kind == TypeInfo::Kind::Asset);
+    if (!makes) return FailUnknownDataType(packed, context);
+    type->CheckNames(packed.data["fields"], context);
 }
 
 void FillDataAsset(Asset& asset, PackedAsset& packed, ReadContext& context) {
@@ -38,8 +55,11 @@ void FillDataAsset(Asset& asset, PackedAsset& packed, ReadContext& context) {
 }
 
 const bool kDataLoader = [] {
-    RegisterLoader(
-        {.kind = std::string(kDataKind), .type = &TypeOf<DataAsset>(), .make = MakeDataAsset, .fill = FillDataAsset});
+    RegisterLoader({.kind = std::string(kDataKind),
+                    .type = &TypeOf<DataAsset>(),
+                    .make = MakeDataAsset,
+                    .fill = FillDataAsset,
+                    .readWhole = CheckDataAsset});
     return true;
 }();
 

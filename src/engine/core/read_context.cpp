@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/record.h"
@@ -27,6 +28,11 @@ size_t EditDistance(std::string_view a, std::string_view b) {
 void ReadContext::Fail(const Value& where, std::string message) {
     if (where.source.file.empty()) return Log::Error("{}", message);
     Log::Error("{}:{}: {}", where.source.file, where.source.line, message);
+}
+
+void StrictReadContext::Fail(const Value& where, std::string message) {
+    if (where.source.file.empty()) throw std::runtime_error(message);
+    throw std::runtime_error(fmt::format("{}:{}: {}", where.source.file, where.source.line, message));
 }
 
 AssetRef<Asset> ReadContext::ResolveAsset(const Value& name, const TypeInfo&) {

@@ -34,6 +34,13 @@ public:
                      std::span<const std::string> valid);
 };
 
+/// Where the first mistake ends the read: it throws the message, with where it was, and logs nothing. For the checks
+/// that run on a worker, whose caller reports what was refused.
+class StrictReadContext : public ReadContext {
+public:
+    void Fail(const Value& where, std::string message) override;
+};
+
 /// The candidate that takes the fewest edits to reach; empty when there are none.
 std::string NearestName(std::string_view name, std::span<const std::string> candidates);
 

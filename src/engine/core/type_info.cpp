@@ -31,14 +31,22 @@ std::string_view ShorthandOf(const TypeInfo& type) {
     return type.shorthand.empty() && type.base ? ShorthandOf(*type.base) : type.shorthand;
 }
 
+void FailUnknownField(const TypeInfo& type, std::string_view name, const Value& from, ReadContext& context) {
+    std::vector<std::string> names;
+    for (const FieldInfo* known : type.AllFields()) names.push_back(known->name);
+    context.FailUnknown(from, type.name + " field", name, names);
+}
+
 void ReadField(const TypeInfo& type, std::string_view name, const Value& from, void* self, ReadContext& context) {
     if (!context.IsAuthored() && from.IsNull()) return;
     const auto [field, address] = type.FindField(name, self);
     if (field) return field->codec->read(from, address, context);
-    if (!context.IsAuthored()) return;
-    std::vector<std::string> names;
-    for (const FieldInfo* known : type.AllFields()) names.push_back(known->name);
-    context.FailUnknown(from, type.name + " field", name, names);
+    if (context.IsAuthored()) FailUnknownField(type, name, from, context);
+}
+
+bool HasField(const TypeInfo& type, std::string_view name) {
+    return std::ranges::find(type.fields, name, &FieldInfo::name) != type.fields.end() ||
+           (type.base && HasField(*type.base, name));
 }
 
 void RunChecks(const TypeInfo& type, void* self, Checker& checker) {
@@ -64,6 +72,15 @@ void TypeInfo::Read(const Value& from, void* self, ReadContext& context) const {
         ReadField(*this, ShorthandOf(*this), from, self, context);
     } else {
         context.FailExpected(from, "the fields of " + name);
+    }
+}
+
+void TypeInfo::CheckNames(const Value& from, ReadContext& context) const {
+    if (from.IsNull() || (!from.IsMap() && context.IsAuthored() && !ShorthandOf(*this).empty())) return;
+    if (!from.IsMap()) return context.FailExpected(from, "the fields of " + name);
+    if (!context.IsAuthored()) return;
+    for (size_t i = 0; i < from.Size(); ++i) {
+        if (!HasField(*this, from.Keys()[i])) FailUnknownField(*this, from.Keys()[i], from[i], context);
     }
 }
 

@@ -105,6 +105,9 @@ public:
 
     /// Reads a map into the fields, the inherited ones too. Fields that it does not name keep their values.
     void Read(const Value& from, void* self, ReadContext& context) const;
+    /// Reports what `Read` would of the keys that name no field, and reads nothing: it needs no object, and serves on
+    /// any thread.
+    void CheckNames(const Value& from, ReadContext& context) const;
     /// Reports empty required fields and runs the `Check` functions. Does nothing unless the context is checking.
     void Verify(const Value& where, void* self, ReadContext& context) const;
     Value Write(const void* self) const;

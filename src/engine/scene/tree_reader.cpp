@@ -67,6 +67,30 @@ void CollectNames(const SceneObject& object, std::vector<std::string>& names) {
     for (const auto& child : object.ChildObjects()) CollectNames(*child, names);
 }
 
+void CheckObjectKeys(const Value& node, ReadContext& context) {
+    if (!node.IsMap()) context.FailExpected(node, "a scene object");
+    for (size_t i = 0; i < node.Keys().size(); ++i) {
+        const std::string& key = node.Keys()[i];
+        if (std::ranges::find(kObjectKeys, key) == kObjectKeys.end())
+            context.FailUnknown(node[i], "key of an object", key, kObjectKeys);
+    }
+}
+
+/// In step with the map's entries; null for a name that is no component.
+std::vector<const TypeInfo*> FindTypes(const Value& components, ReadContext& context) {
+    if (!components.IsMap() && !components.IsNull()) context.FailExpected(components, "a map of components");
+    std::vector<const TypeInfo*> types;
+    for (const std::string& key : components.Keys()) {
+        const TypeInfo* type = FindType(NumberedName(key).name);
+        if (!type || type->kind != TypeInfo::Kind::Component || !type->construct) {
+            context.FailUnknown(components[key], "component", key, RegisteredTypeNames(TypeInfo::Kind::Component));
+            type = nullptr;
+        }
+        types.push_back(type);
+    }
+    return types;
+}
+
 }  // namespace
 
 /// Makes all objects and components first and reads their fields after, so that a reference may point forwards. It
@@ -169,15 +193,9 @@ private:
 
     /// The object alone, with its components made and their fields unread.
     std::unique_ptr<SceneObject> Build(const Value& node, const SceneObject* parent) {
-        if (!node.IsMap()) FailExpected(node, "a scene object");
-        for (size_t i = 0; i < node.Keys().size(); ++i) {
-            const std::string& key = node.Keys()[i];
-            if (std::ranges::find(kObjectKeys, key) == kObjectKeys.end())
-                FailUnknown(node[i], "key of an object", key, kObjectKeys);
-        }
-
+        CheckObjectKeys(node, *this);
         const Value& components = node["components"];
-        const std::vector<const TypeInfo*> types = FindTypes(components);
+        const std::vector<const TypeInfo*> types = FindTypes(components, *this);
         auto object = Hierarchy::NewObject(Field<std::string>(node, "name", "Object"), ChooseTransform(types, parent));
         ReadProperties(node, *object, parent);
         for (size_t i = 0; i < types.size(); ++i) {
@@ -205,21 +223,6 @@ private:
         transform.SetLocalRotation(Field(node, "rotation", kNoRotation));
         transform.SetLocalScale(Field(node, "scale", Vec3(1)));
         if (Field(node, "scope", false)) m_scopes.insert(&object);
-    }
-
-    /// In step with the map's entries; null for a name that is no component.
-    std::vector<const TypeInfo*> FindTypes(const Value& components) {
-        if (!components.IsMap() && !components.IsNull()) FailExpected(components, "a map of components");
-        std::vector<const TypeInfo*> types;
-        for (const std::string& key : components.Keys()) {
-            const TypeInfo* type = FindType(NumberedName(key).name);
-            if (!type || type->kind != TypeInfo::Kind::Component || !type->construct) {
-                FailUnknown(components[key], "component", key, RegisteredTypeNames(TypeInfo::Kind::Component));
-                type = nullptr;
-            }
-            types.push_back(type);
-        }
-        return types;
     }
 
     /// The one that is listed, else one that a component needs, else its parent's kind.
@@ -269,6 +272,20 @@ std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context) {
     TreeReading reading(root, context);
     reading.Continue(std::numeric_limits<size_t>::max());
     return reading.Take();
+}
+
+void CheckTree(const Value& root, ReadContext& context) {
+    for (std::vector<const Value*> unchecked = {&root}; !unchecked.empty();) {
+        const Value& node = *unchecked.back();
+        unchecked.pop_back();
+        CheckObjectKeys(node, context);
+        const Value& components = node["components"];
+        const std::vector<const TypeInfo*> types = FindTypes(components, context);
+        for (size_t i = 0; i < types.size(); ++i) {
+            if (types[i]) types[i]->CheckNames(components[i], context);
+        }
+        for (const Value& child : Detail::ReadItems(node["children"], context)) unchecked.push_back(&child);
+    }
 }
 
 TreeReading::TreeReading(const Value& root, ReadContext& context)

@@ -21,6 +21,10 @@ namespace Engine {
 ///     Hand:Collider   .:Collider#2    one particular component; otherwise the first that fits the field
 std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context);
 
+/// Reports what `ReadTree` would of names that the registered types do not know (an object's keys, its components and
+/// their fields), and makes nothing: it needs no scene, and serves on any thread. References are not followed.
+void CheckTree(const Value& root, ReadContext& context);
+
 class TreeReader;
 
 /// The same a share at a time, so that a large tree need not hold up a frame. `root` and the context must outlive it.

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/record.h"
+#include "engine/scene/tree_reader.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -117,6 +120,32 @@ TEST_F(SceneData, MistakesAreReportedWithTheNearestName) {
         SCOPED_TRACE(yaml);
         ExpectErrors({message});
     }
+}
+
+TEST_F(SceneData, ATreesNamesAreCheckedWithoutMakingItAsReadingWouldReportThem) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"{components: {Gadgit: }}", "did you mean 'Gadget'"},
+        {"{components: {Gadget: {mod: calm}}}", "did you mean 'mood'"},
+        {"{positon: [1, 2]}", "did you mean 'position'"},
+        {"{children: [{name: Lamp, children: [{components: {Gadget: {stpes: []}}}]}]}", "did you mean 'steps'"},
+        {"{components: [Gadget]}", "expected a map of components"},
+        {"{components: {Gadget: 3}}", "expected the fields of Gadget"},
+    };
+    for (const auto& [yaml, message] : mistakes) {
+        SCOPED_TRACE(yaml);
+        StrictReadContext context;
+        try {
+            CheckTree(Yaml(yaml), context);
+            ADD_FAILURE() << "not refused";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
+    }
+    // What only reading into the fields finds is left to the reading.
+    StrictReadContext context;
+    EXPECT_NO_THROW(CheckTree(Yaml("{name: Top, components: {Gadget: {mood: wilde, steps: [2, {count: 3}]}, "
+                                   "Tally: }, children: [{name: Lamp, active: false}]}"),
+                              context));
 }
 
 TEST_F(SceneData, RecordsFromOutsideIgnoreUnknownKeysButNotWrongTypes) {
