@@ -299,7 +299,9 @@ Texture::ReducingSource Texture::Source() const {
 void Texture::Prefetch() { Fetch(m_heldReduction); }
 
 void Texture::PrefetchSmall() {
-    Fetch(std::max(std::min(m_heldReduction * kUndrawnReduction, MostHeldReduction()), 1));
+    // Only shown until a worker has made it whole, it may be fetched at a size that its own does not divide, as one
+    // held smaller undrawn is: a page of odd sides would otherwise wait undrawn at its whole size.
+    Fetch(std::min(m_heldReduction * kUndrawnReduction, kMostHeldReduction * m_expectedReduction));
 }
 
 void Texture::Fetch(int reduction) {

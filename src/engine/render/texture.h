@@ -101,8 +101,8 @@ public:
     /// what waits there for good is decoded once.
     void PrefetchNear();
     /// The same for a picture that has been read and may be drawn at any time: it is fetched at a quarter of its
-    /// sides, as far as its size allows, a sixteenth of its memory. Its first drawing shows it so, softer, while a
-    /// worker makes it whole: no frame waits for it, and what is read and not yet shown takes little room.
+    /// sides, whether or not they divide by four, a sixteenth of its memory. Its first drawing shows it so, softer,
+    /// while a worker makes it whole: no frame waits for it, and what is read and not yet shown takes little room.
     void PrefetchSmall();
     /// Where a part of another picture goes in this one, at their sizes over a reduction: the part, from the other's
     /// top left, and its top left here.

@@ -866,28 +866,39 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     EXPECT_EQ(*decodesHere, 0);
 }
 
-// A picture read to be drawn is fetched at a quarter of its sides: it shows at once as it is drawn, softer, and is made
-// whole on a worker. The main thread makes none of its pixels.
+// A picture read to be drawn is fetched at a quarter of its sides, whether or not they divide by four: it shows at once
+// as it is drawn, softer, and is made whole on a worker. The main thread makes none of its pixels.
 TEST_F(GraphicsTest, APictureReadToBeDrawnIsFetchedSmallAndShowsAtOnce) {
-    const auto decodesHere = std::make_shared<std::atomic<int>>(0);
-    const AssetRef<Texture> picture = MakeAsset<Texture>();
-    picture->SetSource({512, 512}, [decodesHere, here = std::this_thread::get_id()] {
-        if (std::this_thread::get_id() == here) ++*decodesHere;
-        return Pixels::Filled(512, 512, Colors::kRed);
-    });
-    picture->PrefetchSmall();
-    Workers::Finish();
-    Step();
-    // Forty units wide, so that the card holds it whole.
-    const auto renderer = Place({});
-    renderer->sprite = Sprite::Create(picture, Vec2(0.5f), 12.8f);
-    EXPECT_EQ(Seen(), "#ff0000");
-    EXPECT_EQ(picture->CardReduction(), 4);
-    Workers::Finish();
-    Step();
-    Graphics::DrawFrame();
-    EXPECT_EQ(picture->CardReduction(), 1);
-    EXPECT_EQ(*decodesHere, 0);
+    for (const Vec2Int& size : {Vec2Int(512, 512), Vec2Int(515, 509)}) {
+        SCOPED_TRACE(size.x);
+        const auto decodesHere = std::make_shared<std::atomic<int>>(0);
+        const auto asked = std::make_shared<std::atomic<int>>(0);
+        const AssetRef<Texture> picture = MakeAsset<Texture>();
+        picture->SetSource(
+            size,
+            [=, here = std::this_thread::get_id()](int reduction) {
+                if (std::this_thread::get_id() == here) ++*decodesHere;
+                if (*asked == 0) *asked = reduction;
+                return Pixels::Filled(size.x, size.y, Colors::kRed).Reduced(reduction);
+            },
+            {}, 1);
+        picture->PrefetchSmall();
+        Workers::Finish();
+        Step();
+        EXPECT_EQ(*asked, 4) << "what waits to be drawn is a sixteenth of the picture";
+        // Forty units wide, so that the card holds it whole.
+        const auto renderer = Place({});
+        renderer->sprite = Sprite::Create(picture, Vec2(0.5f), float(size.x) / 40);
+        EXPECT_EQ(Seen(), "#ff0000");
+        EXPECT_EQ(picture->CardReduction(), 4);
+        Workers::Finish();
+        Step();
+        Graphics::DrawFrame();
+        EXPECT_EQ(picture->CardReduction(), 1);
+        EXPECT_EQ(*decodesHere, 0);
+        renderer->Owner().SetActive(false);
+        Step();
+    }
 }
 
 Task<> AwaitFetchedAhead(Texture::Fetches fetches, int* framesWaited) {
