@@ -74,6 +74,18 @@ int& BandsUnderWay() {
     return bands;
 }
 
+/// Pictures made larger from their bands at once, of all pictures. Each holds its new copy's room whole, and a reader
+/// of its page with the page's window of decoded memory, from its first band to its last; those that wait for their
+/// turn go on showing what the card holds. Their bands take turns anyway, so made one after the other, each shows
+/// whole sooner than if all were made larger together.
+constexpr int kGrowingAtOnce = kBandsReadAtOnce;
+
+/// Only the main thread touches it.
+int& GrowingNow() {
+    static int growing = 0;
+    return growing;
+}
+
 /// The pictures whose next band waits for its turn, in the order they asked. Only the main thread touches it.
 std::deque<Texture*>& BandsWaiting() {
     static std::deque<Texture*> textures;
@@ -169,6 +181,15 @@ struct Texture::Growth {
         std::optional<Pixels> band;
     };
     std::shared_ptr<Reading> reading;
+
+    /// Counted among those under way from its first band to its last.
+    struct Turn {
+        Turn() { ++GrowingNow(); }
+        ~Turn() { --GrowingNow(); }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+    };
+    std::optional<Turn> turn;
 };
 
 AssetRef<Texture> Texture::Create(Pixels pixels, TextureOptions options) {
@@ -483,7 +504,9 @@ GpuTexture& Texture::UploadNow() {
 bool Texture::GrowOnCard() {
     if (m_growth && m_growth->reduction != m_heldReduction) m_growth.reset();
     if (!m_growth) {
+        if (GrowingNow() >= kGrowingAtOnce) return false;
         auto growth = std::make_shared<Growth>();
+        growth->turn.emplace();
         growth->reduction = m_heldReduction;
         growth->reading = std::make_shared<Growth::Reading>();
         growth->reading->bands = m_bands(m_heldReduction);
@@ -544,14 +567,15 @@ void Texture::TakeBand(const std::shared_ptr<Growth>& growth) {
     const int top = growth->rows;
     growth->rows += reading->band->height;
     growth->target->WriteRowsFlipped(top, *reading->band);
+    // The band goes now, on a worker: held until the next is read, it would wait in memory through this one's turn.
+    Workers::Run([band = std::make_shared<Pixels>(std::move(*reading->band))] { *band = {}; });
+    reading->band.reset();
     FrameShare::Count(kStepsPerBand);
     if (growth->rows < growth->target->Size().y) return ReadBand(growth);
-    // The reader's buffers and the last band go on a worker too; nothing here touches them again.
-    Workers::Run([reading] {
-        reading->band.reset();
-        reading->bands.reset();
-    });
+    // The reader's buffers go on a worker too; nothing here touches them again.
+    Workers::Run([reading] { reading->bands.reset(); });
     growth->reading.reset();
+    growth->turn.reset();
 }
 
 void Texture::ReadWaitingBands() {

@@ -591,8 +591,9 @@ TEST_F(GraphicsTest, APageMadeLargerReachesTheCardInBandsAndShowsTheSameAllAlong
     EXPECT_EQ(*decodes, 1) << "asked for ahead as it grows, it is still not decoded whole";
 }
 
-// Pages made larger together read their bands in turn, more of them than there are turns: each comes whole, every band
-// in its place, while the card goes on showing the others smaller.
+// Pages made larger together take turns, more of them than there are turns: each comes whole, every band in its place,
+// while the card goes on showing the others smaller. Those whose turn it is come whole before the others begin, rather
+// than all together at the end, each holding its room and its reading meanwhile.
 TEST_F(GraphicsTest, PagesMadeLargerTogetherTakeTurnsAndEachComesWhole) {
     const std::array<std::array<Color, 2>, 4> stripesOf{{{Colors::kRed, Colors::kGreen},
                                                          {Colors::kBlue, Colors::kWhite},
@@ -624,12 +625,15 @@ TEST_F(GraphicsTest, PagesMadeLargerTogetherTakeTurnsAndEachComesWhole) {
             pictures, [](const auto& picture) { return picture->Upload().Size() == Vec2Int(1024, 2048); });
     };
     int frames = 0;
+    int firstWhole = 0;
     for (; frames < 30 && whole() < int(pictures.size()); ++frames) {
         Step();
         Graphics::DrawFrame();
         Workers::Finish();
+        if (firstWhole == 0 && whole() > 0) firstWhole = frames + 1;
     }
     EXPECT_EQ(whole(), int(pictures.size())) << "after " << frames << " frames";
+    EXPECT_LE(2 * firstWhole, frames + 1) << "the first came whole in frame " << firstWhole << " of " << frames;
     for (int i = 0; i < int(pictures.size()); ++i) {
         const Pixels pixels = pictures[i]->ReadPixels();
         EXPECT_EQ(ToHex(ToColor(pixels.At(512, 512))) + ToHex(ToColor(pixels.At(512, 1536))),
