@@ -47,7 +47,7 @@ Task<> Run(LoadOperation::Shared operation, Task<> work) {
 /// thread drop the pages from its view of memory, and what is read often, such as sounds, then comes back page by page.
 constexpr size_t kBytesReadWorthHandingBack = 1 << 20;
 
-/// The loads' reading since the bundles' pages were last handed back.
+/// The reading since the bundles' pages were last handed back, by the loads and by what decodes from the pages later.
 size_t g_readSinceHandingBack = 0;
 
 void HandBackIfMuchRead() {
@@ -55,6 +55,11 @@ void HandBackIfMuchRead() {
     g_readSinceHandingBack = 0;
     ContentIndex::Get().HandBackPages();
 }
+
+/// When what workers read outside the loads was last handed back.
+struct WorkersReadingHandedBack {
+    int64_t frame = -1;
+};
 
 /// What the loads have read in this frame.
 struct FrameReading {
@@ -155,6 +160,17 @@ Task<PreloadedEntry> Preload(SharedEntry entry, LoadOperation::Shared operation)
     if (operation->behind && readIn == Time::Frame()) co_await NextFrame{};
     HandBackIfMuchRead();
     co_return PreloadedEntry{std::move(unpacked.back()), std::move(needs.loaded)};
+}
+
+void NoteBundleBytesRead(size_t bytes) {
+    // However little it read, what it touched is not read again soon, and no load may come to hand it back: a page is
+    // brought into memory with its neighbours, a few of a scene's clips decoded ahead hold megabytes of their bundles.
+    // Handed back once a frame at most, for the clips that a scene's opening has decoded together.
+    int64_t& handedBackIn = State<WorkersReadingHandedBack>().frame;
+    g_readSinceHandingBack += bytes;
+    if (bytes == 0 || std::exchange(handedBackIn, Time::Frame()) == Time::Frame()) return;
+    g_readSinceHandingBack = 0;
+    ContentIndex::Get().HandBackPages();
 }
 
 }  // namespace Engine

@@ -88,4 +88,9 @@ struct PreloadedEntry {
 /// fetches of their pictures in the operation's. Read ahead, what reads the entry itself starts in a frame of its own.
 Task<PreloadedEntry> Preload(SharedEntry entry, LoadOperation::Shared operation);
 
+/// For bytes of a mounted bundle that a worker has read outside any load, as a sound decoded ahead of its play reads
+/// what its clip keeps of its entry: they count with what the loads read, and the bundles' pages go back once enough
+/// has been read since they last did. Only on the main thread.
+void NoteBundleBytesRead(size_t bytes);
+
 }  // namespace Engine

@@ -112,6 +112,8 @@ Task<> AudioClip::LoadDataAhead(AssetRef<AudioClip> clip) {
     DecodedPart start = co_await InBackground<DecodedPart>([encoded = clip->m_encoded, name = clip->Name()] {
         return DecodeStart(encoded, name, kLongestDecodedSeconds, kStartDecodedAheadSamples);
     });
+    // The worker read the clip's pages of its bundle, which a scene's dozens of clips would otherwise keep in memory.
+    NoteBundleBytesRead(clip->m_encoded.view.size());
     if (clip->IsDataLoaded() || !start.decoded) co_return;
     if (start.whole) {
         clip->m_decoded = std::move(start.decoded);
@@ -127,6 +129,7 @@ void AudioClip::DecodeWholeBehind() {
     Workers::Run([whole, encoded = m_encoded, name = Name()] { *whole = DecodeWhole(encoded, name); },
                  {this, [this, whole, coming = m_wholeComing] {
                       m_decodingWhole = false;
+                      NoteBundleBytesRead(m_encoded.view.size());
                       // The plays begun meanwhile go on from it, as a loop comes round.
                       *coming = *whole;
                       // Let go of meanwhile, it is not held again.

@@ -6,6 +6,7 @@
 #include "engine/core/workers.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
+#include "support/resident_pages.h"
 
 using namespace Engine;
 using Testing::Heard;
@@ -111,6 +112,18 @@ TEST_F(AudioSourceTest, AShortClipIsDecodedAheadOnAWorkerAndATuneIsStreamedForEx
     source->SetPlayPosition(31);
     EXPECT_GT(Listen(2).Level(), 0.02f);
     EXPECT_FALSE(source->clip->IsDataLoaded());
+}
+
+// A clip decoded ahead reads its sound from its bundle's pages on a worker, outside any load: they go back once it has
+// its samples, or the dozens of clips that a scene reads ahead would keep megabytes of their bundles in memory.
+TEST_F(AudioSourceTest, AClipDecodedAheadHandsBackThePagesOfItsBundle) {
+    for (const char* key : {"sounds/tones#short_beep", "sounds/tones#SFX/long_tone", "sounds/tones#hum"}) {
+        const auto clip = Assets::Load<AudioClip>(key);
+        StartTask(Lifetime::OfRuntime(), AudioClip::LoadDataAhead(clip));
+        for (int frame = 0; frame < 30 && !clip->IsDataLoaded(); ++frame) Step();
+        ASSERT_TRUE(clip->IsDataLoaded()) << key;
+        EXPECT_EQ(Testing::ResidentKib("sounds.bundle"), 0u) << key;
+    }
 }
 
 // A clip read ahead holds only its start decoded. Its first play begins with that in the frame that asks and goes on

@@ -3,31 +3,15 @@
 #include <gtest/gtest.h>
 #include <zstd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/resident_pages.h"
 
 using namespace Engine;
 
 namespace {
 
-/// What the process holds in memory of a library's code, by /proc/self/smaps.
-size_t ResidentCodeKib(std::string_view name) {
-    std::ifstream smaps("/proc/self/smaps");
-    size_t total = 0;
-    bool inCode = false;
-    for (std::string line; std::getline(smaps, line);) {
-        std::istringstream fields(line);
-        std::string first, second;
-        fields >> first >> second;
-        if (!first.ends_with(':')) {
-            inCode = second == "r-xp" && line.find(name) != std::string::npos;
-        } else if (inCode && first == "Rss:") {
-            total += std::stoul(second);
-        }
-    }
-    return total;
-}
+using Testing::ResidentKib;
 
 TEST(LibraryCodeTest, HandsBackTheCodeThatHasRunAndTheCodeStillRuns) {
     const std::string text(1 << 16, 'k');
@@ -38,11 +22,11 @@ TEST(LibraryCodeTest, HandsBackTheCodeThatHasRunAndTheCodeStillRuns) {
 
     const LibraryCode code("libzstd");
     ASSERT_TRUE(code.IsLoaded());
-    ASSERT_GT(ResidentCodeKib("libzstd"), 0u);
+    ASSERT_GT(ResidentKib("libzstd", "r-xp"), 0u);
     code.Release();
-    EXPECT_EQ(ResidentCodeKib("libzstd"), 0u);
+    EXPECT_EQ(ResidentKib("libzstd", "r-xp"), 0u);
     EXPECT_EQ(compress(), size);
-    EXPECT_GT(ResidentCodeKib("libzstd"), 0u);
+    EXPECT_GT(ResidentKib("libzstd", "r-xp"), 0u);
 
     EXPECT_FALSE(LibraryCode("libnothing-of-that-name").IsLoaded());
 }
