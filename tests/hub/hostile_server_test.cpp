@@ -296,8 +296,8 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
              });
          }},
     };
-    // Each case is refused and given up once; a damaged page is told of by each reading that meets it.
-    const std::string allowed = "allow damaged any\n allow \"cannot be read\"";
+    // Each case is refused and given up once, with one line that names what is damaged.
+    const std::string allowed = "allow damaged\n allow \"cannot be read\"";
     for (const auto& update : updates) {
         SCOPED_TRACE(update.name);
         ServeRebuiltBundle(update.damage, update.name);
