@@ -302,7 +302,8 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
         SCOPED_TRACE(update.name);
         ServeRebuiltBundle(update.damage, update.name);
         ASSERT_TRUE(Play("restart\n " + allowed + "\n include open/hub.play\n" + kOpenTanzor +
-                         "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+                         "wait 8\n shot refused_" + update.name +
+                         "\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
         EXPECT_EQ(CachedFiles(), cached);
         EXPECT_EQ(StoredSettings::GetString("tanzor_hash"), hash);
         EXPECT_EQ(StoredSettings::GetString("tanzor_given_up_hash"), update.name);
@@ -341,7 +342,8 @@ TEST_F(HostileServer, AFirstDownloadThatDoesNotReadIsAFailedDownload) {
     using namespace Damages;
     ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "scene", "tanzor/game"); }, "cut");
     ASSERT_TRUE(Open("\n allow damaged\n allow \"cannot be read\""));
-    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n shot first_download_unread\n expect scene VE_Dizi_Dirararoz\n"
+                                                " expect visible Short"));
     EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
     EXPECT_FALSE(StoredSettings::Has("tanzor_hash"));
     EXPECT_FALSE(fs::exists(DataFolder() / "Data/Catalogues/tanzor.json"));
