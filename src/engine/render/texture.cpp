@@ -63,12 +63,13 @@ constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 /// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most:
 /// smaller bands hold less beside the card's two copies, but hold the smaller one for longer. The new copy's room is
 /// taken whole as it begins, and the smaller is a sixteenth of it, so what counts as a scene opens is the bands read
-/// and waiting, two at a time, and what taking one costs its frame.
+/// and waiting, one at a time, and what taking one costs its frame.
 constexpr size_t kBandBytes = 2 << 20;
 /// What writing such a band costs its frame, 0.1-0.45 ms, in the steps of the work done behind what is shown.
 constexpr size_t kStepsPerBand = 50;
-/// Bands read or being read for the card at once, of all pictures.
-constexpr int kBandsReadAtOnce = 2;
+/// Bands read or being read for the card at once, of all pictures. With two, and two pictures made larger at once,
+/// the carousel's opening and a world's held 3-4 MiB more at their peak, for pages that came whole sooner.
+constexpr int kBandsReadAtOnce = 1;
 
 /// Only the main thread touches it.
 int& BandsUnderWay() {
