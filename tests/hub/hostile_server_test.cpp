@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 #include <map>
@@ -12,6 +13,7 @@
 #include "app_shell/ui/popups/popup_panel_tools.h"
 #include "app_shell/ui/ui_manager.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/content_index.h"
 #include "engine/render/sprite_sheet_format.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sha256.h"
@@ -312,7 +314,8 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
         SCOPED_TRACE(update.name);
         ServeRebuiltBundle(update.damage, update.name);
         ASSERT_TRUE(Play("restart\n " + allowed + "\n include open/hub.play\n" + kOpenTanzor +
-                         "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+                         "wait 8\n shot refused_" + update.name +
+                         "\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
         EXPECT_EQ(CachedFiles(), cached);
         EXPECT_EQ(StoredSettings::GetString("tanzor_hash"), hash);
         EXPECT_EQ(StoredSettings::GetString("tanzor_given_up_hash"), update.name);
@@ -351,7 +354,8 @@ TEST_F(HostileServer, AFirstDownloadThatDoesNotReadIsAFailedDownload) {
     using namespace Damages;
     ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "scene", "tanzor/game"); }, "cut");
     ASSERT_TRUE(Open("\n allow damaged\n allow \"cannot be read\""));
-    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n shot first_download_unread\n expect scene VE_Dizi_Dirararoz\n"
+                                                " expect visible Short"));
     EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
     EXPECT_FALSE(StoredSettings::Has("tanzor_hash"));
     EXPECT_FALSE(fs::exists(DataFolder() / "Data/Catalogues/tanzor.json"));
@@ -382,6 +386,43 @@ TEST_F(HostileServer, AWorldThatComesAfterItsCatalogueIsReadWholeAsItComes) {
     ServeRebuiltBundle([](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }, "cut");
     ASSERT_TRUE(Play(std::string("tap Short\n wait 1\n") + kOpenTanzor +
                      "wait 8\n expect scene VE_Dizi_Dirararoz\n expect visible Short"));
+    EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
+}
+
+// A world killed while it was being read is read again in the next run: that it was stored does not make it whole.
+TEST_F(HostileServer, AWorldKilledWhileItIsReadIsReadAgainInTheNextRun) {
+    using namespace Damages;
+    // Its last entry is the last read, so that the read takes some frames before it meets the damage.
+    const auto serveDamaged = [this] {
+        ServeRebuiltBundle(
+            [](auto& entries, auto& keep) {
+                BundleEntry& last = entries.back();
+                last.data = Kept(keep, std::string(last.data.substr(0, last.data.size() / 2)));
+            },
+            "cut");
+    };
+    serveDamaged();
+    const Json catalogue = ServedCatalogue();
+    const std::string bundle = "/" + catalogue["bundles"][0]["serverFolder"].get<std::string>() +
+                               catalogue["bundles"][0]["file"].get<std::string>();
+    server.Serve(bundle, {.status = 503});
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Play(std::string(kOpenTanzor) + "wait 8\n expect visible Short"));
+    ASSERT_EQ(StoredSettings::GetString("tanzor_hash"), "cut") << "kept without its world";
+
+    serveDamaged();
+    // On the wall clock, so that the read takes frames.
+    ASSERT_TRUE(Play(std::string("restart --real-time\n include open/hub.play\n") + kOpenTanzor));
+    const auto isBeingRead = [] {
+        const std::vector<KnownPack*> packs = ContentIndex::Get().PacksOf("tanzor");
+        return std::ranges::any_of(packs, [](const KnownPack* pack) { return pack->bundle && pack->unread; });
+    };
+    constexpr int kFramesToArrive = 600;
+    for (int frame = 0; frame < kFramesToArrive && !isBeingRead(); ++frame) ASSERT_TRUE(Play("wait 0.02"));
+    ASSERT_TRUE(isBeingRead()) << "the world came, and its read is under way";
+
+    ASSERT_TRUE(Play("restart\n allow damaged\n include open/hub.play\n" + std::string(kOpenTanzor) +
+                     "until visible Short 8\n expect scene VE_Dizi_Dirararoz"));
     EXPECT_EQ(StoredSettings::GetInt("Tanzor_cached"), 0);
 }
 

@@ -32,6 +32,15 @@ std::filesystem::path PreviousFile(const KnownPack& pack) { return CachedFile(pa
 /// Where a download arrives before it takes the cached bundle's place.
 std::filesystem::path ArrivingFile(const KnownPack& pack) { return CachedFile(pack) += ".new"; }
 
+/// Stands beside a cached bundle that has not yet been read whole: one that came while the app was killed during its
+/// read is read again in the next run, not trusted for having been stored.
+std::filesystem::path UnreadMark(const KnownPack& pack) { return CachedFile(pack) += ".unread"; }
+
+void RemoveUnreadMark(const KnownPack& pack) {
+    std::error_code none;
+    std::filesystem::remove(UnreadMark(pack), none);
+}
+
 /// Null unless the file holds the bundle of that size and SHA-256. Measured before it is mapped and hashed: a huge
 /// file in its place would be read whole.
 SharedBundle OpenIfItIs(const std::filesystem::path& file, std::uint64_t size, const std::string& sha256) {
@@ -41,6 +50,16 @@ SharedBundle OpenIfItIs(const std::filesystem::path& file, std::uint64_t size, c
         return Bundle::Open(file, sha256);
     } catch (const std::runtime_error&) {
         return nullptr;
+    }
+}
+
+/// False when the mark cannot be written, and so a bundle stored after it could be trusted unread in a later run.
+bool MarkUnread(const KnownPack& pack) {
+    try {
+        WriteFileAtomically(UnreadMark(pack), "");
+        return true;
+    } catch (const std::system_error&) {
+        return false;
     }
 }
 
@@ -60,16 +79,20 @@ std::vector<KnownPack*> MissingPacks(const std::vector<AssetId>& ids) {
 Task<> MountCached(KnownPack* pack) {
     try {
         SharedBundle bundle =
-            co_await InBackground<SharedBundle>([file = CachedFile(*pack), previous = PreviousFile(*pack),
+            co_await InBackground<SharedBundle>([pack, file = CachedFile(*pack), previous = PreviousFile(*pack),
                                                  size = pack->info.size, sha256 = pack->info.sha256] {
                 if (SharedBundle bundle = OpenIfItIs(file, size, sha256)) return bundle;
                 // The catalogue that an update was to replace is still the one in use, as after a run that ended before
-                // the update's world had shown itself whole: its bundle is the one that the update's download replaced.
+                // the update's world had shown itself whole: its bundle is the one that the update's download replaced,
+                // which was read whole when it came.
                 SharedBundle bundle = OpenIfItIs(previous, size, sha256);
                 if (!bundle || !Replace(previous, file)) throw std::runtime_error("not the bundle");
+                RemoveUnreadMark(*pack);
                 return bundle;
             });
         ContentIndex::Get().Mount(*pack, std::move(bundle));
+        std::error_code none;
+        if (std::filesystem::exists(UnreadMark(*pack), none)) pack->unread = true;
     } catch (const std::runtime_error&) {
         // Missing, out of date or damaged: a download replaces it.
     }
@@ -100,7 +123,8 @@ Task<> Download(KnownPack* pack, LoadOperation::Shared operation) {
     }
     if (!request.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", info.file, request.Error()));
     std::error_code noOldOne;
-    if ((std::filesystem::is_regular_file(file, noOldOne) && !Replace(file, PreviousFile(*pack))) ||
+    if (!MarkUnread(*pack) ||
+        (std::filesystem::is_regular_file(file, noOldOne) && !Replace(file, PreviousFile(*pack))) ||
         !Replace(arriving, file)) {
         throw std::runtime_error(fmt::format("{}: cannot be stored", info.file));
     }
@@ -133,9 +157,12 @@ void PutBackPrevious(std::string_view catalogue) {
     for (KnownPack* pack : index.PacksOf(catalogue)) {
         if (!pack->info.IsRemote()) continue;
         std::error_code none;
-        if (std::filesystem::is_regular_file(PreviousFile(*pack), none) &&
-            !Replace(PreviousFile(*pack), CachedFile(*pack))) {
-            Log::Warning("Could not put back {}", CachedFile(*pack).string());
+        if (std::filesystem::is_regular_file(PreviousFile(*pack), none)) {
+            if (Replace(PreviousFile(*pack), CachedFile(*pack))) {
+                RemoveUnreadMark(*pack);
+            } else {
+                Log::Warning("Could not put back {}", CachedFile(*pack).string());
+            }
         }
         index.TakeBack(*pack);
     }
@@ -148,6 +175,11 @@ void DropPrevious(std::string_view catalogue) {
         std::error_code error;
         if (pack->info.IsRemote()) std::filesystem::remove(PreviousFile(*pack), error);
     }
+}
+
+void NoteReadWhole(KnownPack& pack) {
+    pack.unread = false;
+    RemoveUnreadMark(pack);
 }
 
 Task<std::vector<AssetId>> Survey(std::string address, LoadOperation::Shared operation) {

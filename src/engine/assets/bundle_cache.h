@@ -7,6 +7,10 @@
 
 #include "engine/assets/load_operation.h"
 
+namespace Engine {
+struct KnownPack;
+}
+
 /// Brings remote bundles onto the device. A bundle is mounted only when its size and SHA-256 are the catalogue's.
 namespace Engine::BundleCache {
 
@@ -26,5 +30,9 @@ bool HoldsMountedBundle(const std::filesystem::path& folder);
 void PutBackPrevious(std::string_view catalogue);
 /// Deletes them, once what came has shown itself whole.
 void DropPrevious(std::string_view catalogue);
+
+/// A downloaded pack is `unread` until all of it has been read, in this run and, if the app is killed first, in the
+/// next. This trusts it from now on.
+void NoteReadWhole(KnownPack& pack);
 
 }  // namespace Engine::BundleCache

@@ -23,7 +23,7 @@ struct KnownPack {
     std::shared_ptr<const Bundle> bundle;  ///< null while it is not mounted
     bool mountedOnce = false;              ///< its first version stays for the run, and its cached file
     bool takenBack = false;                ///< that version gives way to the next catalogue's once it is unmounted
-    bool unread = false;                   ///< it came by a download in this run, and has not yet been read whole
+    bool unread = false;                   ///< it came by a download, and has not yet been read whole
 };
 
 /// Which packs and addresses there are, and which bundles are mounted. It loads no asset. No pack is ever taken out of

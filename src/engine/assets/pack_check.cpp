@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_id.h"
 #include "engine/assets/asset_loader.h"
+#include "engine/assets/bundle_cache.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/load_operation.h"
 #include "engine/assets/pack_read_context.h"
@@ -127,7 +128,7 @@ Task<> ReadCatalogue(std::string catalogue, LoadOperation::Shared operation) {
         try {
             const float share = 1.0f / float(packs.size());
             co_await ReadPack(*packs[i], operation, float(i) * share, share);
-            packs[i]->unread = false;
+            BundleCache::NoteReadWhole(*packs[i]);
         } catch (const std::exception&) {
             ContentIndex::Get().TakeBack(*packs[i]);
             throw;
