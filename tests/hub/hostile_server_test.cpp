@@ -231,6 +231,15 @@ void CutData(std::vector<BundleEntry>& entries, std::list<std::string>& keep, st
     entry.data = Kept(keep, std::string(entry.data.substr(0, entry.data.size() / 2)));
 }
 
+/// A scene whose top object's scale is a word: all of it decodes, and only reading its values finds the damage.
+void DamageValue(std::vector<BundleEntry>& entries, std::list<std::string>& keep, std::string_view key) {
+    BundleEntry& entry = Find(entries, "scene", key);
+    std::optional<Value> tree = Value::Decode(entry.data);
+    if (!tree) throw std::runtime_error(fmt::format("{} does not decode", key));
+    tree->Set("scale", "large");
+    entry.data = Kept(keep, tree->Encode());
+}
+
 /// The menu's sheet with its first page's compressed pixels replaced.
 void DamageMenuPage(std::vector<BundleEntry>& entries, std::list<std::string>& keep,
                     const std::function<void(PackedPage&)>& damage) {
@@ -269,6 +278,7 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
     } updates[] = {
         {"game_scene_cut", [](auto& entries, auto& keep) { CutData(entries, keep, "scene", "tanzor/game"); }},
         {"data_cut", [](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }},
+        {"game_scene_value", [](auto& entries, auto& keep) { DamageValue(entries, keep, "tanzor/game"); }},
         {"sound_cut",
          [](auto& entries, auto& keep) {
              BundleEntry& music = Find(entries, "sound", "tanzor/playroom");

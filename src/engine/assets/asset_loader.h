@@ -37,9 +37,10 @@ struct AssetLoader {
     std::function<void(Asset&, PackedAsset&, ReadContext&)> fill;
     std::function<std::any(const PackedAsset&)> prepare;
     /// Reads the entry whole without making its asset, and throws at damage: the bulk bytes as drawing or playing
-    /// them would, or the names in its data against the registered types. A download is kept only once this has
-    /// passed for every entry. Runs on a worker, and holds nothing that it reads.
-    std::function<void(const PackedAsset&)> readWhole;
+    /// them would, or the values in its data as `fill` would read them, through a context that makes nothing
+    /// (`ReadContext::IsDry`). A download is kept only once this has passed for every entry. Runs on a worker, and
+    /// holds nothing that it reads.
+    std::function<void(const PackedAsset&, ReadContext&)> readWhole;
 };
 
 void RegisterLoader(AssetLoader loader);
@@ -57,9 +58,11 @@ const AssetLoader* FindLoader(std::string_view kind);
 /// runs before `fill`, on a worker when the load is asynchronous.
 template <class T>
 struct LoaderRegistration {
-    LoaderRegistration(std::string kind, std::function<void(T&, PackedAsset&, ReadContext&)> fill,
-                       std::function<std::any(const PackedAsset&)> prepare = {},
-                       std::function<void(const PackedAsset&)> readWhole = {}) {
+    using Fill = std::function<void(T&, PackedAsset&, ReadContext&)>;
+    using Prepare = std::function<std::any(const PackedAsset&)>;
+
+    LoaderRegistration(std::string kind, Fill fill, Prepare prepare = {},
+                       std::function<void(const PackedAsset&, ReadContext&)> readWhole = {}) {
         RegisterLoader(
             {.kind = std::move(kind),
              .type = &TypeOf<T>(),
@@ -69,6 +72,11 @@ struct LoaderRegistration {
              .prepare = std::move(prepare),
              .readWhole = std::move(readWhole)});
     }
+    /// For a kind whose data holds nothing to read but the bulk bytes.
+    LoaderRegistration(std::string kind, Fill fill, Prepare prepare, std::function<void(const PackedAsset&)> readBytes)
+        : LoaderRegistration(
+              std::move(kind), std::move(fill), std::move(prepare),
+              [readBytes = std::move(readBytes)](const PackedAsset& packed, ReadContext&) { readBytes(packed); }) {}
 };
 
 }  // namespace Engine

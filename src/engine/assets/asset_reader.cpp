@@ -136,9 +136,11 @@ Task<AssetRef<Asset>> AssetReader::LoadTemplateOverFrames(SharedEntry entry) {
     co_return made;
 }
 
-SharedEntry AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& type) {
+BundleEntries AssetReader::MountedEntries(std::string_view key) { return ContentIndex::Get().Entries(key); }
+
+SharedEntry AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& type, const KeyEntries& entriesOf) {
     for (const AssetId& id : ids) {
-        const BundleEntries entries = ContentIndex::Get().Entries(id.key);
+        const BundleEntries entries = entriesOf(id.key);
         const BundleEntry* data = nullptr;
         for (const BundleEntry& entry : entries) {
             if (!id.kind.empty() && id.kind != entry.id.kind) continue;
@@ -151,16 +153,17 @@ SharedEntry AssetReader::Choose(std::span<const AssetId> ids, const TypeInfo& ty
     return nullptr;
 }
 
-SharedEntry AssetReader::Lookup(std::string_view name, std::string_view pack, const TypeInfo& type) {
-    if (name.find('/') != std::string_view::npos) return Choose({{AssetId{.key = std::string(name)}}}, type);
+SharedEntry AssetReader::Lookup(std::string_view name, std::string_view pack, const TypeInfo& type,
+                                const KeyEntries& entriesOf) {
+    if (name.find('/') != std::string_view::npos) return Choose({{AssetId{.key = std::string(name)}}}, type, entriesOf);
     const std::array<AssetId, 2> ids = {AssetId{.key = fmt::format("{}/{}", pack, name)},
                                         AssetId{.key = fmt::format("{}/{}", kGlobalPack, name)}};
-    return Choose(ids, type);
+    return Choose(ids, type, entriesOf);
 }
 
 SharedEntry AssetReader::ResolveEntry(const Value& name, const TypeInfo& type) {
     SharedEntry entry = Lookup(name.Text(), PackOfKey(m_entry->id.key), type);
-    if (!entry) Fail(name, fmt::format("there is no {} '{}'", type.name, name.Text()));
+    if (!entry) FailNoAsset(name, type);
     return entry;
 }
 

@@ -37,8 +37,17 @@ public:
     /// then kept as `Load` keeps it: a later `Load` finds it made. Null, and reported, when it cannot be read.
     static Task<AssetRef<Asset>> LoadTemplateOverFrames(SharedEntry entry);
 
-    /// The entry that can give an asset of `type`, among those that `ids` name and that are on the device.
-    static SharedEntry Choose(std::span<const AssetId> ids, const TypeInfo& type);
+    /// Where a name's entries are looked for: by default in the bundles mounted now.
+    using KeyEntries = std::function<BundleEntries(std::string_view key)>;
+    static BundleEntries MountedEntries(std::string_view key);
+
+    /// The entry that can give an asset of `type`, among those that `ids` name and that `entriesOf` finds.
+    static SharedEntry Choose(std::span<const AssetId> ids, const TypeInfo& type,
+                              const KeyEntries& entriesOf = MountedEntries);
+    /// The entry that a name means when `pack` writes it: a key as it stands, else the pack's own asset of that name,
+    /// else the global pack's.
+    static SharedEntry Lookup(std::string_view name, std::string_view pack, const TypeInfo& type,
+                              const KeyEntries& entriesOf = MountedEntries);
 
     /// The reader at work, if any.
     static AssetReader* Current();
@@ -49,13 +58,9 @@ public:
 
     void Fail(const Value& where, std::string message) override;
     AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override;
-    /// What an `AssetReference` is to hold for the address or asset name written in it.
-    virtual std::string ResolveAddress(const Value& written) { return written.Text(); }
 
 protected:
     const BundleEntry& Entry() const { return *m_entry; }
-    /// The entry that a name means when `pack` writes it.
-    static SharedEntry Lookup(std::string_view name, std::string_view pack, const TypeInfo& type);
 
     virtual PackedAsset UnpackEntry() { return Unpack(*m_entry); }
     /// The entry that a field's asset name means; reported when there is none.

@@ -19,15 +19,14 @@ AssetRef<Asset> AssetReference::LoadedAsset() const {
 void CheckAddress(std::string_view address, Checker& checker) {
     Value written = address;
     written.source = checker.Where().source;
-    if (AssetReader* reader = AssetReader::Current()) reader->ResolveAddress(written);
+    checker.Context().ResolveAddress(written);
 }
 
 std::string Codec<AssetReference>::Name() { return "address or asset, loaded later"; }
 
 void Codec<AssetReference>::Read(const Value& from, AssetReference& to, ReadContext& context) {
     if (!from.IsNull() && !from.IsText()) return context.FailExpected(from, "an address or an asset's name");
-    AssetReader* reader = AssetReader::Current();
-    to = AssetReference(reader && !from.Text().empty() ? reader->ResolveAddress(from) : from.Text());
+    to = AssetReference(from.Text().empty() ? "" : context.ResolveAddress(from));
 }
 
 Value Codec<AssetReference>::Write(const AssetReference& from) { return from.RuntimeKey(); }

@@ -10,8 +10,8 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/load_operation.h"
+#include "engine/assets/pack_read_context.h"
 #include "engine/core/log.h"
-#include "engine/core/read_context.h"
 #include "engine/scene/tree_reader.h"
 
 namespace Engine::PackCheck {
@@ -46,16 +46,15 @@ std::vector<Batch> BatchesOf(const std::shared_ptr<const Bundle>& bundle) {
     return batches;
 }
 
-/// Decodes its data, checks a scene's names against the registered types, and has its kind's loader read the rest
-/// whole (`AssetLoader::readWhole`). Throws, with the error logged, at the first damage.
-void ReadEntry(const BundleEntry& entry) {
+/// Decodes its data, checks a scene's values as reading it would, and has its kind's loader read the rest whole
+/// (`AssetLoader::readWhole`). Throws, with the error logged, at the first damage.
+void ReadEntry(const BundleEntry& entry, PackReadContext& context) {
     try {
         const PackedAsset unpacked = Unpack(entry);
         if (entry.id.kind == kSceneKind) {
-            StrictReadContext context;
             CheckTree(unpacked.data, context);
         } else if (const AssetLoader* loader = FindLoader(entry.id.kind); loader && loader->readWhole) {
-            loader->readWhole(unpacked);
+            loader->readWhole(unpacked, context);
         }
     } catch (const std::exception& error) {
         Log::Error("The {} {} is damaged, and refused: {}", entry.id.kind, entry.id.key, error.what());
@@ -74,17 +73,30 @@ struct Jobs {
     std::vector<std::string> failures;
 };
 
-Task<> ReadPack(std::shared_ptr<const Bundle> bundle, LoadOperation::Shared operation, float start, float share) {
+/// What a name written in the pack may lead to: its own bundle, and those of the packs that it needs.
+PackReadContext::Bundles ReachableBundles(const KnownPack& pack) {
+    PackReadContext::Bundles bundles;
+    std::vector<KnownPack*> reachable = ContentIndex::Get().WithNeeds(pack.info.pack);
+    if (KnownPack* global = ContentIndex::Get().FindPack(kGlobalPack)) reachable.push_back(global);
+    for (const KnownPack* known : reachable) {
+        if (known->bundle) bundles.emplace(known->info.pack, known->bundle);
+    }
+    return bundles;
+}
+
+Task<> ReadPack(const KnownPack& pack, LoadOperation::Shared operation, float start, float share) {
+    const std::shared_ptr<const Bundle> bundle = pack.bundle;
+    const auto context = std::make_shared<PackReadContext>(pack.info.pack, ReachableBundles(pack));
     const std::vector<Batch> batches = BatchesOf(bundle);
     const auto jobs = std::make_shared<Jobs>(batches.size());
     size_t started = 0;
     while (jobs->ended < started || (started < batches.size() && !jobs->refused)) {
         for (; started < batches.size() && started - jobs->ended < kJobsAtOnce && !jobs->refused; ++started) {
-            const auto read = [jobs, batch = batches[started], job = started] {
+            const auto read = [jobs, context, batch = batches[started], job = started] {
                 try {
                     for (const SharedEntry& entry : batch) {
                         if (jobs->refused) return;
-                        ReadEntry(*entry);
+                        ReadEntry(*entry, *context);
                     }
                 } catch (const std::exception& error) {
                     jobs->failures[job] = error.what();
@@ -115,7 +127,7 @@ Task<> ReadCatalogue(std::string catalogue, LoadOperation::Shared operation) {
     for (size_t i = 0; i < packs.size(); ++i) {
         try {
             const float share = 1.0f / float(packs.size());
-            co_await ReadPack(packs[i]->bundle, operation, float(i) * share, share);
+            co_await ReadPack(*packs[i], operation, float(i) * share, share);
             BundleCache::NoteReadWhole(*packs[i]);
         } catch (const std::exception&) {
             ContentIndex::Get().TakeBack(*packs[i]);

@@ -13,10 +13,7 @@ void ReadTemplate(Template& asset, PackedAsset& packed, ReadContext& context) {
     asset.SetRoot(ReadTree(packed.data, context));
 }
 
-void CheckTemplate(const PackedAsset& packed) {
-    StrictReadContext context;
-    CheckTree(packed.data, context);
-}
+void CheckTemplate(const PackedAsset& packed, ReadContext& context) { CheckTree(packed.data, context); }
 
 const LoaderRegistration<Template> kTemplateLoader(std::string(kTemplateKind), ReadTemplate, {}, CheckTemplate);
 
@@ -37,14 +34,13 @@ AssetRef<Asset> MakeDataAsset(const PackedAsset& packed, ReadContext& context) {
     return asset;
 }
 
-/// What `MakeDataAsset` and `FillDataAsset` would report of the names, with nothing made.
-void CheckDataAsset(const PackedAsset& packed) {
-    StrictReadContext context;
+/// What `MakeDataAsset` and `FillDataAsset` would report, with nothing made.
+void CheckDataAsset(const PackedAsset& packed, ReadContext& context) {
     const TypeInfo* type = FindType(packed.data["type"].Text());
     const bool makes =
         type && type->construct && (type->kind == TypeInfo::Kind::DataAsset || type->kind == TypeInfo::Kind::Asset);
     if (!makes) return FailUnknownDataType(packed, context);
-    type->CheckNames(packed.data["fields"], context);
+    type->Check(packed.data["fields"], context);
 }
 
 void FillDataAsset(Asset& asset, PackedAsset& packed, ReadContext& context) {

@@ -229,6 +229,10 @@ inline constexpr ErasedCodec kErasedCodec = {
     &typeid(T),
     &Codec<T>::Name,
     [](const Value& from, void* to, ReadContext& context) { Codec<T>::Read(from, *static_cast<T*>(to), context); },
+    [](const Value& from, ReadContext& context) {
+        T scratch{};
+        Codec<T>::Read(from, scratch, context);
+    },
     [](const void* from) { return WriteValue(*static_cast<const T*>(from)); },
     [](void* to, const void* from) { CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from)); },
     []([[maybe_unused]] const void* value) {

@@ -77,7 +77,9 @@ private:
     const TypeInfo* m_type = nullptr;
 };
 
-inline bool Handle::Alive() const { return Detail::g_slots[index].generation == generation; }
+// An empty handle asks nothing of the table, which only the main thread may read: a value read into a scratch on a
+// worker holds empty references.
+inline bool Handle::Alive() const { return index != 0 && Detail::g_slots[index].generation == generation; }
 inline Object* Handle::Get() const { return Alive() ? Detail::g_slots[index].object : nullptr; }
 
 }  // namespace Engine

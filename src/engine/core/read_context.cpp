@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/record.h"
+#include "engine/core/type_info.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +49,10 @@ std::vector<Object*> ReadContext::ResolvePath(const Value& path) {
 void ReadContext::FailExpected(const Value& found, std::string_view expected) {
     constexpr size_t kLongestQuote = 80;
     Fail(found, fmt::format("expected {}, found '{}'", expected, found.ToString().substr(0, kLongestQuote)));
+}
+
+void ReadContext::FailNoAsset(const Value& name, const TypeInfo& type) {
+    Fail(name, fmt::format("there is no {} '{}'", type.name, name.Text()));
 }
 
 void ReadContext::FailUnknown(const Value& where, std::string_view what, std::string_view name,

@@ -23,12 +23,20 @@ public:
     /// component. Empty, and reported, when it leads nowhere.
     virtual std::vector<Object*> ResolvePath(const Value& path);
 
+    /// What an `AssetReference` is to hold for the address or asset name written in it.
+    virtual std::string ResolveAddress(const Value& written) { return written.Text(); }
+
     /// Our own content, where an unknown key is a mistake. Otherwise a record from outside, where it is ignored.
     virtual bool IsAuthored() const { return true; }
     /// True in the packer alone, which also runs the types' `Check` functions.
     virtual bool IsChecking() const { return false; }
+    /// True where what is read goes into a scratch that is then dropped, maybe on a worker (`TypeInfo::Check`): a
+    /// codec makes no object and loads nothing, and this context's `ResolveAsset` and `ResolvePath` give nothing.
+    virtual bool IsDry() const { return false; }
 
     void FailExpected(const Value& found, std::string_view expected);
+    /// "there is no `type` 'name'": the name leads to no asset of that type.
+    void FailNoAsset(const Value& name, const TypeInfo& type);
     /// "unknown `what` 'name'", with the nearest valid name.
     void FailUnknown(const Value& where, std::string_view what, std::string_view name,
                      std::span<const std::string> valid);

@@ -37,16 +37,31 @@ void FailUnknownField(const TypeInfo& type, std::string_view name, const Value& 
     context.FailUnknown(from, type.name + " field", name, names);
 }
 
-void ReadField(const TypeInfo& type, std::string_view name, const Value& from, void* self, ReadContext& context) {
-    if (!context.IsAuthored() && from.IsNull()) return;
-    const auto [field, address] = type.FindField(name, self);
-    if (field) return field->codec->read(from, address, context);
+/// Calls `read(name, value)` for each field that `from` writes, as a map or by the shorthand, and reports a value of
+/// another shape. A record from outside leaves a field alone by writing null.
+template <class Function>
+void VisitWritten(const TypeInfo& type, const Value& from, ReadContext& context, const Function& read) {
+    if (from.IsNull()) return;
+    if (from.IsMap()) {
+        for (size_t i = 0; i < from.Size(); ++i) {
+            if (context.IsAuthored() || !from[i].IsNull()) read(from.Keys()[i], from[i]);
+        }
+    } else if (context.IsAuthored() && !ShorthandOf(type).empty()) {
+        read(ShorthandOf(type), from);
+    } else {
+        context.FailExpected(from, "the fields of " + type.name);
+    }
+}
+
+/// Our own content names no field that the type lacks; one from outside may be newer than this version.
+void FailUnlessFromOutside(const TypeInfo& type, std::string_view name, const Value& from, ReadContext& context) {
     if (context.IsAuthored()) FailUnknownField(type, name, from, context);
 }
 
-bool HasField(const TypeInfo& type, std::string_view name) {
-    return std::ranges::find(type.fields, name, &FieldInfo::name) != type.fields.end() ||
-           (type.base && HasField(*type.base, name));
+const FieldInfo* FieldNamed(const TypeInfo& type, std::string_view name) {
+    const auto found = std::ranges::find(type.fields, name, &FieldInfo::name);
+    if (found != type.fields.end()) return &*found;
+    return type.base ? FieldNamed(*type.base, name) : nullptr;
 }
 
 void RunChecks(const TypeInfo& type, void* self, Checker& checker) {
@@ -65,23 +80,19 @@ std::unique_ptr<Object> TypeInfo::Create() const {
 bool TypeInfo::IsA(const TypeInfo& other) const { return this == &other || (base && base->IsA(other)); }
 
 void TypeInfo::Read(const Value& from, void* self, ReadContext& context) const {
-    if (from.IsNull()) return;
-    if (from.IsMap()) {
-        for (size_t i = 0; i < from.Size(); ++i) ReadField(*this, from.Keys()[i], from[i], self, context);
-    } else if (context.IsAuthored() && !ShorthandOf(*this).empty()) {
-        ReadField(*this, ShorthandOf(*this), from, self, context);
-    } else {
-        context.FailExpected(from, "the fields of " + name);
-    }
+    VisitWritten(*this, from, context, [&](std::string_view fieldName, const Value& value) {
+        const auto [field, address] = FindField(fieldName, self);
+        if (!field) return FailUnlessFromOutside(*this, fieldName, value, context);
+        field->codec->read(value, address, context);
+    });
 }
 
-void TypeInfo::CheckNames(const Value& from, ReadContext& context) const {
-    if (from.IsNull() || (!from.IsMap() && context.IsAuthored() && !ShorthandOf(*this).empty())) return;
-    if (!from.IsMap()) return context.FailExpected(from, "the fields of " + name);
-    if (!context.IsAuthored()) return;
-    for (size_t i = 0; i < from.Size(); ++i) {
-        if (!HasField(*this, from.Keys()[i])) FailUnknownField(*this, from.Keys()[i], from[i], context);
-    }
+void TypeInfo::Check(const Value& from, ReadContext& context) const {
+    VisitWritten(*this, from, context, [&](std::string_view fieldName, const Value& value) {
+        const FieldInfo* field = FieldNamed(*this, fieldName);
+        if (!field) return FailUnlessFromOutside(*this, fieldName, value, context);
+        field->codec->check(value, context);
+    });
 }
 
 void TypeInfo::Verify(const Value& where, void* self, ReadContext& context) const {

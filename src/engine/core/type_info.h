@@ -17,6 +17,8 @@ struct ErasedCodec {
     const std::type_info* type;
     std::string (*name)();
     void (*read)(const Value& from, void* to, ReadContext& context);
+    /// Reads `from` into a scratch value of the type and drops it: it reports what reading would, and keeps nothing.
+    void (*check)(const Value& from, ReadContext& context);
     Value (*write)(const void* from);
     void (*copy)(void* to, const void* from);
     bool (*isEmpty)(const void* value);
@@ -105,9 +107,9 @@ public:
 
     /// Reads a map into the fields, the inherited ones too. Fields that it does not name keep their values.
     void Read(const Value& from, void* self, ReadContext& context) const;
-    /// Reports what `Read` would of the keys that name no field, and reads nothing: it needs no object, and serves on
-    /// any thread.
-    void CheckNames(const Value& from, ReadContext& context) const;
+    /// Reports what `Read` would, each field's value read into a scratch of its type: it needs no object, and serves
+    /// on any thread with a context that makes nothing (`ReadContext::IsDry`).
+    void Check(const Value& from, ReadContext& context) const;
     /// Reports empty required fields and runs the `Check` functions. Does nothing unless the context is checking.
     void Verify(const Value& where, void* self, ReadContext& context) const;
     Value Write(const void* self) const;

@@ -11,8 +11,13 @@ void LoadFields(T& asset, PackedAsset& packed, ReadContext& context) {
     Codec<T>::Read(packed.data, asset, context);
 }
 
-const LoaderRegistration<Shader> kShaderLoader("shader", LoadFields<Shader>);
-const LoaderRegistration<Material> kMaterialLoader("material", LoadFields<Material>);
+template <class T>
+void CheckFields(const PackedAsset& packed, ReadContext& context) {
+    TypeOf<T>().Check(packed.data, context);
+}
+
+const LoaderRegistration<Shader> kShaderLoader("shader", LoadFields<Shader>, {}, CheckFields<Shader>);
+const LoaderRegistration<Material> kMaterialLoader("material", LoadFields<Material>, {}, CheckFields<Material>);
 
 }  // namespace
 }  // namespace Engine

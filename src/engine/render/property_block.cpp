@@ -1,5 +1,8 @@
 #include "engine/render/property_block.h"
 
+#include <mutex>
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -27,7 +30,10 @@ Entry ReadEntry(PropertyId id, const Value& from, ReadContext& context) {
 }  // namespace
 
 PropertyId::PropertyId(std::string_view name) {
+    // Data read on a worker names properties too.
+    static std::mutex mutex;
     static std::set<std::string, std::less<>> names;
+    const std::lock_guard lock(mutex);
     auto found = names.find(name);
     if (found == names.end()) found = names.emplace(name).first;
     m_name = &*found;

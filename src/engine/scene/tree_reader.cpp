@@ -4,6 +4,7 @@
 #include <charconv>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <ranges>
 #include <unordered_set>
 
@@ -76,6 +77,37 @@ void CheckObjectKeys(const Value& node, ReadContext& context) {
     }
 }
 
+/// What an object's own keys give, read by the same codecs whether the object is made or only checked.
+struct ObjectProperties {
+    std::string name = "Object";
+    bool active = true;
+    std::string tag;
+    std::optional<int> layer;  ///< its parent's when it is not given
+    std::optional<Vec3> position;
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+    bool scope = false;
+};
+
+template <class T>
+void ReadIfGiven(const Value& node, std::string_view key, T& to, ReadContext& context) {
+    if (const Value* found = node.Find(key)) Codec<T>::Read(*found, to, context);
+}
+
+ObjectProperties ReadObjectProperties(const Value& node, ReadContext& context) {
+    ObjectProperties properties;
+    ReadIfGiven(node, "name", properties.name, context);
+    ReadIfGiven(node, "active", properties.active, context);
+    ReadIfGiven(node, "tag", properties.tag, context);
+    if (const Value* layer = node.Find("layer")) properties.layer = Layers::Read(*layer, context);
+    if (const Value* position = node.Find("position"))
+        Codec<Vec3>::Read(*position, properties.position.emplace(0), context);
+    ReadIfGiven(node, "rotation", properties.rotation, context);
+    ReadIfGiven(node, "scale", properties.scale, context);
+    ReadIfGiven(node, "scope", properties.scope, context);
+    return properties;
+}
+
 /// In step with the map's entries; null for a name that is no component.
 std::vector<const TypeInfo*> FindTypes(const Value& components, ReadContext& context) {
     if (!components.IsMap() && !components.IsNull()) context.FailExpected(components, "a map of components");
@@ -90,6 +122,25 @@ std::vector<const TypeInfo*> FindTypes(const Value& components, ReadContext& con
     }
     return types;
 }
+
+/// Reads a tree's values into scratches for `CheckTree`, where there are no objects for a path to lead to: it follows
+/// none. The rest is the outer context's.
+class DryTreeContext final : public ReadContext {
+public:
+    explicit DryTreeContext(ReadContext& outer) : m_outer(outer) {}
+
+    void Fail(const Value& where, std::string message) override { m_outer.Fail(where, std::move(message)); }
+    AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override {
+        return m_outer.ResolveAsset(name, type);
+    }
+    std::vector<Object*> ResolvePath(const Value&) override { return {}; }
+    std::string ResolveAddress(const Value& written) override { return m_outer.ResolveAddress(written); }
+    bool IsAuthored() const override { return m_outer.IsAuthored(); }
+    bool IsDry() const override { return true; }
+
+private:
+    ReadContext& m_outer;
+};
 
 }  // namespace
 
@@ -110,6 +161,7 @@ public:
     AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override {
         return m_outer.ResolveAsset(name, type);
     }
+    std::string ResolveAddress(const Value& written) override { return m_outer.ResolveAddress(written); }
     bool IsChecking() const override { return m_outer.IsChecking(); }
 
     std::vector<Object*> ResolvePath(const Value& reference) override {
@@ -196,8 +248,9 @@ private:
         CheckObjectKeys(node, *this);
         const Value& components = node["components"];
         const std::vector<const TypeInfo*> types = FindTypes(components, *this);
-        auto object = Hierarchy::NewObject(Field<std::string>(node, "name", "Object"), ChooseTransform(types, parent));
-        ReadProperties(node, *object, parent);
+        const ObjectProperties properties = ReadObjectProperties(node, *this);
+        auto object = Hierarchy::NewObject(properties.name, ChooseTransform(types, parent));
+        Apply(properties, *object, parent);
         for (size_t i = 0; i < types.size(); ++i) {
             if (!types[i]) continue;
             Component& component =
@@ -207,22 +260,15 @@ private:
         return object;
     }
 
-    template <class T>
-    T Field(const Value& node, std::string_view key, T value) {
-        if (const Value* found = node.Find(key)) Codec<T>::Read(*found, value, *this);
-        return value;
-    }
-
-    void ReadProperties(const Value& node, SceneObject& object, const SceneObject* parent) {
-        object.SetActive(Field(node, "active", true));
-        object.SetTag(Field<std::string>(node, "tag", ""));
-        const Value* layer = node.Find("layer");
-        object.SetLayer(layer ? Layers::Read(*layer, *this) : parent ? parent->Layer() : Layers::kDefault);
+    void Apply(const ObjectProperties& properties, SceneObject& object, const SceneObject* parent) {
+        object.SetActive(properties.active);
+        object.SetTag(properties.tag);
+        object.SetLayer(properties.layer.value_or(parent ? parent->Layer() : Layers::kDefault));
         Transform& transform = object.GetTransform();
-        if (node.Find("position")) transform.SetLocalPosition(Field(node, "position", Vec3(0)));
-        transform.SetLocalRotation(Field(node, "rotation", kNoRotation));
-        transform.SetLocalScale(Field(node, "scale", Vec3(1)));
-        if (Field(node, "scope", false)) m_scopes.insert(&object);
+        if (properties.position) transform.SetLocalPosition(*properties.position);
+        transform.SetLocalRotation(properties.rotation);
+        transform.SetLocalScale(properties.scale);
+        if (properties.scope) m_scopes.insert(&object);
     }
 
     /// The one that is listed, else one that a component needs, else its parent's kind.
@@ -274,15 +320,17 @@ std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context) {
     return reading.Take();
 }
 
-void CheckTree(const Value& root, ReadContext& context) {
+void CheckTree(const Value& root, ReadContext& outer) {
+    DryTreeContext context(outer);
     for (std::vector<const Value*> unchecked = {&root}; !unchecked.empty();) {
         const Value& node = *unchecked.back();
         unchecked.pop_back();
         CheckObjectKeys(node, context);
         const Value& components = node["components"];
         const std::vector<const TypeInfo*> types = FindTypes(components, context);
+        ReadObjectProperties(node, context);
         for (size_t i = 0; i < types.size(); ++i) {
-            if (types[i]) types[i]->CheckNames(components[i], context);
+            if (types[i]) types[i]->Check(components[i], context);
         }
         for (const Value& child : Detail::ReadItems(node["children"], context)) unchecked.push_back(&child);
     }

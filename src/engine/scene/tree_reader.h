@@ -21,8 +21,9 @@ namespace Engine {
 ///     Hand:Collider   .:Collider#2    one particular component; otherwise the first that fits the field
 std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context);
 
-/// Reports what `ReadTree` would of names that the registered types do not know (an object's keys, its components and
-/// their fields), and makes nothing: it needs no scene, and serves on any thread. References are not followed.
+/// Reports what `ReadTree` would, and makes nothing: every object's keys, its components and their fields are read
+/// into scratches by the same codecs (`TypeInfo::Check`). It needs no scene, and serves on any thread with a context
+/// that loads nothing. Paths are not followed.
 void CheckTree(const Value& root, ReadContext& context);
 
 class TreeReader;

@@ -258,8 +258,9 @@ TEST_F(SpriteTexture, OnAPageThatDoesNotDecodeIsRefusedWithAnError) {
 
     const AssetLoader& sheets = *FindLoader("sheet");
     const auto packed = [](std::string_view bytes) { return PackedAsset{.key = "w/shapes", .bytes = {bytes}}; };
-    EXPECT_NO_THROW(sheets.readWhole(packed(good)));
-    EXPECT_THROW(sheets.readWhole(packed(damaged)), std::runtime_error);
+    StrictReadContext strict;
+    EXPECT_NO_THROW(sheets.readWhole(packed(good), strict));
+    EXPECT_THROW(sheets.readWhole(packed(damaged), strict), std::runtime_error);
 
     OneSheet context;
     PackedAsset packedSheet = packed(damaged);

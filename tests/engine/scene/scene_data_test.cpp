@@ -122,7 +122,7 @@ TEST_F(SceneData, MistakesAreReportedWithTheNearestName) {
     }
 }
 
-TEST_F(SceneData, ATreesNamesAreCheckedWithoutMakingItAsReadingWouldReportThem) {
+TEST_F(SceneData, ATreeIsCheckedWithoutMakingItAsReadingWouldReportIt) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"{components: {Gadgit: }}", "did you mean 'Gadget'"},
         {"{components: {Gadget: {mod: calm}}}", "did you mean 'mood'"},
@@ -130,6 +130,10 @@ TEST_F(SceneData, ATreesNamesAreCheckedWithoutMakingItAsReadingWouldReportThem) 
         {"{children: [{name: Lamp, children: [{components: {Gadget: {stpes: []}}}]}]}", "did you mean 'steps'"},
         {"{components: [Gadget]}", "expected a map of components"},
         {"{components: {Gadget: 3}}", "expected the fields of Gadget"},
+        {"{components: {Gadget: {mood: wilde}}}", "did you mean 'wild'"},
+        {"{components: {Gadget: {steps: [2, {count: 1.5}]}}}", "expected a whole number"},
+        {"{components: {Gadget: {onTurn: {cal: Add}}}}", "expected {target: PATH, call: OPERATION}"},
+        {"{children: [{name: Lamp, active: 1}]}", "expected true or false"},
     };
     for (const auto& [yaml, message] : mistakes) {
         SCOPED_TRACE(yaml);
@@ -141,11 +145,12 @@ TEST_F(SceneData, ATreesNamesAreCheckedWithoutMakingItAsReadingWouldReportThem) 
             EXPECT_THAT(error.what(), testing::HasSubstr(message));
         }
     }
-    // What only reading into the fields finds is left to the reading.
+    // What only following a path over the objects made finds is left to the reading.
     StrictReadContext context;
-    EXPECT_NO_THROW(CheckTree(Yaml("{name: Top, components: {Gadget: {mood: wilde, steps: [2, {count: 3}]}, "
-                                   "Tally: }, children: [{name: Lamp, active: false}]}"),
-                              context));
+    EXPECT_NO_THROW(
+        CheckTree(Yaml("{name: Top, components: {Gadget: {mood: wild, steps: [2, {count: 3, target: Far}], "
+                       "peer: Lamp, onTurn: {call: Aimm}}, Tally: }, children: [{name: Lamp, active: false}]}"),
+                  context));
 }
 
 TEST_F(SceneData, RecordsFromOutsideIgnoreUnknownKeysButNotWrongTypes) {
