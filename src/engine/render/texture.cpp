@@ -45,9 +45,11 @@ constexpr int64_t kDrawingsBetweenLooksForUndrawn = 60;
 constexpr size_t kBytesKeptOnCard = 256 << 10;
 
 /// Pixels decoded ahead that no frame has drawn within three seconds were for something that is not shown yet, and
-/// may never be: they are kept this many times smaller along each side, a sixteenth of their memory. Its first
-/// drawing shows them, softer, while a worker makes it whole again: a panel or a tour that opens later, or a place
-/// that the road comes to, never has a frame wait for its page.
+/// may never be: they are made this many times smaller along each side, and packed. Those decoded ahead smaller than
+/// they are drawn are packed as they come, and wait for their drawing for as long as it takes. The first drawing
+/// unpacks them and shows them, softer, while a worker makes it whole again: a panel or a tour that opens later, or a
+/// place that the road comes to, never has a frame wait for its page. Held unpacked, what the launch reads ahead and
+/// does not show yet took some 2 MiB more, from the first frames on.
 constexpr int64_t kFramesPixelsWaitUndrawn = 180;
 constexpr int kUndrawnReduction = 4;
 
@@ -61,12 +63,13 @@ constexpr size_t kPixelsReducedInMemory = 1024 * 512;
 /// A picture made larger from its bands reaches the card in bands of about this many bytes, one a frame at most:
 /// smaller bands hold less beside the card's two copies, but hold the smaller one for longer. The new copy's room is
 /// taken whole as it begins, and the smaller is a sixteenth of it, so what counts as a scene opens is the bands read
-/// and waiting, two at a time, and what taking one costs its frame.
+/// and waiting, one at a time, and what taking one costs its frame.
 constexpr size_t kBandBytes = 2 << 20;
 /// What writing such a band costs its frame, 0.1-0.45 ms, in the steps of the work done behind what is shown.
 constexpr size_t kStepsPerBand = 50;
-/// Bands read or being read for the card at once, of all pictures.
-constexpr int kBandsReadAtOnce = 2;
+/// Bands read or being read for the card at once, of all pictures. With two, and two pictures made larger at once,
+/// the carousel's opening and a world's held 3-4 MiB more at their peak, for pages that came whole sooner.
+constexpr int kBandsReadAtOnce = 1;
 
 /// Only the main thread touches it.
 int& BandsUnderWay() {
@@ -292,6 +295,7 @@ void Texture::SetSource(Vec2Int size, ReducingSource source, TextureOptions opti
     m_growth.reset();
     m_isBlank = false;
     m_pixels = {};
+    m_packedPixels = {};
     Waiting().erase(this);
     m_parts.clear();
     m_needsUpload = true;
@@ -330,7 +334,7 @@ void Texture::Fetch(int reduction) {
     if (m_gpu) m_drawnIn = LazyOnCard().drawings;
     // One that another load began to fetch is awaited as well.
     if (m_prefetching) return Note(m_fetch);
-    if (!m_source || !m_needsUpload || !m_pixels.data.empty()) return;
+    if (!m_source || !m_needsUpload || !m_pixels.data.empty() || !m_packedPixels.Empty()) return;
     // Made smaller, the card halves its own copy; made larger from its bands, it takes them a band at a time.
     if (m_gpu && m_resizing && (m_heldReduction > m_cardReduction || m_bands)) return;
     // Decoding what the first frame does not draw would take cores from the window's opening on a busy machine.
@@ -348,15 +352,31 @@ void Texture::Fetch(int reduction) {
     m_fetch = FetchesUnderWay().next++;
     FetchesUnderWay().underWay.insert(m_fetch);
     Note(m_fetch);
+    // Fetched smaller than it is to be drawn, for a drawing that may be long in coming, they wait packed.
+    const bool packs = reduction > m_heldReduction;
     const auto fetched = std::make_shared<Pixels>();
-    const auto keep = [this, fetched, reduction, fetch = m_fetch] {
+    const auto packed = std::make_shared<PackedPixels>();
+    const auto keep = [this, fetched, packed, reduction, fetch = m_fetch] {
         FetchesUnderWay().underWay.erase(fetch);
         if (m_fetch == fetch) m_fetch = 0;
         // Drawn before they came, it went to the card without them; it can be fetched again once the card lets it go.
-        if (std::exchange(m_prefetching, false) && m_source && m_needsUpload)
-            HoldDecoded(std::move(*fetched), reduction);
+        if (!std::exchange(m_prefetching, false) || !m_source || !m_needsUpload) return;
+        if (packed->Empty()) return HoldDecoded(std::move(*fetched), reduction);
+        // Smaller than they are to be drawn, they take little room: they wait for their drawing for as long as it
+        // takes.
+        m_pixels = {};
+        m_packedPixels = std::move(*packed);
+        m_pixelsReduction = reduction;
+        m_decodedFrame = Time::Frame();
     };
-    Workers::Run([fetched, reduction, source = m_source] { *fetched = source(reduction); }, {this, keep});
+    Workers::Run(
+        [fetched, packed, packs, reduction, source = m_source] {
+            *fetched = source(reduction);
+            if (!packs) return;
+            *packed = PackedPixels(*fetched);
+            *fetched = {};
+        },
+        {this, keep});
 }
 
 void Texture::PrefetchNear() {
@@ -378,12 +398,18 @@ bool Texture::CutOnCard(Texture& page, const std::function<Placement(int reducti
     return true;
 }
 
-bool Texture::CutFromPixelsHeld(const Texture& page, const std::function<Placement(int reduction)>& place) {
-    if (page.m_pixels.data.empty() || !m_pixels.data.empty() || !m_source || m_gpu) return false;
+bool Texture::CutFromPixelsHeld(Texture& page, const std::function<Placement(int reduction)>& place) {
+    if (!m_pixels.data.empty() || !m_packedPixels.Empty() || !m_source || m_gpu) return false;
+    // Pixels that wait packed are unpacked for the cut alone: the page waits on, packed, for its own drawing.
+    Pixels unpacked;
+    if (page.m_pixels.data.empty() && !page.m_packedPixels.Empty())
+        unpacked = Timed([&page] { return page.m_packedPixels.Unpacked(); });
+    const Pixels& pixels = unpacked.data.empty() ? page.m_pixels : unpacked;
+    if (pixels.data.empty()) return false;
     const int reduction = page.m_pixelsReduction;
     const auto [part, at] = place(reduction);
     const Vec2Int size = glm::max(Vec2Int(m_width, m_height) / reduction, 1);
-    HoldDecoded(page.m_pixels.Cropped(part).Cropped({-at.x, -at.y, size.x, size.y}), reduction);
+    HoldDecoded(pixels.Cropped(part).Cropped({-at.x, -at.y, size.x, size.y}), reduction);
     return true;
 }
 
@@ -437,6 +463,9 @@ GpuTexture& Texture::Upload() {
 GpuTexture& Texture::UploadNow() {
     m_drawnIn = LazyOnCard().drawings;
     m_letGoUndrawn = false;
+    // Pixels that waited packed are unpacked as they are drawn at last: a fraction of a millisecond, where decoding
+    // them again would take the frame a page's decoding.
+    if (!m_packedPixels.Empty()) m_pixels = Timed([this] { return std::exchange(m_packedPixels, {}).Unpacked(); });
     if (!m_gpu && !m_pixels.data.empty() && m_pixelsReduction < m_heldReduction &&
         m_heldReduction % m_pixelsReduction == 0 && m_pixels.data.size() <= kPixelsReducedInMemory) {
         m_pixels = Timed([this] { return m_pixels.Reduced(m_heldReduction / m_pixelsReduction); });
@@ -593,9 +622,9 @@ uint64_t Texture::NextVersion() {
 
 void Texture::HoldDecoded(Pixels pixels, int reduction) {
     m_pixels = std::move(pixels);
+    m_packedPixels = {};
     m_pixelsReduction = reduction;
     m_decodedFrame = Time::Frame();
-    // Smaller than it is to be drawn, they take little room: they wait for their drawing for as long as it takes.
     if (reduction <= m_heldReduction) Waiting().insert(this);
 }
 
@@ -611,18 +640,26 @@ void Texture::LetGoOfUndrawnPixels() {
 void Texture::KeepUndrawnSmaller() {
     m_letGoUndrawn = true;
     const auto pixels = std::make_shared<Pixels>(std::exchange(m_pixels, {}));
+    if (!m_source) return;
     const int from = m_pixelsReduction;
     // Only shown until a worker has made the picture whole, they may be kept at a size that its own does not divide,
-    // as the card keeps one undrawn: a sliver of its edges is left out for those frames.
-    const int to = std::min(from * kUndrawnReduction, kMostHeldReduction * m_expectedReduction);
-    if (to <= from || !m_source) return;
-    const auto keep = [this, pixels, to] {
+    // as the card keeps one undrawn: a sliver of its edges is left out for those frames. Those held as small as they
+    // may be are packed at their size.
+    const int to = std::max(std::min(from * kUndrawnReduction, kMostHeldReduction * m_expectedReduction), from);
+    const auto packed = std::make_shared<PackedPixels>();
+    const auto keep = [this, packed, to] {
         // Drawn meanwhile, or given other pixels, it has what it needs.
-        if (m_gpu || !m_needsUpload || !m_pixels.data.empty() || !m_source) return;
-        m_pixels = std::move(*pixels);
+        if (m_gpu || !m_needsUpload || !m_pixels.data.empty() || !m_packedPixels.Empty() || !m_source) return;
+        m_packedPixels = std::move(*packed);
         m_pixelsReduction = to;
     };
-    Workers::Run([pixels, by = to / from] { *pixels = pixels->Reduced(by); }, {this, keep});
+    Workers::Run(
+        [pixels, packed, by = to / from] {
+            if (by > 1) *pixels = pixels->Reduced(by);
+            *packed = PackedPixels(*pixels);
+            *pixels = {};
+        },
+        {this, keep});
 }
 
 double Texture::TakeMillisecondsMakingPixels() { return std::exchange(MillisecondsMakingPixels(), 0); }

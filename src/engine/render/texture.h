@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/type.h"
 #include "engine/math/vector.h"
+#include "engine/render/packed_pixels.h"
 #include "engine/render/pixels.h"
 
 namespace Engine {
@@ -116,7 +117,7 @@ public:
     bool CutOnCard(Texture& page, const std::function<Placement(int reduction)>& place);
     /// The same while the page holds pixels decoded ahead and is not on the card: it is cut from them at once, at their
     /// size, and first shown so while a worker makes it whole. False, and nothing done, while the page holds none.
-    bool CutFromPixelsHeld(const Texture& page, const std::function<Placement(int reduction)>& place);
+    bool CutFromPixelsHeld(Texture& page, const std::function<Placement(int reduction)>& place);
     /// The fetches that pictures began, or were waiting for already, as something was read.
     struct Fetches {
         std::vector<uint64_t> tickets;
@@ -148,6 +149,8 @@ public:
     int CardReduction() const { return m_gpu ? m_cardReduction : 0; }
     /// How many times smaller than its size this screen is expected to draw it.
     int ExpectedReduction() const { return m_expectedReduction; }
+    /// What it holds in memory for the card, decoded ahead of its drawing: its pixels, or those packed.
+    size_t BytesWaiting() const { return m_pixels.data.size() * sizeof(Color32) + m_packedPixels.Bytes(); }
     /// For the graphics device: the texture on the card, up to date.
     GpuTexture& Upload();
     /// Lets go of the pixels that lazy textures decoded ahead, if no frame has drawn them for a while.
@@ -186,7 +189,8 @@ private:
 
     /// Keeps pixels decoded ahead of the first drawing, for a while.
     void HoldDecoded(Pixels pixels, int reduction);
-    /// For pixels decoded ahead that no frame drew in time: has a worker make them smaller, to be kept until drawn.
+    /// For pixels decoded ahead that no frame drew in time: has a worker make them smaller and pack them, to be kept
+    /// until drawn.
     void KeepUndrawnSmaller();
     /// Has a worker fetch its pixels at its size over `reduction`, to be held until it is drawn.
     void Fetch(int reduction);
@@ -244,6 +248,8 @@ private:
     /// The larger copy being made from the bands.
     std::shared_ptr<Growth> m_growth;
     Pixels m_pixels;
+    /// In place of `m_pixels`, what was decoded ahead smaller than it is drawn, or waited undrawn for a while, packed.
+    PackedPixels m_packedPixels;
     /// Written since the last upload, for a texture on the card or one that starts clear there.
     std::vector<Part> m_parts;
     std::unique_ptr<GpuTexture> m_gpu;

@@ -870,8 +870,8 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     EXPECT_EQ(*decodesHere, 0);
 }
 
-// A picture read to be drawn is fetched at a quarter of its sides, whether or not they divide by four: it shows at once
-// as it is drawn, softer, and is made whole on a worker. The main thread makes none of its pixels.
+// A picture read to be drawn is fetched at a quarter of its sides, whether or not they divide by four, and waits packed:
+// it shows at once as it is drawn, softer, and is made whole on a worker. The main thread makes none of its pixels.
 TEST_F(GraphicsTest, APictureReadToBeDrawnIsFetchedSmallAndShowsAtOnce) {
     for (const Vec2Int& size : {Vec2Int(512, 512), Vec2Int(515, 509)}) {
         SCOPED_TRACE(size.x);
@@ -890,6 +890,7 @@ TEST_F(GraphicsTest, APictureReadToBeDrawnIsFetchedSmallAndShowsAtOnce) {
         Workers::Finish();
         Step();
         EXPECT_EQ(*asked, 4) << "what waits to be drawn is a sixteenth of the picture";
+        EXPECT_LT(picture->BytesWaiting(), size_t(size.x / 4) * (size.y / 4) * sizeof(Color32) / 8) << "and packed";
         // Forty units wide, so that the card holds it whole.
         const auto renderer = Place({});
         renderer->sprite = Sprite::Create(picture, Vec2(0.5f), float(size.x) / 40);

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/assets/asset_loader.h"
+#include "engine/render/packed_pixels.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet_format.h"
 #include "engine/render/texture.h"
@@ -32,6 +33,20 @@ TEST(Pixels, SurviveTheirFileFormats) {
     EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 40), kDownloadedPicture));
     EXPECT_FALSE(Pixels::Decode("<html>", kDownloadedPicture));
     EXPECT_FALSE(Pixels::Decode("", kDownloadedPicture));
+}
+
+// Pixels that wait packed come back as they were, whatever their sides, in a small share of their room.
+TEST(Pixels, PackedComeBackAsTheyWere) {
+    Pixels pixels = Pixels::Filled(129, 67, Colors::kClear);
+    pixels.Paste(5, 3, Pixels::Filled(40, 20, Colors::kBlue));
+    pixels.At(128, 66) = {10, 20, 30, 40};
+    const PackedPixels packed(pixels);
+    EXPECT_LT(packed.Bytes(), pixels.data.size() * sizeof(Color32) / 8);
+    const Pixels unpacked = packed.Unpacked();
+    EXPECT_EQ(unpacked.width, 129);
+    EXPECT_EQ(unpacked.height, 67);
+    EXPECT_EQ(unpacked.data, pixels.data);
+    EXPECT_TRUE(PackedPixels(Pixels{}).Empty());
 }
 
 // Pages are premultiplied, so a plain mean keeps an edge from going light or dark; an odd side repeats its last pixels.
