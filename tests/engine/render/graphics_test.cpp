@@ -870,8 +870,9 @@ TEST_F(GraphicsTest, PixelsDecodedAheadThatNothingDrawsAreKeptSmaller) {
     EXPECT_EQ(*decodesHere, 0);
 }
 
-// A picture read to be drawn is fetched at a quarter of its sides, whether or not they divide by four, and waits packed:
-// it shows at once as it is drawn, softer, and is made whole on a worker. The main thread makes none of its pixels.
+// A picture read to be drawn is fetched at a quarter of its sides, whether or not they divide by four, and waits
+// packed: it shows at once as it is drawn, softer, and is made whole on a worker. The main thread makes none of its
+// pixels.
 TEST_F(GraphicsTest, APictureReadToBeDrawnIsFetchedSmallAndShowsAtOnce) {
     for (const Vec2Int& size : {Vec2Int(512, 512), Vec2Int(515, 509)}) {
         SCOPED_TRACE(size.x);
