@@ -786,6 +786,7 @@ TEST(AreaClipperTest, CutsTrianglesToTheArea) {
     FrameBatches frame;
     AddRectangle(frame, {-1, -1, 2, 2}, 0);
     frame.vertices[1].uv.x = frame.vertices[2].uv.x = 1;
+    frame.vertices[0].color.r = frame.vertices[3].color.r = 0;
     AddRectangle(frame, {-0.5f, -0.5f, 0.25f, 0.25f}, 0);
     AddRectangle(frame, {0.5f, 0.5f, 0.25f, 0.25f}, 0);
     frame.vertices.resize(frame.vertexCount);
@@ -801,6 +802,8 @@ TEST(AreaClipperTest, CutsTrianglesToTheArea) {
         const BatchVertex& vertex = frame.vertices[index];
         EXPECT_LE(vertex.position.x, 0.f);
         EXPECT_FLOAT_EQ(vertex.uv.x, (vertex.position.x + 1) / 2) << "in proportion";
+        // Halfway across, 127.5 is rounded up, not dropped to 127.
+        EXPECT_EQ(vertex.color.r, std::lround(255 * (vertex.position.x + 1) / 2)) << "to the nearest";
     }
     out.clear();
     clipper.Append(frame, batch, std::span(frame.indices).subspan(6, 12), area, out);

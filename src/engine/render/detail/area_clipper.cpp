@@ -5,7 +5,13 @@
 namespace Engine {
 namespace {
 
-uint8_t Mix(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(float(a) + (float(b) - float(a)) * t)); }
+/// `t` lies within 0 and 1, so the mix is never below 0: adding a half in double, which holds a float and the half
+/// exactly, and dropping the fraction rounds it as `std::lround` does, without a call into the maths library for each
+/// channel of each corner cut.
+uint8_t Mix(uint8_t a, uint8_t b, float t) {
+    const float mixed = float(a) + (float(b) - float(a)) * t;
+    return uint8_t(int(double(mixed) + 0.5));
+}
 
 }  // namespace
 
