@@ -151,12 +151,20 @@ std::span<const Value> ReadItems(const Value& from, ReadContext& context) {
     return {};
 }
 
-Object* ReadReference(const Value& path, bool (*accepts)(Object*), const std::type_info& wanted, ReadContext& context) {
+Object* ReadReference(const Value& path, bool (*accepts)(Object*), bool (*acceptsType)(const TypeInfo&),
+                      const std::type_info& wanted, ReadContext& context) {
     if (path.IsNull()) return nullptr;
-    const std::vector<Object*> candidates = context.ResolvePath(path);
-    const auto found = std::ranges::find_if(candidates, accepts);
-    if (found != candidates.end()) return *found;
-    if (!candidates.empty()) context.Fail(path, fmt::format("'{}' has no {}", path.ToString(), DataName(wanted)));
+    if (context.IsDry()) {
+        const std::vector<const TypeInfo*> types = context.ResolvePathTypes(path);
+        if (types.empty() || std::ranges::any_of(types, [&](const TypeInfo* type) { return acceptsType(*type); }))
+            return nullptr;
+    } else {
+        const std::vector<Object*> candidates = context.ResolvePath(path);
+        const auto found = std::ranges::find_if(candidates, accepts);
+        if (found != candidates.end()) return *found;
+        if (candidates.empty()) return nullptr;
+    }
+    context.Fail(path, fmt::format("'{}' has no {}", path.ToString(), DataName(wanted)));
     return nullptr;
 }
 

@@ -83,7 +83,27 @@ std::string ListEnumerators(const std::vector<Enumerator>& enumerators);
 /// The items of a list. In our own content a lone value counts as a list of one.
 std::span<const Value> ReadItems(const Value& from, ReadContext& context);
 /// The first thing at `path` that `accepts` takes; reported when there is none.
-Object* ReadReference(const Value& path, bool (*accepts)(Object*), const std::type_info& wanted, ReadContext& context);
+/// What a path leads to that is a `wanted`, by `accepts(object)`; in a context that makes nothing, where there are no
+/// objects, by `acceptsType(type)` of what it would lead to, giving null either way.
+Object* ReadReference(const Value& path, bool (*accepts)(Object*), bool (*acceptsType)(const TypeInfo&),
+                      const std::type_info& wanted, ReadContext& context);
+
+/// Whether `dynamic_cast` would make a `T` of an object of exactly that type. Thrown pointers are slow, so each
+/// thread keeps what it found for each type.
+template <class T>
+bool ConvertsTo(const TypeInfo& type) {
+    thread_local std::map<const TypeInfo*, bool> known;
+    const auto [found, added] = known.try_emplace(&type, false);
+    if (added) {
+        try {
+            type.throwPointer();
+        } catch (T*) {
+            found->second = true;
+        } catch (...) {
+        }
+    }
+    return found->second;
+}
 Value WriteReference(Handle target);
 
 }  // namespace Detail
@@ -203,7 +223,8 @@ struct Codec<Ref<T>> {
     static std::string Name() { return "path to " + DataName(typeid(T)); }
     static void Read(const Value& from, Ref<T>& to, ReadContext& context) {
         const auto accepts = [](Object* object) { return dynamic_cast<T*>(object) != nullptr; };
-        to = Ref<Object>(Detail::ReadReference(from, accepts, typeid(T), context)).template As<T>();
+        const auto acceptsType = [](const TypeInfo& type) { return Detail::ConvertsTo<T>(type); };
+        to = Ref<Object>(Detail::ReadReference(from, accepts, acceptsType, typeid(T), context)).template As<T>();
     }
     static Value Write(const Ref<T>& from) { return Detail::WriteReference(from.GetHandle()); }
     static void Copy(Ref<T>& to, const Ref<T>& from) {
