@@ -30,8 +30,8 @@ const TypeInfo* PackReadContext::DataTypeOf(const BundleEntry& entry) {
         if (const auto found = m_dataTypes.find(&entry); found != m_dataTypes.end()) return found->second;
     }
     // Its own read reports a class that is not known, or data that does not decode.
-    const std::optional<Value> data = Value::Decode(entry.data);
-    const TypeInfo* type = data ? FindType((*data)["type"].Text()) : nullptr;
+    const std::optional<Value> name = Value::DecodeKey(entry.data, "type");
+    const TypeInfo* type = name ? FindType(name->Text()) : nullptr;
     const std::lock_guard lock(m_mutex);
     m_dataTypes.emplace(&entry, type);
     return type;

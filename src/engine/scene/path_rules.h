@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,9 +46,10 @@ Tree* FindBelow(Tree& object, std::string_view path) {
 /// Breadth first, so that the shallowest match wins.
 template <class Tree>
 Tree* FindInTree(Tree& top, std::string_view path) {
-    for (std::deque<Tree*> open = {&top}; !open.empty(); open.pop_front()) {
-        if (Tree* found = FindBelow(*open.front(), path)) return found;
-        for (const auto& child : open.front()->ChildObjects()) open.push_back(child.get());
+    std::vector<Tree*> open = {&top};
+    for (size_t next = 0; next < open.size(); ++next) {
+        if (Tree* found = FindBelow(*open[next], path)) return found;
+        for (const auto& child : open[next]->ChildObjects()) open.push_back(child.get());
     }
     return nullptr;
 }
@@ -129,7 +129,7 @@ void CollectNames(const Tree& object, std::vector<std::string>& names) {
 }
 
 /// Follows a path written in a field of `current`'s, and reports where it leads nowhere. `typesOf(object)` gives the
-/// types of an object's components in order, the transform first.
+/// types of an object's components in order, the transform first, as a vector.
 template <class Tree, class IsScope, class TypesOf>
 PathEnd<Tree> Follow(const Value& reference, Tree& current, IsScope isScope, TypesOf typesOf, ReadContext& context) {
     const std::string text = reference.ToString();
@@ -144,7 +144,7 @@ PathEnd<Tree> Follow(const Value& reference, Tree& current, IsScope isScope, Typ
         context.FailUnknown(reference, fmt::format("path (from '{}')", current.Name()), path, names);
         return {};
     }
-    const std::vector<const TypeInfo*> types = typesOf(*object);
+    const auto& types = typesOf(*object);
     if (colon == std::string::npos) {
         std::vector<size_t> places = OfferedComponents(types.size());
         places.insert(places.begin(), kItself);

@@ -143,7 +143,9 @@ public:
     std::vector<Object*> ResolvePath(const Value&) override { return {}; }
     std::vector<const TypeInfo*> ResolvePathTypes(const Value& reference) override {
         const auto isScope = [](const Sketch& sketch) { return sketch.scope; };
-        const auto typesOf = [](const Sketch& sketch) { return sketch.components; };
+        const auto typesOf = [](const Sketch& sketch) -> const std::vector<const TypeInfo*>& {
+            return sketch.components;
+        };
         const PathRules::PathEnd<Sketch> end = PathRules::Follow(reference, *m_current, isScope, typesOf, *this);
         std::vector<const TypeInfo*> types;
         for (const size_t place : end.places)

@@ -220,6 +220,13 @@ TEST_F(SceneData, ThePackedFormRoundTripsAndRejectsCutBytes) {
     const std::string bytes = value.Encode();
     EXPECT_EQ(Value::Decode(bytes), value);
     for (size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(Value::Decode(bytes.substr(0, size))) << size;
+
+    // One key alone, stepping over the others; "b" is the last, so that any cut damages it.
+    EXPECT_EQ(Value::DecodeKey(bytes, "b"), value["b"]);
+    EXPECT_FALSE(Value::DecodeKey(bytes, "c"));
+    EXPECT_FALSE(Value::DecodeKey(Yaml("[b, 1]").Encode(), "b"));
+    for (size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(Value::DecodeKey(bytes.substr(0, size), "b")) << size;
 }
 
 }  // namespace
