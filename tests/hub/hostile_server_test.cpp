@@ -15,6 +15,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_index.h"
 #include "engine/render/sprite_sheet_format.h"
+#include "engine/scene/path_rules.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sha256.h"
 #include "engine/storage/stored_settings.h"
@@ -240,6 +241,47 @@ void DamageValue(std::vector<BundleEntry>& entries, std::list<std::string>& keep
     entry.data = Kept(keep, tree->Encode());
 }
 
+/// Walks the values at and below `value` until `redirect` takes one.
+bool TakeFirst(Value& value, const std::function<bool(Value&)>& redirect) {
+    return redirect(value) ||
+           std::ranges::any_of(value.Items(), [&](Value& item) { return TakeFirst(item, redirect); });
+}
+
+/// The scene or template with the first value that `redirect` takes made to lead nowhere: all of it decodes and its
+/// values read, and only following its paths finds the damage.
+void DamagePath(std::vector<BundleEntry>& entries, std::list<std::string>& keep, std::string_view kind,
+                std::string_view key, const std::function<bool(Value&)>& redirect) {
+    BundleEntry& entry = Find(entries, kind, key);
+    std::optional<Value> tree = Value::Decode(entry.data);
+    if (!tree) throw std::runtime_error(fmt::format("{} does not decode", key));
+    if (!TakeFirst(*tree, redirect)) throw std::runtime_error(fmt::format("{} has no such path", key));
+    entry.data = Kept(keep, tree->Encode());
+}
+
+/// An object's first field that holds a path to an object or a component.
+bool RedirectAField(Value& object) {
+    Value* components = object.IsMap() ? object.Find("components") : nullptr;
+    if (!components || !object.Find("name")) return false;
+    for (size_t i = 0; i < components->Keys().size(); ++i) {
+        const TypeInfo* type = FindType(PathRules::NumberedName(components->Keys()[i]).name);
+        Value& fields = components->Items()[i];
+        for (const FieldInfo* field : type&& fields.IsMap() ? type->AllFields() : std::vector<const FieldInfo*>()) {
+            const Value* path = fields.Find(field->name);
+            if (!path || !path->IsText() || !field->codec->name().starts_with("path to ")) continue;
+            fields.Set(field->name, "Nowhere At All");
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first call of an event, to an operation that its target does not have.
+bool RedirectACall(Value& call) {
+    if (!call.IsMap() || !call.Find("call") || !call["call"].IsText()) return false;
+    call.Set("call", "NowhereAtAll");
+    return true;
+}
+
 /// The menu's sheet with its first page's compressed pixels replaced.
 void DamageMenuPage(std::vector<BundleEntry>& entries, std::list<std::string>& keep,
                     const std::function<void(PackedPage&)>& damage) {
@@ -279,6 +321,10 @@ TEST_F(HostileServer, AnUpdateIsKeptOnlyOnceAllOfItReads) {
         {"game_scene_cut", [](auto& entries, auto& keep) { CutData(entries, keep, "scene", "tanzor/game"); }},
         {"data_cut", [](auto& entries, auto& keep) { CutData(entries, keep, "data", "tanzor/catalogue"); }},
         {"game_scene_value", [](auto& entries, auto& keep) { DamageValue(entries, keep, "tanzor/game"); }},
+        {"game_scene_path",
+         [](auto& entries, auto& keep) { DamagePath(entries, keep, "scene", "tanzor/game", RedirectAField); }},
+        {"elephant_call",
+         [](auto& entries, auto& keep) { DamagePath(entries, keep, "template", "tanzor/elephant", RedirectACall); }},
         {"sound_cut",
          [](auto& entries, auto& keep) {
              BundleEntry& music = Find(entries, "sound", "tanzor/playroom");

@@ -206,6 +206,12 @@ std::vector<AssetId> ContentIndex::Resolve(std::string_view address) {
     return {AssetId{.key = std::string(address)}};
 }
 
+bool ContentIndex::Names(const std::string& normalized, std::string_view kind) const {
+    const auto found = m_addresses.find(normalized);
+    return found != m_addresses.end() &&
+           std::ranges::any_of(found->second, [kind](const AddressEntry& entry) { return entry.asset.kind == kind; });
+}
+
 std::vector<AssetId> ContentIndex::ResolveBelow(std::string_view folder) const {
     std::string prefix = LowerCase(folder);
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';

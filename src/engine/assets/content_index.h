@@ -78,6 +78,9 @@ public:
     std::vector<AssetId> Resolve(std::string_view address);
     /// The same for every address below a folder.
     std::vector<AssetId> ResolveBelow(std::string_view folder) const;
+    /// Whether an address, already normalised (`NormalizeAddress`), stands for an asset of that kind: what `Resolve`
+    /// would say of it, with nothing made.
+    bool Names(const std::string& normalized, std::string_view kind) const;
 
 private:
     void AddInstalledContent();

@@ -1,5 +1,6 @@
 #include "engine/assets/data_names.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_set>
 
@@ -50,7 +51,9 @@ Task<NamedInData> NamedInEntry(SharedEntry entry) {
         for (const SharedEntry& each : entries) {
             if (const std::optional<Value> data = Value::Decode(each->data)) Collect(*data, names);
         }
-        return NamedInData{{names.texts.begin(), names.texts.end()}, {names.types.begin(), names.types.end()}};
+        NamedInData named{{names.texts.begin(), names.texts.end()}, {names.types.begin(), names.types.end()}};
+        std::ranges::sort(named.texts);
+        return named;
     });
 }
 

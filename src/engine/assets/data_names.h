@@ -11,7 +11,7 @@ namespace Engine {
 /// What the packed data of an asset, and of all that loads with it, names: what the objects that it makes may look up
 /// by name alone, as a sound.
 struct NamedInData {
-    std::vector<std::string> texts;           ///< each text written, once
+    std::vector<std::string> texts;           ///< each text written, once, in order
     std::vector<std::string> componentTypes;  ///< each type of component that it makes, once, whose defaults count too
 };
 

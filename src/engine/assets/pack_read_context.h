@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/assets/bundle.h"
@@ -13,7 +14,7 @@ namespace Engine {
 /// would, and throws at the first mistake, as a `StrictReadContext` does, while every value goes into a scratch that
 /// is dropped (`IsDry`).
 ///
-/// It is made on the main thread as the read starts, and only read after that, by any number of workers at once: it
+/// It is made on the main thread as the read starts, and read after that by any number of workers at once: it
 /// holds the bundles that a name written in the pack may lead to (its own, those of the packs that it needs and the
 /// global pack's) and asks nothing of the shared state of the runtime. It loads no asset and makes no object:
 /// `ResolveAsset` reports a name that leads to no asset of the type, by the rules that reading follows
@@ -27,13 +28,18 @@ public:
     PackReadContext(std::string pack, Bundles bundles) : m_pack(std::move(pack)), m_bundles(std::move(bundles)) {}
 
     AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override;
+    /// A data asset's is the class written in it, which is read once for every worker.
+    const TypeInfo* ResolveAssetType(const Value& name, const TypeInfo& type) override;
     bool IsDry() const override { return true; }
 
 private:
     BundleEntries EntriesOf(std::string_view key) const;
+    const TypeInfo* DataTypeOf(const BundleEntry& entry);
 
     const std::string m_pack;
     const Bundles m_bundles;
+    std::mutex m_mutex;
+    std::map<const BundleEntry*, const TypeInfo*> m_dataTypes;  ///< under `m_mutex`
 };
 
 }  // namespace Engine

@@ -9,13 +9,19 @@ namespace {
 
 const std::array<std::string, 5> kKeys = {"target", "asset", "call", "arg", "args"};
 
+/// What a call may be made on. Where nothing is made (`ReadContext::IsDry`), its type alone.
+struct Target {
+    Object* object;
+    const TypeInfo* type;
+};
+
 struct Candidate {
-    Object* target;
+    size_t target;  ///< in the targets
     const OperationInfo* operation;
 };
 
-bool IsOfType(const Object& object, std::string_view typeName) {
-    for (const TypeInfo* type = &object.GetType(); type; type = type->base) {
+bool IsOfType(const TypeInfo& of, std::string_view typeName) {
+    for (const TypeInfo* type = &of; type; type = type->base) {
         if (type->name == typeName) return true;
     }
     return false;
@@ -23,22 +29,22 @@ bool IsOfType(const Object& object, std::string_view typeName) {
 
 /// The operations that "Type.Operation", or just "Operation", can mean. Reported when there are none, or when an
 /// unnamed operation is on targets of more than one type.
-std::vector<Candidate> FindOperations(const Value& call, std::span<Object* const> targets, ReadContext& context) {
+std::vector<Candidate> FindOperations(const Value& call, std::span<const Target> targets, ReadContext& context) {
     const std::string_view text = call.Text();
     const size_t dot = text.rfind('.');
     const bool qualified = dot != std::string_view::npos;
     const std::string_view name = qualified ? text.substr(dot + 1) : text;
 
     std::vector<Candidate> candidates;
-    for (Object* target : targets) {
-        if (qualified && !IsOfType(*target, text.substr(0, dot))) continue;
-        for (const OperationInfo* operation : target->GetType().AllOperations()) {
-            if (operation->name == name) candidates.push_back({target, operation});
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (qualified && !IsOfType(*targets[i].type, text.substr(0, dot))) continue;
+        for (const OperationInfo* operation : targets[i].type->AllOperations()) {
+            if (operation->name == name) candidates.push_back({i, operation});
         }
     }
     // Else the first component in the object's list would take a call meant for one of another type.
-    const auto typeName = [](const Candidate& candidate) -> const std::string& {
-        return candidate.target->GetType().name;
+    const auto typeName = [&](const Candidate& candidate) -> const std::string& {
+        return targets[candidate.target].type->name;
     };
     const auto other =
         std::ranges::find_if(candidates, [&](const Candidate& c) { return typeName(c) != typeName(candidates[0]); });
@@ -50,9 +56,9 @@ std::vector<Candidate> FindOperations(const Value& call, std::span<Object* const
     if (!candidates.empty()) return candidates;
 
     std::vector<std::string> known;
-    for (const Object* target : targets) {
-        for (const OperationInfo* operation : target->GetType().AllOperations()) {
-            known.push_back(target->GetType().name + "." + operation->name);
+    for (const Target& target : targets) {
+        for (const OperationInfo* operation : target.type->AllOperations()) {
+            known.push_back(target.type->name + "." + operation->name);
         }
     }
     context.FailUnknown(call, "operation", text, known);
@@ -123,14 +129,24 @@ std::optional<BoundCall> BoundCall::Read(const Value& from, std::span<const std:
     if (!HasValidKeys(from, context)) return std::nullopt;
 
     BoundCall call;
-    std::vector<Object*> targets;
+    std::vector<Target> targets;
     if (const Value* asset = from.Find("asset")) {
-        call.m_asset = context.ResolveAsset(*asset, TypeOf<DataAsset>());
-        if (call.m_asset) targets = {call.m_asset.Get()};
+        if (context.IsDry()) {
+            if (const TypeInfo* type = context.ResolveAssetType(*asset, TypeOf<DataAsset>()))
+                targets = {{nullptr, type}};
+        } else {
+            call.m_asset = context.ResolveAsset(*asset, TypeOf<DataAsset>());
+            if (call.m_asset) targets = {{call.m_asset.Get(), &call.m_asset->GetType()}};
+        }
     } else {
         Value self(".");
         self.source = from.source;
-        targets = context.ResolvePath(from.Find("target") ? from["target"] : self);
+        const Value& path = from.Find("target") ? from["target"] : self;
+        if (context.IsDry()) {
+            for (const TypeInfo* type : context.ResolvePathTypes(path)) targets.push_back({nullptr, type});
+        } else {
+            for (Object* object : context.ResolvePath(path)) targets.push_back({object, &object->GetType()});
+        }
     }
     if (targets.empty()) return std::nullopt;
     std::vector<Candidate> candidates = FindOperations(from["call"], targets, context);
@@ -145,7 +161,7 @@ std::optional<BoundCall> BoundCall::Read(const Value& from, std::span<const std:
         return std::nullopt;
     }
 
-    call.m_target = chosen->target;
+    call.m_target = targets[chosen->target].object;
     call.m_operation = chosen->operation;
     for (size_t i = 0; i < constants.size(); ++i) {
         const ParameterInfo& parameter = call.m_operation->parameters[i];

@@ -151,12 +151,22 @@ std::span<const Value> ReadItems(const Value& from, ReadContext& context) {
     return {};
 }
 
-Object* ReadReference(const Value& path, bool (*accepts)(Object*), const std::type_info& wanted, ReadContext& context) {
+Object* ReadReference(const Value& path, const WantedReference& wanted, ReadContext& context) {
     if (path.IsNull()) return nullptr;
-    const std::vector<Object*> candidates = context.ResolvePath(path);
-    const auto found = std::ranges::find_if(candidates, accepts);
-    if (found != candidates.end()) return *found;
-    if (!candidates.empty()) context.Fail(path, fmt::format("'{}' has no {}", path.ToString(), DataName(wanted)));
+    if (context.IsDry()) {
+        const std::vector<const TypeInfo*> types = context.ResolvePathTypes(path);
+        // A described base is a base, so only what it does not find is asked of the thrown pointers.
+        const TypeInfo& described = wanted.described();
+        const auto isA = [&](const TypeInfo* type) { return type->IsA(described); };
+        const auto convertsTo = [&](const TypeInfo* type) { return wanted.convertsTo(*type); };
+        if (types.empty() || std::ranges::any_of(types, isA) || std::ranges::any_of(types, convertsTo)) return nullptr;
+    } else {
+        const std::vector<Object*> candidates = context.ResolvePath(path);
+        const auto found = std::ranges::find_if(candidates, wanted.accepts);
+        if (found != candidates.end()) return *found;
+        if (candidates.empty()) return nullptr;
+    }
+    context.Fail(path, fmt::format("'{}' has no {}", path.ToString(), DataName(wanted.type)));
     return nullptr;
 }
 

@@ -83,7 +83,33 @@ std::string ListEnumerators(const std::vector<Enumerator>& enumerators);
 /// The items of a list. In our own content a lone value counts as a list of one.
 std::span<const Value> ReadItems(const Value& from, ReadContext& context);
 /// The first thing at `path` that `accepts` takes; reported when there is none.
-Object* ReadReference(const Value& path, bool (*accepts)(Object*), const std::type_info& wanted, ReadContext& context);
+/// How a path is told to lead to a `T`: by its object, or where there are no objects (`ReadContext::IsDry`), by the
+/// type of what it leads to.
+struct WantedReference {
+    const std::type_info& type;
+    bool (*accepts)(Object* object);
+    const TypeInfo& (*described)();            ///< `T`'s own, which a described base chain may reach
+    bool (*convertsTo)(const TypeInfo& type);  ///< `ConvertsTo<T>`
+};
+
+/// What a path leads to that is the wanted kind; in a context that makes nothing, null either way.
+Object* ReadReference(const Value& path, const WantedReference& wanted, ReadContext& context);
+
+/// Whether `dynamic_cast` would make a `T` of an object of exactly that type, which is told without an object: a
+/// handler of `T*` takes the type's thrown pointer only for a public, unambiguous base. Throwing is slow, and reads
+/// the unwinding tables of every function that it passes, so it serves only where the described bases do not tell.
+template <class T>
+bool ConvertsTo(const TypeInfo& type) {
+    if (!type.throwPointer) return false;
+    try {
+        type.throwPointer();
+    } catch (T*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 Value WriteReference(Handle target);
 
 }  // namespace Detail
@@ -202,8 +228,10 @@ template <class T>
 struct Codec<Ref<T>> {
     static std::string Name() { return "path to " + DataName(typeid(T)); }
     static void Read(const Value& from, Ref<T>& to, ReadContext& context) {
-        const auto accepts = [](Object* object) { return dynamic_cast<T*>(object) != nullptr; };
-        to = Ref<Object>(Detail::ReadReference(from, accepts, typeid(T), context)).template As<T>();
+        static constexpr Detail::WantedReference kWanted = {
+            typeid(T), [](Object* object) { return dynamic_cast<T*>(object) != nullptr; }, &TypeOf<T>,
+            &Detail::ConvertsTo<T>};
+        to = Ref<Object>(Detail::ReadReference(from, kWanted, context)).template As<T>();
     }
     static Value Write(const Ref<T>& from) { return Detail::WriteReference(from.GetHandle()); }
     static void Copy(Ref<T>& to, const Ref<T>& from) {

@@ -46,6 +46,17 @@ std::vector<Object*> ReadContext::ResolvePath(const Value& path) {
     return {};
 }
 
+std::vector<const TypeInfo*> ReadContext::ResolvePathTypes(const Value& path) {
+    std::vector<const TypeInfo*> types;
+    for (const Object* object : ResolvePath(path)) types.push_back(&object->GetType());
+    return types;
+}
+
+const TypeInfo* ReadContext::ResolveAssetType(const Value& name, const TypeInfo& type) {
+    const AssetRef<Asset> asset = ResolveAsset(name, type);
+    return asset ? &asset->GetType() : nullptr;
+}
+
 void ReadContext::FailExpected(const Value& found, std::string_view expected) {
     constexpr size_t kLongestQuote = 80;
     Fail(found, fmt::format("expected {}, found '{}'", expected, found.ToString().substr(0, kLongestQuote)));

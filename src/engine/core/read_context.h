@@ -22,6 +22,12 @@ public:
     /// What a path in scene data leads to: the scene object, then its components. With a ":Type" suffix, only that
     /// component. Empty, and reported, when it leads nowhere.
     virtual std::vector<Object*> ResolvePath(const Value& path);
+    /// The types of what `ResolvePath` gives, in its order, for a context that makes nothing (`IsDry`) and so has no
+    /// objects to give. The base gives those of `ResolvePath`'s objects.
+    virtual std::vector<const TypeInfo*> ResolvePathTypes(const Value& path);
+    /// The type of the asset that `ResolveAsset` gives, for a context that makes nothing. The base gives that of
+    /// `ResolveAsset`'s asset.
+    virtual const TypeInfo* ResolveAssetType(const Value& name, const TypeInfo& type);
 
     /// What an `AssetReference` is to hold for the address or asset name written in it.
     virtual std::string ResolveAddress(const Value& written) { return written.Text(); }
@@ -31,7 +37,8 @@ public:
     /// True in the packer alone, which also runs the types' `Check` functions.
     virtual bool IsChecking() const { return false; }
     /// True where what is read goes into a scratch that is then dropped, maybe on a worker (`TypeInfo::Check`): a
-    /// codec makes no object and loads nothing, and this context's `ResolveAsset` and `ResolvePath` give nothing.
+    /// codec makes no object and loads nothing, this context's `ResolveAsset` and `ResolvePath` give nothing, and what
+    /// a name or a path leads to is known by its type alone.
     virtual bool IsDry() const { return false; }
 
     void FailExpected(const Value& found, std::string_view expected);

@@ -48,6 +48,18 @@ constexpr double kWaitTolerance = 1e-5;
 
 double RealClock() { return static_cast<double>(Time::Frame()) / Time::kFramesPerSecond; }
 
+/// Whether what the fiber waits for can end in this phase, by the kind of its wait alone: the rest needs it running.
+bool MayBeDue(const Fiber& fiber, Phase phase) {
+    switch (fiber.wait.kind) {
+        case Wait::Kind::EndOfFrame:
+            return phase == Phase::EndOfFrame;
+        case Wait::Kind::PhysicsStep:
+            return phase == Phase::AfterPhysics;
+        default:
+            return phase == Phase::Routines && Time::Frame() > fiber.suspendedInFrame;
+    }
+}
+
 bool IsDue(const Fiber& fiber, Phase phase) {
     const bool laterFrame = phase == Phase::Routines && Time::Frame() > fiber.suspendedInFrame;
     switch (fiber.wait.kind) {
@@ -78,7 +90,9 @@ public:
         if (phase == Phase::Cleanup) return Sweep();
         for (size_t i = 0, count = fibers.size(); i < count; ++i) {
             Fiber& fiber = *fibers[i];
-            if (!fiber.IsRunning()) continue;
+            // Most wait for a later frame, and all are stepped in three phases of each: a look at the kind of wait
+            // spares the walk up each chain in the others.
+            if (!MayBeDue(fiber, phase) || !fiber.IsRunning()) continue;
             if (!Guarded(fiber.owner, [&] {
                     if (IsDue(fiber, phase)) Resume(fiber);
                 }))

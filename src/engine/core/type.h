@@ -133,6 +133,7 @@ const TypeInfo& BuildType() {
     if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
         info.construct = []() -> Object* { return new T(); };
     }
+    if constexpr (std::is_base_of_v<Object, T>) info.throwPointer = [] { throw static_cast<T*>(nullptr); };
     if constexpr (requires { &T::Describe; }) DescribeAs<T>(info, &T::Describe);
     return info;
 }

@@ -97,6 +97,10 @@ public:
     void (*check)(const Detail::Bits& callable, void* self, Checker& checker) = nullptr;
     Detail::Bits checkCallable;
     Object* (*construct)() = nullptr;
+    /// Of an object's class: throws a null pointer to it. A handler of a pointer type takes it where `dynamic_cast`
+    /// would turn an object of exactly this type into that pointer, which tells it without an object
+    /// (`Detail::ConvertsTo`).
+    void (*throwPointer)() = nullptr;
 
     /// Null for a record, and for a class that is abstract or needs arguments.
     std::unique_ptr<Object> Create() const;

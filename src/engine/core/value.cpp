@@ -53,6 +53,19 @@ public:
         return value;
     }
 
+    /// The value of one key of the map that the bytes encode, with the rest only stepped over.
+    std::optional<Value> DecodeKey(std::string_view key) {
+        if (static_cast<Value::Kind>(TakeNumber()) != Value::Kind::Map) return std::nullopt;
+        for (uint64_t left = TakeNumber(); left > 0 && !m_damaged; --left) {
+            if (TakeText() == key) {
+                Value value = TakeValue(1);
+                return m_damaged ? std::nullopt : std::optional(std::move(value));
+            }
+            SkipValue(1);
+        }
+        return std::nullopt;
+    }
+
 private:
     static constexpr int kMaxDepth = 200;
 
@@ -104,6 +117,36 @@ private:
         }
         m_damaged = true;
         return {};
+    }
+
+    void SkipText() {
+        const uint64_t size = TakeNumber();
+        m_damaged |= size > m_rest.size();
+        m_rest.remove_prefix(std::min<uint64_t>(size, m_rest.size()));
+    }
+
+    void SkipValue(int depth) {
+        m_damaged |= depth > kMaxDepth;
+        const auto kind = static_cast<Value::Kind>(TakeNumber());
+        switch (kind) {
+            case Value::Kind::Null:
+                return;
+            case Value::Kind::Bool:
+            case Value::Kind::Integer:
+            case Value::Kind::Number:
+                TakeNumber();
+                return;
+            case Value::Kind::Text:
+                return SkipText();
+            case Value::Kind::List:
+            case Value::Kind::Map:
+                for (uint64_t left = TakeNumber(); left > 0 && !m_damaged; --left) {
+                    if (kind == Value::Kind::Map) SkipText();
+                    SkipValue(depth + 1);
+                }
+                return;
+        }
+        m_damaged = true;
     }
 
     std::string_view m_rest;
@@ -185,6 +228,10 @@ std::string Value::Encode() const {
 }
 
 std::optional<Value> Value::Decode(std::string_view bytes) { return ValueDecoder(bytes).Decode(); }
+
+std::optional<Value> Value::DecodeKey(std::string_view bytes, std::string_view key) {
+    return ValueDecoder(bytes).DecodeKey(key);
+}
 
 bool Value::operator==(const Value& other) const {
     if (IsNumber() && other.IsNumber()) return m_number == other.m_number;

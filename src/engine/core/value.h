@@ -82,6 +82,9 @@ public:
     std::string Encode() const;
     /// Nothing when the bytes are damaged or nested absurdly deep.
     static std::optional<Value> Decode(std::string_view bytes);
+    /// The value of one key of the map that `bytes` encode, decoding nothing else; none when the map does not have
+    /// it, or when what is read of it is damaged.
+    static std::optional<Value> DecodeKey(std::string_view bytes, std::string_view key);
 
     bool operator==(const Value& other) const;
 

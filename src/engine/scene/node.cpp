@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/hierarchy.h"
+#include "engine/scene/path_rules.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/update_loop.h"
 
@@ -57,16 +58,6 @@ private:
     Visitor m_visit;
 };
 
-const SceneObject* FindBelow(const SceneObject& object, std::string_view path) {
-    for (const auto& child : object.ChildObjects()) {
-        const std::string& name = child->Name();
-        if (path == name) return child.get();
-        if (!path.starts_with(name) || path[name.size()] != '/') continue;
-        if (const SceneObject* found = FindBelow(*child, path.substr(name.size() + 1))) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Detail::Found Detail::FindFirst(const SceneObject* from, Reach reach, Inactive inactive, Cast cast) {
@@ -102,7 +93,7 @@ int Node::Layer() const { return m_owner->Layer(); }
 const std::string& Node::Tag() const { return m_owner->Tag(); }
 
 Ref<Transform> Node::FindChild(std::string_view path) const {
-    const SceneObject* found = FindBelow(*m_owner, path);
+    const SceneObject* found = PathRules::FindBelow<const SceneObject>(*m_owner, path);
     return found ? &found->GetTransform() : nullptr;
 }
 

@@ -1,14 +1,13 @@
 #include "engine/scene/tree_reader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <deque>
 #include <limits>
 #include <optional>
 #include <ranges>
 #include <unordered_set>
 
 #include "engine/scene/hierarchy.h"
+#include "engine/scene/path_rules.h"
 
 namespace Engine {
 namespace {
@@ -16,16 +15,7 @@ namespace {
 const std::array<std::string, 10> kObjectKeys = {"name",     "active", "layer",      "tag",      "position",
                                                  "rotation", "scale",  "components", "children", "scope"};
 
-/// "Collider#2" is the second collider.
-struct NumberedName {
-    explicit NumberedName(std::string_view text) : name(text.substr(0, text.find('#'))) {
-        if (name.size() < text.size())
-            std::from_chars(text.data() + name.size() + 1, text.data() + text.size(), number);
-    }
-
-    std::string_view name;
-    int number = 1;
-};
+using PathRules::NumberedName;
 
 bool IsTransform(const TypeInfo& type) { return type.IsA(TypeOf<Transform>()); }
 
@@ -33,39 +23,20 @@ const TypeInfo* NeededTransform(const TypeInfo& type) {
     return type.transformType || !type.base ? type.transformType : NeededTransform(*type.base);
 }
 
-/// Breadth first, so that the shallowest match wins.
-SceneObject* FindInTree(SceneObject& top, std::string_view path) {
-    for (std::deque<SceneObject*> open = {&top}; !open.empty(); open.pop_front()) {
-        if (const Ref<Transform> found = open.front()->FindChild(path)) return &found->Owner();
-        for (const auto& child : open.front()->ChildObjects()) open.push_back(child.get());
+/// The one that is listed, else one that a component needs, else its parent's kind.
+const TypeInfo& ChooseTransform(std::span<const TypeInfo* const> types, const TypeInfo* parentTransform) {
+    const TypeInfo* chosen = parentTransform ? parentTransform : &TypeOf<Transform>();
+    for (const TypeInfo* type : types) {
+        if (type && IsTransform(*type)) return *type;
+        if (type && NeededTransform(*type)) chosen = NeededTransform(*type);
     }
-    return nullptr;
+    return *chosen;
 }
 
-SceneObject* FindNearest(SceneObject& from, std::string_view path) {
-    for (SceneObject* top = &from; top; top = top->ParentObject()) {
-        if (SceneObject* found = FindInTree(*top, path)) return found;
-        if (top->Name() == path) return top;
-    }
-    return nullptr;
-}
-
-SceneObject* Walk(SceneObject* from, std::string_view path) {
-    while (from && !path.empty()) {
-        const std::string_view step = path.substr(0, path.find('/'));
-        if (step != "." && step != "..") {
-            const Ref<Transform> found = from->FindChild(path);
-            return found ? &found->Owner() : nullptr;
-        }
-        if (step == "..") from = from->ParentObject();
-        path.remove_prefix(std::min(step.size() + 1, path.size()));
-    }
-    return from;
-}
-
-void CollectNames(const SceneObject& object, std::vector<std::string>& names) {
-    names.push_back(object.Name());
-    for (const auto& child : object.ChildObjects()) CollectNames(*child, names);
+std::vector<const TypeInfo*> ComponentTypes(const SceneObject& object) {
+    std::vector<const TypeInfo*> types;
+    for (const auto& component : Hierarchy::ComponentsOf(object)) types.push_back(&component->GetType());
+    return types;
 }
 
 void CheckObjectKeys(const Value& node, ReadContext& context) {
@@ -123,23 +94,96 @@ std::vector<const TypeInfo*> FindTypes(const Value& components, ReadContext& con
     return types;
 }
 
-/// Reads a tree's values into scratches for `CheckTree`, where there are no objects for a path to lead to: it follows
-/// none. The rest is the outer context's.
-class DryTreeContext final : public ReadContext {
+/// What the data says of an object where none is made, for following paths: its name, whether it is a nested
+/// template's root, and its components' types in the order in which making it would give them, the transform first.
+struct Sketch {
+    explicit Sketch(Sketch* parent = nullptr) : parent(parent) {}
+
+    const std::string& Name() const { return name; }
+    Sketch* ParentObject() const { return parent; }
+    std::span<const std::unique_ptr<Sketch>> ChildObjects() const { return children; }
+
+    std::string name;
+    bool scope = false;
+    Sketch* parent = nullptr;
+    std::vector<std::unique_ptr<Sketch>> children;
+    std::vector<const TypeInfo*> components;
+};
+
+/// `CheckTree`'s work, in the order of `TreeReader`'s: every object's own keys first, depth first as they are
+/// written, into a sketch of the tree; then every component's fields, read into scratches, with their paths followed
+/// over the sketch. The rest is the outer context's.
+class TreeChecker final : public ReadContext {
 public:
-    explicit DryTreeContext(ReadContext& outer) : m_outer(outer) {}
+    explicit TreeChecker(ReadContext& outer) : m_outer(outer) {}
+
+    void Check(const Value& root) {
+        Sketch top;
+        for (std::vector<std::pair<const Value*, Sketch*>> unsketched = {{&root, &top}}; !unsketched.empty();) {
+            const auto [node, sketch] = unsketched.back();
+            unsketched.pop_back();
+            Draw(*node, *sketch);
+            const std::span<const Value> children = Detail::ReadItems((*node)["children"], *this);
+            for (size_t i = 0; i < children.size(); ++i) sketch->children.push_back(std::make_unique<Sketch>(sketch));
+            for (size_t i = children.size(); i-- > 0;) unsketched.push_back({&children[i], sketch->children[i].get()});
+        }
+        for (const Unchecked& unchecked : m_unchecked) {
+            m_current = unchecked.object;
+            unchecked.type->Check(*unchecked.fields, *this);
+        }
+    }
 
     void Fail(const Value& where, std::string message) override { m_outer.Fail(where, std::move(message)); }
     AssetRef<Asset> ResolveAsset(const Value& name, const TypeInfo& type) override {
         return m_outer.ResolveAsset(name, type);
     }
+    const TypeInfo* ResolveAssetType(const Value& name, const TypeInfo& type) override {
+        return m_outer.ResolveAssetType(name, type);
+    }
     std::vector<Object*> ResolvePath(const Value&) override { return {}; }
+    std::vector<const TypeInfo*> ResolvePathTypes(const Value& reference) override {
+        const auto isScope = [](const Sketch& sketch) { return sketch.scope; };
+        const auto typesOf = [](const Sketch& sketch) -> const std::vector<const TypeInfo*>& {
+            return sketch.components;
+        };
+        const PathRules::PathEnd<Sketch> end = PathRules::Follow(reference, *m_current, isScope, typesOf, *this);
+        std::vector<const TypeInfo*> types;
+        for (const size_t place : end.places)
+            types.push_back(place == PathRules::kItself ? &TypeOf<SceneObject>() : end.object->components[place]);
+        return types;
+    }
     std::string ResolveAddress(const Value& written) override { return m_outer.ResolveAddress(written); }
     bool IsAuthored() const override { return m_outer.IsAuthored(); }
     bool IsDry() const override { return true; }
 
 private:
+    /// A component's fields still to check, and the type that reading them would read them as.
+    struct Unchecked {
+        Sketch* object;
+        const Value* fields;
+        const TypeInfo* type;
+    };
+
+    /// As `TreeReader::Build` makes the object.
+    void Draw(const Value& node, Sketch& sketch) {
+        CheckObjectKeys(node, *this);
+        const Value& components = node["components"];
+        const std::vector<const TypeInfo*> types = FindTypes(components, *this);
+        const ObjectProperties properties = ReadObjectProperties(node, *this);
+        sketch.name = properties.name;
+        sketch.scope = properties.scope;
+        const TypeInfo& transform = ChooseTransform(types, sketch.parent ? sketch.parent->components[0] : nullptr);
+        sketch.components = {&transform};
+        for (size_t i = 0; i < types.size(); ++i) {
+            if (!types[i]) continue;
+            if (!IsTransform(*types[i])) sketch.components.push_back(types[i]);
+            m_unchecked.push_back({&sketch, &components[i], IsTransform(*types[i]) ? &transform : types[i]});
+        }
+    }
+
     ReadContext& m_outer;
+    std::vector<Unchecked> m_unchecked;
+    Sketch* m_current = nullptr;  ///< the object whose fields are being checked
 };
 
 }  // namespace
@@ -165,23 +209,14 @@ public:
     bool IsChecking() const override { return m_outer.IsChecking(); }
 
     std::vector<Object*> ResolvePath(const Value& reference) override {
-        const std::string text = reference.ToString();
-        const size_t colon = text.find(':');
-        const std::string_view path = std::string_view(text).substr(0, colon);
-        SceneObject* object = FindObject(path);
-        if (!object) {
-            std::vector<std::string> names;
-            CollectNames(m_current->GetTransform().Root().Owner(), names);
-            FailUnknown(reference, fmt::format("path (from '{}')", m_current->Name()), path, names);
-            return {};
+        const auto isScope = [this](const SceneObject& object) { return m_scopes.contains(&object); };
+        const PathRules::PathEnd<SceneObject> end =
+            PathRules::Follow(reference, *m_current, isScope, ComponentTypes, *this);
+        std::vector<Object*> candidates;
+        for (const size_t place : end.places) {
+            candidates.push_back(place == PathRules::kItself ? static_cast<Object*>(end.object)
+                                                             : Hierarchy::ComponentsOf(*end.object)[place].get());
         }
-        if (colon != std::string::npos)
-            return PickComponent(*object, std::string_view(text).substr(colon + 1), reference);
-
-        std::vector<Object*> candidates = {object};
-        for (const auto& component : Hierarchy::ComponentsOf(*object) | std::views::drop(1))
-            candidates.push_back(component.get());
-        candidates.push_back(&object->GetTransform());  // last: "SetEnabled" is hardly meant for it
         return candidates;
     }
 
@@ -249,7 +284,8 @@ private:
         const Value& components = node["components"];
         const std::vector<const TypeInfo*> types = FindTypes(components, *this);
         const ObjectProperties properties = ReadObjectProperties(node, *this);
-        auto object = Hierarchy::NewObject(properties.name, ChooseTransform(types, parent));
+        auto object = Hierarchy::NewObject(
+            properties.name, ChooseTransform(types, parent ? &parent->GetTransform().GetType() : nullptr));
         Apply(properties, *object, parent);
         for (size_t i = 0; i < types.size(); ++i) {
             if (!types[i]) continue;
@@ -271,39 +307,6 @@ private:
         if (properties.scope) m_scopes.insert(&object);
     }
 
-    /// The one that is listed, else one that a component needs, else its parent's kind.
-    static const TypeInfo& ChooseTransform(std::span<const TypeInfo* const> types, const SceneObject* parent) {
-        const TypeInfo* chosen = parent ? &parent->GetTransform().GetType() : &TypeOf<Transform>();
-        for (const TypeInfo* type : types) {
-            if (type && IsTransform(*type)) return *type;
-            if (type && NeededTransform(*type)) chosen = NeededTransform(*type);
-        }
-        return *chosen;
-    }
-
-    SceneObject* FindObject(std::string_view path) const {
-        if (path.starts_with('.')) return Walk(m_current, path);
-        if (!path.starts_with('/')) return FindNearest(*m_current, path);
-        for (SceneObject* top = m_current; top; top = top->ParentObject()) {
-            if (!m_scopes.contains(top) && top->ParentObject()) continue;
-            if (SceneObject* found = Walk(top, path.substr(1))) return found;
-        }
-        return nullptr;
-    }
-
-    std::vector<Object*> PickComponent(const SceneObject& object, std::string_view text, const Value& where) {
-        NumberedName wanted(text);
-        std::vector<std::string> present;
-        for (const auto& component : Hierarchy::ComponentsOf(object)) {
-            present.push_back(component->GetType().name);
-            for (const TypeInfo* type = &component->GetType(); type; type = type->base) {
-                if (type->name == wanted.name && --wanted.number == 0) return {component.get()};
-            }
-        }
-        FailUnknown(where, fmt::format("component of '{}'", object.Name()), text, present);
-        return {};
-    }
-
     ReadContext& m_outer;
     Stage m_stage = Stage::Building;
     std::unique_ptr<SceneObject> m_tree;
@@ -320,21 +323,7 @@ std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context) {
     return reading.Take();
 }
 
-void CheckTree(const Value& root, ReadContext& outer) {
-    DryTreeContext context(outer);
-    for (std::vector<const Value*> unchecked = {&root}; !unchecked.empty();) {
-        const Value& node = *unchecked.back();
-        unchecked.pop_back();
-        CheckObjectKeys(node, context);
-        const Value& components = node["components"];
-        const std::vector<const TypeInfo*> types = FindTypes(components, context);
-        ReadObjectProperties(node, context);
-        for (size_t i = 0; i < types.size(); ++i) {
-            if (types[i]) types[i]->Check(components[i], context);
-        }
-        for (const Value& child : Detail::ReadItems(node["children"], context)) unchecked.push_back(&child);
-    }
-}
+void CheckTree(const Value& root, ReadContext& context) { TreeChecker(context).Check(root); }
 
 TreeReading::TreeReading(const Value& root, ReadContext& context)
     : m_reader(std::make_unique<TreeReader>(root, context)) {}

@@ -22,8 +22,9 @@ namespace Engine {
 std::unique_ptr<SceneObject> ReadTree(const Value& root, ReadContext& context);
 
 /// Reports what `ReadTree` would, and makes nothing: every object's keys, its components and their fields are read
-/// into scratches by the same codecs (`TypeInfo::Check`). It needs no scene, and serves on any thread with a context
-/// that loads nothing. Paths are not followed.
+/// into scratches by the same codecs (`TypeInfo::Check`), and every path is followed by the same rules over a sketch
+/// of the tree that the data describes, to the types of what it leads to. It needs no scene, and serves on any thread
+/// with a context that loads nothing.
 void CheckTree(const Value& root, ReadContext& context);
 
 class TreeReader;

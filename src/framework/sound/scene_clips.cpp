@@ -32,11 +32,6 @@ Routine DecodeWhenRead(AssetHandle<AudioClip> load) {
     co_await AudioClip::LoadDataAhead(load.Result());
 }
 
-bool IsClip(std::string_view address) {
-    return std::ranges::any_of(ContentIndex::Get().Resolve(address),
-                               [](const AssetId& id) { return id.kind == AudioClip::kKind; });
-}
-
 }  // namespace
 
 void SceneClips::Follow(Behaviour& owner) {
@@ -63,19 +58,27 @@ AssetHandle<AudioClip> SceneClips::Find(std::string_view address) const {
 }
 
 void SceneClips::Want(std::string_view address, const std::string& scene) {
-    if (!IsClip(address)) return;
-    Clip& clip = m_clips[NormalizeAddress(address)];
-    if (!clip.load.IsValid()) {
-        clip.load = Addresses::LoadAhead<AudioClip>(address);
-        if (m_owner) m_owner->StartTask(DecodeWhenRead(clip.load));
+    Want(address, NormalizeAddress(address), scene);
+}
+
+void SceneClips::Want(std::string_view address, std::string normalized, const std::string& scene) {
+    auto found = m_clips.find(normalized);
+    if (found == m_clips.end()) {
+        // Only a clip is readied, so one readied already is known to be one.
+        if (!ContentIndex::Get().Names(normalized, AudioClip::kKind)) return;
+        found = m_clips.emplace(std::move(normalized), Clip{}).first;
+        found->second.load = Addresses::LoadAhead<AudioClip>(address);
+        if (m_owner) m_owner->StartTask(DecodeWhenRead(found->second.load));
     }
-    if (std::ranges::count(clip.scenes, scene) == 0) clip.scenes.push_back(scene);
+    std::vector<std::string>& scenes = found->second.scenes;
+    if (std::ranges::count(scenes, scene) == 0) scenes.push_back(scene);
 }
 
 /// A text is taken as the name of a sound as either kind of play would take it: below the running app's sounds, else
 /// among the global ones.
 Routine SceneClips::ReadyClipsOf(Task<NamedInData> reading, std::string scene) {
     NamedInData named = co_await std::move(reading);
+    const auto sorted = static_cast<std::ptrdiff_t>(named.texts.size());
     for (const std::string& type : named.componentTypes) {
         if (!m_defaultTexts.contains(type)) {
             co_await FrameShare::Wait(kStepsPerDefaults);
@@ -84,15 +87,26 @@ Routine SceneClips::ReadyClipsOf(Task<NamedInData> reading, std::string scene) {
         const std::vector<std::string>& defaults = DefaultTextsOf(type);
         named.texts.insert(named.texts.end(), defaults.begin(), defaults.end());
     }
-    std::ranges::sort(named.texts);
-    named.texts.erase(std::ranges::unique(named.texts).begin(), named.texts.end());
+    // The data's own come sorted, and each once: the defaults, few, are sorted in among them.
+    std::sort(named.texts.begin() + sorted, named.texts.end());
+    std::inplace_merge(named.texts.begin(), named.texts.begin() + sorted, named.texts.end());
+    named.texts.erase(std::unique(named.texts.begin(), named.texts.end()), named.texts.end());
     for (std::size_t start = 0; start < named.texts.size(); start += kTextsAtOnce) {
         const std::size_t end = std::min(start + kTextsAtOnce, named.texts.size());
         co_await FrameShare::Wait((end - start) * kStepsPerText);
         if (!Scenes::Find(scene)) co_return;
+        // A text names the running app's clip where it has one, and a global one where it has one: wanting both
+        // readies the one that a play takes, with no look-up of which that is. Each is normalised once, the app's
+        // folder apart from the name where that comes to the same.
+        const std::string folder = InAppFolder(kSoundsFolder, "");
+        const bool apart = folder.find('.') == std::string::npos;
+        const std::string normalFolder = LowerCase(folder);
         for (std::size_t i = start; i < end; ++i) {
-            Want(AppClipAddress(kSoundsFolder, named.texts[i]), scene);
-            Want(named.texts[i], scene);
+            const std::string& text = named.texts[i];
+            std::string normal = NormalizeAddress(text);
+            const std::string inApp = folder + text;
+            Want(inApp, apart ? normalFolder + normal : NormalizeAddress(inApp), scene);
+            Want(text, std::move(normal), scene);
         }
         FrameShare::Count((end - start) * kStepsPerText);
     }

@@ -38,6 +38,8 @@ private:
         std::vector<std::string> scenes;  ///< those that name it
     };
 
+    /// The same, with the address normalised.
+    void Want(std::string_view address, std::string normalized, const std::string& scene);
     Engine::Routine ReadyClipsOf(Engine::Task<Engine::NamedInData> reading, std::string scene);
     const std::vector<std::string>& DefaultTextsOf(const std::string& componentType);
     void LetGo(const std::string& scene);

@@ -15,8 +15,12 @@ std::string AsOgg(std::string_view name) {
     return fmt::format("{}.ogg", HasSoundEnding(name) ? name.substr(0, name.rfind('.')) : name);
 }
 
+std::string InAppFolder(std::string_view folder, std::string_view name) {
+    return fmt::format("{}{}{}", GameManager::LocalAppCode(), folder, name);
+}
+
 std::string AppClipAddress(std::string_view folder, const std::string& name) {
-    const std::string address = fmt::format("{}{}{}", GameManager::LocalAppCode(), folder, name);
+    const std::string address = InAppFolder(folder, name);
     return !Addresses::Exists(address) && Addresses::Exists(name) ? name : address;
 }
 

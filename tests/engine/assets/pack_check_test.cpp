@@ -20,6 +20,7 @@ struct Route : DataAsset {
     static void Describe(Type<Route>& type) {
         type.Field("pace", &Route::pace);
         type.Field("next", &Route::next);
+        type.Operation("Slow", [](Route& self) { self.pace = Pace::slow; });
     }
 
     Pace pace = Pace::slow;
@@ -35,20 +36,27 @@ public:
         type.Field("pace", &Signpost::pace);
         type.Field("tint", &Signpost::tint);
         type.Field("sign", &Signpost::sign);
+        type.Field("next", &Signpost::next);
+        type.Field("onReached", &Signpost::onReached);
+        type.Operation("Turn", [](Signpost& self) { self.speed = -self.speed; });
     }
 
     float speed = 0;
     Pace pace = Pace::slow;
     Color tint;
     AssetRef<Template> sign;
+    Ref<Signpost> next;
+    Event<> onReached;
 };
 ENGINE_REGISTER(Signpost);
 
 /// The entries of a small world from a server: a scene, a template and a data asset, all of which read.
 const std::map<std::pair<std::string, std::string>, std::string> kGoodWorld = {
     {{"scene", "menu"},
-     "{name: Menu, components: {Signpost: {speed: 2, pace: brisk, tint: '#ff8800', sign: sign}}, "
-     "children: [{name: Post, layer: UI, position: [1, 2], rotation: 90, scale: 2, tag: post, scope: true}]}"},
+     "{name: Menu, components: {Signpost: {speed: 2, pace: brisk, tint: '#ff8800', sign: sign, next: Post, "
+     "onReached: [{target: 'Post:Signpost', call: Turn}, {asset: route, call: Slow}]}}, "
+     "children: [{name: Post, layer: UI, position: [1, 2], rotation: 90, scale: 2, tag: post, scope: true, "
+     "components: {Signpost: {next: ..}}, children: [{name: Pole}]}]}"},
     {{"template", "sign"}, "{name: Sign, active: false, components: {Signpost: {sign: sign}}}"},
     {{"data", "route"}, "{type: Route, fields: {pace: brisk, next: route}}"},
 };
@@ -113,6 +121,24 @@ TEST_F(WholeRead, AValueThatReadingWouldRefuseIsRefusedWithItsMessage) {
         {"scene", "menu", "{components: {Signpost: {sign: nowhere}}}", "there is no Template 'nowhere'"},
         {"scene", "menu", "{components: {Signpost: {sign: route}}}", "there is no Template 'route'"},
         {"scene", "menu", "{children: [{name: Post, layer: Sky}]}", "unknown layer 'Sky'"},
+        {"scene", "menu", "{components: {Signpost: {next: Psot}}, children: [{name: Post}]}",
+         "unknown path (from 'Object') 'Psot'; did you mean 'Post'?"},
+        {"scene", "menu",
+         "{components: {Signpost: {next: ./Pole}}, children: [{name: Post, children: [{name: Pole}]}]}",
+         "unknown path (from 'Object') './Pole'"},
+        {"scene", "menu", "{components: {Signpost: {next: Post}}, children: [{name: Post}]}", "'Post' has no Signpost"},
+        {"scene", "menu",
+         "{components: {Signpost: {next: 'Post:Signpost#2'}}, "
+         "children: [{name: Post, components: {Signpost: {}}}]}",
+         "unknown component of 'Post' 'Signpost#2'"},
+        {"scene", "menu", "{components: {Signpost: {onReached: [{target: Post, call: Turn}]}}}",
+         "unknown path (from 'Object') 'Post'"},
+        {"scene", "menu", "{components: {Signpost: {onReached: [{target: ., call: Twirl}]}}}",
+         "unknown operation 'Twirl'"},
+        {"scene", "menu", "{components: {Signpost: {onReached: [{asset: route, call: Turn}]}}}",
+         "unknown operation 'Turn'"},
+        {"template", "sign", "{name: Sign, children: [{components: {Signpost: {next: /Sign/Post}}}]}",
+         "unknown path (from 'Object') '/Sign/Post'"},
         {"template", "sign", "{name: Sign, active: maybe}", "expected true or false, found 'maybe'"},
         {"template", "sign", "{name: Sign, scale: [1, big]}", "expected [x, y, z]"},
         {"data", "route", "{type: Route, fields: {pace: 3}}", "unknown enumerator '3'"},

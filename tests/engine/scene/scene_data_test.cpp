@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/record.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/tree_reader.h"
 #include "support/engine_test.h"
 
@@ -134,23 +136,75 @@ TEST_F(SceneData, ATreeIsCheckedWithoutMakingItAsReadingWouldReportIt) {
         {"{components: {Gadget: {steps: [2, {count: 1.5}]}}}", "expected a whole number"},
         {"{components: {Gadget: {onTurn: {cal: Add}}}}", "expected {target: PATH, call: OPERATION}"},
         {"{children: [{name: Lamp, active: 1}]}", "expected true or false"},
+        // Paths, followed over what the data says the objects will be.
+        {"{children: [{name: Lamp}], components: {Gadget: {target: Lump}}}", "did you mean 'Lamp'"},
+        {"{children: [{name: Lamp}], components: {Gadget: {steps: [{target: Lump}]}}}", "did you mean 'Lamp'"},
+        {"{children: [{name: Lamp}], components: {Gadget: {peer: Lamp}}}", "'Lamp' has no Gadget"},
+        {"{components: {Gadget: {peer: '.:Gadget#2'}}}", "unknown component of 'Object' 'Gadget#2'"},
+        {"{children: [{name: In, children: [{name: Y}, {name: X, scope: true, components: {Gadget: {target: /Y}}}]}]}",
+         "unknown path (from 'X') '/Y'"},
+        {"{children: [{name: Lamp}], components: {Gadget: {target: ./Lamp/Bulb}}}", "unknown path"},
+        {"{components: {Gadget: {onTurn: {target: Lamp, call: Add}}}}", "unknown path (from 'Object') 'Lamp'"},
+        {"{components: {Gadget: {onTurn: {call: Gadget.Ad}}}}", "did you mean 'Gadget.Add'"},
+        {"{components: {Gadget: {onTurn: {call: Aim}}}}", "do not fit"},
+        {"{components: {Gadget: {onTurn: {call: Add}}, Tally: }}", "name one, as in 'Tally.Add'"},
+        {"{children: [{name: Lamp}], components: {Gadget: {onTurn: {target: Lamp, call: Gadget.Add}}}}",
+         "unknown operation 'Gadget.Add'"},
     };
     for (const auto& [yaml, message] : mistakes) {
         SCOPED_TRACE(yaml);
+        MakeTemplate(yaml);
+        const std::string read = TakeErrors();
+        ASSERT_FALSE(read.empty());
         StrictReadContext context;
         try {
             CheckTree(Yaml(yaml), context);
             ADD_FAILURE() << "not refused";
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(message));
+            EXPECT_THAT(read, testing::HasSubstr(error.what()));
         }
     }
-    // What only following a path over the objects made finds is left to the reading.
+    // A tree whose every path leads somewhere reads, and is checked, without a word.
+    const std::string good = R"(
+name: Top
+children: [{name: Lamp, active: false, scope: true, children: [{name: Bulb, components: {Gadget: {target: /Bulb}}}]}]
+components:
+  Gadget:
+    mood: wild
+    steps: [2, {count: 3, target: Lamp/Bulb}]
+    peer: .:Gadget#2
+    target: Bulb
+    onTurn: [{call: Gadget.Add}, {target: Lamp, call: SetActive, arg: false}, {target: ./Lamp/Bulb, call: Aim, arg: Lamp}]
+  Gadget#2: {}
+  Tally:
+)";
+    MakeTemplate(good);
+    EXPECT_EQ(TakeErrors(), "");
     StrictReadContext context;
-    EXPECT_NO_THROW(
-        CheckTree(Yaml("{name: Top, components: {Gadget: {mood: wild, steps: [2, {count: 3, target: Far}], "
-                       "peer: Lamp, onTurn: {call: Aimm}}, Tally: }, children: [{name: Lamp, active: false}]}"),
-                  context));
+    EXPECT_NO_THROW(CheckTree(Yaml(good), context));
+}
+
+// A path in a tree that is only checked leads to types, not objects: what takes a component of one type must be
+// what a cast of the object would take.
+TEST_F(SceneData, WhatAPathsTypeIsTakenForIsWhatItsObjectWouldBe) {
+    size_t compared = 0;
+    for (const TypeInfo* type : RegisteredTypes()) {
+        if (type->kind != TypeInfo::Kind::Component) continue;
+        const std::unique_ptr<Object> made = type->Create();
+        if (!made) continue;
+        SCOPED_TRACE(type->name);
+        EXPECT_EQ(Detail::ConvertsTo<Component>(*type), dynamic_cast<Component*>(made.get()) != nullptr);
+        EXPECT_EQ(Detail::ConvertsTo<Behaviour>(*type), dynamic_cast<Behaviour*>(made.get()) != nullptr);
+        EXPECT_EQ(Detail::ConvertsTo<Transform>(*type), dynamic_cast<Transform*>(made.get()) != nullptr);
+        EXPECT_EQ(Detail::ConvertsTo<Renderer>(*type), dynamic_cast<Renderer*>(made.get()) != nullptr);
+        EXPECT_EQ(Detail::ConvertsTo<Collider>(*type), dynamic_cast<Collider*>(made.get()) != nullptr);
+        EXPECT_EQ(Detail::ConvertsTo<Gadget>(*type), dynamic_cast<Gadget*>(made.get()) != nullptr);
+        ++compared;
+    }
+    EXPECT_GT(compared, 100u);
+    EXPECT_FALSE(Detail::ConvertsTo<Transform>(TypeOf<SceneObject>()));
+    EXPECT_TRUE(Detail::ConvertsTo<Object>(TypeOf<SceneObject>()));
 }
 
 TEST_F(SceneData, RecordsFromOutsideIgnoreUnknownKeysButNotWrongTypes) {
@@ -166,6 +220,13 @@ TEST_F(SceneData, ThePackedFormRoundTripsAndRejectsCutBytes) {
     const std::string bytes = value.Encode();
     EXPECT_EQ(Value::Decode(bytes), value);
     for (size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(Value::Decode(bytes.substr(0, size))) << size;
+
+    // One key alone, stepping over the others; "b" is the last, so that any cut damages it.
+    EXPECT_EQ(Value::DecodeKey(bytes, "b"), value["b"]);
+    EXPECT_FALSE(Value::DecodeKey(bytes, "c"));
+    EXPECT_FALSE(Value::DecodeKey(Yaml("[b, 1]").Encode(), "b"));
+    for (size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(Value::DecodeKey(bytes.substr(0, size), "b")) << size;
 }
 
 }  // namespace
