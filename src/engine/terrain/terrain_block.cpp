@@ -3,6 +3,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/polygon.h"
 #include "engine/physics/edge_collider.h"
+#include "engine/render/camera.h"
 
 namespace Engine {
 
@@ -76,12 +77,47 @@ Bounds TerrainBlock::LocalBounds() const {
                                              {surface.Right() + overhang[1], surface.Top() + kStripTop * edgeWidth}));
 }
 
+// A road is many screens long: only the quads that the view reaches are drawn, which are all that it shows.
 void TerrainBlock::Draw(DrawList& list) {
+    const Mat4& toWorld = GetTransform().LocalToWorld();
+    const std::optional<std::pair<float, float>> seen = SeenStretch(list, toWorld);
     for (const Patch& patch : m_patches) {
-        list.Add(
-            {.vertices = patch.vertices, .indices = patch.indices, .outline = patch.outline, .opaque = patch.opaque},
-            GetTransform().LocalToWorld(), MakePaint());
+        Triangles shown{
+            .vertices = patch.vertices, .indices = patch.indices, .outline = patch.outline, .opaque = patch.opaque};
+        if (seen && (patch.right < seen->first || patch.left > seen->second)) continue;
+        if (seen && patch.quads > 0) {
+            const float quad = (patch.right - patch.left) / float(patch.quads);
+            const int first = std::clamp(FloorToInt((seen->first - patch.left) / quad), 0, patch.quads - 1);
+            const int end = std::clamp(CeilToInt((seen->second - patch.left) / quad), first + 1, patch.quads);
+            const auto count = size_t(end - first);
+            shown.vertices = shown.vertices.subspan(2 * size_t(first), 2 * count + 2);
+            shown.indices = shown.indices.first(6 * count);
+            shown.outline = shown.outline.first(4 * count);
+        }
+        list.Add(shown, toWorld, MakePaint());
     }
+}
+
+std::optional<std::pair<float, float>> TerrainBlock::SeenStretch(const DrawList& list, const Mat4& toWorld) const {
+    const Camera* camera = list.CurrentCamera();
+    // Its x and y must stay in one plane of the world's z, which a view along z sees upright.
+    if (!camera || toWorld[0].z != 0 || toWorld[1].z != 0 || toWorld[2].z == 0) return std::nullopt;
+    if (!Approximately(camera->GetTransform().Forward(), kForward)) return std::nullopt;
+    const float z = toWorld[3].z;
+    const Rect view = camera->VisibleRect(z);
+    const Vec2 pixels = camera->PixelSize();
+    if (!(pixels.x > 0)) return std::nullopt;
+    const Rect reach = view.Expanded(2 * view.width / pixels.x);
+    const Mat4 toLocal = glm::inverse(toWorld);
+    float left = std::numeric_limits<float>::infinity(), right = -left;
+    for (const Vec2& corner :
+         {reach.Min(), reach.Max(), Vec2(reach.Left(), reach.Top()), Vec2(reach.Right(), reach.Bottom())}) {
+        const float x = MultiplyPoint(toLocal, Vec3(corner, z)).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    if (!(left <= right)) return std::nullopt;
+    return std::pair(left, right);
 }
 
 void TerrainBlock::SampleSurface() {
@@ -168,6 +204,11 @@ void TerrainBlock::AddBand(const std::vector<Vec2>& top, const std::vector<Vec2>
         patch.indices.insert(patch.indices.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
         patch.outline.insert(patch.outline.end(), {topRight, topLeft, bottomLeft, bottomRight});
     }
+    if (!top.empty()) {
+        patch.left = std::min(top.front().x, bottom.front().x);
+        patch.right = std::max(top.back().x, bottom.back().x);
+        patch.quads = int(top.size()) - 1;
+    }
     if (color.a < 1 || top.empty()) return;
     const float lowestTop = std::ranges::min(top, {}, &Vec2::y).y;
     const float highestBottom = std::ranges::max(bottom, {}, &Vec2::y).y;
@@ -184,6 +225,8 @@ void TerrainBlock::AddEllipse(Vec2 center, Vec2 radii, Color color) {
         patch.outline.insert(patch.outline.end(), {corner, next});
         if (corner > 0 && next > 0) patch.indices.insert(patch.indices.end(), {0, corner, next});
     }
+    patch.left = center.x - radii.x;
+    patch.right = center.x + radii.x;
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -50,7 +52,16 @@ private:
         /// Under the band's lowest top and over its highest bottom, if its colour is opaque: what lies behind the
         /// ground is not drawn there.
         Rect opaque;
+        /// Of its vertices.
+        float left = 0, right = 0;
+        /// A band's quads, evenly spaced from left to right: each has two vertices of its own after the first's, six
+        /// indices and four of the outline, in the same order, so that any run of them draws alone. None elsewhere.
+        int quads = 0;
     };
+
+    /// The run of the block's x, in its own space, that the camera which is drawing can show, with two pixels to
+    /// spare: none where the block does not lie upright in a plane facing it.
+    std::optional<std::pair<float, float>> SeenStretch(const DrawList& list, const Mat4& toWorld) const;
 
     void Wake() override { Build(); }
     bool HasValidPoints() const;

@@ -1,6 +1,9 @@
 #include "engine/terrain/terrain_block.h"
 
+#include <ranges>
+
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/detail/batcher.h"
 #include "support/engine_test.h"
 
@@ -61,6 +64,69 @@ TEST_F(TerrainBlockTest, ItsGroundHidesWhatLiesBehindItUnderItsLowestPoint) {
     block->deepColor.a = 0.9f;
     block->Build();
     EXPECT_TRUE(hidden().empty());
+}
+
+/// The run of x, in the block's space, of what each drawing that a renderer adds covers.
+struct StretchesSeen final : DrawList {
+    void Add(const Triangles& triangles, const Mat4&, const Paint&) override {
+        const auto [left, right] = std::ranges::minmax(
+            triangles.vertices | std::views::transform([](const Vertex& v) { return v.position.x; }));
+        stretches.emplace_back(left, right);
+        // The indices and outline of a run of quads lead only to its own vertices.
+        for (const uint16_t index : triangles.indices) EXPECT_LT(index, triangles.vertices.size());
+        for (const uint16_t index : triangles.outline) EXPECT_LT(index, triangles.vertices.size());
+    }
+    void PushClip(const Rect&, const Mat4&) override {}
+    void PopClip() override {}
+    void BeginMask() override {}
+    void EndMask() override {}
+    void PopMask() override {}
+    const Camera* CurrentCamera() const override { return camera; }
+
+    const Camera* camera = nullptr;
+    std::vector<std::pair<float, float>> stretches;
+};
+
+// A road runs for many screens: what the view does not reach is not drawn, and what it reaches is drawn whole.
+TEST_F(TerrainBlockTest, OnlyWhatTheViewReachesIsDrawn) {
+    // The block's x is twice the world's, from x = 100 in the world.
+    const auto block = Spawn(
+                           "{name: Road, position: [100, 0], scale: [0.5, 1], components: {TerrainBlock: "
+                           "{points: [[0, 0], [800, 4], [2000, 0]], pebbleSpacing: 3, capLeft: true}}}")
+                           ->GetComponent<TerrainBlock>();
+    const auto camera =
+        Spawn("{position: [400, 0, -10], components: {Camera: {orthographicSize: 5}}}")->GetComponent<Camera>();
+    const Rect view = camera->VisibleRect();
+    const float left = (view.Left() - 100) * 2, right = (view.Right() - 100) * 2;
+
+    StretchesSeen seen;
+    block->Draw(seen);
+    const size_t allPatches = seen.stretches.size();
+    seen.camera = &*camera;
+    seen.stretches.clear();
+    block->Draw(seen);
+    ASSERT_FALSE(seen.stretches.empty());
+    EXPECT_LT(seen.stretches.size(), allPatches / 10) << "the pebbles out of view, and the cap at the far end";
+    float reached = std::numeric_limits<float>::infinity(), farthest = -reached;
+    for (const auto [from, to] : seen.stretches) {
+        EXPECT_GT(to, left - 2) << "within a quad and two pixels of the view";
+        EXPECT_LT(from, right + 2);
+        reached = std::min(reached, from);
+        farthest = std::max(farthest, to);
+    }
+    EXPECT_LE(reached, left);
+    EXPECT_GE(farthest, right);
+
+    // Seen by a camera that looks aslant, or turned out of the view's plane, it is drawn whole.
+    camera->GetTransform().SetEulerAngles({0, 20, 0});
+    seen.stretches.clear();
+    block->Draw(seen);
+    EXPECT_EQ(seen.stretches.size(), allPatches);
+    camera->GetTransform().SetEulerAngles({0, 0, 0});
+    block->GetTransform().SetEulerAngles({20, 0, 0});
+    seen.stretches.clear();
+    block->Draw(seen);
+    EXPECT_EQ(seen.stretches.size(), allPatches);
 }
 
 }  // namespace

@@ -35,17 +35,29 @@ void AppendFringe(const Triangles& triangles, const glm::mat2& toPixels, std::ve
     const glm::mat2 toLocal = glm::inverse(toPixels);
     const float outwards = determinant > 0 ? -1 : 1;
 
-    for (size_t i = 0; i + 1 < triangles.outline.size() && vertices.size() + 4 <= kMaxVertices; i += 2) {
-        const Vertex& from = triangles.vertices[triangles.outline[i]];
-        const Vertex& to = triangles.vertices[triangles.outline[i + 1]];
+    // Every frame draws the fringe of each outline anew: its quads are written in place, not inserted one by one.
+    const size_t room = vertices.size() < kMaxVertices ? (kMaxVertices - vertices.size()) / 4 : 0;
+    const size_t edges = std::min(triangles.outline.size() / 2, room);
+    const size_t firstVertex = vertices.size(), firstIndex = indices.size();
+    vertices.resize(firstVertex + 4 * edges);
+    indices.resize(firstIndex + std::size(kQuadIndices) * edges);
+    Vertex* vertex = vertices.data() + firstVertex;
+    uint16_t* index = indices.data() + firstIndex;
+    for (size_t edge = 0; edge < edges; ++edge) {
+        const Vertex& from = triangles.vertices[triangles.outline[2 * edge]];
+        const Vertex& to = triangles.vertices[triangles.outline[2 * edge + 1]];
         const Vec2 step = toLocal * (Perpendicular(Normalized(toPixels * (to.position - from.position))) * outwards);
-        const auto faded = [&](Vertex vertex) {
-            vertex.position += step;
-            vertex.color.a = 0;
-            return vertex;
+        const auto faded = [&](Vertex faded) {
+            faded.position += step;
+            faded.color.a = 0;
+            return faded;
         };
-        for (const uint16_t corner : kQuadIndices) indices.push_back(uint16_t(vertices.size() + corner));
-        vertices.insert(vertices.end(), {from, faded(from), faded(to), to});
+        const auto corner = uint16_t(vertex - vertices.data());
+        for (const uint16_t offset : kQuadIndices) *index++ = uint16_t(corner + offset);
+        *vertex++ = from;
+        *vertex++ = faded(from);
+        *vertex++ = faded(to);
+        *vertex++ = to;
     }
 }
 
