@@ -39,7 +39,13 @@ struct Triangles {
     /// In the vertices' space, for a sprite drawn in a shape of its own (sliced, or stretched): where its opaque areas
     /// fall, as `Sprite::AppendSlicedOpaqueAreas` gives them.
     std::span<const Rect> opaqueAreas;
+    /// Nonzero where what the spans hold stays the same while this does (`NewTrianglesVersion`): a drawing is then
+    /// told from the last frame's by where they lie and this, without reading them.
+    uint64_t version = 0;
 };
+
+/// A value that no `Triangles::version` has had before: to be taken anew whenever what they hold changes.
+uint64_t NewTrianglesVersion();
 
 /// Takes what renderers draw, back to front, and batches it. Matrices lead from local space into the world, or into
 /// screen pixels for an overlay. Neighbouring calls share a draw call wherever they can, so add small pieces freely.

@@ -82,8 +82,11 @@ void TerrainBlock::Draw(DrawList& list) {
     const Mat4& toWorld = GetTransform().LocalToWorld();
     const std::optional<std::pair<float, float>> seen = SeenStretch(list, toWorld);
     for (const Patch& patch : m_patches) {
-        Triangles shown{
-            .vertices = patch.vertices, .indices = patch.indices, .outline = patch.outline, .opaque = patch.opaque};
+        Triangles shown{.vertices = patch.vertices,
+                        .indices = patch.indices,
+                        .outline = patch.outline,
+                        .opaque = patch.opaque,
+                        .version = m_version};
         if (seen && (patch.right < seen->first || patch.left > seen->second)) continue;
         if (seen && patch.quads > 0) {
             const float quad = (patch.right - patch.left) / float(patch.quads);
@@ -152,6 +155,7 @@ void TerrainBlock::BuildPatches() {
     for (Vec2& point : bottom) point.y = -depth;
 
     m_patches.clear();
+    m_version = NewTrianglesVersion();
     AddBand(m_surface, Raised(deepLine, -kLayerOverlap), soilColor);
     AddBand(deepLine, bottom, deepColor);
     if (pebbleSpacing > 0) AddPebbles();

@@ -77,6 +77,7 @@ private:
     Curve m_curve;
     std::vector<Vec2> m_surface;
     std::vector<Patch> m_patches;  ///< from back to front
+    uint64_t m_version = 0;        ///< of the patches, taken anew as they are built
 };
 
 }  // namespace Engine

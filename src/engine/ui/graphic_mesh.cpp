@@ -20,11 +20,13 @@ void GraphicMesh::AddTriangles(std::span<const Vertex> vertices, std::span<const
 }
 
 GraphicMesh::Piece& GraphicMesh::Current() {
+    m_version = NewTrianglesVersion();
     if (m_used == 0) StartPiece({}, {});
     return m_pieces[m_used - 1];
 }
 
 void GraphicMesh::Clear() {
+    m_version = NewTrianglesVersion();
     for (Piece& piece : m_pieces) {
         piece.texture = nullptr;
         piece.sprite = nullptr;
@@ -43,7 +45,8 @@ void GraphicMesh::Draw(DrawList& list, const Mat4& matrix, const Paint& paint, c
                   .texture = piece.texture.Get(),
                   .sprite = piece.sprite.Get(),
                   .frame = frame,
-                  .opaqueAreas = piece.opaqueAreas},
+                  .opaqueAreas = piece.opaqueAreas,
+                  .version = m_version},
                  matrix, paint);
     }
 }
@@ -54,6 +57,7 @@ void GraphicMesh::Use(const AssetRef<Texture>& texture, const AssetRef<Sprite>& 
 }
 
 void GraphicMesh::StartPiece(AssetRef<Texture> texture, AssetRef<Sprite> sprite) {
+    m_version = NewTrianglesVersion();
     if (m_used == m_pieces.size()) m_pieces.emplace_back();
     Piece& piece = m_pieces[m_used++];
     piece.texture = std::move(texture);

@@ -26,7 +26,7 @@ public:
     void AddQuad(const Rect& rect, const Rect& uv, Color32 color = {});
     /// `indices` count from the first of these vertices.
     void AddTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices);
-    /// The piece that is being added to, for code that appends to its lists.
+    /// The piece that is being added to, for code that appends to its lists: which counts as a change.
     Piece& Current();
 
     void Clear();
@@ -40,6 +40,8 @@ private:
 
     std::vector<Piece> m_pieces;
     size_t m_used = 0;
+    /// Taken anew at each change, for the drawings that it adds.
+    uint64_t m_version = NewTrianglesVersion();
 };
 
 }  // namespace Engine

@@ -1171,6 +1171,36 @@ TEST_F(GraphicsTest, WhatStaysTheSameIsDrawnOnceAndAgainWhenItChanges) {
     EXPECT_EQ(Seen(3, 3) + Seen(2, -3), "#000000#000000");
 }
 
+// Triangles with a version are told apart by what they hold, read once for each version: made again the same, they
+// are the drawing that they were; changed, or drawn elsewhere, another.
+TEST_F(GraphicsTest, TrianglesWithAVersionAreToldApartByWhatTheyHold) {
+    Batcher batcher;
+    batcher.KeepPieces(true);
+    const auto keyOf = [&](const std::vector<Vertex>& vertices, uint64_t version, float x = 0) {
+        batcher.BeginFrame();
+        batcher.BeginPass({.viewProjection = glm::ortho(-10.f, 10.f, -10.f, 10.f), .size = {200, 200}});
+        batcher.Add({.vertices = vertices, .indices = kQuadIndices, .version = version},
+                    glm::translate(Mat4(1), Vec3(x, 0, 0)), {.tint = Colors::kWhite});
+        return batcher.Frame().pieces.at(0).key;
+    };
+    const auto quad = [](Color32 color) {
+        return std::vector<Vertex>{{.position = {0, 0}, .color = color},
+                                   {.position = {1, 0}, .color = color},
+                                   {.position = {1, 1}, .color = color},
+                                   {.position = {0, 1}, .color = color}};
+    };
+    const std::vector<Vertex> first = quad(ToColor32(Colors::kRed));
+    const uint64_t version = NewTrianglesVersion();
+    const uint64_t drawn = keyOf(first, version);
+    const uint64_t unversioned = keyOf(first, 0);
+    EXPECT_EQ(keyOf(first, version), drawn);
+    const std::vector<Vertex> same = quad(ToColor32(Colors::kRed));
+    EXPECT_EQ(keyOf(same, NewTrianglesVersion()), drawn) << "made again the same";
+    EXPECT_NE(keyOf(quad(ToColor32(Colors::kBlue)), NewTrianglesVersion()), drawn);
+    EXPECT_NE(keyOf(first, version, 2), drawn) << "drawn elsewhere";
+    EXPECT_NE(keyOf(first, 0, 2), unversioned);
+}
+
 // A page held at half its size and drawn at 2.56 of its whole texels to a pixel is drawn at 1.28 of those it holds:
 // the first of its levels would be chosen, so it is sampled without them. At 3.2 (1.6 held), or held whole, it takes
 // them.

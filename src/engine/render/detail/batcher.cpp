@@ -1,5 +1,6 @@
 #include "engine/render/detail/batcher.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -175,6 +176,11 @@ T* Grow(std::vector<T>& storage, uint32_t& used, size_t more) {
 
 }  // namespace
 
+uint64_t NewTrianglesVersion() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
 // A picture held smaller on the card than it is (a page for a smaller screen, or one drawn small for a while) is
 // judged as it is held: drawn upright at most this many of its held texels to a pixel, the first of its levels would
 // be chosen anyway, so it is sampled as it is, which a software rasteriser does much faster, and shows the same. One
@@ -188,6 +194,11 @@ bool Batch::SamplesMipmaps(int slot) const {
 
 void Batcher::BeginFrame(Composing composing) {
     m_composing = composing;
+    // What no frame has drawn for a while is forgotten, a few times a second.
+    constexpr uint64_t kFramesHeld = 8, kFramesBetweenSweeps = 32;
+    if (++m_frames % kFramesBetweenSweeps == 0) {
+        std::erase_if(m_contents, [&](const auto& held) { return held.second.lastFrame + kFramesHeld < m_frames; });
+    }
     m_spriteMemo = {};
     m_extents.clear();
     m_frame.vertexCount = 0;
@@ -269,8 +280,9 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, shown, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces) {
-        KeepPiece(drawing, reached, baked ? m_bakedCovers : Covers(drawing, triangles, density), batch.minified[slot],
-                  firstIndex, firstVertex);
+        const Triangles* known = !baked && triangles.version != 0 ? &triangles : nullptr;
+        KeepPiece(drawing, known, reached, baked ? m_bakedCovers : Covers(drawing, triangles, density),
+                  batch.minified[slot], firstIndex, firstVertex);
     }
 }
 
@@ -719,18 +731,62 @@ void Batcher::AppendScratch(const Drawing& drawing, int slot) {
     m_scratchIndices.clear();
 }
 
+size_t Batcher::HeldHash::operator()(const Held& held) const {
+    PieceKey key;
+    key.Add(held.version);
+    key.Add(reinterpret_cast<uintptr_t>(held.vertices));
+    return key.Value();
+}
+
+uint64_t Batcher::ContentsOf(const Triangles& triangles) {
+    const Held held{triangles.version, triangles.vertices.data(), triangles.indices.data(), triangles.outline.data(),
+                    triangles.vertices.size() << 40 ^ triangles.indices.size() << 20 ^ triangles.outline.size()};
+    auto [place, added] = m_contents.try_emplace(held, Contents{0, m_frames});
+    place->second.lastFrame = m_frames;
+    if (!added) return place->second.key;
+    PieceKey key;
+    for (const Vertex& vertex : triangles.vertices) {
+        key.Add(vertex.position.x, vertex.position.y);
+        key.Add(vertex.uv.x, vertex.uv.y);
+        key.Add(std::bit_cast<uint32_t>(vertex.color));
+    }
+    const auto addIndices = [&](std::span<const uint16_t> indices) {
+        key.Add(indices.size());
+        for (const uint16_t index : indices) key.Add(index);
+    };
+    addIndices(triangles.indices);
+    addIndices(triangles.outline);
+    return place->second.key = key.Value();
+}
+
 // The key holds what the drawing's pixels are made from, but not where its picture and record sit in the frame, which
 // move as the drawings before it change.
-void Batcher::KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAreas& covers, bool minified,
-                        uint32_t firstIndex, uint32_t firstVertex) {
+void Batcher::KeepPiece(const Drawing& drawing, const Triangles* known, const Rect& seen, const CoverAreas& covers,
+                        bool minified, uint32_t firstIndex, uint32_t firstVertex) {
     const BatchState& state = drawing.state;
     const Shader* shader = state.program.shader;
     PieceKey key;
-    for (const BatchVertex& vertex :
-         std::span(m_frame.vertices).subspan(firstVertex, m_frame.vertexCount - firstVertex)) {
-        key.Add(vertex.position.x, vertex.position.y);
-        key.Add(vertex.position.z, vertex.uv.x);
-        key.Add(vertex.uv.y, std::bit_cast<float>(vertex.color));
+    if (known) {
+        // What was written is made from these alone: what the spans hold, the projection, the tiling, the tint and
+        // the view's size, which a one-pixel fringe follows.
+        const Projection projection =
+            state.program.HasRecords() ? Projection{kRight, kUp, Vec3(0)} : drawing.projection;
+        key.Add(ContentsOf(*known));
+        key.Add(projection.x.x, projection.x.y);
+        key.Add(projection.x.z, projection.y.x);
+        key.Add(projection.y.y, projection.y.z);
+        key.Add(projection.origin.x, projection.origin.y);
+        key.Add(projection.origin.z, std::bit_cast<float>(drawing.tint));
+        key.Add(drawing.tiling.x, drawing.tiling.y);
+        key.Add(drawing.tiling.z, drawing.tiling.w);
+        key.Add(m_view.size.x, m_view.size.y);
+    } else {
+        for (const BatchVertex& vertex :
+             std::span(m_frame.vertices).subspan(firstVertex, m_frame.vertexCount - firstVertex)) {
+            key.Add(vertex.position.x, vertex.position.y);
+            key.Add(vertex.position.z, vertex.uv.x);
+            key.Add(vertex.uv.y, std::bit_cast<float>(vertex.color));
+        }
     }
     key.Add(drawing.picture);
     for (Texture* texture : state.shaderTextures) key.Add(texture);
@@ -925,22 +981,27 @@ void Batcher::EndFrame() {
 }
 
 // Lays the indices out again from the batch `first` on, each batch's followed by those of the batches that joined it,
-// and moves the pieces with them.
+// and moves the pieces with them. Those that come before the first to move stay where they are, uncopied.
 void Batcher::Regroup(size_t first) {
     std::vector<Batch>& batches = m_frame.batches;
-    const uint32_t offset = batches[first].firstIndex;
+    uint32_t laid = batches[first].firstIndex;
+    std::optional<uint32_t> copiedFrom;
     m_regrouped.clear();
     for (size_t index = first; index < batches.size(); ++index) {
         BatchExtent& extent = m_extents[index];
         if (extent.root != index) continue;
-        const uint32_t start = uint32_t(m_regrouped.size());
+        const uint32_t start = laid;
         for (uint32_t member = uint32_t(index); member != kNoBatch; member = m_extents[member].next) {
             BatchExtent& joined = m_extents[member];
             const Batch& batch = batches[member];
             joined.oldFirstIndex = batch.firstIndex;
-            joined.newFirstIndex = offset + uint32_t(m_regrouped.size());
-            m_regrouped.insert(m_regrouped.end(), m_frame.indices.begin() + batch.firstIndex,
-                               m_frame.indices.begin() + batch.firstIndex + batch.indexCount);
+            joined.newFirstIndex = laid;
+            if (!copiedFrom && batch.indexCount > 0 && batch.firstIndex != laid) copiedFrom = laid;
+            if (copiedFrom) {
+                m_regrouped.insert(m_regrouped.end(), m_frame.indices.begin() + batch.firstIndex,
+                                   m_frame.indices.begin() + batch.firstIndex + batch.indexCount);
+            }
+            laid += batch.indexCount;
             if (member == index) continue;
             const bool moves = std::ranges::any_of(std::span(joined.slots).first(size_t(batch.pictureCount)),
                                                    [&, n = 0](int slot) mutable { return slot != n++; });
@@ -949,15 +1010,15 @@ void Batcher::Regroup(size_t first) {
                 source = source - source % kPicturesPerBatch + uint32_t(joined.slots[source % kPicturesPerBatch]);
             }
         }
-        batches[index].firstIndex = offset + start;
-        batches[index].indexCount = uint32_t(m_regrouped.size()) - start;
+        batches[index].firstIndex = start;
+        batches[index].indexCount = laid - start;
     }
     for (size_t index = first; index < batches.size(); ++index) {
         if (m_extents[index].root == index) continue;
-        batches[index].firstIndex = offset + uint32_t(m_regrouped.size());
+        batches[index].firstIndex = laid;
         batches[index].indexCount = 0;
     }
-    std::ranges::copy(m_regrouped, m_frame.indices.begin() + offset);
+    if (copiedFrom) std::ranges::copy(m_regrouped, m_frame.indices.begin() + *copiedFrom);
     const auto moved = std::ranges::find_if(m_frame.pieces, [&](const Piece& piece) { return piece.batch >= first; });
     for (Piece& piece : std::ranges::subrange(moved, m_frame.pieces.end())) {
         const BatchExtent& extent = m_extents[piece.batch];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/render/detail/frame_batches.h"
 #include "engine/render/detail/recolour_atlas.h"
 #include "engine/render/draw_list.h"
@@ -127,9 +129,10 @@ private:
     void Write(const Drawing& drawing, std::span<const Vertex, kVertices> vertices,
                std::span<const uint16_t, kIndices> indices, int slot);
     void AppendScratch(const Drawing& drawing, int slot);
-    /// Lists what was appended since `firstIndex` and `firstVertex` as one piece.
-    void KeepPiece(const Drawing& drawing, const Rect& seen, const CoverAreas& covers, bool minified,
-                   uint32_t firstIndex, uint32_t firstVertex);
+    /// Lists what was appended since `firstIndex` and `firstVertex` as one piece, from `known` where what it holds is
+    /// told by its version.
+    void KeepPiece(const Drawing& drawing, const Triangles* known, const Rect& seen, const CoverAreas& covers,
+                   bool minified, uint32_t firstIndex, uint32_t firstVertex);
     /// Where the drawing hides what is behind it, in clip space: none if nowhere it can tell.
     CoverAreas Covers(const Drawing& drawing, const Triangles& triangles, const Density& density) const;
 
@@ -180,6 +183,28 @@ private:
         std::array<uint32_t, 9> scale{};
         Density density;
     };
+
+    /// What triangles with a version hold, told by a key over their contents that is worked out once for each
+    /// version: triangles made again the same, as a canvas's are, are then told apart from the last frame's no more
+    /// than they were when their every vertex was read.
+    struct Held {
+        uint64_t version;
+        const void* vertices;
+        const void* indices;
+        const void* outline;
+        size_t counts;
+        bool operator==(const Held&) const = default;
+    };
+    struct HeldHash {
+        size_t operator()(const Held& held) const;
+    };
+    struct Contents {
+        uint64_t key;
+        uint64_t lastFrame;  ///< of the batcher's own count
+    };
+    uint64_t ContentsOf(const Triangles& triangles);
+    std::unordered_map<Held, Contents, HeldHash> m_contents;
+    uint64_t m_frames = 0;
 
     FrameBatches m_frame;
     SpriteMemo m_spriteMemo;
