@@ -92,24 +92,25 @@ Task<> ReadPack(const KnownPack& pack, LoadOperation::Shared operation, float st
     size_t started = 0;
     while (jobs->ended < started || (started < batches.size() && !jobs->refused)) {
         for (; started < batches.size() && started - jobs->ended < kJobsAtOnce && !jobs->refused; ++started) {
-            const auto read = [jobs, context, batch = batches[started], job = started] {
+            const auto read = [jobs, context, bundle, batch = batches[started], job = started] {
                 try {
                     for (const SharedEntry& entry : batch) {
-                        if (jobs->refused) return;
+                        if (jobs->refused) break;
                         ReadEntry(*entry, *context);
                     }
                 } catch (const std::exception& error) {
                     jobs->failures[job] = error.what();
                     jobs->refused = true;
                 }
+                // What the job read of the file has been decoded and let go. Handing it back has every thread drop
+                // the pages from its view, which is the job's to wait for, not the frame's.
+                bundle->HandBackPages();
             };
             Workers::Run(read, {Lifetime::OfRuntime(), [jobs] { ++jobs->ended; }});
         }
         const size_t ended = jobs->ended;
         co_await Until([&jobs, ended] { return jobs->ended > ended; });
         operation->Advance(start + share * float(jobs->ended) / float(batches.size()));
-        // What the jobs read of the file has been decoded and let go.
-        bundle->HandBackPages();
     }
     for (const std::string& failure : jobs->failures) {
         if (!failure.empty()) throw std::runtime_error(failure);
