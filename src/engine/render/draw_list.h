@@ -39,8 +39,8 @@ struct Triangles {
     /// In the vertices' space, for a sprite drawn in a shape of its own (sliced, or stretched): where its opaque areas
     /// fall, as `Sprite::AppendSlicedOpaqueAreas` gives them.
     std::span<const Rect> opaqueAreas;
-    /// Nonzero where what the spans hold stays the same while this does (`NewTrianglesVersion`): a drawing is then
-    /// told from the last frame's by where they lie and this, without reading them.
+    /// Nonzero where what the spans hold stays the same while this does (`NewTrianglesVersion`): it is then read once
+    /// for each version, not in every frame, to tell the drawing from the last frame's.
     uint64_t version = 0;
 };
 

@@ -280,7 +280,10 @@ void Batcher::Add(const Triangles& triangles, const Mat4& matrix, const Paint& p
     const uint32_t firstIndex = m_frame.indexCount, firstVertex = m_frame.vertexCount;
     AppendGeometry(drawing, shown, slot);
     if (m_keepsPieces && m_frame.pieces.size() < kMaxKeptPieces) {
-        const Triangles* known = !baked && triangles.version != 0 ? &triangles : nullptr;
+        // A few vertices are read sooner than what they hold is looked up.
+        constexpr size_t kVerticesWorthLookingUp = 64;
+        const bool lookedUp = !baked && triangles.version != 0 && triangles.vertices.size() >= kVerticesWorthLookingUp;
+        const Triangles* known = lookedUp ? &triangles : nullptr;
         KeepPiece(drawing, known, reached, baked ? m_bakedCovers : Covers(drawing, triangles, density),
                   batch.minified[slot], firstIndex, firstVertex);
     }

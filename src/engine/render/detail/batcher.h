@@ -184,9 +184,8 @@ private:
         Density density;
     };
 
-    /// What triangles with a version hold, told by a key over their contents that is worked out once for each
-    /// version: triangles made again the same, as a canvas's are, are then told apart from the last frame's no more
-    /// than they were when their every vertex was read.
+    /// The key over what triangles with a version hold, worked out once for each version and kept while frames draw
+    /// them: triangles made again the same, as a canvas's are when it lays itself out again, keep the key they had.
     struct Held {
         uint64_t version;
         const void* vertices;
