@@ -559,6 +559,11 @@ void Texture::ReadBand(const std::shared_ptr<Growth>& growth) {
     // for the card, and the frames that take them take a few each. The others wait their turn.
     if (BandsUnderWay() >= kBandsReadAtOnce) {
         if (std::ranges::count(BandsWaiting(), this) == 0) BandsWaiting().push_back(this);
+        // The band that the card took goes now, on a worker: held until the next is read, it would wait in memory
+        // through the others' turns.
+        if (growth->reading->band)
+            Workers::Run([band = std::make_shared<Pixels>(std::move(*growth->reading->band))] { *band = {}; });
+        growth->reading->band.reset();
         return;
     }
     // A growth begun anew in its place may have passed it in the queue.
@@ -596,13 +601,14 @@ void Texture::TakeBand(const std::shared_ptr<Growth>& growth) {
     const int top = growth->rows;
     growth->rows += reading->band->height;
     growth->target->WriteRowsFlipped(top, *reading->band);
-    // The band goes now, on a worker: held until the next is read, it would wait in memory through this one's turn.
-    Workers::Run([band = std::make_shared<Pixels>(std::move(*reading->band))] { *band = {}; });
-    reading->band.reset();
     FrameShare::Count(kStepsPerBand);
+    // The worker that reads the next band lets go of this one first.
     if (growth->rows < growth->target->Size().y) return ReadBand(growth);
-    // The reader's buffers go on a worker too; nothing here touches them again.
-    Workers::Run([reading] { reading->bands.reset(); });
+    // The last band and the reader's buffers go on a worker too; nothing here touches them again.
+    Workers::Run([reading] {
+        reading->band.reset();
+        reading->bands.reset();
+    });
     growth->reading.reset();
     growth->turn.reset();
 }
