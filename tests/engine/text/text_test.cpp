@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/assets/assets.h"
 #include "engine/core/service.h"
 #include "engine/text/detail/distance_field.h"
@@ -38,6 +40,38 @@ TEST(DistanceField, OverlappingStrokesLeaveNoSeam) {
     };
     EXPECT_GT(at(10, 10), 0.95f);
     EXPECT_FLOAT_EQ(at(-1, 10) + at(0, 10), 1);
+}
+
+// Contours are filled by the non-zero winding rule: one drawn the other way round inside another is a hole, and one
+// drawn the same way overlaps it. Edges that end on a row of texels' centres are crossed once, not twice or never.
+TEST(DistanceField, FillsByWindingAcrossOverlapsAndHoles) {
+    const auto square = [](std::vector<OutlineEdge>& outline, Vec2 corner, int side, bool clockwise) {
+        std::array<Vec2, 4> steps{kRight, kUp, kLeft, kDown};
+        if (clockwise) steps = {kUp, kRight, kDown, kLeft};
+        Vec2 pen = corner;
+        for (Vec2 step : steps) {
+            for (int i = 0; i < side; ++i, pen += step) outline.push_back({pen, pen + step});
+        }
+    };
+    const struct {
+        const char* name;
+        bool innerClockwise;
+        bool centreInside;
+    } cases[] = {{"hole", true, false}, {"overlap", false, true}};
+    for (const auto& [name, innerClockwise, centreInside] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<OutlineEdge> outline;
+        square(outline, {0, 0}, 40, false);
+        square(outline, {10.5f, 10}, 20, innerClockwise);
+        const DistanceField field = DistanceField::Of(outline);
+        const auto at = [&](int x, int y) {
+            return field.texels[(y - field.origin.y) * field.size.x + x - field.origin.x];
+        };
+        EXPECT_EQ(at(20, 20) > 0.5f, centreInside);
+        EXPECT_GT(at(5, 20), 0.5f) << "between the two squares";
+        EXPECT_LT(at(-5, 20), 0.5f) << "outside both";
+        EXPECT_GT(at(20, 5), 0.5f);
+    }
 }
 
 TEST_F(TextTest, BreaksLinesWhereItMay) {
