@@ -25,46 +25,34 @@ constexpr int64_t kFramesBeforeTrimmingLater = 5 * 60;
 constexpr int64_t kFramesBetweenLooks = 30;
 
 /// The allocator counts what it has handed back as free still, so what has been freed since is the rise of the free
-/// bytes over the least they have been since the last hand-back; reuse lowers that least. Measuring walks every free
-/// list, 0.1-0.2 ms, and handing back walks them again: both are a worker's, and the main thread only keeps the
-/// figures between looks.
+/// bytes over the least they have been since the last hand-back; reuse lowers that least.
 class Keeper : public Service {
 public:
     Keeper() { Subscribe(Phase::Cleanup, 1); }
 
     void Step(Phase) override {
         const int64_t frame = Time::Frame();
-        if (frame % kFramesBetweenLooks != 0 || m_looking) return;
-        m_looking = true;
-        const bool anyAmount = std::exchange(m_soon, false) || frame - m_trimmedFrame >= kFramesBeforeTrimmingLater;
-        const auto look = std::make_shared<Look>(Look{.leastUnused = m_leastUnused});
-        Workers::Run(
-            [look, anyAmount] {
-                const std::uint64_t unused = Measure().unusedBytes;
-                look->leastUnused = std::min(look->leastUnused, unused);
-                const std::uint64_t freed = unused - look->leastUnused;
-                if (freed < kFreedBytesWorthTrimming && (!anyAmount || freed < kFreedBytesWorthTrimmingLater)) return;
-                Trim();
-                look->trimmed = true;
-                look->leastUnused = Measure().unusedBytes;
-            },
-            {this, [this, look, frame] {
-                 m_looking = false;
-                 m_leastUnused = look->leastUnused;
-                 if (look->trimmed) m_trimmedFrame = frame;
-             }});
+        if (frame % kFramesBetweenLooks != 0) return;
+        const std::uint64_t unused = Measure().unusedBytes;
+        m_leastUnused = std::min(m_leastUnused, unused);
+        const std::uint64_t freed = unused - m_leastUnused;
+        if (freed >= kFreedBytesWorthTrimming) {
+            Trim();
+        } else if ((std::exchange(m_soon, false) || frame - m_trimmedFrame >= kFramesBeforeTrimmingLater) &&
+                   freed >= kFreedBytesWorthTrimmingLater) {
+            // It walks every free list: 3-7 ms while a film plays, too long for a frame that nothing asked for.
+            Workers::Run([] { Trim(); });
+        } else {
+            return;
+        }
+        m_leastUnused = Measure().unusedBytes;
+        m_trimmedFrame = frame;
     }
 
     void HandBackSoon() { m_soon = true; }
 
 private:
-    struct Look {
-        std::uint64_t leastUnused = 0;
-        bool trimmed = false;
-    };
-
     bool m_soon = false;
-    bool m_looking = false;
     std::uint64_t m_leastUnused = std::numeric_limits<std::uint64_t>::max();
     int64_t m_trimmedFrame = 0;
 };
