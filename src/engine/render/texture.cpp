@@ -108,6 +108,8 @@ struct CardCopies {
     int64_t drawings = 0;
     /// The frame after which the card keeps only what it drew; -1 for none.
     int64_t sweepAfter = -1;
+    /// Since `TakeSweptAfterChange`.
+    bool sweptAfterChange = false;
 };
 
 CardCopies& LazyOnCard() {
@@ -691,10 +693,15 @@ void Texture::AfterDrawing() {
             texture->LetGoOfCard();
             return true;
         });
-        if (afterChange) copies.sweepAfter = -1;
+        if (afterChange) {
+            copies.sweepAfter = -1;
+            copies.sweptAfterChange = true;
+        }
     }
     ++copies.drawings;
 }
+
+bool Texture::TakeSweptAfterChange() { return std::exchange(LazyOnCard().sweptAfterChange, false); }
 
 bool Texture::KeepSmallerOnCard() {
     const Vec2Int held = m_gpu->Size();

@@ -162,6 +162,8 @@ public:
     static void LetGoOfUnshownAfterNextFrame();
     /// For `Graphics`, once it has drawn a whole frame.
     static void AfterDrawing();
+    /// Whether the card has let go of what a change of scene left unshown since the last call.
+    static bool TakeSweptAfterChange();
     /// What the main thread has spent since the last call making pixels for the card, which a frame that draws a
     /// lazy picture before a worker has decoded it waits for: decoding or expanding its source, or making it smaller.
     static double TakeMillisecondsMakingPixels();

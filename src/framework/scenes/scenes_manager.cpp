@@ -113,6 +113,9 @@ Task<> ScenesManager::LoadFirstScene(std::string sceneName, bool isAddressable, 
     AddressablesManager::UnloadDataOnSceneLoaded(sceneName);
     // Before the load, as in a switch: the new scene registers its first tweens while it loads.
     Tween::ClearDictionary();
+    // And as in a switch, under the loading planet the card keeps only what it shows: at the launch, the splash that
+    // the planet covers is not held whole through the first scene's opening.
+    Texture::LetGoOfUnshownAfterNextFrame();
 
     co_await LoadSceneAndSetActiveAsync(sceneName, isAddressable);
     m_fadeCam->SetActive(false);

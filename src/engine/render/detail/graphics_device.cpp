@@ -114,8 +114,12 @@ void GraphicsDevice::Draw(FrameBatches& frame, const DrawSurface& surface, float
         m_bytesLetGo += bytes;
         m_lastLetGoFrame = m_frameNumber;
     }
-    if (m_bytesLetGo > 0 && m_frameNumber - m_lastLetGoFrame >= kFramesSettledBeforeCycling) {
-        if (m_bytesLetGo >= kBytesLetGoWorthCycling) CycleQueuedFrames();
+    // What the card let go of as the scene changed goes at once: the next scene lets go of more as it opens, and the
+    // rasteriser would hold the old scene's pictures through that opening, its memory's highest, waiting for a quiet
+    // second.
+    const bool sceneChanged = Texture::TakeSweptAfterChange();
+    if (m_bytesLetGo > 0 && (sceneChanged || m_frameNumber - m_lastLetGoFrame >= kFramesSettledBeforeCycling)) {
+        if (sceneChanged || m_bytesLetGo >= kBytesLetGoWorthCycling) CycleQueuedFrames();
         // What the rasteriser has let go of, the allocator would otherwise keep for up to five seconds more.
         Heap::HandBackSoon();
         m_bytesLetGo = 0;
