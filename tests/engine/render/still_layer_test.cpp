@@ -782,6 +782,26 @@ TEST_F(StillLayerTest, APictureIsNotDrawnAnewPastTheMostDrawCallsWhileThePicture
 
 // A triangle across the area is cut to it, its corners' attributes taken in proportion; one inside keeps its own
 // vertices, one outside is left out. With records, its points are placed by them, as the program places them.
+// Keys that crowd each other's slots, more keys than the room asked for, a key set twice, and frames of fewer keys
+// after frames of many: each frame's numbers are its own.
+TEST(KeyNumbersTest, EachFrameHoldsOnlyItsOwnKeys) {
+    KeyNumbers numbers;
+    std::vector<uint64_t> keys;
+    for (uint64_t i = 1; i <= 300; ++i) keys.push_back(i % 2 ? i << 40 : i * 0x9e3779b97f4a7c15ull);
+    keys.push_back(0);
+    for (const size_t room : {size_t(4), keys.size(), size_t(1)}) {
+        numbers.Reset(room);
+        for (size_t i = 0; i < keys.size(); i += 2) numbers.Set(keys[i], int(i) + 1);
+        numbers.Set(keys[0], 7);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const int expected = i == 0 ? 7 : i % 2 ? 0 : int(i) + 1;
+            ASSERT_EQ(numbers.Of(keys[i]), expected) << "key " << i << ", room for " << room;
+        }
+    }
+    numbers.Reset(1);
+    EXPECT_EQ(numbers.Of(keys[2]), 0) << "a new frame starts empty";
+}
+
 TEST(AreaClipperTest, CutsTrianglesToTheArea) {
     FrameBatches frame;
     AddRectangle(frame, {-1, -1, 2, 2}, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <iterator>
 
@@ -138,6 +139,60 @@ void Clear(auto& choice) {
 
 }  // namespace
 
+void KeyNumbers::Reset(size_t count) {
+    // At most half full, and with at most eight times the room that the frame needs.
+    const size_t wanted = std::bit_ceil(std::max<size_t>(2 * count, 16));
+    if (m_slots.size() < wanted || m_slots.size() > 8 * wanted) return Allocate(wanted);
+    m_count = 0;
+    if (++m_stamp == 0) {
+        for (Slot& slot : m_slots) slot.stamp = 0;
+        m_stamp = 1;
+    }
+}
+
+void KeyNumbers::Allocate(size_t slots) {
+    m_slots.assign(slots, {});
+    m_shift = 64 - std::countr_zero(slots);
+    m_stamp = 1;
+    m_count = 0;
+}
+
+void KeyNumbers::Grow(size_t slots) {
+    const std::vector<Slot> old = std::exchange(m_slots, {});
+    const uint32_t stamp = m_stamp;
+    Allocate(slots);
+    for (const Slot& slot : old) {
+        if (slot.stamp == stamp) Set(slot.key, slot.number);
+    }
+}
+
+int KeyNumbers::Of(uint64_t key) const {
+    if (m_slots.empty()) return 0;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = FirstSlot(key);; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.stamp != m_stamp) return 0;
+        if (slot.key == key) return slot.number;
+    }
+}
+
+void KeyNumbers::Set(uint64_t key, int number) {
+    if (2 * (m_count + 1) > m_slots.size()) Grow(std::bit_ceil(std::max<size_t>(4 * (m_count + 1), 16)));
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = FirstSlot(key);; i = (i + 1) & mask) {
+        Slot& slot = m_slots[i];
+        if (slot.stamp != m_stamp) {
+            slot = {key, m_stamp, number};
+            ++m_count;
+            return;
+        }
+        if (slot.key == key) {
+            slot.number = number;
+            return;
+        }
+    }
+}
+
 void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
     m_shown = Choose(frame, size);
     m_lastDrawCalls = DrawCalls(frame);
@@ -156,7 +211,7 @@ void StillLayer::Apply(FrameBatches& frame, Vec2Int size) {
 bool StillLayer::Choose(FrameBatches& frame, Vec2Int size) {
     const auto main = std::ranges::find_if(frame.passes, [](const Pass& pass) { return !pass.target; });
     if (main == frame.passes.end() || !main->clear || main->clear->a < 1 || frame.pieces.size() >= kMaxKeptPieces) {
-        m_ages.clear();
+        m_ages.Reset(0);
         return false;
     }
     // The passes after it that draw on into the screen without clearing it are of one picture with it.
@@ -300,20 +355,18 @@ void StillLayer::Restore(FrameBatches& frame) {
 
 // Two drawings may be the same, as where a page opens over another with the same card: each is looked for in turn.
 void StillLayer::PlaceKept() {
-    m_keptPlaces.clear();
+    m_keptPlaces.Reset(m_kept.keys.size());
     m_sameKeyAfter.assign(m_kept.keys.size(), kNone);
     for (auto i = uint32_t(m_kept.keys.size()); i-- > 0;) {
-        const auto [place, added] = m_keptPlaces.try_emplace(m_kept.keys[i], i);
-        if (!added) m_sameKeyAfter[i] = std::exchange(place->second, i);
+        if (const int later = m_keptPlaces.Of(m_kept.keys[i])) m_sameKeyAfter[i] = uint32_t(later - 1);
+        m_keptPlaces.Set(m_kept.keys[i], int(i) + 1);
     }
 }
 
 void StillLayer::Age(std::span<const Piece> pieces) {
-    m_nextAges.clear();
-    for (const Piece& piece : pieces) {
-        const auto found = m_ages.find(piece.key);
-        m_nextAges[piece.key] = found == m_ages.end() ? 1 : std::min(found->second + 1, kFramesStillBeforeKeepingSmall);
-    }
+    m_nextAges.Reset(pieces.size());
+    for (const Piece& piece : pieces)
+        m_nextAges.Set(piece.key, std::min(m_ages.Of(piece.key) + 1, kFramesStillBeforeKeepingSmall));
     std::swap(m_ages, m_nextAges);
 }
 
@@ -333,9 +386,9 @@ void StillLayer::Find(std::span<const Piece> pieces, Choice& found) {
     };
     for (uint32_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        const auto place = piece.keepable ? m_keptPlaces.find(piece.key) : m_keptPlaces.end();
-        if (place == m_keptPlaces.end()) continue;
-        uint32_t at = place->second;
+        const int place = piece.keepable ? m_keptPlaces.Of(piece.key) : 0;
+        if (place == 0) continue;
+        auto at = uint32_t(place - 1);
         while (at < next && m_sameKeyAfter[at] != kNone) at = m_sameKeyAfter[at];
         if (at < next) continue;
         goneUpTo(at);
@@ -356,9 +409,8 @@ float StillLayer::FindStill(const FrameBatches& frame, std::span<const Piece> pi
     for (uint32_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         if (!piece.keepable || !MayBeCut(frame, piece)) continue;
-        const auto age = m_ages.find(piece.key);
         const int needed = piece.minified ? kFramesStillBeforeKeepingSmall : kFramesStillBeforeKeeping;
-        const int frames = age == m_ages.end() ? 0 : age->second;
+        const int frames = m_ages.Of(piece.key);
         if (frames < needed) {
             if (frames >= needed - kFramesAwaited) awaited += Coverage(piece);
             continue;

@@ -1,13 +1,43 @@
 #pragma once
 
+#include <cstdint>
 #include <tuple>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/asset.h"
 #include "engine/render/detail/frame_batches.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
+
+/// A number for each of a frame's keys, made anew each frame in memory that it keeps: an open table probed in line,
+/// where a map of nodes had allocated and freed one for each drawing of every frame.
+class KeyNumbers {
+public:
+    /// Empties it, with room for `count` keys.
+    void Reset(size_t count);
+    /// 0 for a key not in it.
+    int Of(uint64_t key) const;
+    void Set(uint64_t key, int number);
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        /// The slot is empty unless it is the table's.
+        uint32_t stamp = 0;
+        int number = 0;
+    };
+    size_t FirstSlot(uint64_t key) const { return size_t((key * 0x9e3779b97f4a7c15ull) >> m_shift); }
+    /// Empty, with this many slots, a power of two.
+    void Allocate(size_t slots);
+    /// Keeping what it holds.
+    void Grow(size_t slots);
+
+    std::vector<Slot> m_slots;
+    int m_shift = 60;
+    uint32_t m_stamp = 1;
+    size_t m_count = 0;
+};
 
 /// Draws what stays the same from frame to frame once, into a picture of the screen, and shows that picture in place of
 /// the screen's clear: a backdrop then costs one copy a frame rather than the filling of all its layers. A drawing
@@ -152,10 +182,10 @@ private:
     /// Frames in a row that drawing the picture anew would have saved at least `kMinLastingGain`.
     int m_framesGaining = 0;
     /// For how many frames up to this one each piece has been drawn the same, up to the number that makes it still.
-    std::unordered_map<uint64_t, int> m_ages;
-    std::unordered_map<uint64_t, int> m_nextAges;
-    /// Where each kept key is first in `m_kept`, and for each place there the next with the same key, if any.
-    std::unordered_map<uint64_t, uint32_t> m_keptPlaces;
+    KeyNumbers m_ages;
+    KeyNumbers m_nextAges;
+    /// One past where each kept key is first in `m_kept`, and for each place there the next with the same key, if any.
+    KeyNumbers m_keptPlaces;
     std::vector<uint32_t> m_sameKeyAfter;
     static constexpr uint32_t kNone = ~0u;
     /// Holds, over a clear of nothing, the drawings of `m_kept` from `m_overlayFrom` on, which lie over all that
