@@ -1,5 +1,7 @@
 #include "engine/text/glyphs_ahead.h"
 
+#include <algorithm>
+
 #include "engine/core/frame_share.h"
 #include "engine/core/service.h"
 #include "engine/text/detail/glyph_atlas.h"
@@ -10,9 +12,10 @@
 namespace Engine {
 namespace {
 
-/// A glyph's distance field takes a tenth of a millisecond or more, a large one several: three a frame that does
-/// nothing else behind what is shown.
-constexpr size_t kStepsPerGlyph = 50;
+/// Reading a glyph's outline, and then taking its distance field into the atlas, are what is left here of rasterising
+/// it: some 30 microseconds, five a frame that does nothing else behind what is shown. A worker makes the field,
+/// which takes a tenth of a millisecond or more, a large one several.
+constexpr size_t kStepsPerGlyph = 5;
 
 }  // namespace
 
@@ -33,15 +36,22 @@ Task<> RasteriseGlyphsAhead(Ref<SceneObject> tree, TextOfLabel textOf) {
         const std::string text = component ? textOf(*label, component->Owner()) : label->GetText();
         if (!text.empty()) layouts.push_back(TextLayout::Of(text, style, {}));
     }
+    GlyphAtlas& atlas = State<GlyphAtlas>();
     for (const TextLayout& layout : layouts) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
-            if (State<GlyphAtlas>().Has(*glyph.face, glyph.id)) continue;
+            if (atlas.Has(*glyph.face, glyph.id) || atlas.IsMakingAhead(*glyph.face, glyph.id)) continue;
             co_await FrameShare::Wait(kStepsPerGlyph);
-            if (State<GlyphAtlas>().Has(*glyph.face, glyph.id)) continue;
-            State<GlyphAtlas>().Find(*glyph.face, glyph.id);
+            atlas.MakeAhead(*glyph.face, glyph.id);
             FrameShare::Count(kStepsPerGlyph);
         }
     }
+    // Done once the atlas holds them all, as a worker made them or a drawing did meanwhile.
+    co_await Until([&layouts, &atlas] {
+        return std::ranges::all_of(layouts, [&atlas](const TextLayout& layout) {
+            return std::ranges::all_of(
+                layout.glyphs, [&atlas](const TextLayout::Glyph& glyph) { return atlas.Has(*glyph.face, glyph.id); });
+        });
+    });
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/service.h"
+#include "engine/core/workers.h"
 #include "engine/text/detail/distance_field.h"
 #include "engine/text/detail/glyph_atlas.h"
 #include "engine/text/glyphs_ahead.h"
@@ -133,7 +134,7 @@ TEST_F(TextTest, LocalisesAndFallsBackToEnglishThenTheKey) {
     EXPECT_EQ(Localization::Selected(), Language::English);
 }
 
-TEST_F(TextTest, RasterisesTheGlyphsThatATreeWillShowAFewAFrame) {
+TEST_F(TextTest, RasterisesTheGlyphsThatATreeWillShowOnTheWorkers) {
     Assets::MountFixture("text");
     Localization::Select(Language::French);
     const Ref<SceneObject> screen = SceneObject::Create("Screen");
@@ -141,25 +142,35 @@ TEST_F(TextTest, RasterisesTheGlyphsThatATreeWillShowAFewAFrame) {
     screen->AddComponent<LocalizedText>()->SetKey("SAMPLE_LINES");
     localised->SetText("Z");  // the key's text is what the label shows once it wakes
     SceneObject::Create("Letters", &screen->GetTransform())->AddComponent<TextRenderer>()->SetText("ABCDEFGHIJKLMNOP");
-    const auto inAtlas = [](std::string_view text) {
+    const auto count = [](std::string_view text, bool (GlyphAtlas::*which)(const Typeface&, unsigned) const) {
         size_t found = 0;
         const TextLayout layout = TextLayout::Of(text, {}, kNoBox);
-        for (const TextLayout::Glyph& glyph : layout.glyphs) found += State<GlyphAtlas>().Has(*glyph.face, glyph.id);
+        for (const TextLayout::Glyph& glyph : layout.glyphs)
+            found += (State<GlyphAtlas>().*which)(*glyph.face, glyph.id);
         return found;
     };
-    ASSERT_EQ(inAtlas("ABCDEFGHIJKLMNOPundex"), 0u);
+    constexpr std::string_view kShown = "ABCDEFGHIJKLMNOPundex";
+    ASSERT_EQ(count(kShown, &GlyphAtlas::Has), 0u);
 
     bool done = false;
     StartTask(Lifetime::OfRuntime(), [](Ref<SceneObject> tree, bool* done) -> Task<> {
         co_await RasteriseGlyphsAhead(tree);
         *done = true;
     }(screen, &done));
-    EXPECT_GT(inAtlas("ABCDEFGHIJKLMNOPundex"), 0u);
-    EXPECT_LT(inAtlas("ABCDEFGHIJKLMNOPundex"), 12u) << "not spread over frames";
-    for (int frame = 0; frame < 10 && !done; ++frame) Step();
+    EXPECT_EQ(count(kShown, &GlyphAtlas::Has), 0u) << "rasterised on the main thread";
+    EXPECT_EQ(count(kShown, &GlyphAtlas::IsMakingAhead), 21u);
+    // Drawn before its worker is done, a glyph is rasterised as it is drawn, and stays where it was put.
+    const TextLayout::Glyph drawn = TextLayout::Of("A", {}, kNoBox).glyphs.at(0);
+    const Rect placed = State<GlyphAtlas>().Find(*drawn.face, drawn.id).uv;
+    EXPECT_FALSE(placed.IsEmpty());
+
+    Workers::Finish();
+    for (int frame = 0; frame < 3 && !done; ++frame) Step();
     EXPECT_TRUE(done);
-    EXPECT_EQ(inAtlas("ABCDEFGHIJKLMNOPundex"), 21u);
-    EXPECT_EQ(inAtlas("Z"), 0u);
+    EXPECT_EQ(count(kShown, &GlyphAtlas::Has), 21u);
+    EXPECT_EQ(count(kShown, &GlyphAtlas::IsMakingAhead), 0u);
+    EXPECT_EQ(count("Z", &GlyphAtlas::Has), 0u);
+    EXPECT_EQ(State<GlyphAtlas>().Find(*drawn.face, drawn.id).uv, placed);
 }
 
 }  // namespace

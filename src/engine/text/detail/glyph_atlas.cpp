@@ -1,7 +1,9 @@
 #include "engine/text/detail/glyph_atlas.h"
 
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 #include "engine/core/type.h"
+#include "engine/core/workers.h"
 
 namespace Engine {
 namespace {
@@ -81,6 +83,23 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, unsigned glyph) 
 bool GlyphAtlas::Has(const Typeface& face, unsigned glyph) const {
     const auto entries = m_entries.find(face.Name());
     return entries != m_entries.end() && entries->second.contains(glyph);
+}
+
+void GlyphAtlas::MakeAhead(const Typeface& face, unsigned glyph) {
+    if (Has(face, glyph) || !m_madeAhead.emplace(face.Name(), glyph).second) return;
+    const auto field = std::make_shared<DistanceField>();
+    Workers::Run([field, outline = face.Outline(glyph, kTexelsPerEm)] { *field = DistanceField::Of(outline); },
+                 {Lifetime::OfRuntime(), [field, key = std::make_pair(face.Name(), glyph)] {
+                      GlyphAtlas& atlas = State<GlyphAtlas>();
+                      atlas.m_madeAhead.erase(key);
+                      // Drawn meanwhile, it was rasterised as it was drawn.
+                      const auto [place, isNew] = atlas.m_entries[key.first].try_emplace(key.second);
+                      if (isNew) place->second = atlas.Add(*field);
+                  }});
+}
+
+bool GlyphAtlas::IsMakingAhead(const Typeface& face, unsigned glyph) const {
+    return m_madeAhead.contains({face.Name(), glyph});
 }
 
 GlyphAtlas::Entry GlyphAtlas::Fattened(const Entry& entry, float ems) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
@@ -19,9 +21,15 @@ public:
 
     GlyphAtlas();
 
+    /// Rasterises it here if it is not in the atlas yet, even while a worker makes it.
     const Entry& Find(const Typeface& face, unsigned glyph);
     /// Whether `Find` would give it without rasterising it.
     bool Has(const Typeface& face, unsigned glyph) const;
+    /// Has a worker make its distance field, which takes most of a glyph's rasterising, for the atlas to take at the
+    /// start of a later frame. Its outline is read here: the typeface is the main thread's alone.
+    void MakeAhead(const Typeface& face, unsigned glyph);
+    /// Whether a worker is making it.
+    bool IsMakingAhead(const Typeface& face, unsigned glyph) const;
     /// Where to draw an entry, and from where, for its shape to come out `ems` fatter all round.
     static Entry Fattened(const Entry& entry, float ems);
 
@@ -37,6 +45,7 @@ private:
     AssetRef<Texture> m_texture;
     AssetRef<Material> m_material;
     std::map<std::string, std::map<unsigned, Entry>> m_entries;  ///< by typeface
+    std::set<std::pair<std::string, unsigned>> m_madeAhead;      ///< by a worker, now
     Vec2Int m_cursor;                                            ///< from the top left
     int m_shelfHeight = 0;
 };
