@@ -33,29 +33,35 @@ AreaClipper::Corner AreaClipper::Between(const Corner& a, const Corner& b, float
 }
 
 // Each side of the area is a plane in clip space, on which x or y over w is constant; a triangle is cut by each in
-// turn, its attributes taken along its sides in proportion, as the rasteriser takes them between its corners.
+// turn, its attributes taken along its sides in proportion, as the rasteriser takes them between its corners. Most
+// triangles lie wholly inside the area or wholly outside one of its sides: they are told so by their corners' places
+// alone, and only those that a side crosses are made into corners to cut.
 void AreaClipper::Append(FrameBatches& frame, const Batch& batch, std::span<const uint32_t> triangles, const Rect& area,
                          std::vector<uint32_t>& out) {
     const Vec2 low = area.Min() / m_target * 2.f - 1.f, high = area.Max() / m_target * 2.f - 1.f;
     const std::array<Vec3, 4> planes{Vec3(1, 0, -low.x), Vec3(-1, 0, high.x), Vec3(0, 1, -low.y), Vec3(0, -1, high.y)};
+    const bool hasRecords = batch.state.program.HasRecords();
+    std::array<Vec3, 3> clip;
     for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        m_polygon.clear();
         for (size_t i = 0; i < 3; ++i) {
             const BatchVertex& vertex = frame.vertices[triangles[first + i]];
-            m_polygon.push_back({vertex, ClipOf(frame, batch, vertex)});
+            clip[i] = hasRecords ? ClipOf(frame, batch, vertex) : vertex.position;
         }
         bool inside = true, outside = false;
         for (const Vec3& plane : planes) {
             int in = 0;
-            for (const Corner& corner : m_polygon) in += glm::dot(plane, corner.clip) >= 0;
+            for (const Vec3& corner : clip) in += glm::dot(plane, corner) >= 0;
             inside = inside && in == 3;
-            outside = outside || in == 0;
+            outside = in == 0;
+            if (outside) break;
         }
         if (outside) continue;
         if (inside) {
-            out.insert(out.end(), triangles.begin() + long(first), triangles.begin() + long(first + 3));
+            for (size_t i = 0; i < 3; ++i) out.push_back(triangles[first + i]);
             continue;
         }
+        m_polygon.clear();
+        for (size_t i = 0; i < 3; ++i) m_polygon.push_back({frame.vertices[triangles[first + i]], clip[i]});
         for (const Vec3& plane : planes) {
             m_cut.clear();
             for (size_t i = 0; i < m_polygon.size(); ++i) {

@@ -94,8 +94,12 @@ void Subtract(const Rect& cover, std::vector<Rect>& rects) {
 /// Adds what a piece hides, as far as it is worth taking into account, to what later pieces hide.
 void AddCovers(const Piece& piece, Vec2Int size, std::vector<Rect>& covers) {
     const float least = kLeastCoverShare * float(size.x) * float(size.y);
+    // The whole pixels inside an area are no more than it covers: one too small for that, by more than rounding could
+    // tell, is passed by at once.
+    const float pixelsPerClipArea = float(size.x) * float(size.y) / 4 * 0.999f;
     for (const Rect& area : piece.covers) {
         if (covers.size() >= kMostCovers) return;
+        if (area.IsEmpty() || Area(area) * pixelsPerClipArea < least) continue;
         if (const Rect cover = Inside(area, size); Area(cover) >= least) covers.push_back(cover);
     }
 }
