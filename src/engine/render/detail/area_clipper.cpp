@@ -1,6 +1,6 @@
 #include "engine/render/detail/area_clipper.h"
 
-#include <array>
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -32,25 +32,50 @@ AreaClipper::Corner AreaClipper::Between(const Corner& a, const Corner& b, float
             glm::mix(a.clip, b.clip, t)};
 }
 
+void AreaClipper::Place(const FrameBatches& frame, const Batch& batch, std::span<const uint32_t> triangles) {
+    const bool hasRecords = batch.state.program.HasRecords();
+    m_placed.resize(triangles.size() / 3);
+    for (size_t triangle = 0; triangle < m_placed.size(); ++triangle) {
+        Placed& placed = m_placed[triangle];
+        for (size_t i = 0; i < 3; ++i) {
+            const BatchVertex& vertex = frame.vertices[triangles[3 * triangle + i]];
+            placed.clip[i] = hasRecords ? ClipOf(frame, batch, vertex) : vertex.position;
+        }
+        placed.boxed = std::ranges::all_of(placed.clip, [](const Vec3& corner) { return corner.z > 0; });
+        if (!placed.boxed) continue;
+        placed.low = placed.high = Vec2(placed.clip[0]) / placed.clip[0].z;
+        for (size_t i = 1; i < 3; ++i) {
+            const Vec2 onScreen = Vec2(placed.clip[i]) / placed.clip[i].z;
+            placed.low = glm::min(placed.low, onScreen);
+            placed.high = glm::max(placed.high, onScreen);
+        }
+    }
+    m_placedOf = triangles;
+}
+
 // Each side of the area is a plane in clip space, on which x or y over w is constant; a triangle is cut by each in
 // turn, its attributes taken along its sides in proportion, as the rasteriser takes them between its corners. Most
-// triangles lie wholly inside the area or wholly outside one of its sides: they are told so by their corners' places
-// alone, and only those that a side crosses are made into corners to cut.
+// triangles of a drawing lie well away from a small area, which the box round them tells at once; of the rest, most
+// lie wholly inside it or wholly outside one of its sides, which their corners' places tell. Only those that a side
+// crosses are made into corners to cut.
 void AreaClipper::Append(FrameBatches& frame, const Batch& batch, std::span<const uint32_t> triangles, const Rect& area,
                          std::vector<uint32_t>& out) {
+    // Far enough past a side, in clip space over w, for rounding not to put a corner back inside it.
+    constexpr float kWellOutside = 1e-4f;
     const Vec2 low = area.Min() / m_target * 2.f - 1.f, high = area.Max() / m_target * 2.f - 1.f;
     const std::array<Vec3, 4> planes{Vec3(1, 0, -low.x), Vec3(-1, 0, high.x), Vec3(0, 1, -low.y), Vec3(0, -1, high.y)};
-    const bool hasRecords = batch.state.program.HasRecords();
-    std::array<Vec3, 3> clip;
-    for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        for (size_t i = 0; i < 3; ++i) {
-            const BatchVertex& vertex = frame.vertices[triangles[first + i]];
-            clip[i] = hasRecords ? ClipOf(frame, batch, vertex) : vertex.position;
+    if (triangles.data() != m_placedOf.data() || triangles.size() != m_placedOf.size()) Place(frame, batch, triangles);
+    for (size_t triangle = 0; triangle < m_placed.size(); ++triangle) {
+        const Placed& placed = m_placed[triangle];
+        if (placed.boxed && (glm::any(glm::lessThan(placed.high, low - kWellOutside)) ||
+                             glm::any(glm::greaterThan(placed.low, high + kWellOutside)))) {
+            continue;
         }
+        const size_t first = 3 * triangle;
         bool inside = true, outside = false;
         for (const Vec3& plane : planes) {
             int in = 0;
-            for (const Vec3& corner : clip) in += glm::dot(plane, corner) >= 0;
+            for (const Vec3& corner : placed.clip) in += glm::dot(plane, corner) >= 0;
             inside = inside && in == 3;
             outside = in == 0;
             if (outside) break;
@@ -61,7 +86,7 @@ void AreaClipper::Append(FrameBatches& frame, const Batch& batch, std::span<cons
             continue;
         }
         m_polygon.clear();
-        for (size_t i = 0; i < 3; ++i) m_polygon.push_back({frame.vertices[triangles[first + i]], clip[i]});
+        for (size_t i = 0; i < 3; ++i) m_polygon.push_back({frame.vertices[triangles[first + i]], placed.clip[i]});
         for (const Vec3& plane : planes) {
             m_cut.clear();
             for (size_t i = 0; i < m_polygon.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -15,7 +16,8 @@ public:
     explicit AreaClipper(Vec2 target) : m_target(target) {}
 
     /// Appends to `out` the indices of the part of `triangles` (indices into `frame`'s vertices, drawn by `batch`) that
-    /// lies in `area`, in pixels from the bottom left.
+    /// lies in `area`, in pixels from the bottom left. The same triangles cut to several areas in a row are placed
+    /// once: the frame's vertices that they index must not change meanwhile.
     void Append(FrameBatches& frame, const Batch& batch, std::span<const uint32_t> triangles, const Rect& area,
                 std::vector<uint32_t>& out);
 
@@ -26,10 +28,21 @@ private:
         Vec3 clip;
     };
 
+    /// A triangle's corners in clip space, and the box round them on the screen where they all lie before the camera.
+    struct Placed {
+        std::array<Vec3, 3> clip;
+        Vec2 low, high;
+        bool boxed = false;
+    };
+
     Vec3 ClipOf(const FrameBatches& frame, const Batch& batch, const BatchVertex& vertex) const;
+    void Place(const FrameBatches& frame, const Batch& batch, std::span<const uint32_t> triangles);
     static Corner Between(const Corner& a, const Corner& b, float t);
 
     Vec2 m_target;
+    /// Of the triangles last cut.
+    std::vector<Placed> m_placed;
+    std::span<const uint32_t> m_placedOf;
     std::vector<Corner> m_polygon;
     std::vector<Corner> m_cut;
 };
