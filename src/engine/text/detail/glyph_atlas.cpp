@@ -41,13 +41,18 @@ AssetRef<Material> MakeMaterial() {
     return material;
 }
 
+}  // namespace
+
 /// Eight bits would make large letters ragged, so a value fills the four channels in turn and the shader adds them up.
-Pixels ToPixels(const DistanceField& field) {
+GlyphAtlas::Field GlyphAtlas::Field::Of(const DistanceField& field) {
     Pixels pixels{field.size.x, field.size.y};
+    pixels.data.reserve(field.texels.size());
     for (float texel : field.texels) pixels.data.push_back(ToColor32(ToColor(4 * texel - Vec4(3, 2, 1, 0))));
     pixels.FlipRows();
-    return pixels;
+    return {field.origin, field.size, std::move(pixels)};
 }
+
+namespace {
 
 Rect Divided(const Rect& rect, Vec2 divisor) { return Rect::FromMinMax(rect.Min() / divisor, rect.Max() / divisor); }
 
@@ -76,7 +81,7 @@ void GlyphAtlas::Grow(int height) {
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& face, unsigned glyph) {
     const auto [place, isNew] = m_entries[face.Name()].try_emplace(glyph);
-    if (isNew) place->second = Add(DistanceField::Of(face.Outline(glyph, kTexelsPerEm)));
+    if (isNew) place->second = Add(Field::Of(DistanceField::Of(face.Outline(glyph, kTexelsPerEm))));
     return place->second;
 }
 
@@ -87,15 +92,16 @@ bool GlyphAtlas::Has(const Typeface& face, unsigned glyph) const {
 
 void GlyphAtlas::MakeAhead(const Typeface& face, unsigned glyph) {
     if (Has(face, glyph) || !m_madeAhead.emplace(face.Name(), glyph).second) return;
-    const auto field = std::make_shared<DistanceField>();
-    Workers::Run([field, outline = face.Outline(glyph, kTexelsPerEm)] { *field = DistanceField::Of(outline); },
-                 {Lifetime::OfRuntime(), [field, key = std::make_pair(face.Name(), glyph)] {
-                      GlyphAtlas& atlas = State<GlyphAtlas>();
-                      atlas.m_madeAhead.erase(key);
-                      // Drawn meanwhile, it was rasterised as it was drawn.
-                      const auto [place, isNew] = atlas.m_entries[key.first].try_emplace(key.second);
-                      if (isNew) place->second = atlas.Add(*field);
-                  }});
+    const auto field = std::make_shared<Field>();
+    Workers::Run(
+        [field, outline = face.Outline(glyph, kTexelsPerEm)] { *field = Field::Of(DistanceField::Of(outline)); },
+        {Lifetime::OfRuntime(), [field, key = std::make_pair(face.Name(), glyph)] {
+             GlyphAtlas& atlas = State<GlyphAtlas>();
+             atlas.m_madeAhead.erase(key);
+             // Drawn meanwhile, it was rasterised as it was drawn.
+             const auto [place, isNew] = atlas.m_entries[key.first].try_emplace(key.second);
+             if (isNew) place->second = atlas.Add(*field);
+         }});
 }
 
 bool GlyphAtlas::IsMakingAhead(const Typeface& face, unsigned glyph) const {
@@ -111,8 +117,8 @@ GlyphAtlas::Entry GlyphAtlas::Fattened(const Entry& entry, float ems) {
     return {entry.quad.Expanded(-unused / kTexelsPerEm), uv};
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const DistanceField& field) {
-    if (field.texels.empty()) return {};
+GlyphAtlas::Entry GlyphAtlas::Add(const Field& field) {
+    if (field.pixels.data.empty()) return {};
     const std::optional<Vec2Int> topLeft = Reserve(field.size);
     if (!topLeft) {
         Log::Warning("The glyph atlas is full: a character is left out.");
@@ -121,7 +127,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const DistanceField& field) {
     int height = m_texture->Height();
     while (topLeft->y + field.size.y > height) height *= 2;
     if (height != m_texture->Height()) Grow(height);
-    m_texture->WritePixels(topLeft->x, topLeft->y, ToPixels(field));
+    m_texture->WritePixels(topLeft->x, topLeft->y, field.pixels);
     const Vec2Int bottomLeft(topLeft->x, kAtlasSize.y - topLeft->y - field.size.y);
     return {Divided(Rect::FromMinMax(field.origin, field.origin + field.size), Vec2(kTexelsPerEm)),
             Divided(Rect::FromMinMax(bottomLeft, bottomLeft + field.size), kAtlasSize)};

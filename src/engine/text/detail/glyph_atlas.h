@@ -6,6 +6,7 @@
 
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
+#include "engine/render/pixels.h"
 #include "engine/text/detail/typeface.h"
 
 namespace Engine {
@@ -37,7 +38,16 @@ public:
     const AssetRef<Material>& GetMaterial() const { return m_material; }
 
 private:
-    Entry Add(const DistanceField& field);
+    /// A glyph's distance field as the atlas holds it, which a worker can make.
+    struct Field {
+        static Field Of(const DistanceField& field);
+
+        Vec2Int origin;  ///< the lower left corner, in the outline's space
+        Vec2Int size;
+        Pixels pixels;  ///< top row first
+    };
+
+    Entry Add(const Field& field);
     void Grow(int height);
     void FitMaterial();
     std::optional<Vec2Int> Reserve(Vec2Int size);
